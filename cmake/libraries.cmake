@@ -1,0 +1,27 @@
+# Everything comes from the system; scripts/setup names the packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(velmor_find_library name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+velmor_find_library(bson libbson-1.0)
+velmor_find_library(clipper polyclipping)
+velmor_find_library(crypto libcrypto)
+velmor_find_library(curl libcurl)
+velmor_find_library(fmt fmt)
+velmor_find_library(freetype freetype2)
+velmor_find_library(gles glesv2)
+velmor_find_library(icu icu-uc icu-i18n)
+velmor_find_library(protobuf protobuf-lite)
+velmor_find_library(pugixml pugixml)
+velmor_find_library(sdl sdl2 SDL2_image SDL2_mixer)
+velmor_find_library(spdlog spdlog)
+velmor_find_library(zip libzip)
+velmor_find_library(zlib zlib)
+
+velmor_find_library(benchmark benchmark)
+velmor_find_library(gtest gtest gmock)
+velmor_find_library(httplib cpp-httplib)
