@@ -1,0 +1,92 @@
+// The pointer and keyboard as the game sees them during one frame. The window, or a test, feeds events at any time;
+// BeginFrame turns them into at most one touch phase per frame. The left mouse button is the touch, and hovering is no
+// touch at all. Positions are on the logical screen: 1280 x 720, origin bottom left.
+#pragma once
+
+#include <deque>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmor {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  glm::vec2 Position{0};
+  // Since the previous frame.
+  glm::vec2 DeltaPosition{0};
+  TouchPhase Phase = TouchPhase::Began;
+};
+
+enum class Key { Enter, Backspace, Delete, Left, Right, Home, End };
+
+// An editing key, or text that was typed or pasted.
+using Keystroke = std::variant<Key, std::string>;
+
+class Input {
+ public:
+  // A text field keeps the foot of its caret here while it is edited. That switches the input method on.
+  std::optional<glm::vec2> TextCaret;
+
+  // None or one. However fast the click, it gives Began, at least one held frame, then Ended.
+  std::span<const Touch> Touches() const { return {&_touch, _touching ? 1u : 0u}; }
+  // Also while hovering.
+  glm::vec2 PointerPosition() const { return _pointer; }
+  // In notches; positive y is away from the player.
+  glm::vec2 Wheel() const { return _current.Wheel; }
+  // Escape was released.
+  bool BackPressed() const { return _current.Back; }
+  std::span<const Keystroke> Keystrokes() const { return _current.Keystrokes; }
+  // What the input method is still composing, such as half a Hangul syllable.
+  const std::string& Composition() const { return _composition; }
+
+  void PointerDown(glm::vec2 position);
+  void PointerMove(glm::vec2 position);
+  void PointerUp(glm::vec2 position);
+  // Ends a held touch without a lift, and forgets clicks not yet delivered.
+  void PointerCancel();
+  void Scroll(glm::vec2 notches) { _next.Wheel += notches; }
+  void Back() { _next.Back = true; }
+  void Press(Key key) { _next.Keystrokes.emplace_back(key); }
+  void Type(std::string_view text);
+  void Compose(std::string_view text) { _composition = text; }
+
+  void BeginFrame();
+
+  // True while fed pointer events still wait for their frame.
+  bool HasQueuedPointerEvents() const { return !_pointerEvents.empty(); }
+
+ private:
+  enum class PointerAction { Down, Move, Up, Cancel };
+
+  struct PointerEvent {
+    PointerAction Action;
+    glm::vec2 Position;
+  };
+
+  struct FrameEvents {
+    glm::vec2 Wheel{0};
+    bool Back = false;
+    std::vector<Keystroke> Keystrokes;
+  };
+
+  void Queue(PointerAction action, glm::vec2 position);
+  bool Take(PointerAction action);
+  void AwaitTouch();
+  void ContinueTouch();
+
+  std::deque<PointerEvent> _pointerEvents;
+  glm::vec2 _pointer{0};
+  Touch _touch;
+  bool _touching = false;
+  FrameEvents _current;
+  FrameEvents _next;
+  std::string _composition;
+};
+
+}  // namespace velmor
