@@ -1,0 +1,31 @@
+// BSON, the binary form of the same documents as JSON text: packed tables, replays and the server's dynamic data.
+// Records go through the JSON mapper, so both forms follow the same conventions.
+#pragma once
+
+#include <span>
+
+#include "core/records/json_helper.h"
+
+namespace velmor::Bson {
+
+// The format itself does not say which of the two its root is.
+enum class Root : uint8_t { Document, Array };
+
+// `data` must be exactly one document. Dates come back as their UTC time, of unspecified kind.
+Json Parse(std::span<const uint8_t> data, Root root = Root::Document);
+// `json` must be an object or an array. Dates are cut to milliseconds.
+Bytes Dump(const Json& json);
+
+Root RootFor(const ValueType& type);
+
+template <class T>
+Bytes Serialize(const T& value, JsonWriteSettings settings = {}) {
+  return Dump(JsonHelper::ToJson(value, settings));
+}
+
+template <class T>
+T Deserialize(std::span<const uint8_t> data, JsonReadSettings settings = {}) {
+  return JsonHelper::FromJson<T>(Parse(data, RootFor(TypeOf<T>())), settings);
+}
+
+}  // namespace velmor::Bson
