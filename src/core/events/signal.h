@@ -14,22 +14,31 @@ namespace velmor {
 // owner's member functions, and may leave out the arguments altogether. Use it for every callback that can outlive the
 // object it captures, such as the completion of a request.
 template <class Owner, class Handler>
-auto WeakCallback(Owner* owner, Handler handler) {
-  return [owner, lifetime = Lifetime(owner), handler = std::move(handler)]<class... Args>(Args&&... args) {
-    if (lifetime.IsExpired()) return;
+class WeakCallback {
+ public:
+  WeakCallback(Owner* owner, Handler handler) : _owner(owner), _lifetime(owner), _handler(std::move(handler)) {}
+
+  template <class... Args>
+  void operator()(Args&&... args) const {
+    if (_lifetime.IsExpired()) return;
     if constexpr (std::is_member_function_pointer_v<Handler>) {
       if constexpr (std::is_invocable_v<Handler, Owner*, Args...>) {
-        (owner->*handler)(std::forward<Args>(args)...);
+        (_owner->*_handler)(std::forward<Args>(args)...);
       } else {
-        (owner->*handler)();
+        (_owner->*_handler)();
       }
     } else if constexpr (std::is_invocable_v<const Handler&, Args...>) {
-      handler(std::forward<Args>(args)...);
+      _handler(std::forward<Args>(args)...);
     } else {
-      handler();
+      _handler();
     }
-  };
-}
+  }
+
+ private:
+  Owner* _owner;
+  Lifetime _lifetime;
+  Handler _handler;
+};
 
 // A list of listeners, called in the order in which they were added. Each belongs to an owner and goes with it.
 // Raising walks a copy of the list: a listener added meanwhile waits for the next time, one removed meanwhile is still
