@@ -40,6 +40,12 @@ struct FieldOptions {
   struct Partial {
     std::string_view Name;
   };
+  // Holds ids of rows of this type, for the content check. 0 stands for no row.
+  struct Refers {
+    std::string_view RowType;
+  };
+  // The same, where -1 is allowed too.
+  struct RefersOrMinusOne : Refers {};
   // A converter for this field alone.
   template <class Using>
   struct With {};
@@ -60,6 +66,9 @@ struct FieldOptions {
       field.Name = option.Name;
     } else if constexpr (std::same_as<Option, Partial>) {
       field.PartialName = option.Name;
+    } else if constexpr (std::derived_from<Option, Refers>) {
+      field.RefersTo = option.RowType;
+      if (std::same_as<Option, RefersOrMinusOne>) field.Flags |= kFieldAllowsMinusOne;
     } else {
       field.Flags |= option;
     }

@@ -159,6 +159,7 @@ enum FieldFlag : uint8_t {
   kFieldNoJson = 1 << 1,
   kFieldNoWire = 1 << 2,
   kFieldRaiseOnly = 1 << 3,
+  kFieldAllowsMinusOne = 1 << 4,
 };
 
 struct Field {
@@ -171,6 +172,8 @@ struct Field {
   const Conversion* Converter = nullptr;
   // The partial table that supplies this field, if any.
   std::string_view PartialName;
+  // The row type whose ids this field holds, if any.
+  std::string_view RefersTo;
 
   bool Has(FieldFlag flag) const { return (Flags & flag) != 0; }
   ValueRef In(void* record) const { return {Type, static_cast<std::byte*>(record) + Offset}; }

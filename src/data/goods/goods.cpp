@@ -1,0 +1,7 @@
+#include "data/goods/goods.h"
+
+namespace velmor {
+
+VELMOR_FIELDS(Goods, Type, Value, ValueExtra);
+
+}  // namespace velmor

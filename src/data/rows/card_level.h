@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "data/tables/table_row.h"
+
+// What it costs to raise a card to each level. Summoners and champions have a table each, of the same shape; ids come
+// from `EidHelper::MakeSummonerLevelId` and `MakeChampionLevelId`.
+namespace velmor {
+
+struct CardLevel {
+  VELMOR_RECORD(CardLevel);
+
+  int Id = 0;
+  uint8_t Level = 0;
+  int RequiredCardCount = 0;  // Copies spent to reach this level.
+  int RequiredGold = 0;
+  int GainedUserExp = 0;
+};
+
+template <class Row>
+struct CardLevelRow : CardLevel, TableRow<Row> {
+  static int MaxLevel() { return Row::Table().Count(); }
+
+  // For each level from 1, the copies needed to get there from nothing.
+  static std::map<int, int> CumulativeRequiredCountMap() {
+    std::map<int, int> counts;
+    for (int level = 1; level <= MaxLevel(); ++level) {
+      int& total = counts[level];
+      for (const CardLevel& row : Row::Table()) total += row.Level <= level ? row.RequiredCardCount : 0;
+    }
+    return counts;
+  }
+};
+
+struct SummonerCardLevel : CardLevelRow<SummonerCardLevel> {
+  VELMOR_RECORD(SummonerCardLevel, CardLevel);
+};
+
+struct ChampionCardLevel : CardLevelRow<ChampionCardLevel> {
+  VELMOR_RECORD(ChampionCardLevel, CardLevel);
+};
+
+}  // namespace velmor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/entity_id.h"
+#include "data/tables/table_row.h"
+
+// The ladders of the game: a player's level, the ranked tiers and the phases of a battle. Each row's id is made from
+// its level, and levels run from 1 without gaps, so the number of rows is the highest level.
+namespace velmor {
+
+struct UserLevel : TableRow<UserLevel> {
+  VELMOR_RECORD(UserLevel);
+
+  static int MaxLevel() { return Table().Count(); }
+
+  int Id = 0;
+  int Level = 0;
+  int RequiredExp = 0;  // Counted from nothing.
+};
+
+struct TierLevel : TableRow<TierLevel> {
+  VELMOR_RECORD(TierLevel);
+
+  static int MaxLevel() { return Table().Count(); }
+  static const TierLevel* FindTierLevel(uint8_t tierLevel) {
+    return Table().TryGet(EidHelper::MakeTierLevelId(tierLevel));
+  }
+
+  int Id = 0;
+  uint8_t Level = 0;
+  std::string Name;
+  int RequiredRating = 0;
+  int DegradeRating = 0;  // At or below this a player drops out of the tier.
+  int PvpRewardGold = 0;
+  uint8_t VsUserMatchingTryCount = 0;
+  std::vector<std::string> MapTemplateNames;
+  std::string MapName;
+};
+
+struct PhaseLevel : TableRow<PhaseLevel> {
+  VELMOR_RECORD(PhaseLevel);
+
+  static const PhaseLevel* FindPhaseLevel(uint8_t level) { return Table().TryGet(EidHelper::MakePhaseLevelId(level)); }
+
+  int Id = 0;
+  std::string NoticeTitle;
+  std::string NoticeDescription;
+};
+
+}  // namespace velmor

@@ -1,0 +1,45 @@
+#include "data/rules/game_rule.h"
+
+namespace velmor {
+
+VELMOR_FIELDS(
+    GameRule, StoragePath, UserTutorialEnterCampaignPageUserLevel, UserTutorialPvpWinCondition1, UserNameMinLength,
+    UserNameMaxLength, TeamNameMaxLength, DeckSlotMax, SpecialCharacters, SummonerCardMax, ChampionCardMax, GoldMax,
+    GemMax, DustMax, GuildMemberCountMax, CreateGuildGoldCost, GuildLimitRating, GuildDonationRequestCoolTime,
+    GuildDonationResponseCoolTime, GuildSearchWaitSecond, GuildDonationGainExp, GuildDonationGainGold,
+    GuildDonationSummonerCardValue, GuildIconCount, SummonerCardBuyCountMax, ChampionCardBuyCountMax,
+    TodayItemRefeshTime, SummonerCardPickCount, ChampionCardPickCount, SpellCardPickCount, ShopAdReward, ShopAdCoolTime,
+    ShopUpgradePackSlotCount, ShopTodayProductSlotCount, ShopArenaProductExpireHour, ShopArenaProductReappearDay,
+    NewsSlotCount, ChestRewardCycle, UseFloatingText, UseEffects, UseSharedMaterials, ChampionManaUnitMax,
+    ChampionCardSlotCount, ChampionTotalManaBarCount, ChampionStartManaBarCount, ChampionManaRegenerationAmountPerTick,
+    MaxChampionManaRegenerationSpeed, SpellCardSlotCount, RuneSlotCount, RuneRequiredUserLevels, RuneUnlockTierLevel,
+    PhaseChangeTime, GameTimeOutSeconds, GameDisconnectTimeOutSeconds, GameDisconnectTimeOutFloorOffset, ManaUnitMax,
+    TotalManaBarCount, InitManaBarCount, ManaRegenerationTickSeconds, ManaRegenerationAmountPerTick,
+    AllowedReservationTimeSeconds, AttackObjectDestroyDistance, ChangeTargetDistance, BattleSpellCardSlotCount,
+    FillBattleCardSlotCoolTimeSeconds, StartGameDelayTime, CameraWalkDurationTime, GameTickDelayTime,
+    SpellExecuteDelayTime, SpawnChampionExecuteDelayTime, IndicatorPositionOffset, MaxChampionGrade,
+    PhysicalDamagePercentageEachGrade, AbilityPowerPercentageEachGrade, HpPercentageEachGrade,
+    ChampionRespawnCoolTimeSecondsEachGrade, RecoverHpRatioOnGradeUp, ChampionRespawnCoolTimeAfterDespawnSkill,
+    LimitPvpGoldRewardCountPerDay, HonorChestPointOnSummonerDead, NormalChestSlotCount, HonorChestStackableTimeSecond,
+    HonorChestPointEach, HonorChestCountMax, FreeChestCountMax, FreeChestOpenableTimeSecond,
+    SummonerTypeCountForAdjustWeight, SummonerMultiplyFactorForAdjustWeight, ChampionTypeCountForAdjustWeight,
+    ChampionMultiplyFactorForAdjustWeight, FixedPvPCardLevel, LimitAngleForRefresTeamForward,
+    (AiDefaultId, Refers{"Ai"}), AiCombatPowerSumOtherLine, AiCombatPowerDiffOtherLine, AiManaCostValuation,
+    AiTimeForMovingUnitPosition, AiMinimumHpRatioForActiveSkill, AiManaValueFromFightingToRest,
+    AiChampionManaValueFromFightingToRest, AiCombatPowerValueFromFightingToRest, AiCombatPowerValueFromRestToFighting,
+    AiSpawnAdjustOffsetOfFrontBattleLine, AiBackwardDistanceOfFrontUnitForRangeSpell,
+    AiRangeOfHonorBuildingForSpawnPosition, AiValueAdjustFactorOfCounterType, AiValidTokenUnitCount,
+    AiValidSmallUnitCount, AiSamplingMaxCount, AiCombatPowerToUseDefenceUnit, AiCombatPowerToUseOpeningUnit,
+    AiAllyTotalCombatPowerToUseOpeningUnit, AiCombatPowerToSpawnSupportChampion, AiOffsetToSpawnChargeUnit,
+    AiOffsetToSpawnAssaultUnit, AiDecreaseValueToSpawnAssaultUnit, AiDistanceToSpawnAssaultUnit, PostBoxSizePerUser,
+    ExpireDurationDayOfGift, ExpireDurationDayOfMail, DailyRewardCount, NeedCumulativeExpEachGrade,
+    AdditionalExpPerGradeOnKillingChampion, GainExpLimitDistance, InPlayChampionExpPerSec, OnStayChampionExpPerSec,
+    EnableActiveSkillFromThisChampionGrade, DecreaseRateChampionManaOnOverflow, DecreaseRateChampionManaOnSuperOverflow,
+    UseRightPlayerModeForOfflineCampainTest, HpBarGradationUnit, DaysRequiredToReregister, UseCheatSpell, CheatSpellId,
+    PreGameTutorialNotCompletedTextId, (TutorialTipDialogCloseButtonTextId, Refers{"TutorialText"}),
+    (TutorialGameLoadingTextId, Refers{"TutorialText"}), ShowExtendAreaIndicatorDuration, UserLevelForGuildMenuUnlock,
+    BeginnerTierLevel, RateOfAllyGuardianLowHpAnimation, MaxBattleLogPreserveCount, MaxBattleLogPreserveDays,
+    MaxReplayDataPreserveDays, MaxGuildChatPreserveCount, MaxGuildChatPreserveDays, MaxQuestDailyRenew, BGMFadeOutTime,
+    EventNoticeShowTime, SupportedMapTemplateNames);
+
+}  // namespace velmor
