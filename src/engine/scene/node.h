@@ -145,6 +145,7 @@ class Node final : public Referable, public Transform {
  private:
   friend Component;
   friend SceneGraph;
+  friend class UnfinishedNode;
   friend Transform;
 
   Node(SceneGraph& graph, std::string name);
