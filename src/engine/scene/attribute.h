@@ -3,7 +3,6 @@
 #pragma once
 
 #include <concepts>
-#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,15 +39,14 @@ void ReadAttribute(const Attribute& attribute, Vec2& value);
 // With two numbers, z keeps its value.
 void ReadAttribute(const Attribute& attribute, Vec3& value);
 // Two numbers are repeated: "8 4" is "8 4 8 4".
-void ReadAttribute(const Attribute& attribute, glm::vec4& value);
+void ReadAttribute(const Attribute& attribute, Vec4& value);
 // "#rrggbb", "#rrggbbaa" or a name from the theme, optionally with an alpha after a slash: "outline/0.6".
 void ReadAttribute(const Attribute& attribute, Color& value);
 
-int ReadEnumAttribute(const Attribute& attribute, const EnumTable& table);
+int64_t ReadEnumAttribute(const Attribute& attribute, const EnumTable& table);
 
 // By a name of the enum's table, in any case.
-template <class Enum>
-  requires std::is_enum_v<Enum>
+template <TabledEnum Enum>
 void ReadAttribute(const Attribute& attribute, Enum& value) {
   value = static_cast<Enum>(ReadEnumAttribute(attribute, EnumTableOf<Enum>()));
 }

@@ -60,16 +60,16 @@ bool BindValue(Node& owner, std::string_view name, std::vector<Ref<T>>& values) 
   return true;
 }
 
-inline glm::vec4 ToNumbers(std::same_as<float> auto value) { return glm::vec4(value, 0, 0, 0); }
-inline glm::vec4 ToNumbers(std::same_as<bool> auto value) { return glm::vec4(value ? 1 : 0, 0, 0, 0); }
-inline glm::vec4 ToNumbers(std::same_as<Vec2> auto value) { return glm::vec4(value, 0, 0); }
-inline glm::vec4 ToNumbers(std::same_as<Vec3> auto value) { return glm::vec4(value, 0); }
-inline glm::vec4 ToNumbers(std::same_as<Color> auto value) { return {value.R, value.G, value.B, value.A}; }
-inline void FromNumbers(glm::vec4 numbers, float& value) { value = numbers.x; }
-inline void FromNumbers(glm::vec4 numbers, bool& value) { value = numbers.x >= 1; }
-inline void FromNumbers(glm::vec4 numbers, Vec2& value) { value = Vec2(numbers); }
-inline void FromNumbers(glm::vec4 numbers, Vec3& value) { value = Vec3(numbers); }
-inline void FromNumbers(glm::vec4 numbers, Color& value) { value = {numbers.r, numbers.g, numbers.b, numbers.a}; }
+inline Vec4 ToNumbers(std::same_as<float> auto value) { return Vec4(value, 0, 0, 0); }
+inline Vec4 ToNumbers(std::same_as<bool> auto value) { return Vec4(value ? 1 : 0, 0, 0, 0); }
+inline Vec4 ToNumbers(std::same_as<Vec2> auto value) { return Vec4(value, 0, 0); }
+inline Vec4 ToNumbers(std::same_as<Vec3> auto value) { return Vec4(value, 0); }
+inline Vec4 ToNumbers(std::same_as<Color> auto value) { return {value.R, value.G, value.B, value.A}; }
+inline void FromNumbers(Vec4 numbers, float& value) { value = numbers.x; }
+inline void FromNumbers(Vec4 numbers, bool& value) { value = numbers.x >= 1; }
+inline void FromNumbers(Vec4 numbers, Vec2& value) { value = Vec2(numbers); }
+inline void FromNumbers(Vec4 numbers, Vec3& value) { value = Vec3(numbers); }
+inline void FromNumbers(Vec4 numbers, Color& value) { value = {numbers.r, numbers.g, numbers.b, numbers.a}; }
 
 template <class T>
 constexpr ValueOperations OperationsFor(const T*) {
@@ -85,7 +85,7 @@ constexpr ValueOperations OperationsFor(const T*) {
   }
   if constexpr (requires(T value) { ToNumbers(value); }) {
     operations.ToNumbers = [](const void* value) { return ToNumbers(*static_cast<const T*>(value)); };
-    operations.FromNumbers = [](glm::vec4 numbers, void* value) { FromNumbers(numbers, *static_cast<T*>(value)); };
+    operations.FromNumbers = [](Vec4 numbers, void* value) { FromNumbers(numbers, *static_cast<T*>(value)); };
   }
   return operations;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/math/vector.h"
 #include "core/ref.h"
 
 namespace velmor {
@@ -36,8 +36,8 @@ struct ValueOperations {
   // Signals only.
   void (*Connect)(void* signal, Component& listener, HandlerCall call) = nullptr;
   // What clips can animate, as up to four numbers.
-  glm::vec4 (*ToNumbers)(const void* value) = nullptr;
-  void (*FromNumbers)(glm::vec4 numbers, void* value) = nullptr;
+  Vec4 (*ToNumbers)(const void* value) = nullptr;
+  void (*FromNumbers)(Vec4 numbers, void* value) = nullptr;
 };
 
 struct Member {

@@ -43,6 +43,9 @@ class Engine {
   void Quit();
   bool HasQuit() const { return _hasQuit; }
 
+  // Destroys every node and stops every task. The owner of services that components use calls this before they go.
+  void Shutdown();
+
   // Zero or less means 60.
   void SetTargetFrameRate(int framesPerSecond);
 

@@ -7,8 +7,7 @@
 // with a `VELMOR_ACCESSOR` line adds its own members. docs/templates.md has the details.
 #pragma once
 
-#include <type_traits>
-
+#include "core/records/for_each_macro.h"
 #include "core/ref.h"
 
 namespace velmor {
@@ -30,7 +29,7 @@ class OptionalRef : public Ref<T> {
   static void Describe(Table& table) {                                         \
     Base::Describe(table);                                                     \
     using Self [[maybe_unused]] = typename Table::template Dependent<Class>;   \
-    __VA_OPT__(VELMOR_RESCAN(VELMOR_MEMBERS(__VA_ARGS__)))                     \
+    VELMOR_FOR_EACH(VELMOR_MEMBER_, __VA_ARGS__)                     \
   }
 
 // The same for a plain struct that a component holds by value, usually nothing but references to nodes.
@@ -38,10 +37,10 @@ class OptionalRef : public Ref<T> {
   template <class Table>                                    \
   static void Describe(Table& table) {                      \
     using Self = typename Table::template Dependent<Struct>; \
-    VELMOR_RESCAN(VELMOR_MEMBERS(__VA_ARGS__))              \
+    VELMOR_FOR_EACH(VELMOR_MEMBER_, __VA_ARGS__)              \
   }
 
-#define VELMOR_MEMBER(name)                                                          \
+#define VELMOR_MEMBER_(name)                                                          \
   if constexpr (requires { &Self::Get##name, &Self::Set##name; }) {                  \
     table.Property(#name, &Self::Get##name, &Self::Set##name);                       \
   } else if constexpr (requires(const Self& self) { &Self::Set##name, self.name(); }) { \
@@ -49,12 +48,3 @@ class OptionalRef : public Ref<T> {
   } else {                                                                           \
     table.Add(#name, &Self::name);                                                   \
   }
-
-// The preprocessor has no loops: each rescan expands one more name, up to some 80.
-#define VELMOR_MEMBERS(name, ...) VELMOR_MEMBER(name) __VA_OPT__(VELMOR_MORE_MEMBERS VELMOR_PARENTHESES(__VA_ARGS__))
-#define VELMOR_MORE_MEMBERS() VELMOR_MEMBERS
-#define VELMOR_PARENTHESES ()
-#define VELMOR_RESCAN(...) VELMOR_RESCAN2(VELMOR_RESCAN2(VELMOR_RESCAN2(VELMOR_RESCAN2(__VA_ARGS__))))
-#define VELMOR_RESCAN2(...) VELMOR_RESCAN3(VELMOR_RESCAN3(VELMOR_RESCAN3(VELMOR_RESCAN3(__VA_ARGS__))))
-#define VELMOR_RESCAN3(...) VELMOR_RESCAN4(VELMOR_RESCAN4(VELMOR_RESCAN4(VELMOR_RESCAN4(__VA_ARGS__))))
-#define VELMOR_RESCAN4(...) __VA_ARGS__

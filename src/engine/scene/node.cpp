@@ -32,6 +32,11 @@ void Node::Destroy() {
   if (!std::exchange(_isDestroyed, true)) _graph._destroyedNodes.push_back(this);
 }
 
+void Node::KeepAcrossScenes() {
+  SetParent(nullptr);
+  _isPersistent = true;
+}
+
 void Node::SetLayer(int layer) {
   if (layer < 0 || layer >= Layers::kCount) throw std::out_of_range("No such layer: " + std::to_string(layer));
   _layer = layer;

@@ -38,8 +38,8 @@ class Node final : public Referable, public Transform {
   // Takes effect at the end of the frame; until then the node is still there and still a child.
   void Destroy();
   bool IsDestroyed() const { return _isDestroyed; }
-  // Lets a root outlive scene changes.
-  void KeepAcrossScenes() { _isPersistent = true; }
+  // Makes the node a root that outlives scene changes.
+  void KeepAcrossScenes();
 
   int InstanceId() const { return _instanceId; }
   int Layer() const { return _layer; }

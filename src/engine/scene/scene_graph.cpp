@@ -54,9 +54,9 @@ void SceneGraph::FreeDestroyed() {
   }
 }
 
-void SceneGraph::ClearScene() {
+void SceneGraph::ClearScene(const Node* next) {
   for (Node& root : Roots()) {
-    if (!root._isPersistent) root.Destroy();
+    if (!root._isPersistent && &root != next) root.Destroy();
   }
   // The whole scene is still there while its deactivation hooks run.
   for (const auto& node : std::vector(_destroyedNodes)) {

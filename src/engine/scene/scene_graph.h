@@ -48,8 +48,8 @@ class SceneGraph {
   void FreeDestroyed();
 
   // Each destroys its nodes at once, so neither may be called from a hook or a task. The first spares the roots that
-  // are kept across scenes.
-  void ClearScene();
+  // are kept across scenes, and `next`.
+  void ClearScene(const Node* next = nullptr);
   void Clear();
 
  private:

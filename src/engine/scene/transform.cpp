@@ -1,8 +1,7 @@
 #include "engine/scene/transform.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <utility>
 
-#include "core/math/rotation.h"
 #include "engine/scene/node.h"
 
 namespace velmor {
@@ -101,9 +100,9 @@ Vec2 Transform::AnchorPoint() const {
 Vec2 Transform::AnchorSpan() const { return _parent ? (_anchorMax - _anchorMin) * _parent->_size : Vec2(0); }
 
 void Transform::RefreshWorldMatrix() const {
-  glm::mat4 local = glm::mat4_cast(_rotation);
+  Mat4 local = glm::mat4_cast(_rotation);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
-  local[3] = glm::vec4(LocalPosition(), 1);
+  local[3] = Vec4(LocalPosition(), 1);
   _world = _parent ? _parent->WorldMatrix() * local : local;
   _isWorldStale = false;
   ++_worldVersion;

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/mat4x4.hpp>
 
-#include "core/math/rect.h"
 #include "core/math/vector.h"
 
 namespace velmor {
@@ -47,13 +45,13 @@ class Transform {
   // About the node's own axes.
   void Rotate(Vec3 degrees);
 
-  const glm::mat4& WorldMatrix() const {
+  const Mat4& WorldMatrix() const {
     if (_isWorldStale) RefreshWorldMatrix();
     return _world;
   }
   // Changes whenever the world matrix may have, so that a drawer can keep what it derived from it.
   uint32_t WorldVersion() const { return WorldMatrix(), _worldVersion; }
-  Vec3 LocalToWorld(Vec3 point) const { return Vec3(WorldMatrix() * glm::vec4(point, 1)); }
+  Vec3 LocalToWorld(Vec3 point) const { return Vec3(WorldMatrix() * Vec4(point, 1)); }
   // An axis that is scaled to nothing gives 0.
   Vec3 WorldToLocal(Vec3 point) const;
 
@@ -107,7 +105,7 @@ class Transform {
   Vec2 _pivot{0.5f};
   Vec2 _sizeDelta{0};
   Vec2 _size{0};
-  mutable glm::mat4 _world{1};
+  mutable Mat4 _world{1};
   mutable uint32_t _worldVersion = 0;
   mutable bool _isWorldStale = true;
 };

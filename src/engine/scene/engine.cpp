@@ -1,0 +1,130 @@
+#include "engine/scene/engine.h"
+
+#include <chrono>
+
+#include "core/guard.h"
+#include "core/tasks/task_scheduler.h"
+#include "core/time/frame_time.h"
+#include "engine/audio/audio_player.h"
+#include "engine/input/input.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/templates/template_library.h"
+#include "engine/scene/templates/theme.h"
+#include "engine/system/frame_pacer.h"
+#include "engine/system/http.h"
+#include "engine/system/preferences.h"
+
+namespace velmor {
+namespace {
+
+Preferences OpenPreferences(const std::filesystem::path& folder) {
+  return folder.empty() ? Preferences() : Preferences(folder / "preferences.json");
+}
+
+}  // namespace
+
+// In the order in which they depend on each other.
+struct Engine::Systems {
+  Systems(AssetSource& assets, const EngineOptions& options)
+      : Assets(assets),
+        Display(options.Window),
+        Settings(OpenPreferences(options.DataFolder)),
+        Audio(options.Window.Mode == DisplayMode::Window),
+        Styles(assets),
+        Templates(assets, *Styles) {}
+
+  Installed<AssetSource> Assets;
+  Window Display;
+  FramePacer Pacer;
+  Service<FrameTime> Time;
+  Service<Input> Pointer;
+  Preferences Settings;
+  Installed<Preferences> InstalledSettings{Settings};
+  std::unique_ptr<HttpClient> Http = MakeCurlHttpClient();
+  Installed<HttpClient> InstalledHttp{*Http};
+  Service<AudioPlayer> Audio;
+  TaskScheduler Tasks;
+  Service<ComponentRegistry> Components;
+  Service<Theme> Styles;
+  Service<TemplateLibrary> Templates;
+  Service<SceneGraph> Graph{Tasks};
+  Service<SceneLoader> Scenes{*Graph, *Templates};
+};
+
+Engine::Engine(AssetSource& assets, const EngineOptions& options)
+    : _systems(std::make_unique<Systems>(assets, options)) {}
+
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
+  _systems->Graph->Clear();
+  _systems->Tasks.StopAll();
+}
+
+void Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  for (auto last = Clock::now(); !_hasQuit; _systems->Pacer.Wait()) {
+    const auto now = Clock::now();
+    Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+  }
+}
+
+void Engine::Step(float seconds) {
+  Systems& systems = *_systems;
+  systems.Time->BeginFrame(seconds);
+  systems.Tasks.BeginFrame(systems.Time->DeltaTime(), seconds);
+  DeliverNotices();
+  systems.Pointer->BeginFrame();
+  G::Http().Poll();
+
+  RunFixedSteps();
+  systems.Graph->RunFrame();
+  systems.Tasks.ResumeFrame();
+  systems.Graph->RunAfterFrame();
+  systems.Tasks.ResumeEndOfFrame();
+  systems.Graph->FreeDestroyed();
+  systems.Scenes->Update();
+
+  systems.Audio->Update(seconds);
+  systems.Settings.Save();
+  if (systems.Display.Mode() == DisplayMode::Window) Draw();
+}
+
+void Engine::DeliverNotices() {
+  for (const WindowNotice notice : _systems->Display.PumpEvents(*_systems->Pointer)) {
+    if (notice == WindowNotice::Quit && std::exchange(_hasQuit, true)) continue;
+    if (notice == WindowNotice::Paused) _systems->Audio->SetPaused(true);
+    if (notice == WindowNotice::Resumed) _systems->Audio->SetPaused(false);
+    RunGuarded("A window notice", [&] { Noticed(notice); });
+  }
+}
+
+void Engine::RunFixedSteps() {
+  while (_systems->Time->TakeFixedStep()) {
+    _systems->Graph->RunFixedStep();
+    _systems->Tasks.ResumeFixedStep();
+  }
+}
+
+void Engine::Draw() {
+  if (!_systems->Display.Draws()) return;
+  _systems->Display.BeginFrame();
+  _systems->Display.Present();
+}
+
+void Engine::SavePng(const std::filesystem::path& file) {
+  Draw();
+  _systems->Display.Capture().SavePng(file);
+}
+
+void Engine::Quit() { _systems->Display.Post(WindowNotice::Quit); }
+
+void Engine::SetTargetFrameRate(int framesPerSecond) { _systems->Pacer.TargetFrameRate = framesPerSecond; }
+
+Window& Engine::GetWindow() { return _systems->Display; }
+
+TaskScheduler& Engine::Tasks() { return _systems->Tasks; }
+
+}  // namespace velmor

@@ -1,0 +1,20 @@
+// The attributes that every node has, whatever its components: its rectangle, pose, layer, tag and active flag.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/scene/attribute.h"
+#include "engine/scene/node.h"
+
+namespace velmor {
+
+struct NodeAttribute {
+  std::string_view Name;
+  void (*Apply)(const Attribute&, Node&);
+};
+
+// In the order in which they must be applied, whatever the order they are written in.
+std::span<const NodeAttribute> NodeAttributes();
+
+}  // namespace velmor
