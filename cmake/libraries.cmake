@@ -4,6 +4,10 @@ find_package(Threads REQUIRED)
 
 function(velmor_find_library name)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  # Some packages ask for feature macros such as _XOPEN_SOURCE, which would contradict the precompiled header.
+  set(options ${${name}_CFLAGS_OTHER})
+  list(FILTER options EXCLUDE REGEX "^-D_.*_SOURCE")
+  set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
   add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 

@@ -57,7 +57,8 @@ void ReadAttribute(const Attribute& attribute, Vec2& value) {
 void ReadAttribute(const Attribute& attribute, Vec3& value) {
   const auto numbers = attribute.Numbers();
   if (numbers.empty() || numbers.size() > 3) attribute.Reject("one to three numbers");
-  value = numbers.size() == 1 ? Vec3(numbers[0]) : Vec3(numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : value.z);
+  value =
+      numbers.size() == 1 ? Vec3(numbers[0]) : Vec3(numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : value.z);
 }
 
 void ReadAttribute(const Attribute& attribute, Vec4& value) {

@@ -1,5 +1,6 @@
 // Turns the text of a template's attribute into a value. To give a type of your own a spelling, declare one more
-// `ReadAttribute` overload beside the type. Bad text throws, and the loader adds the file, line and node to the message.
+// `ReadAttribute` overload beside the type. Bad text throws, and the loader adds the file, line and node to the
+// message.
 #pragma once
 
 #include <concepts>

@@ -142,27 +142,26 @@ class ComponentTable {
     if constexpr (std::is_function_v<Value>) {
       AddHandler(name, member);
     } else if constexpr (requires(ComponentTable<Value> table) { Value::Describe(table); }) {
-      ComponentTable<Value> inner(_members, [locate = _locate, member](Component& component) -> Value& {
-        return locate(component).*member;
-      });
+      ComponentTable<Value> inner(
+          _members, [locate = _locate, member](Component& component) -> Value& { return locate(component).*member; });
       Value::Describe(inner);
     } else {
-      AddValue<Value>(name, [locate = _locate, member](Component& component, Member::Access,
-                                                       const Member::Visitor& visit) {
-        visit(&(locate(component).*member));
-      });
+      AddValue<Value>(name,
+                      [locate = _locate, member](Component& component, Member::Access, const Member::Visitor& visit) {
+                        visit(&(locate(component).*member));
+                      });
     }
   }
 
   template <class Getter, class Setter>
   void Property(std::string_view name, Getter get, Setter set) {
     using Value = std::remove_cvref_t<std::invoke_result_t<Getter, Object&>>;
-    AddValue<Value>(name, [locate = _locate, get, set](Component& component, Member::Access access,
-                                                       const Member::Visitor& visit) {
-      Value value = std::invoke(get, locate(component));
-      visit(&value);
-      if (access == Member::Access::Change) std::invoke(set, locate(component), std::move(value));
-    });
+    AddValue<Value>(
+        name, [locate = _locate, get, set](Component& component, Member::Access access, const Member::Visitor& visit) {
+          Value value = std::invoke(get, locate(component));
+          visit(&value);
+          if (access == Member::Access::Change) std::invoke(set, locate(component), std::move(value));
+        });
   }
 
  private:

@@ -5,7 +5,6 @@
 #include "core/guard.h"
 #include "core/tasks/task_scheduler.h"
 #include "core/time/frame_time.h"
-#include "engine/audio/audio_player.h"
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_graph.h"
@@ -13,38 +12,19 @@
 #include "engine/scene/templates/template_library.h"
 #include "engine/scene/templates/theme.h"
 #include "engine/system/frame_pacer.h"
-#include "engine/system/http.h"
-#include "engine/system/preferences.h"
 
 namespace velmor {
-namespace {
-
-Preferences OpenPreferences(const std::filesystem::path& folder) {
-  return folder.empty() ? Preferences() : Preferences(folder / "preferences.json");
-}
-
-}  // namespace
 
 // In the order in which they depend on each other.
 struct Engine::Systems {
   Systems(AssetSource& assets, const EngineOptions& options)
-      : Assets(assets),
-        Display(options.Window),
-        Settings(OpenPreferences(options.DataFolder)),
-        Audio(options.Window.Mode == DisplayMode::Window),
-        Styles(assets),
-        Templates(assets, *Styles) {}
+      : Assets(assets), Display(options.Window), Styles(assets), Templates(assets, *Styles) {}
 
   Installed<AssetSource> Assets;
   Window Display;
   FramePacer Pacer;
   Service<FrameTime> Time;
   Service<Input> Pointer;
-  Preferences Settings;
-  Installed<Preferences> InstalledSettings{Settings};
-  std::unique_ptr<HttpClient> Http = MakeCurlHttpClient();
-  Installed<HttpClient> InstalledHttp{*Http};
-  Service<AudioPlayer> Audio;
   TaskScheduler Tasks;
   Service<ComponentRegistry> Components;
   Service<Theme> Styles;
@@ -77,7 +57,6 @@ void Engine::Step(float seconds) {
   systems.Tasks.BeginFrame(systems.Time->DeltaTime(), seconds);
   DeliverNotices();
   systems.Pointer->BeginFrame();
-  G::Http().Poll();
 
   RunFixedSteps();
   systems.Graph->RunFrame();
@@ -87,16 +66,12 @@ void Engine::Step(float seconds) {
   systems.Graph->FreeDestroyed();
   systems.Scenes->Update();
 
-  systems.Audio->Update(seconds);
-  systems.Settings.Save();
   if (systems.Display.Mode() == DisplayMode::Window) Draw();
 }
 
 void Engine::DeliverNotices() {
   for (const WindowNotice notice : _systems->Display.PumpEvents(*_systems->Pointer)) {
     if (notice == WindowNotice::Quit && std::exchange(_hasQuit, true)) continue;
-    if (notice == WindowNotice::Paused) _systems->Audio->SetPaused(true);
-    if (notice == WindowNotice::Resumed) _systems->Audio->SetPaused(false);
     RunGuarded("A window notice", [&] { Noticed(notice); });
   }
 }

@@ -24,27 +24,27 @@ class OptionalRef : public Ref<T> {
 
 // Goes into a public section of the class; the members it names may be private. Being a template, it costs nothing
 // until the class is registered, and the classes it refers to need only be declared in the header.
-#define VELMOR_COMPONENT(Class, Base, ...)                                     \
-  template <class Table>                                                       \
-  static void Describe(Table& table) {                                         \
-    Base::Describe(table);                                                     \
-    using Self [[maybe_unused]] = typename Table::template Dependent<Class>;   \
-    VELMOR_FOR_EACH(VELMOR_MEMBER_, __VA_ARGS__)                     \
+#define VELMOR_COMPONENT(Class, Base, ...)                                   \
+  template <class Table>                                                     \
+  static void Describe(Table& table) {                                       \
+    Base::Describe(table);                                                   \
+    using Self [[maybe_unused]] = typename Table::template Dependent<Class>; \
+    VELMOR_FOR_EACH(VELMOR_MEMBER_, __VA_ARGS__)                             \
   }
 
 // The same for a plain struct that a component holds by value, usually nothing but references to nodes.
-#define VELMOR_ACCESSOR(Struct, ...)                        \
-  template <class Table>                                    \
-  static void Describe(Table& table) {                      \
+#define VELMOR_ACCESSOR(Struct, ...)                         \
+  template <class Table>                                     \
+  static void Describe(Table& table) {                       \
     using Self = typename Table::template Dependent<Struct>; \
-    VELMOR_FOR_EACH(VELMOR_MEMBER_, __VA_ARGS__)              \
+    VELMOR_FOR_EACH(VELMOR_MEMBER_, __VA_ARGS__)             \
   }
 
-#define VELMOR_MEMBER_(name)                                                          \
-  if constexpr (requires { &Self::Get##name, &Self::Set##name; }) {                  \
-    table.Property(#name, &Self::Get##name, &Self::Set##name);                       \
+#define VELMOR_MEMBER_(name)                                                            \
+  if constexpr (requires { &Self::Get##name, &Self::Set##name; }) {                     \
+    table.Property(#name, &Self::Get##name, &Self::Set##name);                          \
   } else if constexpr (requires(const Self& self) { &Self::Set##name, self.name(); }) { \
-    table.Property(#name, &Self::name, &Self::Set##name);                            \
-  } else {                                                                           \
-    table.Add(#name, &Self::name);                                                   \
+    table.Property(#name, &Self::name, &Self::Set##name);                               \
+  } else {                                                                              \
+    table.Add(#name, &Self::name);                                                      \
   }

@@ -85,7 +85,8 @@ class Builder {
         Connection{target.Field, Handler::Find(*attribute.Owner, call)}.Make(*target.Holder);
       }
     } else {
-      target.Field->Visit(*target.Holder, Member::Access::Change, [&](void* value) { operations.Read(attribute, value); });
+      target.Field->Visit(*target.Holder, Member::Access::Change,
+                          [&](void* value) { operations.Read(attribute, value); });
     }
   }
 

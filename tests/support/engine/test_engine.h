@@ -1,0 +1,56 @@
+// An engine for tests: it draws nothing unless asked to, reads its content from memory, and moves only when stepped.
+// Derive a fixture from `EngineTest`, or hold a `TestEngine` next to whatever else the test installs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/asset_source.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+#include "support/core/log_capture.h"
+
+namespace velmor {
+
+class MemoryAssets : public AssetSource {
+ public:
+  std::map<std::string, std::string, std::less<>> Files;
+  // Asked for whatever is not in `Files`.
+  AssetSource* Fallback = nullptr;
+
+  std::optional<std::string> Read(std::string_view file) override;
+};
+
+class TestEngine {
+ public:
+  static constexpr float kFrame = 1.0f / 60;
+
+  MemoryAssets Assets;
+
+  explicit TestEngine(DisplayMode mode = DisplayMode::None);
+
+  // Instantiates a template given as text. Its file is "Test<n>.xml", counting from 1.
+  Node& Build(std::string xml, Node* parent = nullptr);
+
+  void Step(int frames = 1);
+  // The nearest whole number of frames.
+  void Wait(float seconds);
+
+ private:
+  Engine _engine;
+  int _builtCount = 0;
+};
+
+class EngineTest : public testing::Test, public TestEngine {
+ public:
+  using TestEngine::TestEngine;
+
+ protected:
+  // The nodes go while the fixture's members, which their hooks may use, still exist.
+  void TearDown() override { G::Engine().Shutdown(); }
+};
+
+}  // namespace velmor
