@@ -45,7 +45,7 @@ class EnumTable {
   const EnumMember* Find(int64_t value) const;
   // The member's name, "A, B" for a combination of flags, and the plain number for anything else.
   std::string Format(int64_t value) const;
-  // Reads a name (exactly, then ignoring case), a number, or names joined by commas.
+  // Reads a name (exactly, then ignoring case), a number, or flags joined by commas.
   std::optional<int64_t> Parse(std::string_view text) const;
 
  private:

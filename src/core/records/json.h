@@ -19,6 +19,8 @@ enum class JsonFormat : uint8_t { Compact, Indented };
 
 class Json {
  public:
+  static constexpr int kMaxDepth = 128;
+
   using Array = std::vector<Json>;
   using Member = std::pair<std::string, Json>;
   using Object = std::vector<Member>;
@@ -46,7 +48,7 @@ class Json {
   Json& operator=(Json&&) noexcept;
   ~Json();
 
-  // Comments and trailing commas are accepted. Throws SerializationError.
+  // Comments are accepted. Throws SerializationError.
   static Json Parse(std::string_view text);
   std::string Dump(JsonFormat format = JsonFormat::Compact) const;
 
@@ -70,6 +72,9 @@ class Json {
   Array& AsArray();
   const Object& AsObject() const;
   Object& AsObject();
+
+  // "a string", "an array": for error texts.
+  std::string_view KindName() const;
 
   // Null when this is no object or has no such member.
   const Json* Find(std::string_view name) const;

@@ -37,12 +37,12 @@ std::string ValueToString(ConstValueRef value);
 // For errors: "int32", "list of Goods".
 std::string TypeName(const ValueType& type);
 
-// Any integer, bool or enum as a 64-bit number, and back. Storing returns false when the number does not fit.
-int64_t LoadInteger(ConstValueRef value);
-[[nodiscard]] bool StoreInteger(ValueRef value, int64_t number);
-
 // Puts a new record of class `type` into a pointer slot and returns it.
 ValueRef EmplaceRecord(ValueRef pointer, const RecordType& type);
+
+// What an optional or a pointer holds, ready to be changed. It is created when there is nothing, and replaced by a copy
+// when it is shared.
+ValueRef HeldForWriting(ValueRef holder);
 
 // A deep copy of a polymorphic record, of its actual class.
 template <RecordClass T>

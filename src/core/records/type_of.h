@@ -20,6 +20,9 @@ namespace velmor {
 template <class T>
 struct Converter;
 
+// Weekdays are written by name; their enum is declared with the dates, which know nothing of records.
+VELMOR_ENUM_TABLE_(inline, DayOfWeek, false, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
+
 template <class T>
 concept RecordClass = std::same_as<typename T::RecordSelf, T>;
 
@@ -42,10 +45,10 @@ template <class T, class Using>
 inline constexpr Conversion kConversion = [] {
   Conversion conversion;
   if constexpr (requires { &Using::ToJson; }) {
-    conversion.ToJson = [](const void* value, Json& json) { json = Using::ToJson(Cast<T>(value)); };
+    conversion.ToJson = [](const void* value, Json& json, const JsonWriteSettings&) { json = Using::ToJson(Cast<T>(value)); };
   }
   if constexpr (requires { &Using::FromJson; }) {
-    conversion.FromJson = [](const Json& json, void* value) { Cast<T>(value) = Using::FromJson(json); };
+    conversion.FromJson = [](const Json& json, void* value, const JsonReadSettings&) { Cast<T>(value) = Using::FromJson(json); };
   }
   if constexpr (requires { &Using::FromText; }) {
     conversion.FromText = [](std::string_view text, void* value) { Cast<T>(value) = Using::FromText(text); };
@@ -138,7 +141,7 @@ template <class T, class E = typename T::element_type>
 inline constexpr HolderOps kPointerOps{
     .Get = [](const void* holder) { return Cast<T>(holder) ? Cast<T>(holder)->AsRecord() : ConstValueRef{}; },
     .Adopt = [](void* holder, void* element) { Cast<T>(holder).reset(static_cast<E*>(element)); },
-    .IsImmutable = std::is_const_v<E>};
+    .IsShared = std::is_const_v<E> || std::is_copy_constructible_v<T>};
 
 template <class E>
 struct Describe<std::unique_ptr<E>> {
@@ -199,7 +202,10 @@ struct Describe<T> {
                                  const auto [entry, added] = Cast<T>(map).try_emplace(Cast<Key>(key));
                                  isNew = added;
                                  return const_cast<T::mapped_type*>(&entry->second);
-                               }};
+      },
+      .Add = [](void* map, const void* key, void* value) {
+        return Cast<T>(map).try_emplace(Cast<Key>(key), std::move(Cast<typename T::mapped_type>(value))).second;
+      }};
   static constexpr ValueType kType = [] {
     ValueType type = Composite<T>(ValueKind::Map);
     type.Key = &TypeOf<Key>();

@@ -15,8 +15,15 @@ namespace velmor {
 
 class EnumTable;
 class Json;
+struct JsonReadSettings;
+struct JsonWriteSettings;
 struct RecordType;
 struct ValueType;
+
+namespace Protobuf {
+class Reader;
+class Writer;
+}  // namespace Protobuf
 
 using Bytes = std::vector<uint8_t>;
 
@@ -95,9 +102,12 @@ struct ValueRef {
 
 // What a `Converter` supplies. Each function may be null.
 struct Conversion {
-  void (*ToJson)(const void* value, Json& json) = nullptr;
-  void (*FromJson)(const Json& json, void* value) = nullptr;
+  void (*ToJson)(const void* value, Json& json, const JsonWriteSettings& settings) = nullptr;
+  void (*FromJson)(const Json& json, void* value, const JsonReadSettings& settings) = nullptr;
   void (*FromText)(std::string_view text, void* value) = nullptr;
+  // The fields of the message that stands for the value on the wire.
+  void (*WriteMessage)(const void* value, Protobuf::Writer& writer) = nullptr;
+  void (*ReadMessage)(Protobuf::Reader& reader, void* value) = nullptr;
 };
 
 // For std::optional and the smart pointers.
@@ -108,8 +118,8 @@ struct HolderOps {
   void* (*Emplace)(void* holder) = nullptr;
   // Pointers only: takes over an object made with `new`, given as a pointer to the element type.
   void (*Adopt)(void* holder, void* element) = nullptr;
-  // The element is const, so others may be relying on it and reading must not change it in place.
-  bool IsImmutable = false;
+  // Others may be relying on the element, so reading must not change it in place.
+  bool IsShared = false;
 };
 
 struct ListOps {
@@ -129,6 +139,8 @@ struct MapOps {
   const void* (*Find)(const void* map, const void* key);
   // The value under `key`, added when missing.
   void* (*Insert)(void* map, const void* key, bool& isNew);
+  // Moves `value` in under a new key. False when the key is taken.
+  bool (*Add)(void* map, const void* key, void* value);
 };
 
 struct ValueType {
@@ -149,6 +161,8 @@ struct ValueType {
   const ListOps* List = nullptr;
   const MapOps* Map = nullptr;
   const Conversion* Converter = nullptr;
+  // Set for the members of a tracked container; the tracking layer defines it.
+  const struct TrackableOps* Trackable = nullptr;
 
   // Only when Kind is Record.
   const RecordType& AsRecord() const;
@@ -202,12 +216,16 @@ struct RecordType : ValueType {
   std::span<const Field> Fields() const;
   // Matches exactly, then ignoring case. Null when there is no such field.
   const Field* FindField(std::string_view name) const;
+  // A record as its constructor leaves it, for the declared defaults. Null when no field has one.
+  const void* Prototype() const;
   // True for the type itself too.
   bool DerivesFrom(const RecordType& base) const;
   // Where the `base` part lies within this record.
   size_t OffsetOfBase(const RecordType& base) const;
   // The nearest class, going up from this one, that declares a list of sub-types.
   const RecordType* SubtypeRoot() const;
+  // The wire number that the list gives this type, or 0.
+  uint16_t EnvelopeNumber() const;
   // This type or one of its listed sub-types, by simple name. Null when there is none.
   const RecordType* FindSubtype(std::string_view name) const;
 };
