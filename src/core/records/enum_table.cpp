@@ -26,7 +26,7 @@ EnumTable::EnumTable(std::string_view name, bool isFlags, std::string_view membe
 
   const std::vector<std::string_view> declarations = Split(memberList, ',');
   assert(declarations.size() == _members.size() && "an enumerator's value may not contain a comma");
-  for (size_t i = 0; EnumMember& member : _members) {
+  for (size_t i = 0; EnumMember & member : _members) {
     member.Name = Trim(SplitOnce(declarations[i++], '=').first);
     if (member.Value >= 0 && member.Value < 64) _smallValues |= uint64_t{1} << member.Value;
   }
@@ -69,7 +69,8 @@ std::optional<int64_t> EnumTable::Parse(std::string_view text) const {
 std::optional<int64_t> EnumTable::ParseOne(std::string_view text) const {
   auto found = std::ranges::find(_members, text, &EnumMember::Name);
   if (found == _members.end()) {
-    found = std::ranges::find_if(_members, [&](const EnumMember& member) { return EqualsIgnoreCase(member.Name, text); });
+    found =
+        std::ranges::find_if(_members, [&](const EnumMember& member) { return EqualsIgnoreCase(member.Name, text); });
   }
   return found == _members.end() ? ParseNumber<int64_t>(text) : found->Value;
 }

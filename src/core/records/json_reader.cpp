@@ -33,7 +33,8 @@ void ReadInteger(const Json& json, ValueRef target) {
   } else {
     number = StorageKind(*target.Type) == ValueKind::UInt64 ? ReadUnsignedBits(json) : json.AsInt64();
   }
-  if (!StoreInteger(target, number)) json.Fail(fmt::format("{} is out of range for {}", number, TypeName(*target.Type)));
+  if (!StoreInteger(target, number))
+    json.Fail(fmt::format("{} is out of range for {}", number, TypeName(*target.Type)));
 }
 
 std::string ReadString(const Json& json) {

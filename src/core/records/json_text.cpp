@@ -38,8 +38,8 @@ class TreeBuilder final : public nlohmann::json_sax<Document> {
 
   Json Build() {
     Document::sax_parse(WatchedIterator{_text.data(), &_lastRead},
-                        WatchedIterator{_text.data() + _text.size(), &_lastRead}, this,
-                        Document::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+                        WatchedIterator{_text.data() + _text.size(), &_lastRead}, this, Document::input_format_t::json,
+                        /*strict=*/true, /*ignore_comments=*/true);
     return std::move(_root);
   }
 

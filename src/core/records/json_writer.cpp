@@ -103,9 +103,8 @@ class JsonWriter {
 
   Json WriteMap(ConstValueRef map) {
     Json::Object members;
-    ForEachEntry(map, [&](ConstValueRef key, ConstValueRef value) {
-      members.emplace_back(ValueToString(key), Write(value));
-    });
+    ForEachEntry(
+        map, [&](ConstValueRef key, ConstValueRef value) { members.emplace_back(ValueToString(key), Write(value)); });
     return members;
   }
 

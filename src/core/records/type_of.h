@@ -45,10 +45,14 @@ template <class T, class Using>
 inline constexpr Conversion kConversion = [] {
   Conversion conversion;
   if constexpr (requires { &Using::ToJson; }) {
-    conversion.ToJson = [](const void* value, Json& json, const JsonWriteSettings&) { json = Using::ToJson(Cast<T>(value)); };
+    conversion.ToJson = [](const void* value, Json& json, const JsonWriteSettings&) {
+      json = Using::ToJson(Cast<T>(value));
+    };
   }
   if constexpr (requires { &Using::FromJson; }) {
-    conversion.FromJson = [](const Json& json, void* value, const JsonReadSettings&) { Cast<T>(value) = Using::FromJson(json); };
+    conversion.FromJson = [](const Json& json, void* value, const JsonReadSettings&) {
+      Cast<T>(value) = Using::FromJson(json);
+    };
   }
   if constexpr (requires { &Using::FromText; }) {
     conversion.FromText = [](std::string_view text, void* value) { Cast<T>(value) = Using::FromText(text); };
@@ -189,23 +193,25 @@ concept MapClass = requires(T map, typename T::key_type key) { map.try_emplace(k
 template <MapClass T>
 struct Describe<T> {
   using Key = T::key_type;
-  static constexpr MapOps kOps{.Count = [](const void* map) -> size_t { return Cast<T>(map).size(); },
-                               .ForEach =
-                                   [](const void* map, MapOps::Visitor visit, void* context) {
-                                     for (const auto& [key, value] : Cast<T>(map)) visit(context, &key, &value);
-                                   },
-                               .Find = [](const void* map, const void* key) -> const void* {
-                                 const auto found = Cast<T>(map).find(Cast<Key>(key));
-                                 return found == Cast<T>(map).end() ? nullptr : &found->second;
-                               },
-                               .Insert = [](void* map, const void* key, bool& isNew) -> void* {
-                                 const auto [entry, added] = Cast<T>(map).try_emplace(Cast<Key>(key));
-                                 isNew = added;
-                                 return const_cast<T::mapped_type*>(&entry->second);
+  static constexpr MapOps kOps{
+      .Count = [](const void* map) -> size_t { return Cast<T>(map).size(); },
+      .ForEach =
+          [](const void* map, MapOps::Visitor visit, void* context) {
+            for (const auto& [key, value] : Cast<T>(map)) visit(context, &key, &value);
+          },
+      .Find = [](const void* map, const void* key) -> const void* {
+        const auto found = Cast<T>(map).find(Cast<Key>(key));
+        return found == Cast<T>(map).end() ? nullptr : &found->second;
       },
-      .Add = [](void* map, const void* key, void* value) {
-        return Cast<T>(map).try_emplace(Cast<Key>(key), std::move(Cast<typename T::mapped_type>(value))).second;
-      }};
+      .Insert = [](void* map, const void* key, bool& isNew) -> void* {
+        const auto [entry, added] = Cast<T>(map).try_emplace(Cast<Key>(key));
+        isNew = added;
+        return const_cast<T::mapped_type*>(&entry->second);
+      },
+      .Add =
+          [](void* map, const void* key, void* value) {
+            return Cast<T>(map).try_emplace(Cast<Key>(key), std::move(Cast<typename T::mapped_type>(value))).second;
+          }};
   static constexpr ValueType kType = [] {
     ValueType type = Composite<T>(ValueKind::Map);
     type.Key = &TypeOf<Key>();

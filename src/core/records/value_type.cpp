@@ -45,7 +45,8 @@ Layout BuildLayout(const RecordType& type) {
   NumberFields(std::span(layout.Fields).first(rootCount));
   NumberFields(std::span(layout.Fields).subspan(rootCount));
 
-  const bool hasDefaults = std::ranges::any_of(layout.Fields, [](const Field& field) { return field.Has(kFieldDefault); });
+  const bool hasDefaults =
+      std::ranges::any_of(layout.Fields, [](const Field& field) { return field.Has(kFieldDefault); });
   if (hasDefaults && type.Construct) layout.Prototype = AnyValue(type);
   return layout;
 }
@@ -73,7 +74,9 @@ const Field* RecordType::FindField(std::string_view name) const {
   return found == fields.end() ? nullptr : &*found;
 }
 
-bool RecordType::DerivesFrom(const RecordType& base) const { return this == &base || (Base && Base->DerivesFrom(base)); }
+bool RecordType::DerivesFrom(const RecordType& base) const {
+  return this == &base || (Base && Base->DerivesFrom(base));
+}
 
 size_t RecordType::OffsetOfBase(const RecordType& base) const {
   return this == &base ? 0 : BaseOffset() + Base->OffsetOfBase(base);

@@ -24,7 +24,9 @@ using google::protobuf::io::CodedInputStream;
 // How the elements of a packed list of this kind are encoded; Delimited for the kinds that cannot be packed.
 WireType PackedWireType(ValueKind kind) {
   if (IsIntegerKind(kind)) return WireType::Varint;
-  return kind == ValueKind::Float ? WireType::Fixed32 : kind == ValueKind::Double ? WireType::Fixed64 : WireType::Delimited;
+  return kind == ValueKind::Float    ? WireType::Fixed32
+         : kind == ValueKind::Double ? WireType::Fixed64
+                                     : WireType::Delimited;
 }
 
 void AssignText(std::string& text, std::span<const uint8_t> bytes) {
@@ -172,7 +174,8 @@ void Reader::ReadFields(const WireMessage& message, void* record) {
   }
 }
 
-[[gnu::always_inline]] inline void Reader::ReadMember(const WireMessage& message, const WireField& field, void* record) {
+[[gnu::always_inline]] inline void Reader::ReadMember(const WireMessage& message, const WireField& field,
+                                                      void* record) {
   const ValueRef value{field.Type, static_cast<std::byte*>(record) + field.Offset};
   try {
     if (field.IsRaiseOnly) [[unlikely]] {
@@ -302,7 +305,8 @@ uint64_t Reader::ReadFixed(WireType type) {
   Expect(type);
   uint32_t narrow = 0;
   uint64_t wide = 0;
-  const bool isRead = type == WireType::Fixed32 ? _stream.ReadLittleEndian32(&narrow) : _stream.ReadLittleEndian64(&wide);
+  const bool isRead =
+      type == WireType::Fixed32 ? _stream.ReadLittleEndian32(&narrow) : _stream.ReadLittleEndian64(&wide);
   if (!isRead) Fail("A number is cut short");
   return narrow | wide;
 }

@@ -3,8 +3,9 @@
 namespace velmor::Protobuf {
 namespace {
 
-constexpr int64_t kTicksPerUnit[] = {TimeSpan::kTicksPerDay,    TimeSpan::kTicksPerHour,        TimeSpan::kTicksPerMinute,
-                                     TimeSpan::kTicksPerSecond, TimeSpan::kTicksPerMillisecond, 1};
+constexpr int64_t kTicksPerUnit[] = {TimeSpan::kTicksPerDay,         TimeSpan::kTicksPerHour,
+                                     TimeSpan::kTicksPerMinute,      TimeSpan::kTicksPerSecond,
+                                     TimeSpan::kTicksPerMillisecond, 1};
 
 }  // namespace
 

@@ -194,7 +194,8 @@ void Writer::EndMessage(size_t start) {
 }
 
 [[gnu::always_inline]] inline void Writer::Reserve(size_t size) {
-  if (size > static_cast<size_t>(_end - _cursor)) [[unlikely]] Grow(size);
+  if (size > static_cast<size_t>(_end - _cursor)) [[unlikely]]
+    Grow(size);
 }
 
 void Writer::Grow(size_t size) {
