@@ -24,6 +24,12 @@ class Installed {
     if (!_current) throw std::logic_error(std::string("Not installed: ") + typeid(T).name());
     return *_current;
   }
+  // For the few objects that are sound without set-up: when none is installed, one that the whole process shares.
+  static T& GetOrDefault() {
+    if (_current) return *_current;
+    static T fallback;
+    return fallback;
+  }
 
  private:
   static constinit inline T* _current = nullptr;

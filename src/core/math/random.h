@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ranges>
+#include <utility>
+#include <vector>
+
+#include "core/collections/algorithms.h"
+#include "core/records/enum_table.h"
+
+// Chance that is private to one client: rewards, bot profiles, effects. It has nothing to do with the battle's seeded
+// random, on which both players agree. A test that installs its own generator (`Service<Random> random{7}`) gets the
+// same draws every time.
+namespace velmor {
+
+class Random {
+ public:
+  // Seeded by the operating system.
+  Random();
+  explicit Random(uint64_t seed) : _state(seed) {}
+
+  // From `min` up to but not including `max`; `min` when the two are equal. Throws std::invalid_argument for min > max.
+  int NextInt(int min, int max);
+  // From 0 up to but not including 1.
+  double NextDouble();
+  float NextFloat();
+  // Either end may come out.
+  float NextFloat(float min, float max);
+  uint64_t NextBits();
+
+  template <class T>
+  void Shuffle(std::vector<T>& items) {
+    for (int count = static_cast<int>(items.size()); count > 1; --count) {
+      std::ranges::swap(items[count - 1], items[NextInt(0, count)]);
+    }
+  }
+
+ private:
+  uint64_t _state;
+};
+
+namespace G {
+velmor::Random& Random();
+}  // namespace G
+
+// Draws from the shared generator.
+namespace RandomUtility {
+
+inline int GetRandomInt(int min, int max) { return G::Random().NextInt(min, max); }
+inline int GetRandomIndex(int length) { return GetRandomInt(0, length); }
+inline double GetRandomDouble() { return G::Random().NextDouble(); }
+inline float GetRandomFloat() { return G::Random().NextFloat(); }
+inline float GetRandomFloat(float min, float max) { return G::Random().NextFloat(min, max); }
+
+// A ratio of 1 or more succeeds without a draw.
+inline bool RollDice(float ratio) { return ratio >= 1.0f || GetRandomDouble() <= static_cast<double>(ratio); }
+
+// Whether a table's inclusive range has anything to draw: (5, 5) has, (0, 0) and (5, 2) have not.
+constexpr bool IsValidMinMax(int min, int max) { return max > min || (max == min && max != 0); }
+
+// Rounds up with the probability of the fraction: 2.3 gives 3 three times in ten, and otherwise 2.
+int GetRandomCount(float count);
+
+// A copy of the items in random order.
+template <std::ranges::input_range Range>
+auto Shuffle(Range&& source) {
+  auto items = ToVector(std::forward<Range>(source));
+  G::Random().Shuffle(items);
+  return items;
+}
+
+// Up to `count` different members, in random order.
+template <TabledEnum E>
+std::vector<E> GetRandomEnumValues(int count, const std::vector<E>& excepts = {}) {
+  std::vector<E> values = EnumValues<E>();
+  std::erase_if(values, [&](E value) { return ContainsItem(excepts, value); });
+  G::Random().Shuffle(values);
+  values.resize(std::min<size_t>(std::max(count, 0), values.size()));
+  return values;
+}
+
+template <TabledEnum E>
+std::optional<E> GetRandomEnumValue() {
+  const std::vector<E> values = GetRandomEnumValues<E>(1);
+  return values.empty() ? std::nullopt : std::optional(values.front());
+}
+
+}  // namespace RandomUtility
+}  // namespace velmor

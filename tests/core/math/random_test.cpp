@@ -1,0 +1,68 @@
+#include "core/math/random.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/service.h"
+
+namespace velmor {
+namespace {
+
+using namespace RandomUtility;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+VELMOR_ENUM(Suit, int, Swords, Cups, Coins);
+
+class RandomTest : public testing::Test {
+ protected:
+  static constexpr int kDraws = 10'000;
+
+  Service<Random> _random{7};
+};
+
+TEST_F(RandomTest, IntegersCoverTheHalfOpenRange) {
+  std::set<int> seen;
+  for (int draw = 0; draw < kDraws; ++draw) seen.insert(GetRandomInt(-1, 2));
+  EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+  EXPECT_EQ(GetRandomIndex(0), 0);
+  EXPECT_LT(GetRandomInt(INT32_MIN, INT32_MAX), INT32_MAX);
+  EXPECT_THROW(GetRandomInt(5, 2), std::invalid_argument);
+}
+
+TEST_F(RandomTest, ARangeIsValidOnlyWhenItCanBeDrawn) {
+  EXPECT_TRUE(IsValidMinMax(0, 1));
+  EXPECT_TRUE(IsValidMinMax(65536, 65536));
+  EXPECT_FALSE(IsValidMinMax(0, 0));
+  EXPECT_FALSE(IsValidMinMax(5, 2));
+}
+
+TEST_F(RandomTest, RandomRoundingKeepsTheMean) {
+  for (float count : {2.3f, -0.5f, 4.0f}) {
+    double sum = 0;
+    for (int draw = 0; draw < kDraws; ++draw) sum += GetRandomCount(count);
+    EXPECT_NEAR(sum / kDraws, count, 0.02);
+  }
+}
+
+TEST_F(RandomTest, ACertainRollDrawsNothing) {
+  EXPECT_TRUE(RollDice(1));
+  EXPECT_EQ(GetRandomDouble(), Random(7).NextDouble());
+  EXPECT_FALSE(RollDice(0));
+}
+
+TEST_F(RandomTest, ShufflingReachesEveryOrder) {
+  std::set<std::vector<int>> orders;
+  for (int draw = 0; draw < 200; ++draw) orders.insert(Shuffle(std::array{1, 2, 3}));
+  EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST_F(RandomTest, EnumMembersAreDrawnOnceEach) {
+  EXPECT_THAT(GetRandomEnumValues<Suit>(9, {Suit::Cups}), UnorderedElementsAre(Suit::Swords, Suit::Coins));
+  EXPECT_EQ(GetRandomEnumValues<Suit>(2).size(), 2u);
+  EXPECT_TRUE(GetRandomEnumValue<Suit>());
+}
+
+}  // namespace
+}  // namespace velmor
