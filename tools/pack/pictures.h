@@ -1,0 +1,16 @@
+// SVG sources become PNG sprites at twice their size on the canvas. Any picture may use the shapes of the kit by id.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pack/asset_builder.h"
+
+namespace velmor::pack {
+
+std::vector<AssetRecipe> PictureRecipes(const std::filesystem::path& artFolder);
+
+std::string Rasterise(const std::string& svg);
+
+}  // namespace velmor::pack
