@@ -35,7 +35,8 @@ class PackerTest : public testing::Test {
   Package::Files Pack(const std::string& output) {
     PackContent({Folder / "source", Folder / output, Folder / (output + "-cache")});
     Package::Files files;
-    for (const SourceFile& file : ReadTree(Folder / output)) files[file.Path.lexically_relative(Folder / output)] = file.Bytes;
+    for (const SourceFile& file : ReadTree(Folder / output))
+      files[file.Path.lexically_relative(Folder / output)] = file.Bytes;
     return files;
   }
 

@@ -16,7 +16,8 @@ namespace {
 std::string BuildOrRecall(const AssetRecipe& recipe, const std::filesystem::path& cache) {
   const auto entryPath = cache / recipe.Group / (recipe.File + ".cached");
   const std::string stamp = fmt::format("{:016x}", std::hash<std::string>()(recipe.Input));
-  if (const auto entry = ReadFileText(entryPath); entry && entry->starts_with(stamp)) return entry->substr(stamp.size());
+  if (const auto entry = ReadFileText(entryPath); entry && entry->starts_with(stamp))
+    return entry->substr(stamp.size());
 
   const SourceFile source{.Path = recipe.Group + "/" + recipe.File};
   std::string bytes = source.Blamed([&] { return recipe.Build(recipe.Input); });
@@ -36,7 +37,8 @@ void BuildAssets(const std::vector<AssetRecipe>& recipes, const std::filesystem:
     });
   }
   for (auto& worker : workers) worker.get();
-  for (size_t i = 0; i < recipes.size(); ++i) package.AddAsset(recipes[i].Group, recipes[i].File, std::move(results[i]));
+  for (size_t i = 0; i < recipes.size(); ++i)
+    package.AddAsset(recipes[i].Group, recipes[i].File, std::move(results[i]));
 }
 
 }  // namespace velmor::pack

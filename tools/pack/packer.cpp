@@ -1,7 +1,7 @@
 #include "pack/packer.h"
 
-#include "core/crypto/passphrases.h"
 #include "core/crypto/aes_encryptor.h"
+#include "core/crypto/passphrases.h"
 #include "core/records/json.h"
 #include "pack/asset_builder.h"
 #include "pack/package.h"
@@ -32,7 +32,8 @@ void PackEncrypted(const fs::path& folder, const std::string& bundle, Package& p
 
 void PackTemplates(const fs::path& folder, Package& package) {
   for (const std::string& group : SubFolders(folder)) {
-    for (SourceFile& file : ReadTree(folder / group)) package.AddAsset(group, file.Path.filename(), std::move(file.Bytes));
+    for (SourceFile& file : ReadTree(folder / group))
+      package.AddAsset(group, file.Path.filename(), std::move(file.Bytes));
   }
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records/record.h"
+#include "core/time/date_time.h"
+
+// The members of a guild, and what they and its applicants have asked for.
+namespace velmor {
+
+struct GuildMember {
+  int Uid = 0;
+  int16_t Grade = 0;
+  int16_t WeeklyDonationScore = 0;
+  VELMOR_RECORD(GuildMember);
+};
+
+// An application as the guild sees it.
+struct GuildJoinRequest {
+  int Uid = 0;
+  DateTime RequestTime;
+  std::string RequestMessage;
+  VELMOR_RECORD(GuildJoinRequest);
+};
+
+// An application as the applicant sees it.
+struct GuildUserJoinRequest {
+  int GuildId = 0;
+  DateTime RequestTime;
+  std::string RequestMessage;
+  VELMOR_RECORD(GuildUserJoinRequest);
+};
+
+struct GuildDonationRequest {
+  int RequestUid = 0;
+  int CardId = 0;
+  DateTime RequestTime;
+  int MaxCount = 0;
+  // How many more cards it can receive.
+  int AcceptableCount = 0;
+  VELMOR_RECORD(GuildDonationRequest);
+};
+
+struct GuildFriendlyBattleRequest {
+  int GuildId = 0;
+  int RequestUid = 0;
+  DateTime RequestTime;
+  std::string Message;
+  int64_t RoomToken = 0;
+  std::string ServiceAddr;
+  VELMOR_RECORD(GuildFriendlyBattleRequest);
+};
+
+}  // namespace velmor
