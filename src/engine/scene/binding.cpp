@@ -6,14 +6,13 @@
 #include "engine/scene/component_type.h"
 
 namespace velmor {
-namespace {
 
 // Goes down one level at a time and takes the first level that has a match.
-Node* Search(Node& start, std::string_view path, const BindingTarget& target) {
+Node* FindNearest(Node& start, std::string_view path, const BindingTarget& target) {
   const size_t slash = path.find('/');
   const std::string_view name = path.substr(0, slash);
   const auto follow = [&](Node& node) {
-    if (slash != std::string_view::npos) return Search(node, path.substr(slash + 1), target);
+    if (slash != std::string_view::npos) return FindNearest(node, path.substr(slash + 1), target);
     return target.Accepts(node) ? &node : nullptr;
   };
   if (name == ".") return follow(start);
@@ -36,11 +35,9 @@ Node* Search(Node& start, std::string_view path, const BindingTarget& target) {
   return nullptr;
 }
 
-}  // namespace
-
 Node& BindPath(const Attribute& path, const BindingTarget& target) {
   for (Node* scope = path.Owner; scope; scope = scope->Parent()) {
-    if (Node* found = Search(*scope, path.Text, target)) return *found;
+    if (Node* found = FindNearest(*scope, path.Text, target)) return *found;
     if (scope->Name == path.Text && target.Accepts(*scope)) return *scope;
     if (scope == path.Root || path.Text.starts_with('.')) break;
   }
@@ -69,8 +66,8 @@ Node* BindName(Node& owner, std::string_view member, const BindingTarget& target
   std::string path = name;
   std::ranges::replace(path, '_', '/');
 
-  Node* found = Search(owner, path, target);
-  if (!found && path != name) found = Search(owner, name, target);
+  Node* found = FindNearest(owner, path, target);
+  if (!found && path != name) found = FindNearest(owner, name, target);
   if (!found && target.Accepts(owner) && (name == "Accessor" || name == ShortTypeName(target.Type))) found = &owner;
   return found;
 }

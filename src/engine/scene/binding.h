@@ -18,6 +18,9 @@ struct BindingTarget {
   const std::type_info& Type;
 };
 
+// Null when nothing below `start` matches. Throws when two nodes match equally well.
+Node* FindNearest(Node& start, std::string_view path, const BindingTarget& target);
+
 // For a path written in an attribute: searched below the owner, then below each of its ancestors in the template. "."
 // is the owner and ".." its parent. Throws when nothing matches, or two nodes match equally well.
 Node& BindPath(const Attribute& path, const BindingTarget& target);

@@ -63,7 +63,10 @@ class Component : public Referable {
   friend Transform;
   friend Connection;
   friend class HookList;
+  friend class TreeBuilder;
 
+  // When a template has made its whole tree, active or not. Throwing here fails the load.
+  virtual void OnBuilt() {}
   // Once, when the node is first active. A template's fields and references are set by then.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

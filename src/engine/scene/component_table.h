@@ -84,6 +84,7 @@ constexpr ValueOperations OperationsFor(const T*) {
     };
   }
   if constexpr (requires(T value) { ToNumbers(value); }) {
+    operations.ParseNumbers = [](std::string_view text) { return ToNumbers(ParseAttribute<T>(text)); };
     operations.ToNumbers = [](const void* value) { return ToNumbers(*static_cast<const T*>(value)); };
     operations.FromNumbers = [](Vec4 numbers, void* value) { FromNumbers(numbers, *static_cast<T*>(value)); };
   }

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "core/text/strings.h"
+#include "engine/scene/component_registry.h"
 
 namespace velmor {
 
@@ -22,6 +23,16 @@ const Member* ComponentType::FindHandler(std::string_view name) const {
     if (member.Call && member.Name == name) return &member;
   }
   return nullptr;
+}
+
+ComponentMember FindMember(const Node& node, std::string_view name) {
+  const auto [prefix, suffix] = SplitOnce(name, '.');
+  for (const auto& component : node.Components()) {
+    const ComponentType* type = G::Components().TypeOf(*component);
+    if (!type || (!suffix.empty() && type->Name != prefix)) continue;
+    if (const Member* member = type->FindValue(suffix.empty() ? prefix : suffix)) return {component.get(), member};
+  }
+  return {};
 }
 
 std::string ShortTypeName(const std::type_info& type) {

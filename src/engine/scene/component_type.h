@@ -36,6 +36,7 @@ struct ValueOperations {
   // Signals only.
   void (*Connect)(void* signal, Component& listener, HandlerCall call) = nullptr;
   // What clips can animate, as up to four numbers.
+  Vec4 (*ParseNumbers)(std::string_view text) = nullptr;
   Vec4 (*ToNumbers)(const void* value) = nullptr;
   void (*FromNumbers)(Vec4 numbers, void* value) = nullptr;
 };
@@ -60,6 +61,15 @@ struct ComponentType {
   const Member* FindValue(std::string_view name) const;
   const Member* FindHandler(std::string_view name) const;
 };
+
+struct ComponentMember {
+  Component* Holder = nullptr;
+  const Member* Field = nullptr;
+  bool operator==(const ComponentMember&) const = default;
+};
+
+// The value of that name on the first of the node's components that has one, or on the one named in "Component.member".
+ComponentMember FindMember(const Node& node, std::string_view name);
 
 // A class's name without namespaces.
 std::string ShortTypeName(const std::type_info& type);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <ranges>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ namespace velmor {
 
 class SceneGraph {
  public:
+  // The instance of each `ComponentSingleton` that was ever asked for.
+  std::map<std::type_index, Ref<Component>> Singletons;
+
   explicit SceneGraph(TaskScheduler& tasks) : _tasks(tasks) {}
   SceneGraph(const SceneGraph&) = delete;
   SceneGraph& operator=(const SceneGraph&) = delete;

@@ -10,25 +10,23 @@
 #include "engine/scene/templates/node_attributes.h"
 
 namespace velmor {
-namespace {
 
-class Builder {
+class TreeBuilder {
  public:
-  explicit Builder(Node& root) : _root(root) {}
+  explicit TreeBuilder(Node& root) : _root(root) {}
 
   bool Build(const Blueprint& blueprint) {
     MakeTree(blueprint, _root);
     for (const auto& [plan, node] : _made) Configure(*plan, *node);
+    for (const auto& [plan, node] : _made) {
+      for (const auto& component : node->Components()) {
+        Try(plan->Where, *node, G::Components().TypeOf(*component)->Name, [&] { component->OnBuilt(); });
+      }
+    }
     return _isRootActive;
   }
 
  private:
-  struct Target {
-    Component* Holder;
-    const Member* Field;
-    bool operator==(const Target&) const = default;
-  };
-
   void MakeTree(const Blueprint& plan, Node& node) {
     _made.emplace_back(&plan, &node);
     for (const NodeAttribute& attribute : NodeAttributes()) {
@@ -48,7 +46,7 @@ class Builder {
   }
 
   void Configure(const Blueprint& plan, Node& node) {
-    std::vector<Target> given;
+    std::vector<ComponentMember> given;
     for (const Setting& setting : plan.Settings) {
       if (std::ranges::count(NodeAttributes(), setting.Name, &NodeAttribute::Name) > 0) continue;
       Try(setting.Where, node, setting.Name, [&] {
@@ -60,25 +58,19 @@ class Builder {
       const ComponentType& type = *G::Components().TypeOf(*component);
       for (const Member& member : type.Members) {
         if (!member.Operations || !member.Operations->BindByName) continue;
-        if (std::ranges::count(given, Target{component.get(), &member}) > 0) continue;
+        if (std::ranges::count(given, ComponentMember{component.get(), &member}) > 0) continue;
         Try(plan.Where, node, type.Name + "." + std::string(member.Name), [&] { BindByName(*component, member); });
       }
     }
   }
 
-  // The first component that has such a member, or the one named in "Component.member".
-  static Target FindTarget(const Blueprint& plan, const Node& node, std::string_view attribute) {
-    const auto [prefix, suffix] = SplitOnce(attribute, '.');
-    for (const auto& component : node.Components()) {
-      const ComponentType& type = *G::Components().TypeOf(*component);
-      if (!suffix.empty() && type.Name != prefix) continue;
-      if (const Member* member = type.FindValue(suffix.empty() ? prefix : suffix)) return {component.get(), member};
-    }
+  static ComponentMember FindTarget(const Blueprint& plan, const Node& node, std::string_view attribute) {
+    if (const ComponentMember found = FindMember(node, attribute); found.Field) return found;
     const std::string holders = plan.Components.empty() ? "a plain node" : Join(plan.Components, " or ");
     throw std::invalid_argument("not an attribute of " + holders);
   }
 
-  static void Set(const Target& target, const Attribute& attribute) {
+  static void Set(const ComponentMember& target, const Attribute& attribute) {
     const ValueOperations& operations = *target.Field->Operations;
     if (operations.Connect) {
       for (const std::string_view call : attribute.Items()) {
@@ -116,8 +108,6 @@ class Builder {
   std::vector<std::pair<const Blueprint*, Node*>> _made;
 };
 
-}  // namespace
-
-bool BuildBlueprint(const Blueprint& blueprint, Node& root) { return Builder(root).Build(blueprint); }
+bool BuildBlueprint(const Blueprint& blueprint, Node& root) { return TreeBuilder(root).Build(blueprint); }
 
 }  // namespace velmor

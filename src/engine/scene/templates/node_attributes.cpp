@@ -71,12 +71,6 @@ void ApplyMargin(const Attribute& attribute, Node& node) {
                   glm::mix(node.OffsetMax(), -Vec2(margin.z, margin.y), stretches));
 }
 
-// A single angle turns a canvas node in its plane.
-void ApplyRotation(const Attribute& attribute, Node& node) {
-  const bool isFlat = attribute.Numbers().size() == 1;
-  node.SetLocalEulerAngles(isFlat ? Vec3(0, 0, Read<float>(attribute)) : Read<Vec3>(attribute));
-}
-
 void ApplyLayer(const Attribute& attribute, Node& node) {
   const auto layer = Layers::Find(attribute.Text);
   if (!layer) attribute.Reject("the name of a layer");
@@ -90,7 +84,7 @@ constexpr NodeAttribute kAttributes[] = {
     {"size", [](const Attribute& value, Node& node) { node.SetSizeDelta(Read<Vec2>(value)); }},
     {"pos", [](const Attribute& value, Node& node) { node.SetAnchoredPosition3D(Read<Vec3>(value)); }},
     {"margin", ApplyMargin},
-    {"rot", ApplyRotation},
+    {"rot", [](const Attribute& value, Node& node) { node.SetLocalEulerAngles(ReadAngles(value)); }},
     {"scale", [](const Attribute& value, Node& node) { node.SetLocalScale(Read(value, Vec3(1))); }},
     {"layer", ApplyLayer},
     {"tag", [](const Attribute& value, Node& node) { node.Tag = value.Text; }},
@@ -98,6 +92,10 @@ constexpr NodeAttribute kAttributes[] = {
 };
 
 }  // namespace
+
+Vec3 ReadAngles(const Attribute& attribute) {
+  return attribute.Numbers().size() == 1 ? Vec3(0, 0, Read<float>(attribute)) : Read<Vec3>(attribute);
+}
 
 std::span<const NodeAttribute> NodeAttributes() { return kAttributes; }
 

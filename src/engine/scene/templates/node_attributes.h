@@ -14,6 +14,9 @@ struct NodeAttribute {
   void (*Apply)(const Attribute&, Node&);
 };
 
+// Euler angles; a single one turns a canvas node in its plane.
+Vec3 ReadAngles(const Attribute& attribute);
+
 // In the order in which they must be applied, whatever the order they are written in.
 std::span<const NodeAttribute> NodeAttributes();
 

@@ -1,0 +1,53 @@
+// Moves the tweens and the playing clips on once a frame, each in the order in which they were started, and keeps the
+// clip files that have been read.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ref.h"
+#include "core/service.h"
+
+namespace velmor {
+
+class Animation;
+class AssetSource;
+class TweenState;
+struct Clip;
+
+class AnimationSystem {
+ public:
+  using ClipList = std::vector<std::shared_ptr<const Clip>>;
+
+  explicit AnimationSystem(AssetSource& assets) : _assets(assets) {}
+
+  void Add(std::shared_ptr<TweenState> tween) { _tweens.push_back(std::move(tween)); }
+  void Add(Animation& animation);
+
+  // What is started meanwhile waits for the next frame.
+  void Update(float seconds);
+  // Drops every tween without a callback, for when the program ends.
+  void Clear() { _tweens.clear(); }
+
+  // By the file's name without ".clip". Throws `ContentError`.
+  const ClipList& LoadClips(const std::string& name);
+  // For when the files have changed.
+  void ForgetClips() { _clipFiles.clear(); }
+
+ private:
+  void UpdateTweens(float seconds);
+  void UpdateClips(float seconds);
+
+  AssetSource& _assets;
+  std::vector<std::shared_ptr<TweenState>> _tweens;
+  std::vector<Ref<Animation>> _animations;
+  std::map<std::string, ClipList> _clipFiles;
+};
+
+namespace G {
+inline AnimationSystem& Animations() { return Installed<AnimationSystem>::Get(); }
+}  // namespace G
+
+}  // namespace velmor
