@@ -32,7 +32,7 @@ std::optional<Channel> OpenPose(Node& node, std::string_view property) {
   if (property == "pos") return Absolute(ParseOffset, position, [&node](Vec3 v) { node.SetAnchoredPosition3D(v); });
   if (property == "rot") return Absolute(ParseAngles, ToEuler(rotation), [&node](Vec3 v) { node.SetLocalEulerAngles(v); });
   if (property == "scale") return Absolute(ParseFactor, scale, [&node](Vec3 v) { node.SetLocalScale(v); });
-  if (property == "size") return Absolute(ParseOffset, {node.SizeDelta(), 0}, [&node](Vec3 v) { node.SetSizeDelta(v); });
+  if (property == "size" && IsNodeAttribute(node, property)) return Absolute(ParseOffset, {node.SizeDelta(), 0}, [&node](Vec3 v) { node.SetSizeDelta(v); });
   if (property == "active") return Absolute(ParseFlag, Vec3(node.ActiveSelf()), [&node](Vec3 v) { node.SetActive(v.x >= 1); });
   if (property == "move") return Relative(ParseOffset, Vec3(0), [=, &node](Vec3 v) { node.SetAnchoredPosition3D(position + v); });
   if (property == "turn") return Relative(ParseAngles, Vec3(0), [=, &node](Vec3 v) { node.SetLocalRotation(rotation * FromEuler(v)); });

@@ -99,6 +99,8 @@ class Component : public Referable {
   std::vector<Connection> _connections;
   uint8_t _hooks = kStart | kFixedStep | kFrame | kAfterFrame;
   uint8_t _listed = 0;
+  // The lists hold references, which a pool may expire.
+  Lifetime _listedAs;
   bool _enabled = true;
   bool _isCreated = false;
   bool _isRunning = false;

@@ -5,6 +5,8 @@
 #include "core/guard.h"
 #include "core/tasks/task_scheduler.h"
 #include "core/time/frame_time.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_graph.h"
@@ -18,7 +20,7 @@ namespace velmor {
 // In the order in which they depend on each other.
 struct Engine::Systems {
   Systems(AssetSource& assets, const EngineOptions& options)
-      : Assets(assets), Display(options.Window), Styles(assets), Templates(assets, *Styles) {}
+      : Assets(assets), Display(options.Window), Animations(assets), Styles(assets), Templates(assets, *Styles) {}
 
   Installed<AssetSource> Assets;
   Window Display;
@@ -26,6 +28,7 @@ struct Engine::Systems {
   Service<FrameTime> Time;
   Service<Input> Pointer;
   TaskScheduler Tasks;
+  Service<AnimationSystem> Animations;
   Service<ComponentRegistry> Components;
   Service<Theme> Styles;
   Service<TemplateLibrary> Templates;
@@ -34,13 +37,16 @@ struct Engine::Systems {
 };
 
 Engine::Engine(AssetSource& assets, const EngineOptions& options)
-    : _systems(std::make_unique<Systems>(assets, options)) {}
+    : _systems(std::make_unique<Systems>(assets, options)) {
+  _systems->Components->Add<Animation>();
+}
 
 Engine::~Engine() { Shutdown(); }
 
 void Engine::Shutdown() {
   _systems->Graph->Clear();
   _systems->Tasks.StopAll();
+  _systems->Animations->Clear();
 }
 
 void Engine::Run() {
@@ -61,6 +67,7 @@ void Engine::Step(float seconds) {
   RunFixedSteps();
   systems.Graph->RunFrame();
   systems.Tasks.ResumeFrame();
+  systems.Animations->Update(systems.Time->DeltaTime());
   systems.Graph->RunAfterFrame();
   systems.Tasks.ResumeEndOfFrame();
   systems.Graph->FreeDestroyed();

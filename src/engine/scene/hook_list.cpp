@@ -5,6 +5,7 @@
 namespace velmor {
 
 void HookList::Add(Component& component) {
+  if (std::exchange(component._listedAs, &component).IsExpired()) component._listed = 0;
   if (!Wants(component) || (component._listed & _flag)) return;
   component._listed |= _flag;
   _components.push_back(&component);

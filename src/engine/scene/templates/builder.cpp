@@ -29,18 +29,18 @@ class TreeBuilder {
  private:
   void MakeTree(const Blueprint& plan, Node& node) {
     _made.emplace_back(&plan, &node);
-    for (const NodeAttribute& attribute : NodeAttributes()) {
-      const auto setting = std::ranges::find(plan.Settings, attribute.Name, &Setting::Name);
-      if (setting == plan.Settings.end()) continue;
-      Try(setting->Where, node, setting->Name, [&] {
-        if (&node == &_root && attribute.Name == "active") return ReadAttribute({setting->Value}, _isRootActive);
-        attribute.Apply({setting->Value}, node);
-      });
-    }
     for (const std::string& name : plan.Components) {
       const ComponentType* type = G::Components().Find(name);
       if (!type) Fail(plan.Where, node, fmt::format("{} is neither a widget nor a registered component", name));
       node.Attach(type->Create());
+    }
+    for (const NodeAttribute& attribute : NodeAttributes()) {
+      const auto setting = std::ranges::find(plan.Settings, attribute.Name, &Setting::Name);
+      if (setting == plan.Settings.end() || !IsNodeAttribute(node, attribute.Name)) continue;
+      Try(setting->Where, node, setting->Name, [&] {
+        if (&node == &_root && attribute.Name == "active") return ReadAttribute({setting->Value}, _isRootActive);
+        attribute.Apply({setting->Value}, node);
+      });
     }
     for (const Blueprint& child : plan.Children) MakeTree(child, Node::Create(child.Name, &node));
   }
@@ -48,7 +48,7 @@ class TreeBuilder {
   void Configure(const Blueprint& plan, Node& node) {
     std::vector<ComponentMember> given;
     for (const Setting& setting : plan.Settings) {
-      if (std::ranges::count(NodeAttributes(), setting.Name, &NodeAttribute::Name) > 0) continue;
+      if (IsNodeAttribute(node, setting.Name)) continue;
       Try(setting.Where, node, setting.Name, [&] {
         given.push_back(FindTarget(plan, node, setting.Name));
         Set(given.back(), {setting.Value, &node, &_root});

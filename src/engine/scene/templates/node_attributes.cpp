@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/layers.h"
 
 namespace velmor {
@@ -95,6 +97,12 @@ constexpr NodeAttribute kAttributes[] = {
 
 Vec3 ReadAngles(const Attribute& attribute) {
   return attribute.Numbers().size() == 1 ? Vec3(0, 0, Read<float>(attribute)) : Read<Vec3>(attribute);
+}
+
+bool IsNodeAttribute(const Node& node, std::string_view name) {
+  if (std::ranges::find(kAttributes, name, &NodeAttribute::Name) == std::end(kAttributes)) return false;
+  const auto [holder, field] = FindMember(node, name);
+  return !field || holder != node.Components().front().get() || field->Operations->BindByName;
 }
 
 std::span<const NodeAttribute> NodeAttributes() { return kAttributes; }

@@ -17,6 +17,9 @@ struct NodeAttribute {
 // Euler angles; a single one turns a canvas node in its plane.
 Vec3 ReadAngles(const Attribute& attribute);
 
+// False where the node's first component has a value of that name, as a cube has a size of its own.
+bool IsNodeAttribute(const Node& node, std::string_view name);
+
 // In the order in which they must be applied, whatever the order they are written in.
 std::span<const NodeAttribute> NodeAttributes();
 
