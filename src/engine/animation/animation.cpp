@@ -81,7 +81,8 @@ Animation::Player& Animation::GetPlayer() {
   auto player = std::make_unique<Player>();
   for (const auto& clip : clips) player->Clips.push_back(BoundClip::Bind(clip, GetNode(), player->Channels));
   if (DefaultClip.empty() && !clips.empty()) DefaultClip = clips.front()->Name;
-  if (!DefaultClip.empty() && !player->Find(DefaultClip)) throw std::invalid_argument("there is no clip " + DefaultClip);
+  if (!DefaultClip.empty() && !player->Find(DefaultClip))
+    throw std::invalid_argument("there is no clip " + DefaultClip);
   return *(_player = std::move(player));
 }
 
@@ -116,7 +117,8 @@ void Animation::SetNormalizedTime(float time) {
   if (!IsPlaying()) return;
   const Clip& clip = *_player->Playing->Source;
   _player->Time = Clamp01(time) * clip.Length;
-  const size_t ahead = std::ranges::lower_bound(clip.Events, _player->Time, {}, &Clip::Event::Time) - clip.Events.begin();
+  const size_t ahead =
+      std::ranges::lower_bound(clip.Events, _player->Time, {}, &Clip::Event::Time) - clip.Events.begin();
   _player->NextEvent = std::min(_player->NextEvent, ahead);
 }
 

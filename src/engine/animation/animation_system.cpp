@@ -39,7 +39,8 @@ const AnimationSystem::ClipList& AnimationSystem::LoadClips(const std::string& n
   if (const auto known = _clipFiles.find(name); known != _clipFiles.end()) return known->second;
   const std::string file = name + ".clip";
   ClipList clips;
-  for (Clip& clip : ReadClips(file, _assets.Require(file))) clips.push_back(std::make_shared<const Clip>(std::move(clip)));
+  for (Clip& clip : ReadClips(file, _assets.Require(file)))
+    clips.push_back(std::make_shared<const Clip>(std::move(clip)));
   return _clipFiles[name] = std::move(clips);
 }
 

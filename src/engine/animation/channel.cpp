@@ -30,12 +30,17 @@ std::optional<Channel> OpenPose(Node& node, std::string_view property) {
   const Quat rotation = node.LocalRotation();
   const Vec3 scale = node.LocalScale();
   if (property == "pos") return Absolute(ParseOffset, position, [&node](Vec3 v) { node.SetAnchoredPosition3D(v); });
-  if (property == "rot") return Absolute(ParseAngles, ToEuler(rotation), [&node](Vec3 v) { node.SetLocalEulerAngles(v); });
+  if (property == "rot")
+    return Absolute(ParseAngles, ToEuler(rotation), [&node](Vec3 v) { node.SetLocalEulerAngles(v); });
   if (property == "scale") return Absolute(ParseFactor, scale, [&node](Vec3 v) { node.SetLocalScale(v); });
-  if (property == "size" && IsNodeAttribute(node, property)) return Absolute(ParseOffset, {node.SizeDelta(), 0}, [&node](Vec3 v) { node.SetSizeDelta(v); });
-  if (property == "active") return Absolute(ParseFlag, Vec3(node.ActiveSelf()), [&node](Vec3 v) { node.SetActive(v.x >= 1); });
-  if (property == "move") return Relative(ParseOffset, Vec3(0), [=, &node](Vec3 v) { node.SetAnchoredPosition3D(position + v); });
-  if (property == "turn") return Relative(ParseAngles, Vec3(0), [=, &node](Vec3 v) { node.SetLocalRotation(rotation * FromEuler(v)); });
+  if (property == "size" && IsNodeAttribute(node, property))
+    return Absolute(ParseOffset, {node.SizeDelta(), 0}, [&node](Vec3 v) { node.SetSizeDelta(v); });
+  if (property == "active")
+    return Absolute(ParseFlag, Vec3(node.ActiveSelf()), [&node](Vec3 v) { node.SetActive(v.x >= 1); });
+  if (property == "move")
+    return Relative(ParseOffset, Vec3(0), [=, &node](Vec3 v) { node.SetAnchoredPosition3D(position + v); });
+  if (property == "turn")
+    return Relative(ParseAngles, Vec3(0), [=, &node](Vec3 v) { node.SetLocalRotation(rotation * FromEuler(v)); });
   if (property == "grow") return Relative(ParseFactor, Vec3(1), [=, &node](Vec3 v) { node.SetLocalScale(scale * v); });
   return std::nullopt;
 }
@@ -54,7 +59,8 @@ Channel OpenMember(Component& component, const Member& member) {
 Channel OpenProperty(Node& node, std::string_view property) {
   if (auto pose = OpenPose(node, property)) return std::move(*pose);
   const auto [component, member] = FindMember(node, property);
-  if (!member || !member->Operations->ToNumbers) throw std::invalid_argument("the node has no such property to animate");
+  if (!member || !member->Operations->ToNumbers)
+    throw std::invalid_argument("the node has no such property to animate");
   return OpenMember(*component, *member);
 }
 

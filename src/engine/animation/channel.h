@@ -21,8 +21,8 @@ struct Channel {
   // A relative property goes back to this when the playing clip does not drive it. Others stay as they were left.
   std::optional<Vec4> Rest;
 
-  // "pos", "rot", "scale", "size" and "active"; "move", "turn" and "grow", which are relative to the node's pose at this
-  // moment; or a number, vector, colour or flag in the table of one of its components. Throws for anything else.
+  // "pos", "rot", "scale", "size" and "active"; "move", "turn" and "grow", which are relative to the node's pose at
+  // this moment; or a number, vector, colour or flag in the table of one of its components. Throws for anything else.
   static Channel Open(Node& node, std::string_view property);
 
   void Set(Vec4 value) {

@@ -42,8 +42,8 @@ void ReadTracks(const Markup& element, Clip& clip) {
   const Ease curve = Read(element, "ease", Ease::Linear);
   for (const auto& [property, keys, where] : element.Attributes) {
     if (property == "node" || property == "ease" || property == "optional") continue;
-    Clip::Track track{std::string(element.Find("node").value_or(".")), property, Read(element, "optional", false), {},
-                      where};
+    Clip::Track track{
+        std::string(element.Find("node").value_or(".")), property, Read(element, "optional", false), {}, where};
     for (const std::string_view key : SplitAny(Trim(keys), ";")) track.Keys.push_back(ReadKey(key, curve, where));
     if (track.Keys.empty() || !std::ranges::is_sorted(track.Keys, {}, &Clip::Key::Time)) {
       where.Fail(property + " needs keys in order of time");
@@ -70,10 +70,11 @@ Clip ReadClip(const Markup& element) {
 
   for (const Markup& child : element.Children) {
     if (child.Name != "Event") continue;
-    clip.Events.push_back({Read(child, "time", clip.Length), std::string(child.Require("call")), child.Where});
-    if (clip.Events.back().Time > clip.Length) child.Where.Fail("the event lies after the clip's end");
+    const float time = Read(child, "time", clip.Length);
+    if (time > clip.Length) child.Where.Fail("the event lies after the clip's end");
+    clip.Events.insert(std::ranges::upper_bound(clip.Events, time, {}, &Clip::Event::Time),
+                       {time, std::string(child.Require("call")), child.Where});
   }
-  std::ranges::stable_sort(clip.Events, {}, &Clip::Event::Time);
   return clip;
 }
 

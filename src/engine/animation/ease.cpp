@@ -39,21 +39,36 @@ float InOut(Curve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 
 float Evaluate(Ease ease, float t) {
   if (t <= 0 || t >= 1) return Clamp01(t);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return Quad(t);
-    case Ease::OutQuad: return Out(Quad, t);
-    case Ease::InOutQuad: return InOut(Quad, t);
-    case Ease::InCubic: return Cubic(t);
-    case Ease::OutCubic: return Out(Cubic, t);
-    case Ease::InOutCubic: return InOut(Cubic, t);
-    case Ease::InQuart: return Quart(t);
-    case Ease::OutQuart: return Out(Quart, t);
-    case Ease::InOutQuart: return InOut(Quart, t);
-    case Ease::OutBack: return Out(Back, t);
-    case Ease::OutBounce: return Out(Bounce, t);
-    case Ease::InOutBounce: return InOut(Bounce, t);
-    case Ease::InOutElastic: return InOut(Elastic, t);
-    case Ease::Step: return 0;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return Quad(t);
+    case Ease::OutQuad:
+      return Out(Quad, t);
+    case Ease::InOutQuad:
+      return InOut(Quad, t);
+    case Ease::InCubic:
+      return Cubic(t);
+    case Ease::OutCubic:
+      return Out(Cubic, t);
+    case Ease::InOutCubic:
+      return InOut(Cubic, t);
+    case Ease::InQuart:
+      return Quart(t);
+    case Ease::OutQuart:
+      return Out(Quart, t);
+    case Ease::InOutQuart:
+      return InOut(Quart, t);
+    case Ease::OutBack:
+      return Out(Back, t);
+    case Ease::OutBounce:
+      return Out(Bounce, t);
+    case Ease::InOutBounce:
+      return InOut(Bounce, t);
+    case Ease::InOutElastic:
+      return InOut(Elastic, t);
+    case Ease::Step:
+      return 0;
   }
   return t;
 }

@@ -1,4 +1,5 @@
-// The curves along which tweens and the keys of clips move. Each runs from 0 to 1; Back and Elastic overshoot on the way.
+// The curves along which tweens and the keys of clips move. Each runs from 0 to 1; Back and Elastic overshoot on the
+// way.
 #pragma once
 
 #include "core/records/enum_table.h"

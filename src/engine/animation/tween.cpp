@@ -50,9 +50,7 @@ void Tween::Complete() const {
   if (const auto state = _state) state->Complete();
 }
 
-bool Tween::IsDone() const {
-  return !_state || _state->IsKilled() || _state->IsFinished() || _state->HasLostTarget();
-}
+bool Tween::IsDone() const { return !_state || _state->IsKilled() || _state->IsFinished() || _state->HasLostTarget(); }
 
 bool Tween::IsPlaying() const { return !IsDone() && !_state->IsPaused; }
 

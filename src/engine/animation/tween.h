@@ -1,5 +1,5 @@
-// Handles to running tweens and sequences; tweens.h makes them. A tween starts by itself, runs on scaled time whether or
-// not its target is active, and is killed when the target goes. A handle can be copied, kept and awaited, and every
+// Handles to running tweens and sequences; tweens.h makes them. A tween starts by itself, runs on scaled time whether
+// or not its target is active, and is killed when the target goes. A handle can be copied, kept and awaited, and every
 // call is safe on an empty or finished one and from inside the tween's own callbacks.
 #pragma once
 

@@ -37,7 +37,8 @@ class ComponentSingleton : public Component {
  public:
   // Null, with a line in the log, after the instance was destroyed or when its template is missing.
   static T* Instance() {
-    detail::SingletonType type{typeid(T), nullptr, [](const Node& node) -> Component* { return node.GetComponent<T>(); },
+    detail::SingletonType type{typeid(T), nullptr,
+                               [](const Node& node) -> Component* { return node.GetComponent<T>(); },
                                [](Node& node) -> Component& { return node.AddComponent<T>(); }};
     if constexpr (requires { T::kFormcast; }) type.Template = &T::kFormcast;
     return static_cast<T*>(detail::FindSingleton(type));

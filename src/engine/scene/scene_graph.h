@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <typeindex>
 #include <ranges>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "core/service.h"

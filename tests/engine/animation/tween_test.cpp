@@ -115,7 +115,8 @@ TEST_F(TweenTest, SequencesLoopBothWays) {
 }
 
 TEST_F(TweenTest, PausingAndAnEaseOverTheWhole) {
-  const Tween tween = Tweens::Sequence(_owner).Append(MoveX(5, 0.5f)).Append(MoveX(10, 0.5f)).SetEase(Ease::InQuad).Pause();
+  const Tween tween =
+      Tweens::Sequence(_owner).Append(MoveX(5, 0.5f)).Append(MoveX(10, 0.5f)).SetEase(Ease::InQuad).Pause();
   Wait(1);
   EXPECT_FALSE(tween.IsPlaying() || tween.IsDone());
   tween.Play();
@@ -129,7 +130,8 @@ TEST_F(TweenTest, CallbacksMayKillReplaceAndThrow) {
     tween.Kill();
     tween = MoveX(-1, 0.1f).OnComplete(_owner, [] { throw std::runtime_error("late"); }).OnKill(Note('k'));
   };
-  tween = Tweens::Sequence(_owner).AppendCallback(_owner, replace).AppendCallback(_owner, Note('x')).Append(MoveX(9, 1));
+  tween =
+      Tweens::Sequence(_owner).AppendCallback(_owner, replace).AppendCallback(_owner, Note('x')).Append(MoveX(9, 1));
   ExpectError("late");
   Wait(2);
   EXPECT_EQ(X(), -1);

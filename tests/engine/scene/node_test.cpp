@@ -56,7 +56,8 @@ TEST_F(NodeTest, AParentScaledToNothingLeavesNumbers) {
 }
 
 TEST_F(NodeTest, RectanglesFollowTheirParentsSize) {
-  Node& parent = Build(R"(<Node size="100"><Node anchor="fill" margin="10"><Node dock="right" size="8"/></Node></Node>)");
+  Node& parent =
+      Build(R"(<Node size="100"><Node anchor="fill" margin="10"><Node dock="right" size="8"/></Node></Node>)");
   Node& edge = parent.Child(0).Child(0);
   EXPECT_EQ(edge.Position().x, 40);
   parent.SetSize({300, 50});
