@@ -10,6 +10,8 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# std::stable_sort in libstdc++ 12 calls a function that the same library deprecates, and Clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 # Fused multiply-add would make the same battle come out differently on different processors.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

@@ -27,6 +27,16 @@ void GameData::Unregister() {
   DeferredPatches.clear();
 }
 
+GameRule& GameData::Rule() const {
+  if (!_rule) throw std::logic_error("GameRule is not loaded");
+  return *_rule;
+}
+
+GameRuleMatching& GameData::RuleMatching() const {
+  if (!_ruleMatching) throw std::logic_error("GameRuleMatching is not loaded");
+  return *_ruleMatching;
+}
+
 void GameData::Publish(std::shared_ptr<GameRule> rule) {
   _rule = rule.get();
   _everPublished.push_back(std::move(rule));

@@ -31,9 +31,9 @@ class GameData : public Referable {
   // A new load begins: the tables stay readable, but are neither registered nor patched any more.
   void Unregister();
 
-  // Null until loaded.
-  GameRule* Rule() const { return _rule; }
-  GameRuleMatching* RuleMatching() const { return _ruleMatching; }
+  // Throw until loaded.
+  GameRule& Rule() const;
+  GameRuleMatching& RuleMatching() const;
   void Publish(std::shared_ptr<GameRule> rule);
   void Publish(std::shared_ptr<GameRuleMatching> rule);
 

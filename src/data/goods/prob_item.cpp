@@ -1,7 +1,62 @@
 #include "data/goods/prob_item.h"
 
+#include <algorithm>
+
+#include "core/math/numeric.h"
+#include "core/records/json_helper.h"
+#include "data/random_pick.h"
+
 namespace velmor {
 
-VELMOR_FIELDS(ProbItem, Goods, Weight, AdjustedWeight);
+template <>
+struct Converter<ProbItem> {
+  static Json ToJson(const ProbItem& item) { return Json::Array{JsonHelper::ToJson(item.Goods), item.Weight}; }
+
+  static ProbItem FromJson(const Json& json) {
+    if (!json.IsArray()) return {};
+    const Json::Array& pair = json.AsArray();
+    if (pair.size() != 2) json.Fail("ProbItem");
+    const int weight = pair[1].AsInt();
+    return {JsonHelper::FromJson<Goods>(pair[0]), weight, weight};
+  }
+};
+
+VELMOR_FIELDS(ProbItem, Goods, Weight, (AdjustedWeight, kTransient));
+
+namespace ProbItemPicker {
+
+Goods Pick(std::span<const ProbItem> items) {
+  const ProbItem* picked = PickWeighted(items, &ProbItem::AdjustedWeight);
+  return picked ? picked->Goods : Goods::Empty();
+}
+
+std::optional<std::vector<Goods>> PickMultiple(std::span<const ProbItem> items, int count) {
+  std::vector<ProbItem> pool(items.begin(), items.end());
+  std::vector<Goods> picks;
+  while (std::ssize(picks) < count) {
+    const ProbItem* picked = PickWeighted<ProbItem>(pool, &ProbItem::AdjustedWeight);
+    if (!picked) return std::nullopt;
+    picks.push_back(picked->Goods);
+    pool.erase(pool.begin() + (picked - pool.data()));
+  }
+  return picks;
+}
+
+std::vector<ProbItem> CalcAdjustedProbItemsOrderByCardCount(std::span<const ProbItem> items,
+                                                            const std::map<int, int>& gainedCardCountMap,
+                                                            int checkTypeCount, int multiplyFactor) {
+  std::vector<ProbItem> ordered(items.begin(), items.end());
+  if (ordered.size() <= 1) return ordered;
+
+  G::Random().Shuffle(ordered);
+  std::ranges::stable_sort(
+      ordered, {}, [&](const ProbItem& item) { return GetValueOrDefault(gainedCardCountMap, item.Goods.Value); });
+  for (int i = 0; i < checkTypeCount && i < std::ssize(ordered); ++i) {
+    ordered[i].AdjustedWeight = WrappingMultiply(multiplyFactor, ordered[i].Weight);
+  }
+  return ordered;
+}
+
+}  // namespace ProbItemPicker
 
 }  // namespace velmor

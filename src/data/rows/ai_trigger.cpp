@@ -1,5 +1,10 @@
 #include "data/rows/ai_trigger.h"
 
+#include <algorithm>
+
+#include "core/collections/algorithms.h"
+#include "data/rows/spell_card.h"
+
 namespace velmor {
 
 VELMOR_FIELDS(AiTriggerCondition);
@@ -29,5 +34,20 @@ VELMOR_SUBTYPES(AiTriggerCondition, AiTriggerConditionManaReady, AiTriggerCondit
 
 VELMOR_SUBTYPES(AiTriggerAction, AiTriggerActionCastSpell, AiTriggerActionSpawnChampion,
                 AiTriggerActionExecuteActiveSkill);
+
+bool AiDeck::LacksChampion(int championId) const {
+  return championId != kAny && !ContainsItem(ChampionCardIds, championId);
+}
+
+bool AiDeck::LacksSpell(int spellId) const {
+  if (spellId < 1) return true;
+  return IsUsableOnDeck(SpellCard::Table()[spellId].SpellCardCategory) && !ContainsItem(SpellCardIds, spellId);
+}
+
+bool AiTrigger::IsValid(const AiDeck& deck) const {
+  if (SummonerId != AiDeck::kAny && SummonerId != deck.SummonerCardId) return false;
+  const auto isInvalid = [&](const auto& entry) { return entry && entry->IsInvalid(deck); };
+  return std::ranges::none_of(Conditions, isInvalid) && std::ranges::none_of(Actions, isInvalid);
+}
 
 }  // namespace velmor

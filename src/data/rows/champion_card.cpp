@@ -1,8 +1,27 @@
 #include "data/rows/champion_card.h"
 
+#include "core/collections/algorithms.h"
+#include "data/random_pick.h"
+#include "data/rows/card_queries.h"
+
 namespace velmor {
 
 VELMOR_FIELDS(ChampionCard, Id, IsEnable, Name, SubName, Description, InGameSlotGuide, Slogan, Story, SortPriority,
               (UnitId, Refers{"Unit"}), UnlockTierLevel, Type, FavorableCounterTypes, UnfavorableCounterTypes);
+
+std::vector<int> ChampionCard::GetSortedEnableCardIds() { return CardQueries::SortedEnabledIds<ChampionCard>(); }
+
+int ChampionCard::MaxCardCount() { return CardQueries::Enabled<ChampionCard>().size(); }
+
+int ChampionCard::GetRandomChampionCardIs(ChampionTypeFlag typeFlag, int botUserTierLevel,
+                                          std::span<const int> alreadySelectedChampionIds) {
+  std::vector<int> candidates;
+  for (const ChampionCard& card : Table()) {
+    const bool fits = card.IsEnable && card.UnlockTierLevel <= botUserTierLevel && IsBelongTo(card.Type, typeFlag);
+    if (fits && !ContainsItem(alreadySelectedChampionIds, card.Id)) candidates.push_back(card.Id);
+  }
+  const int* picked = PickUniform<int>(candidates);
+  return picked ? *picked : -1;
+}
 
 }  // namespace velmor

@@ -1,5 +1,8 @@
 #include "data/rows/tutorial.h"
 
+#include "core/collections/algorithms.h"
+#include "data/rules/tutorial_sequence.h"
+
 namespace velmor {
 
 VELMOR_FIELDS(TutorialDeck, Id, Name, (PlayerIconId, Refers{"PlayerIcon"}), TutorialType, CardLevel,
@@ -10,5 +13,15 @@ VELMOR_FIELDS(TutorialDeck, Id, Name, (PlayerIconId, Refers{"PlayerIcon"}), Tuto
 VELMOR_FIELDS(TutorialText, Id, Text);
 
 VELMOR_FIELDS(TutorialPreGameTextSequence, Id, TutorialType, (SequenceTextIds, Refers{"TutorialText"}));
+
+int TutorialDeck::SumOfRewardTierRating() {
+  int sum = 0;
+  for (const TutorialDeck& deck : Table()) {
+    if (ContainsItem(TutorialSequenceManager::InGameTutorialSequenceAry, deck.TutorialType)) {
+      sum += deck.RewardTierRating;
+    }
+  }
+  return sum;
+}
 
 }  // namespace velmor

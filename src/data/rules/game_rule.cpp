@@ -1,6 +1,15 @@
 #include "data/rules/game_rule.h"
 
+#include <fmt/core.h>
+
+#include "data/game_data.h"
+
 namespace velmor {
+namespace {
+
+constexpr int kLongestCountdownSeconds = 600;
+
+}  // namespace
 
 VELMOR_FIELDS(
     GameRule, StoragePath, UserTutorialEnterCampaignPageUserLevel, UserTutorialPvpWinCondition1, UserNameMinLength,
@@ -41,5 +50,27 @@ VELMOR_FIELDS(
     BeginnerTierLevel, RateOfAllyGuardianLowHpAnimation, MaxBattleLogPreserveCount, MaxBattleLogPreserveDays,
     MaxReplayDataPreserveDays, MaxGuildChatPreserveCount, MaxGuildChatPreserveDays, MaxQuestDailyRenew, BGMFadeOutTime,
     EventNoticeShowTime, SupportedMapTemplateNames);
+
+const GameRule& GameRule::Data() { return G::GameData().Rule(); }
+
+GameResult GameRule::GetGameResult(TeamSide winnerSide, TeamSide myTeamSide) {
+  if (winnerSide == TeamSide::None) return GameResult::Draw;
+  return winnerSide == myTeamSide ? GameResult::Victory : GameResult::Defeat;
+}
+
+bool GameRule::IsTimeOverCheck() { return Data().GameTimeOutSeconds <= kLongestCountdownSeconds; }
+
+std::string GameRule::MakeBattleRecordKey(int uid) {
+  return fmt::format("{}_{}.{}", uid, BattleRecordKeyVersion, BattleRecordListFileExtention);
+}
+
+std::string GameRule::MakeReplayDataFileName(int firstTeamId, int secondTeamId, DateTime startTime) {
+  return fmt::format("{}_{}_{}_{}.{}", firstTeamId, secondTeamId, ReplayFileVersion, startTime.Ticks,
+                     ReplayDataFileExtention);
+}
+
+bool IsRuneContentsUnlocked(uint8_t highestTierLevel) {
+  return highestTierLevel >= GameRule::Data().RuneUnlockTierLevel;
+}
 
 }  // namespace velmor

@@ -1,0 +1,17 @@
+#include "data/loading/partial_table.h"
+
+#include "core/records/reflection.h"
+
+namespace velmor {
+
+void MergePartialTable(ITessary<int>& table, const PartialTableType& partial, const TessaryLoader<int>& loader) {
+  loader([&](int id, TessaryLoadData<int> data) {
+    const UntypedRow source = data.Value ? data.Value : data.LazyLoader(id);
+    const ValueRef row = table.GetValue(id);
+    for (const Field& field : partial.RowType->Fields()) {
+      if (field.PartialName == partial.Name) CopyValue(field.In(row.Data), field.In(source.get()));
+    }
+  });
+}
+
+}  // namespace velmor

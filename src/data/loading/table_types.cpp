@@ -1,0 +1,110 @@
+#include "data/loading/table_types.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/rows/achievement.h"
+#include "data/rows/ai.h"
+#include "data/rows/ai_trigger.h"
+#include "data/rows/booster.h"
+#include "data/rows/bot_deck.h"
+#include "data/rows/bot_user.h"
+#include "data/rows/campaign.h"
+#include "data/rows/card_donation.h"
+#include "data/rows/card_level.h"
+#include "data/rows/champion_card.h"
+#include "data/rows/chest.h"
+#include "data/rows/init_user.h"
+#include "data/rows/levels.h"
+#include "data/rows/localization_info.h"
+#include "data/rows/player_icon.h"
+#include "data/rows/quest.h"
+#include "data/rows/rune.h"
+#include "data/rows/shop_product.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/summoner_card.h"
+#include "data/rows/tip.h"
+#include "data/rows/tutorial.h"
+#include "data/rows/tutorial_trigger.h"
+#include "data/rows/unit.h"
+
+namespace velmor {
+namespace {
+
+using EidHelper::Category;
+
+template <class Row>
+constexpr TableType TableOf(Category category) {
+  return {&Row::kRecordType, category,
+          []() -> std::shared_ptr<ITessary<int>> { return std::make_shared<Tessary<int, Row>>(); }};
+}
+
+constexpr TableType kCommon[] = {
+    TableOf<SpellCard>(Category::SpellCard),
+    TableOf<SummonerCard>(Category::SummonerCard),
+    TableOf<ChampionCard>(Category::ChampionCard),
+    TableOf<Achievement>(Category::Achievement),
+    TableOf<Ai>(Category::AiBehaviour),
+    TableOf<AiTrigger>(Category::AiTrigger),
+    TableOf<Booster>(Category::Booster),
+    TableOf<Campaign>(Category::Campaign),
+    TableOf<CampaignGroup>(Category::CampaignGroup),
+    TableOf<CardDonation>(Category::CardDonation),
+    TableOf<ChampionCardLevel>(Category::ChampionCardLevel),
+    TableOf<Chest>(Category::Chest),
+    TableOf<LocalizationInfo>(Category::Localization),
+    TableOf<PhaseLevel>(Category::PhaseLevel),
+    TableOf<PlayerIcon>(Category::PlayerIcon),
+    TableOf<Quest>(Category::Quest),
+    TableOf<Rune>(Category::Rune),
+    TableOf<ShopProduct>(Category::ShopProduct),
+    TableOf<SummonerCardLevel>(Category::SummonerCardLevel),
+    TableOf<TierLevel>(Category::TierLevel),
+    TableOf<Tip>(Category::Tip),
+    TableOf<Unit>(Category::Unit),
+    TableOf<UserLevel>(Category::UserLevel),
+};
+
+constexpr TableType kServerOnly[] = {
+    TableOf<BotDeck>(Category::BotDeck),   TableOf<BotNickname>(Category::BotNickname),
+    TableOf<BotUser>(Category::BotUser),   TableOf<BotUserCardLevel>(Category::BotUserCardLevel),
+    TableOf<InitUser>(Category::InitUser),
+};
+
+constexpr TableType kTutorial[] = {
+    TableOf<TutorialDeck>(Category::TutorialDeck),
+    TableOf<TutorialPreGameTextSequence>(Category::TutorialPreGameTextSequence),
+    TableOf<TutorialText>(Category::TutorialText),
+    TableOf<TutorialTrigger>(Category::TutorialTrigger),
+};
+
+constexpr auto kAll = [] {
+  std::array<TableType, std::size(kCommon) + std::size(kServerOnly) + std::size(kTutorial)> all{};
+  auto next = all.begin();
+  for (const auto list : std::initializer_list<std::span<const TableType>>{kCommon, kServerOnly, kTutorial}) {
+    next = std::ranges::copy(list, next).out;
+  }
+  return all;
+}();
+
+constexpr PartialTableType kPartial[] = {{&Unit::kRecordType, "Description"}, {&Unit::kRecordType, "Status"}};
+
+}  // namespace
+
+std::string GetDataTableKey(const RecordType& rowType) { return fmt::format("{}Table", rowType.Name); }
+
+std::string PartialTableType::DataName() const { return fmt::format("{}_{}", GetDataTableKey(*RowType), Name); }
+
+std::span<const TableType> TableTypesForCommon() { return kCommon; }
+std::span<const TableType> TableTypesForServerOnly() { return kServerOnly; }
+std::span<const TableType> TableTypesForTutorial() { return kTutorial; }
+std::span<const TableType> AllTableTypes() { return kAll; }
+std::span<const PartialTableType> PartialTableTypes() { return kPartial; }
+
+const TableType* FindTableType(std::string_view rowTypeName) {
+  const auto found = std::ranges::find(kAll, rowTypeName, [](const TableType& type) { return type.RowType->Name; });
+  return found == kAll.end() ? nullptr : &*found;
+}
+
+}  // namespace velmor

@@ -1,0 +1,28 @@
+#include "data/rows/localization_info.h"
+
+namespace velmor {
+namespace {
+
+constexpr std::string_view kLastResortKeyCode = "en";
+
+}  // namespace
+
+VELMOR_FIELDS(LocalizationInfo, Id, Language, IsEnable, Name, KeyCode, Font);
+
+const LocalizationInfo* LocalizationInfo::GetLocalizationInfo(LanguageCode language) {
+  if (!IsTableLoaded()) return nullptr;
+  return Table().Find([&](const LocalizationInfo& row) { return row.Language == language; });
+}
+
+const LocalizationInfo* LocalizationInfo::GetLocalizationInfoByKeyCode(std::string_view keyCode) {
+  if (!IsTableLoaded()) return nullptr;
+  return Table().Find([&](const LocalizationInfo& row) { return row.KeyCode == keyCode; });
+}
+
+std::string LocalizationInfo::GetKeyCode(LanguageCode language) {
+  const LocalizationInfo* row = GetLocalizationInfo(language);
+  if (!row) row = GetLocalizationInfo(LanguageCode::English);
+  return row ? row->KeyCode : std::string(kLastResortKeyCode);
+}
+
+}  // namespace velmor

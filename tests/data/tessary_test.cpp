@@ -1,0 +1,197 @@
+#include "data/tables/tessary.h"
+
+#include "core/records/bson.h"
+#include "data/rows/booster.h"
+#include "data/rows/tip.h"
+#include "data/rows/unit.h"
+#include "data/tables/table_loaders.h"
+#include "data/tables/table_pack.h"
+#include "support/data/expect_error.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+using TipTable = Tessary<int, Tip>;
+using Entries = std::vector<std::pair<int, TessaryLoadData<int>>>;
+
+UntypedRow NewTip(int id) { return std::make_shared<Tip>(Tip{.Id = id}); }
+
+TessaryLoader<int> Yielding(Entries entries) {
+  return [entries](const TessarySink<int>& sink) {
+    for (const auto& [key, data] : entries) sink(key, data);
+  };
+}
+
+void AppendInt(Bytes& bytes, int number) {
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(number >> shift);
+}
+
+Bytes Pack(int count, const Bytes& index, const Bytes& records) {
+  Bytes pack = {'T', 'B', 'P', '1'};
+  AppendInt(pack, count);
+  AppendInt(pack, index.size());
+  pack.insert(pack.end(), index.begin(), index.end());
+  pack.insert(pack.end(), records.begin(), records.end());
+  return pack;
+}
+
+Bytes PackOf(const Json& rows) {
+  Bytes index, records;
+  for (const Json& row : rows.AsArray()) {
+    const Bytes record = Bson::Dump(row);
+    AppendInt(index, row.At("Id").AsInt());
+    AppendInt(index, record.size());
+    records.insert(records.end(), record.begin(), record.end());
+  }
+  return Pack(rows.AsArray().size(), index, records);
+}
+
+TEST(Tessary, WalksInAscendingOrderAndKeepsItsRowsWhenALoadFails) {
+  TipTable table;
+  table.Load(Yielding({{3, {NewTip(3)}}, {1, {NewTip(1)}}}));
+
+  EXPECT_ERROR(table.Load(Yielding({{1, {NewTip(1)}}, {2, {NewTip(2)}}, {1, {NewTip(1)}}})), "Duplicate:1");
+  EXPECT_ERROR(table.Load(Yielding({{7, {}}})), "Empty:7");
+  EXPECT_ERROR(table[2], "Key: 2");
+
+  std::vector<int> ids;
+  for (const Tip& tip : table) ids.push_back(tip.Id);
+  EXPECT_THAT(ids, ElementsAre(1, 3));
+}
+
+TEST(Tessary, LoadsALazyRowOnceAndTriesAgainAfterAFailure) {
+  int calls = 0;
+  const auto failsFirst = [&](int id) {
+    if (++calls == 1) throw std::runtime_error("not yet");
+    return NewTip(id);
+  };
+  TipTable table;
+  table.Load(Yielding({{1, {.LazyLoader = [](int) { return UntypedRow(); }}}, {2, {.LazyLoader = failsFirst}}}));
+  EXPECT_EQ(calls, 0);
+
+  EXPECT_ERROR(table[2], "not yet");
+  const auto getter = table.TryGetFunc(2);
+  EXPECT_NE(getter(), getter());
+  EXPECT_EQ(&table[2], table.TryGet(2));
+  EXPECT_EQ(calls, 4);
+
+  // A loader that gives nothing leaves a key without a row.
+  EXPECT_TRUE(table.ContainsKey(1));
+  EXPECT_ERROR(table[1], "Key: 1");
+  EXPECT_EQ(table.begin()->Id, 2);
+}
+
+TEST(Tessary, GhostsSurviveAnUpdateButNotALoad) {
+  int ghosts = 0;
+  TipTable table;
+  table.GhostValueFactory = [&](int) { return NewTip(-++ghosts); };
+  EXPECT_EQ(table[5].Id, -1);
+  EXPECT_EQ(table.TryGet(5), nullptr);
+
+  table.Update(Yielding({{5, {NewTip(5)}}}));
+  EXPECT_EQ(table[5].Id, 5);
+  table.Update(Yielding({{5, {}}, {6, {}}}));
+  EXPECT_EQ(table[5].Id, -1);
+  table.Load(Yielding({}));
+  EXPECT_EQ(table[5].Id, -2);
+}
+
+TEST(JsonLoader, OnlyTheEagerModeTakesTheKeyFromTheRow) {
+  const Json document = Json::Parse("[\n{\"Id\": 1},\n// a comment\n{\"id\": 2}]");
+  TipTable table;
+  table.Load(TessaryJsonLoader<int>(Tip::kRecordType, document, false));
+  EXPECT_THAT(table.Keys(), ElementsAre(1, 2));
+
+  EXPECT_ERROR(table.Load(TessaryJsonLoader<int>(Tip::kRecordType, document, true)), "Id not found (Line:4)");
+  EXPECT_ERROR(table.Load(TessaryJsonLoader<int>(Tip::kRecordType, Json::Parse("[5]"), true)), "must be an object");
+  EXPECT_ERROR(table.Load(TessaryJsonLoader<int>(BoosterSpec::kRecordType, document, false)),
+               "Cannot get getter function.");
+}
+
+// Format and mode make no difference to what a load or a patch does.
+class EveryLoader : public testing::TestWithParam<std::tuple<bool, bool>> {
+ protected:
+  void Load(std::string_view text) {
+    const Json rows = Json::Parse(text);
+    _units.Load(_isPack ? TessaryBsonPackLoader<int>(Unit::kRecordType, PackOf(rows), _isDelayed)
+                        : TessaryJsonLoader<int>(Unit::kRecordType, rows, _isDelayed));
+  }
+  void Patch(std::string_view text) {
+    const Json rows = Json::Parse(text);
+    _units.Update(_isPack ? TessaryBsonPackPatchLoader(_units, PackOf(rows), _isDelayed)
+                          : TessaryJsonPatchLoader(_units, rows, _isDelayed));
+  }
+
+  const bool _isPack = std::get<0>(GetParam());
+  const bool _isDelayed = std::get<1>(GetParam());
+  Tessary<int, Unit> _units;
+};
+INSTANTIATE_TEST_SUITE_P(Tables, EveryLoader, testing::Combine(testing::Bool(), testing::Bool()));
+
+TEST_P(EveryLoader, APatchRefillsRowsInPlaceButSparesPartialMembers) {
+  Load(R"([{"Id": 1, "Name": "Wren", "Exp": 5, "FunctionTypes": ["Siege"], "Description": "Quick",
+            "ActiveSkillName": "Volley", "Status": {"MaxHp": 90}},
+           {"Id": 2, "Exp": 7, "Status": {"Armor": 3}}, {"Id": 3, "Exp": 8}])");
+  const Unit* wren = &_units[1];
+  EXPECT_EQ(wren->FunctionTypeFlag(), UnitFunctionTypeFlag::Siege);
+
+  Patch(R"([{"Id": 1, "Exp": 6, "FunctionTypes": ["Charge", "Support"], "description": "Quicker"},
+            {"Id": 2, "Name": "Gruff"}, {"Id": 4, "Name": "New"}])");
+
+  EXPECT_EQ(&_units[1], wren);
+  EXPECT_EQ(wren->Name, "");
+  EXPECT_EQ(wren->Exp, 6);
+  EXPECT_EQ(wren->FunctionTypeFlag(), UnitFunctionTypeFlag::Charge | UnitFunctionTypeFlag::Support);
+  EXPECT_EQ(wren->Description, "Quicker");
+  EXPECT_EQ(wren->ActiveSkillName, "Volley");
+  EXPECT_EQ(wren->Status.at(StatusType::MaxHp), 90);
+  EXPECT_EQ(_units[2].Status.at(StatusType::Armor), 3);
+  EXPECT_EQ(_units[3].Exp, 8);
+  EXPECT_EQ(_units[4].Name, "New");
+}
+
+TEST_P(EveryLoader, AFaultyRecordFailsWhenItIsRead) {
+  constexpr std::string_view kRows = R"([{"Id": 1}, {"Id": 2, "UnitRaceType": "Martian"}])";
+  if (!_isDelayed) {
+    EXPECT_ERROR(Load(kRows), "Martian");
+    return;
+  }
+  Load(kRows);
+  EXPECT_EQ(_units[1].Id, 1);
+  EXPECT_ERROR(_units[2], "Martian");
+}
+
+TEST(TablePack, IsRefusedWholeWhenDamaged) {
+  const Bytes good = PackOf(Json::Parse(R"([{"Id": 1}, {"Id": 2, "TipText": "b"}])"));
+  for (size_t size = 0; size < good.size(); ++size) {
+    EXPECT_THROW(ReadPackIndex<int>(std::span(good).first(size)), SerializationError) << size;
+  }
+  // The top bytes of the count, the index size and the first record size.
+  for (const size_t at : {7, 11, 19}) {
+    for (const uint8_t top : {0x7F, 0xFF}) {
+      Bytes bad = good;
+      bad[at] = top;
+      EXPECT_THROW(ReadPackIndex<int>(bad), SerializationError) << at;
+    }
+  }
+  Bytes other = good;
+  other[3] = '2';
+  EXPECT_ERROR(ReadPackIndex<int>(other), "Signature mismatch");
+}
+
+TEST(TablePack, TakesLongTextKeysAndIgnoresSurplusBytes) {
+  Bytes record = Bson::Dump(Json::Parse(R"({"TipText": "found"})"));
+  Bytes index = {0xC8, 0x01};
+  index.insert(index.end(), 200, 'k');
+  AppendInt(index, record.size());
+  index.push_back(9);
+  record.push_back(9);
+
+  Tessary<std::string, Tip> table;
+  table.Load(TessaryBsonPackLoader<std::string>(Tip::kRecordType, Pack(1, index, record), false));
+  EXPECT_EQ(table[std::string(200, 'k')].TipText, "found");
+}
+
+}  // namespace
+}  // namespace velmor
