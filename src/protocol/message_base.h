@@ -4,8 +4,8 @@
 
 namespace velmor {
 
-// What every message between the client and the server derives from. The prefix of a class's name tells its family: Pq
-// a request, Pr its reply, Pc a push or a one-way message, and Rc, Rq and Rb the messages of a battle room.
+// The base of the messages that a replay holds: those of a battle room, and the battle's result. All other messages are
+// plain records; `AnyMessage` carries either kind.
 struct MessageBase {
   virtual ~MessageBase() = default;
   VELMOR_POLYMORPHIC_RECORD(MessageBase);

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/locale/language_code.h"
+#include "core/records/ordered_map.h"
+#include "core/records/record.h"
+#include "data/enums/account.h"
+#include "data/enums/server_data.h"
+#include "protocol/messages/dyn_data.h"
+
+// Logging in, and linking the accounts of social platforms.
+namespace velmor {
+
+struct PrLogin {
+  int64_t SessionToken = 0;
+  std::string AuthId;
+  std::string AuthLoginId;
+  std::string AuthName;
+  int Uid = 0;
+  std::optional<Bytes> UserContext;
+  std::optional<Bytes> GuildContext;
+  int DeviceDataHash = 0;
+  bool IsDayChanged = false;
+  // JSON, sent with the code `UserBanned`.
+  std::string BanInfo;
+  std::vector<DynDataDigest> DynDataDigests;
+  int AssetBundleListVersion = 0;
+  bool IsCreated = false;
+  // Applies only to an account that this login created.
+  std::optional<Bytes> UserContextChange;
+  ResourceAnalyticsType AnalyticsType{};
+  VELMOR_RECORD(PrLogin);
+};
+
+struct PqLogin {
+  using Reply = PrLogin;
+  velmor::AuthType AuthType{};
+  std::optional<std::string> AuthToken;
+  std::optional<std::string> DeviceModel;
+  OsType DeviceOs{};
+  MarketType Market{};
+  std::optional<std::string> Country;
+  velmor::LanguageCode LanguageCode{};
+  std::optional<std::string> PhoneNumber;
+  int ClientAppVersion = 0;
+  int ClientBuildNumber = 0;
+  int ClientAssetBundleVersion = 0;
+  VELMOR_RECORD(PqLogin);
+};
+
+struct PqReportDevice {
+  int DataHash = 0;
+  OsType Os{};
+  std::optional<std::string> PushToken;
+  std::optional<std::string> DeviceId;
+  std::optional<std::string> PhoneNumber;
+  std::optional<std::string> Model;
+  std::optional<std::string> SysOs;
+  std::optional<std::string> SysProcessor;
+  std::optional<std::string> SysGraphic;
+  std::optional<std::string> Country;
+  int16_t UtcOffsetMinute = 0;
+  std::optional<std::string> AdvertisingId;
+  VELMOR_RECORD(PqReportDevice);
+};
+
+struct PrGetLinkedGuestToken {
+  std::string LinkedGuestAuthToken;
+  VELMOR_RECORD(PrGetLinkedGuestToken);
+};
+
+struct PqGetLinkedGuestToken {
+  using Reply = PrGetLinkedGuestToken;
+  velmor::AuthType AuthType{};
+  std::optional<std::string> AuthToken;
+  VELMOR_RECORD(PqGetLinkedGuestToken);
+};
+
+// Also comes with the code `AuthAlreadyBind`, and then describes the other account.
+struct PrRegisterAuth {
+  int CurrentUid = 0;
+  velmor::AuthType AuthType{};
+  std::string LinkedGuestAuthToken;
+  VELMOR_RECORD(PrRegisterAuth);
+};
+
+struct PqRegisterAuth {
+  using Reply = PrRegisterAuth;
+  velmor::AuthType AuthType{};
+  std::optional<std::string> AuthToken;
+  VELMOR_RECORD(PqRegisterAuth);
+};
+
+struct PqUnregisterAuth {
+  velmor::AuthType AuthType{};
+  std::optional<std::string> AuthToken;
+  VELMOR_RECORD(PqUnregisterAuth);
+};
+
+struct PqVerifyAuth {
+  velmor::AuthType AuthType{};
+  std::optional<std::string> AuthToken;
+  VELMOR_RECORD(PqVerifyAuth);
+};
+
+struct PrGetUidsByAuthIds {
+  OrderedMap<std::string, int> AuthIdMap;
+  VELMOR_RECORD(PrGetUidsByAuthIds);
+};
+
+struct PqGetUidsByAuthIds {
+  using Reply = PrGetUidsByAuthIds;
+  velmor::AuthType AuthType{};
+  std::vector<std::string> AuthIds;
+  VELMOR_RECORD(PqGetUidsByAuthIds);
+};
+
+}  // namespace velmor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records/record.h"
+#include "core/time/clock.h"
+#include "data/enums/result_code.h"
+#include "protocol/messages/dyn_data.h"
+
+// What opens a connection, keeps it alive, resumes it and ends it.
+namespace velmor {
+
+VELMOR_ENUM(KickedReason, int, DoubleLogin = 1, ServiceStop, ServerException, SerializeException, UserKick, UserBan,
+            CloseByTimeout, HackingAttemptDetected);
+
+// The server's first message on every connection.
+struct PcFirst {
+  // Unscrambles what the server sends.
+  int WrapKey1 = 0;
+  // Scrambles what the client sends.
+  int WrapKey2 = 0;
+  Clock::SyncData ClockSyncData;
+  int AppCode = 0;
+  int SzId = 0;
+  int CountryCode = 0;
+  // Zero or less means no bound.
+  int16_t RequiredAppVersionMin = 0;
+  int16_t RequiredAppVersionMax = 0;
+  VELMOR_RECORD(PcFirst);
+};
+
+// Travels as a simple packet and is answered by `PcBindSession`.
+struct PqBindSession {
+  int64_t SessionToken = 0;
+  int64_t RoomToken = 0;
+  VELMOR_RECORD(PqBindSession);
+};
+
+struct PcBindSession {
+  // Only a negative code is a refusal.
+  velmor::ResultCode ResultCode{};
+  std::vector<DynDataDigest> DynDataDigests;
+  VELMOR_RECORD(PcBindSession);
+};
+
+// Goes both ways. A positive value asks to be sent back negated.
+struct PcIdleEcho {
+  int Data = 0;
+  VELMOR_RECORD(PcIdleEcho);
+};
+
+struct PcKickClient {
+  KickedReason Reason{};
+  VELMOR_RECORD(PcKickClient);
+};
+
+struct PcLogout {
+  VELMOR_RECORD(PcLogout);
+};
+
+struct PrPing {
+  VELMOR_RECORD(PrPing);
+};
+
+struct PqPing {
+  using Reply = PrPing;
+  VELMOR_RECORD(PqPing);
+};
+
+struct PcNoticePatchAssetBundle {
+  int AssetBundleListVersionAndroid = 0;
+  int AssetBundleListVersioniOS = 0;
+  int AssetBundleListVersionWindows = 0;
+  VELMOR_RECORD(PcNoticePatchAssetBundle);
+};
+
+struct PcNoticeUpdateMaintenanceInfo {
+  bool IsProgress = false;
+  // In minutes.
+  int RemainTime = 0;
+  // Both links are in Base64.
+  std::string BaseLink;
+  std::string Link;
+  VELMOR_RECORD(PcNoticeUpdateMaintenanceInfo);
+};
+
+}  // namespace velmor

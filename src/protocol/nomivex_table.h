@@ -1,0 +1,32 @@
+// On the wire a message's class is named by a number, its alias. Nearly all aliases are hashed from the name that the
+// class has on the server, so that name, misspellings included, is part of the protocol.
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "core/records/value_type.h"
+
+namespace velmor {
+
+class NomivexTable {
+ public:
+  // The alias that a class of this name, without its namespace, gets unless it is given another.
+  static int CalculateAlias(std::string_view className);
+
+  // Both throw when the alias is not positive, or when it or the class is already in the table.
+  void Add(const RecordType& type) { AddNomivex(type, CalculateAlias(type.Name)); }
+  void AddNomivex(const RecordType& type, int alias);
+
+  // Null, and 0, for what is not in the table.
+  const RecordType* GetType(int alias) const;
+  int GetAlias(const RecordType& type) const;
+
+  const std::map<int, const RecordType*>& Types() const { return _alias2TypeMap; }
+
+ private:
+  std::map<int, const RecordType*> _alias2TypeMap;
+  std::map<const RecordType*, int> _type2AliasMap;
+};
+
+}  // namespace velmor

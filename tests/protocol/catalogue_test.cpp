@@ -1,0 +1,136 @@
+#include "protocol/catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include "core/records/bson.h"
+#include "core/records/reflection.h"
+#include "protocol/any_message.h"
+#include "protocol/chat_channels.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/cards.h"
+#include "protocol/messages/guild.h"
+#include "protocol/messages/matching.h"
+#include "protocol/messages/session.h"
+#include "protocol/room/room_messages.h"
+
+namespace velmor {
+namespace {
+
+// Gives every member, at any depth, a value other than its default.
+void Fill(ValueRef value, int& counter) {
+  const ValueType& type = *value.Type;
+  switch (type.Kind) {
+    case ValueKind::Bool:
+      return SetFromText(value, "true");
+    case ValueKind::Enum:
+      return SetFromText(value, type.Enum().Members().back().Name);
+    case ValueKind::DateTime:
+      return SetFromText(value, "2024-05-06T07:08:09Z");
+    case ValueKind::TimeSpan:
+      return SetFromText(value, "01:02:03");
+    case ValueKind::Bytes:
+      value.As<Bytes>() = {1, 0, 255};
+      return;
+    case ValueKind::Record:
+      for (const Field& field : type.AsRecord().Fields()) Fill(field.In(value.Data), counter);
+      return;
+    case ValueKind::Optional:
+      return Fill(HeldForWriting(value), counter);
+    case ValueKind::Pointer:
+      return Fill(EmplaceRecord(value, RbExecuteSkill::kRecordType), counter);
+    case ValueKind::List:
+      for (int i = 0; i < 2; ++i) Fill({type.Element, type.List->Append(value.Data)}, counter);
+      return;
+    case ValueKind::Map: {
+      AnyValue key(*type.Key);
+      Fill(key.Get(), counter);
+      bool isNew = false;
+      return Fill({type.Element, type.Map->Insert(value.Data, key.Get().Data, isNew)}, counter);
+    }
+    default:
+      return SetFromText(value, std::to_string(++counter % 120 + 1));
+  }
+}
+
+Bytes Encoded(const AnyMessage& message) {
+  Bytes body;
+  message.Encode(body);
+  return body;
+}
+
+TEST(CatalogueTest, HoldsEveryMessageUnderTheServersId) {
+  std::map<std::string_view, int> families, ids;
+  for (const auto& [id, type] : MessageCatalogue().Types()) {
+    ++families[type->Name.substr(0, 2)];
+    ids[type->Name] = id;
+  }
+  EXPECT_EQ(families,
+            (std::map<std::string_view, int>{{"Pq", 93}, {"Pr", 35}, {"Pc", 28}, {"Rb", 12}, {"Rc", 7}, {"Rq", 1}}));
+  EXPECT_THAT(ids, testing::IsSupersetOf(std::map<std::string_view, int>{{"PcFirst", 1},
+                                                                         {"PcIdleEcho", 2},
+                                                                         {"PqLogin", 132003},
+                                                                         {"PrLogin", 1518660},
+                                                                         {"PcKickClient", 694845},
+                                                                         {"PcSendToRoom", 1795526},
+                                                                         {"RbCastSpellCard", 2084674}}));
+  EXPECT_EQ(MessageCatalogue().GetType(3), nullptr);
+}
+
+TEST(CatalogueTest, RefusesAnAliasThatIsTakenOrNotPositive) {
+  NomivexTable table;
+  table.AddNomivex(PqPing::kRecordType, 5);
+  EXPECT_THAT([&] { table.AddNomivex(PrPing::kRecordType, 5); },
+              testing::ThrowsMessage<std::logic_error>(
+                  "Alias conflict. GameCommon.Message.PrPing and GameCommon.Message.PqPing have same alias 5."));
+  EXPECT_THROW(table.AddNomivex(PrPing::kRecordType, 0), std::out_of_range);
+}
+
+TEST(CatalogueTest, EveryMessageSurvivesTheWire) {
+  int counter = 0;
+  for (const auto& [id, type] : MessageCatalogue().Types()) {
+    const AnyMessage sent = AnyMessage::Decode(*type, {});
+    Fill({type, const_cast<void*>(sent.Value().Data)}, counter);
+    const AnyMessage received = AnyMessage::Decode(*type, Encoded(sent));
+    EXPECT_EQ(received.Id(), id);
+    EXPECT_TRUE(ValuesEqual(received.Value(), sent.Value())) << ValueToString(received.Value());
+  }
+}
+
+TEST(CatalogueTest, EveryMessageOfAReplaySurvivesBson) {
+  int counter = 0;
+  std::vector<std::shared_ptr<MessageBase>> replay;
+  Fill(EmplaceRecord(ValueOf(replay.emplace_back()), PcGameResult::kRecordType), counter);
+  for (const Subtype& subtype : *RoomMessageBase::kRecordType.Subtypes) {
+    Fill(EmplaceRecord(ValueOf(replay.emplace_back()), *subtype.Type), counter);
+  }
+  const auto read = Bson::Deserialize<decltype(replay)>(Bson::Serialize(replay));
+  EXPECT_TRUE(ValuesEqual(ValueOf(read), ValueOf(replay)));
+}
+
+TEST(CatalogueTest, WritesTheBodiesThatTheServerExpects) {
+  EXPECT_EQ(Encoded(PqLogin{}), Bytes{});
+  EXPECT_EQ(Encoded(PqSetTeam{.DirtyFlag = UserTeamDirtyFlag::Name, .Name = ""}), (Bytes{0x10, 1, 0x1A, 0}));
+  EXPECT_EQ(Encoded(PcIdleEcho{-5}).size(), 11u);
+  EXPECT_EQ(Encoded(PqSetGuildSetting{.JoinType = 9}), (Bytes{0x20, 9}));
+  EXPECT_THROW(Encoded(PqCreateGuild{.JoinType = GuildJoinType{9}}), SerializationError);
+  EXPECT_THROW(AnyMessage::Decode(PcKickClient::kRecordType, Bytes{0x08, 0}), SerializationError);
+}
+
+TEST(CatalogueTest, ARoomMessageIsOfTheClassThatItsBodyNames) {
+  const AnyMessage message = AnyMessage::Decode(RcResumeGame::kRecordType, Encoded(RbSetAiActive{}));
+  EXPECT_TRUE(message.As<RbSetAiActive>());
+  EXPECT_TRUE(message.AsRoomMessage());
+  EXPECT_FALSE(AnyMessage(PqPing{}).AsRoomMessage());
+}
+
+TEST(ChatChannelTest, NamesAndNumbersAgree) {
+  using namespace ChatExtensions;
+  EXPECT_EQ(GetNormalChannelName(7, LanguageCode::Korean), "N:Korean:7");
+  EXPECT_TRUE(IsGuildChannel(GetGuildChannelName(1024)));
+  EXPECT_EQ(GetChannelNumber(GetPrivateChannelName(12)), 12);
+  EXPECT_EQ(GetChannelNumber("G:"), -1);
+  EXPECT_EQ(GetChannelNumber(""), -1);
+}
+
+}  // namespace
+}  // namespace velmor
