@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/math/numeric.h"
+#include "core/time/active_ticker.h"
+
+namespace velmor {
+
+// The step of a battle that started late and is catching up: half the usual one.
+inline constexpr float kCatchUpStep = 0.016666666f;
+
+// Time that goes on with every step, also before the start, during a pause and after the end. It is counted in the
+// shortest step there is, so that it does not drift over a long battle.
+class StepClock final : public TickClock {
+ public:
+  int Now = 0;
+
+  static int ToTicks(float seconds) { return ToInt(seconds / kCatchUpStep); }
+  int ReadTick(int skipped) const override { return Now + skipped; }
+  float TickSeconds() const override { return kCatchUpStep; }
+};
+
+// The control tick, which stands still unless the battle is running. Commands are stamped with it.
+class BattleClock final : public TickClock {
+ public:
+  int GameControlTick = 0;
+  // The length of the next step. Whoever drives the battle reads it before every step.
+  float FixedStep = kFixedStep;
+  StepClock Steps;
+
+  int ToTicks(float seconds) const { return ToInt(seconds / FixedStep); }
+  // The tick that lies `timeAfter` seconds ahead.
+  int GetGameControlTick(float timeAfter) const { return WrappingAdd(GameControlTick, ToTicks(timeAfter)); }
+  int OneSecondsTickCount() const { return ToTicks(1); }
+  float PlayTime() const { return static_cast<float>(GameControlTick) * FixedStep; }
+
+  int ReadTick(int skipped) const override { return GameControlTick < 1 ? 0 : GameControlTick + skipped; }
+  float TickSeconds() const override { return FixedStep; }
+};
+
+// A countdown in control ticks, made with `battle.Clock`. It runs out at the same tick on every client.
+using ActiveGameTicker = ActiveTicker;
+
+}  // namespace velmor

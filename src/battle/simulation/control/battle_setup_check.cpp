@@ -1,0 +1,93 @@
+#include "battle/simulation/control/battle_setup_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "battle/simulation/control/game_context.h"
+#include "battle/simulation/map/map_description.h"
+#include "battle/simulation/team/spell_deck.h"
+#include "data/rows/champion_card.h"
+#include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/summoner_card.h"
+#include "data/rows/unit.h"
+#include "data/rules/game_rule.h"
+
+namespace velmor {
+namespace {
+
+template <class... Args>
+void Require(bool condition, fmt::format_string<Args...> problem, Args&&... args) {
+  if (!condition) throw InvalidBattleSetup(fmt::format(problem, std::forward<Args>(args)...));
+}
+
+template <class Row>
+const Row& RequireRow(int id) {
+  const Row* row = Row::Table().TryGet(id);
+  Require(row, "The battle needs {} {}, which does not exist.", Row::kRecordType.Name, id);
+  return *row;
+}
+
+void RequireUnit(int unitId, UnitObjectType kind) {
+  Require(RequireRow<Unit>(unitId).UnitObjectType == kind, "Unit {} is not a {}.", unitId, EnumName(kind));
+}
+
+void CheckBase(const PlayerTeamData& team, const MapDescription& map, std::set<int>& unitIds) {
+  const int base = team.BaseObjectSettingIndex;
+  Require(base >= 0 && base < std::ssize(map.TeamBaseObjectSettings), "The map has no base {}.", base);
+  Require(team.SummonerCardInfo.has_value(), "Team {} has no summoner.", team.Id);
+
+  const SummonerCardInfo& info = *team.SummonerCardInfo;
+  const auto& summoner = RequireRow<SummonerCard>(info.TableId);
+  RequireUnit(summoner.SummonerUnitId, UnitObjectType::Summoner);
+  std::vector ids{info.TeamObjId, info.SummonerObjId};
+  if (summoner.GuardTowerUnitId > 0) {
+    RequireUnit(summoner.GuardTowerUnitId, UnitObjectType::GuardTower);
+    const size_t towers = std::min(info.GuardTowerObjIds.size(), map.TeamBaseObjectSettings[base].GuardTowers.size());
+    ids.insert(ids.end(), info.GuardTowerObjIds.begin(), info.GuardTowerObjIds.begin() + towers);
+  }
+  for (int id : ids) Require(unitIds.insert(id).second, "Unit id {} is used twice.", id);
+}
+
+void CheckCards(const PlayerTeamData& team) {
+  for (const ChampionCardInfo& champion : team.ChampionCardInfos) {
+    if (champion.TableId > 0) RequireUnit(RequireRow<ChampionCard>(champion.TableId).UnitId, UnitObjectType::Champion);
+  }
+  for (int id : team.RuneIds) {
+    if (id > 0) RequireRow<Rune>(id);
+  }
+  for (int id : team.SpellCardIds) {
+    if (id > 0) RequireRow<SpellCard>(id);
+  }
+}
+
+void CheckDeckSize(const PlayerTeamData& team) {
+  const int ultimateId = SpellDeck::FindUltimateId(team.SpellCardIds);
+  const auto size = std::ranges::count_if(team.SpellCardIds, [&](int id) { return id > 0 && id != ultimateId; });
+  Require(size >= GameRule::Data().BattleSpellCardSlotCount, "Team {} has too few spells for a hand.", team.Id);
+}
+
+}  // namespace
+
+void CheckBattleSetup(const GameContext& context, const MapDescription& map) {
+  const auto& teams = context.TeamDatas;
+  const auto hasSide = [&](TeamSide side) { return std::ranges::count(teams, side, &PlayerTeamData::Side) == 1; };
+  Require(teams.size() == 2 && hasSide(TeamSide::PlayerLeft) && hasSide(TeamSide::PlayerRight) &&
+              teams[0].Id != teams[1].Id,
+          "A battle needs one team on each side.");
+  const auto mine = std::ranges::find(teams, context.LocalUid, &PlayerTeamData::Id);
+  Require(mine != teams.end() && mine->Side == context.MyTeamSide, "Player {} is not on the local side.",
+          context.LocalUid);
+
+  std::set<int> unitIds;
+  for (const PlayerTeamData& team : teams) {
+    CheckBase(team, map, unitIds);
+    CheckCards(team);
+    // The first lessons are played with only a card or two.
+    if (context.GameMode != GameModeType::Tutorial) CheckDeckSize(team);
+  }
+}
+
+}  // namespace velmor

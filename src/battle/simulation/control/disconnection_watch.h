@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace velmor {
+
+class GameController;
+
+// The players whose connection has dropped, and how long the battle waits for each. When the first deadline passes, the
+// local player either leaves, being one of them, or wins.
+class DisconnectionWatch {
+ public:
+  explicit DisconnectionWatch(GameController& battle) : _battle(battle) {}
+
+  // A second report of the same player replaces the deadline, which is in ticks of the service clock.
+  void Add(int uid, int64_t gameEndTimeTicks);
+  void Remove(int uid);
+  void Clear();
+  void CheckDeadlines();
+
+ private:
+  GameController& _battle;
+  std::map<int, int64_t> _deadlines;
+};
+
+}  // namespace velmor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "battle/simulation/units/unit_object.h"
+
+namespace velmor {
+
+// A unit that stands where it was put and shoots at what comes near. It cannot be moved, thrown or stunned.
+class UnitStructure : public UnitObject {
+ public:
+  std::string_view GetAnimationName(BasicStateType state) const override;
+
+ protected:
+  using UnitObject::UnitObject;
+
+  // False when the unit was free to attack and did not.
+  bool IsKeptBusy();
+  // The step of the kinds that turn towards their target, and back when there is none.
+  void TurnAndShoot();
+};
+
+// Its death loses the battle. It sits out the fight until it is hit or one of its towers falls.
+class UnitSummoner final : public UnitStructure {
+ public:
+  explicit UnitSummoner(const Argument& argument);
+
+  std::string_view GetAnimationName(BasicStateType state) const override;
+  void OnHpChanged() override;
+  void OnHurt() override;
+
+ private:
+  void OnFixedStep() override;
+  void OnDeathBegan() override { Look.SetMarker(UnitMarker::TutorialGuideTarget, false); }
+};
+
+class UnitGuardTower final : public UnitStructure {
+ public:
+  explicit UnitGuardTower(const Argument& argument)
+      : UnitStructure(argument, UnitObjectType::GuardTower, DeathStyle::Slice) {}
+
+  void OnSpawn(Vec3 position, const SkillExecutionInfo* spawnSkill, int degree) override;
+  void OnHurt() override;
+  // A tower's models are listed so that the one for phase n has index n.
+  void ShowPhaseModel(int phaseLevel);
+
+ private:
+  void OnFixedStep() override { TurnAndShoot(); }
+  void OnDeathBegan() override { SetFoundationAnimation(BasicStateType::Dead); }
+  void SetFoundationAnimation(BasicStateType state);
+};
+
+// Put down by a spell. It never turns.
+class UnitBuilding final : public UnitStructure {
+ public:
+  explicit UnitBuilding(const Argument& argument)
+      : UnitStructure(argument, UnitObjectType::Building, DeathStyle::Sink) {}
+
+ private:
+  void OnFixedStep() override;
+};
+
+}  // namespace velmor
