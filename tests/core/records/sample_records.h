@@ -91,4 +91,11 @@ struct Tuning : Row {
   VELMOR_RECORD(Tuning, Row);
 };
 
+// Values with nothing left at its default.
+Scalars FullScalars();
+Tree FullTree();
+
+// Calls `read` with each byte of `data` damaged in several ways. It may throw SerializationError and nothing else.
+void ForEachDamaged(const Bytes& data, void (*read)(const Bytes&));
+
 }  // namespace velmor::sample
