@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <span>
@@ -26,12 +27,16 @@ inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 struct Vector2i {
   int X = 0;
   int Y = 0;
+  int& operator[](size_t axis) { return *std::array{&X, &Y}.at(axis); }
+  int operator[](size_t axis) const { return std::array{X, Y}.at(axis); }
   bool operator==(const Vector2i&) const = default;
 };
 
 struct Vector2f {
   float X = 0;
   float Y = 0;
+  float& operator[](size_t axis) { return *std::array{&X, &Y}.at(axis); }
+  float operator[](size_t axis) const { return std::array{X, Y}.at(axis); }
   bool operator==(const Vector2f&) const = default;
 };
 
@@ -39,6 +44,8 @@ struct Vector3i {
   int X = 0;
   int Y = 0;
   int Z = 0;
+  int& operator[](size_t axis) { return *std::array{&X, &Y, &Z}.at(axis); }
+  int operator[](size_t axis) const { return std::array{X, Y, Z}.at(axis); }
   bool operator==(const Vector3i&) const = default;
 };
 
@@ -46,6 +53,8 @@ struct Vector3f {
   float X = 0;
   float Y = 0;
   float Z = 0;
+  float& operator[](size_t axis) { return *std::array{&X, &Y, &Z}.at(axis); }
+  float operator[](size_t axis) const { return std::array{X, Y, Z}.at(axis); }
   bool operator==(const Vector3f&) const = default;
 };
 

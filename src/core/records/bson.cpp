@@ -138,11 +138,13 @@ class Document {
 
 Json Parse(std::span<const uint8_t> data, Root root) { return Parser(data).ParseContainer(data, root, 1); }
 
-Bytes Dump(const Json& json) { return Document(json).ToBytes(); }
-
-Root RootFor(const ValueType& type) {
-  if (type.Kind == ValueKind::Optional) return RootFor(*type.Element);
-  return type.Kind == ValueKind::List ? Root::Array : Root::Document;
+Json ParseFor(std::span<const uint8_t> data, const ValueType& type) {
+  if (type.Holder) return ParseFor(data, *type.Element);
+  Json json = Parse(data, type.Kind == ValueKind::List ? Root::Array : Root::Document);
+  if (type.Kind == ValueKind::Record && json.Find("0")) json.Fail("Expected an object, found an array");
+  return json;
 }
+
+Bytes Dump(const Json& json) { return Document(json).ToBytes(); }
 
 }  // namespace velmor::Bson

@@ -13,10 +13,10 @@ enum class Root : uint8_t { Document, Array };
 
 // `data` must be exactly one document. Dates come back as their UTC time, of unspecified kind.
 Json Parse(std::span<const uint8_t> data, Root root = Root::Document);
+// Takes the root as an array when `type` is a list, and refuses what is plainly an array when it is a record.
+Json ParseFor(std::span<const uint8_t> data, const ValueType& type);
 // `json` must be an object or an array. Dates are cut to milliseconds.
 Bytes Dump(const Json& json);
-
-Root RootFor(const ValueType& type);
 
 template <class T>
 Bytes Serialize(const T& value, JsonWriteSettings settings = {}) {
@@ -25,7 +25,7 @@ Bytes Serialize(const T& value, JsonWriteSettings settings = {}) {
 
 template <class T>
 T Deserialize(std::span<const uint8_t> data, JsonReadSettings settings = {}) {
-  return JsonHelper::FromJson<T>(Parse(data, RootFor(TypeOf<T>())), settings);
+  return JsonHelper::FromJson<T>(ParseFor(data, TypeOf<T>()), settings);
 }
 
 }  // namespace velmor::Bson

@@ -13,7 +13,7 @@ void PopulateValue(const Json& json, ValueRef target, JsonReadSettings settings)
 
 Json ParseData(const DocumentData& data, const ValueType& type) {
   if (const auto* text = std::get_if<std::string>(&data)) return Json::Parse(*text);
-  if (const auto* bytes = std::get_if<Bytes>(&data)) return Bson::Parse(*bytes, Bson::RootFor(type));
+  if (const auto* bytes = std::get_if<Bytes>(&data)) return Bson::ParseFor(*bytes, type);
   return {};
 }
 

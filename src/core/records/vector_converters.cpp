@@ -12,20 +12,14 @@ namespace {
 constexpr std::string_view kAxisNames[] = {"x", "y", "z", "w"};
 
 template <class T>
-auto ComponentsOf(T& vector) {
-  if constexpr (requires { vector.Z; }) {
-    return std::array{&vector.X, &vector.Y, &vector.Z};
-  } else {
-    return std::array{&vector.X, &vector.Y};
-  }
-}
+constexpr size_t kAxisCount = sizeof(T) / sizeof(T::X);
 
 }  // namespace
 
 template <class T>
 Json ArrayVectorConverter<T>::ToJson(const T& vector) {
   Json::Array array;
-  for (const auto* component : ComponentsOf(vector)) array.emplace_back(*component);
+  for (size_t axis = 0; axis < kAxisCount<T>; ++axis) array.emplace_back(vector[axis]);
   return array;
 }
 
@@ -33,9 +27,8 @@ template <class T>
 T ArrayVectorConverter<T>::FromJson(const Json& json) {
   T vector;
   if (!json.IsArray()) return vector;
-  const auto components = ComponentsOf(vector);
-  for (size_t i = 0; i < std::min(components.size(), json.AsArray().size()); ++i) {
-    JsonHelper::ReadValue(json.AsArray()[i], ValueOf(*components[i]));
+  for (size_t i = 0; i < std::min(kAxisCount<T>, json.AsArray().size()); ++i) {
+    JsonHelper::ReadValue(json.AsArray()[i], ValueOf(vector[i]));
   }
   return vector;
 }

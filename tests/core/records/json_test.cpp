@@ -139,6 +139,7 @@ TEST(Bson, SharesTheMapper) {
   EXPECT_EQ(Bson::Deserialize<Tree>(Bson::Serialize(FullTree())), FullTree());
   const std::vector<std::string> words{"a", "", "한글"};
   EXPECT_EQ(JsonHelper::DeserializeObjectFromData<std::vector<std::string>>(Bson::Serialize(words)), words);
+  EXPECT_THROW(Bson::Deserialize<Coin>(Bson::Serialize(words)), SerializationError);
   EXPECT_FALSE(JsonHelper::DeserializeObjectFromData<Coin>({}));
 }
 
@@ -148,7 +149,8 @@ TEST(Bson, RefusesDamagedDocuments) {
     EXPECT_THROW(Bson::Parse(std::span(whole).first(size)), SerializationError);
   }
   // A string that claims two gigabytes, and a date beyond the year 9999.
-  for (const char* hex : {"0E 00 00 00 02 61 00 FF FF FF 7F 61 00 00", "10 00 00 00 09 61 00 FF FF FF FF FF FF FF 7F 00"}) {
+  for (const char* hex :
+       {"0E 00 00 00 02 61 00 FF FF FF 7F 61 00 00", "10 00 00 00 09 61 00 FF FF FF FF FF FF FF 7F 00"}) {
     EXPECT_THAT([&] { Bson::Parse(FromSpacedHex(hex)); }, ThrowsMessage<SerializationError>(HasSubstr("at byte")));
   }
   Json deep = Json::Array();

@@ -19,11 +19,30 @@ VELMOR_FIELDS(Tuning, Constructed, (Declared, kDefault), (Cache, kTransient), (T
               Speed, (Range, kNoWire), Opening, Retreat, (Extra, kNoWire));
 
 Scalars FullScalars() {
-  return {.Int = -1, .Short = -32768, .Byte = 200, .Long = 9007199254740993, .Flag = true, .Real = 0.1f, .Kind = Metal::Tin, .System = Os::Broken, .Sides = Side::Ally | Side::Neutral, .Text = "", .Blob = Bytes{1, 2, 255}, .Span = TimeSpan::FromHours(36), .Huge = UINT64_MAX, .Precise = 2, .Progress = 3};
+  return {.Int = -1,
+          .Short = -32768,
+          .Byte = 200,
+          .Long = 9007199254740993,
+          .Flag = true,
+          .Real = 0.1f,
+          .Kind = Metal::Tin,
+          .System = Os::Broken,
+          .Sides = Side::Ally | Side::Neutral,
+          .Text = "",
+          .Blob = Bytes{1, 2, 255},
+          .Span = TimeSpan::FromHours(36),
+          .Huge = UINT64_MAX,
+          .Precise = 2,
+          .Progress = 3};
 }
 
 Tree FullTree() {
-  return {.Numbers = {0, -5}, .Price = Coin{Metal::Gold, 3}, .Children = {{}, {.Names = {"inner"}}}, .Counts = {{Metal::Tin, 1}, {Metal::Gold, 0}}, .Purse = {{{2, Coin{Metal::Silver, 4}}, {1, Coin()}}}, .Names = {"", "한글"}};
+  return {.Numbers = {0, -5},
+          .Price = Coin{Metal::Gold, 3},
+          .Children = {{}, {.Names = {"inner"}}},
+          .Counts = {{Metal::Tin, 1}, {Metal::Gold, 0}},
+          .Purse = {{{2, Coin{Metal::Silver, 4}}, {1, Coin()}}},
+          .Names = {"", "한글"}};
 }
 
 void ForEachDamaged(const Bytes& data, void (*read)(const Bytes&)) {

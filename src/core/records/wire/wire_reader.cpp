@@ -53,7 +53,7 @@ void Reader::ReadBody(ValueRef target) {
   while (const uint32_t number = NextField()) number == 1 ? ReadField(target) : SkipField();
 }
 
-uint32_t Reader::NextField() {
+[[gnu::always_inline]] uint32_t Reader::NextField() {
   if (IsAtEnd()) return 0;
   const uint64_t key = ReadVarint();
   if (key < 8 || key > UINT32_MAX) Fail("A field has an invalid number");
@@ -196,7 +196,7 @@ void Reader::ReadFields(const WireMessage& message, void* record) {
   }
 }
 
-void Reader::ReadInteger(ValueRef target) {
+[[gnu::always_inline]] inline void Reader::ReadInteger(ValueRef target) {
   Expect(WireType::Varint);
   auto number = static_cast<int64_t>(ReadVarint());
   if (target.Type->Kind == ValueKind::Enum) {
@@ -325,7 +325,7 @@ std::span<const uint8_t> Reader::ReadBytes() {
   return bytes;
 }
 
-int Reader::EnterMessage() {
+[[gnu::always_inline]] int Reader::EnterMessage() {
   if (++_depth > kMaxDepth) Fail("The message is nested too deeply");
   const int length = ReadLength();
   return std::exchange(_end, _stream.CurrentPosition() + length);

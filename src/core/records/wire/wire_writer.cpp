@@ -175,13 +175,13 @@ void Writer::WriteBytes(uint32_t number, std::span<const std::byte> bytes, Prese
 
 // One byte is left for the length. The few messages that need more are moved along when they end, which is far cheaper
 // than measuring every message first.
-size_t Writer::BeginMessage(uint32_t number) {
+[[gnu::always_inline]] size_t Writer::BeginMessage(uint32_t number) {
   if (++_depth > kMaxDepth) throw SerializationError("The message is nested too deeply.");
   _cursor = WriteKey(number, WireType::Delimited) + 1;
   return _cursor - _begin;
 }
 
-void Writer::EndMessage(size_t start) {
+[[gnu::always_inline]] void Writer::EndMessage(size_t start) {
   --_depth;
   const size_t length = _cursor - _begin - start;
   if (length >= 0x80) [[unlikely]] {
