@@ -13,6 +13,7 @@ class MapManager {
   const MapDescription Description;
 
   void ExtendSpwanableArea(TeamSide side, ExtendAreaIndex stage);
+  bool IsInSpawnablePolygon(Vec2 point, TeamSide side) const;
   // Where a straight move is stopped by the wall or by the edge of the battle area.
   Vec3 GetContectPosition(Vec3 from, Vec3 to) const;
   Vec3 GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const;

@@ -26,7 +26,7 @@ void ActionBehaviourRecover(const BehaviourDescRecover&, SkillArgument&);
 void ActionBehaviourSacrificeHeal(const BehaviourDescSacrificeHeal&, SkillArgument&);
 void ActionBehaviourBuff(const BehaviourDescBuff&, SkillArgument&, ActionBehaviour&);
 void ActionBehaviourDebuff(const BehaviourDescDebuff&, SkillArgument&, ActionBehaviour&);
-void ActionBehaviourCrowdControl(const BehaviourDescCrowdControl&, SkillArgument&, ActionBehaviour&);
+void ActionBehaviourCrowdControl(const BehaviourDescCrowdControl&, SkillArgument&);
 void ActionBehaviourKillUnits(const BehaviourDescKillUnits&, SkillArgument&);
 void ActionBehaviourDespawnUnits(const BehaviourDescDespawnUnits&, SkillArgument&);
 Task ActionBehaviourLifeTime(const BehaviourDescLifeTime&, SkillArgument&);

@@ -65,4 +65,8 @@ class StatusSystem {
   OnStatusChanged _onStatusChanged;
 };
 
+// A row's status at a card level, as the card screens show it; 0 for a type that the row lacks. Level 0 reads as 1.
+float GetUnitStatus(const Unit& row, StatusType type, int level);
+float GetUnitStatusPerLevel(const Unit& row, StatusType type);
+
 }  // namespace velmor

@@ -1,0 +1,54 @@
+#include "battle/skills/attack_objects/attack_object_manager.h"
+
+#include "battle/simulation/control/game_controller.h"
+#include "battle/skills/attack_objects/attack_object.h"
+#include "core/log.h"
+
+namespace velmor {
+namespace {
+
+constexpr Logger kLog("AttackObject");
+
+bool CanLaunch(const BehaviourDescSpawnAttackObject& spawn, const SkillArgument& argument) {
+  const AttackObjectDescription& object = spawn.AttackObjectDesc;
+  const AttackObjectType type = object.AttackObjectType;
+  const bool hasTargets = spawn.UseDeterminedTargets && !argument.Targets.empty();
+
+  if (type == AttackObjectType::None || !IsDefined(type)) {
+    kLog.GameErrorFormat("ProcessSpawnAttackObject", "Invalid AttackObject Type Found.", "AttackObjectType={}",
+                         EnumName(type));
+  } else if (!hasTargets && (object.BaseMoveType == BaseMoveType::Target || type == AttackObjectType::Chain)) {
+    kLog.GameErrorFormat("ProcessInit", "Move Target is empty", "MoveType={}", EnumName(object.BaseMoveType));
+  } else if (object.WaypointHeightMax > 0 && object.BaseMoveType == BaseMoveType::None) {
+    kLog.GameErrorFormat("ProcessInit", "Invalid Waypont", "MoveType={}", EnumName(object.BaseMoveType));
+  } else {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+AttackObjectManager::AttackObjectManager(GameController& battle) : _battle(battle) {}
+AttackObjectManager::~AttackObjectManager() = default;
+
+void AttackObjectManager::SpawnAttackObject(std::shared_ptr<const BehaviourDescSpawnAttackObject> description,
+                                            const AttackObjectLaunch& launch, const SkillArgument& argument) {
+  if (!CanLaunch(*description, argument)) return;
+  _objects.push_back(std::make_unique<AttackObject>(_nextAttackObjectId++, std::move(description), launch, argument));
+}
+
+// Both walks go by index, because hits and ends launch further objects. Those first move in the next step, but can hit
+// in this one.
+void AttackObjectManager::OnFixedStep() {
+  if (_battle.IsGamePaused()) return;
+  for (size_t i = 0, count = _objects.size(); i < count; ++i) _objects[i]->OnFixedStep();
+}
+
+void AttackObjectManager::ResolveContacts() {
+  if (_battle.IsGamePaused()) return;
+  for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->ResolveContacts(_touched);
+  std::erase_if(_objects, [](const auto& object) { return object->IsDestroyed(); });
+}
+
+}  // namespace velmor

@@ -1,0 +1,31 @@
+#include "battle/skills/targeting/targeting_spec.h"
+
+#include "core/math/geometry.h"
+#include "core/records/vector_converters.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kFullCircle = 360;
+
+}  // namespace
+
+VELMOR_FIELDS(TargetingRange, RangeType, (BasePositionType, kDefault), BoxSize, SphereInnerRadius, SphereRadius,
+              SphereAngle, RangeIndicator, RangeIndicatorScale, BoxIndicatorRotation);
+VELMOR_FIELDS(TargetingSpecForTrigger, ObjectType, Side, Range, IsFixedDistance, IsSingleTargeting);
+VELMOR_FIELDS(TargetingSpecForSkillEffect, ObjectType, Side, Range, RangeCount, Offsets, DirectionIndicator,
+              DirectionIndicatorScale);
+
+Vec3 TargetingSpecForTrigger::GetPosition(Vec3 basePosition, Vec3 inputPosition) const {
+  if (!IsFixedDistance && EngineUtility::GetDistance(basePosition, inputPosition) <= Range->SphereRadius)
+    return inputPosition;
+  return basePosition + EngineUtility::GetDirection(basePosition, inputPosition) * Range->SphereRadius;
+}
+
+bool TargetingSpecForTrigger::IsSkillRangeAreaLimit() const { return Range->SphereAngle < kFullCircle; }
+
+bool TargetingSpecForSkillEffect::IsConicRangeType() const {
+  return Range->RangeType == AttackObjectType::None || (Range->SphereAngle > 0 && Range->SphereAngle < kFullCircle);
+}
+
+}  // namespace velmor
