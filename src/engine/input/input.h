@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/service.h"
+
 namespace velmor {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -88,5 +90,9 @@ class Input {
   FrameEvents _next;
   std::string _composition;
 };
+
+namespace G {
+inline velmor::Input& Input() { return Installed<velmor::Input>::Get(); }
+}  // namespace G
 
 }  // namespace velmor

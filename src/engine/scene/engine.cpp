@@ -7,6 +7,8 @@
 #include "core/time/frame_time.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_system.h"
+#include "engine/canvas/canvas_components.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_graph.h"
@@ -29,6 +31,7 @@ struct Engine::Systems {
   Service<Input> Pointer;
   TaskScheduler Tasks;
   Service<AnimationSystem> Animations;
+  Service<CanvasSystem> Canvases;
   Service<ComponentRegistry> Components;
   Service<Theme> Styles;
   Service<TemplateLibrary> Templates;
@@ -38,6 +41,7 @@ struct Engine::Systems {
 
 Engine::Engine(AssetSource& assets, const EngineOptions& options)
     : _systems(std::make_unique<Systems>(assets, options)) {
+  RegisterCanvasComponents(*_systems->Components);
   _systems->Components->Add<Animation>();
 }
 
@@ -65,6 +69,7 @@ void Engine::Step(float seconds) {
   systems.Pointer->BeginFrame();
 
   RunFixedSteps();
+  systems.Canvases->ProcessInput(*systems.Pointer);
   systems.Graph->RunFrame();
   systems.Tasks.ResumeFrame();
   systems.Animations->Update(systems.Time->DeltaTime());
@@ -72,6 +77,7 @@ void Engine::Step(float seconds) {
   systems.Tasks.ResumeEndOfFrame();
   systems.Graph->FreeDestroyed();
   systems.Scenes->Update();
+  systems.Canvases->Layouts.Settle();
 
   if (systems.Display.Mode() == DisplayMode::Window) Draw();
 }

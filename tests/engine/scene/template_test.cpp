@@ -77,7 +77,7 @@ class TemplateTest : public EngineTest {
  protected:
   TemplateTest() {
     G::Components().Add<Paint, Bell, Shelf>();
-    Assets.Files["Theme.xml"] = R"(<Theme><Color name="gold" value="#ffc233"/><Import sheet="More"/></Theme>)";
+    Assets.Files["Theme/Theme.xml"] = R"(<Theme><Color name="gold" value="#ffc233"/><Import sheet="More"/></Theme>)";
     Assets.Files["More.xml"] = R"(
       <Theme>
         <Style name="big" size="300 100" word="big"/>

@@ -8,7 +8,7 @@
 namespace velmor {
 namespace {
 
-constexpr std::string_view kContentSheet = "Theme.xml";
+constexpr std::string_view kContentSheet = "Theme/Theme.xml";
 constexpr std::string_view kReading = "Reading the theme";
 
 }  // namespace

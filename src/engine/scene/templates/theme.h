@@ -1,6 +1,6 @@
 // What all templates share: named colours, styles (bundles of attributes) and widgets (elements that stand for a small
-// tree of nodes). The content's "Theme.xml" is read at first use and may import further sheets. A later definition
-// replaces an earlier one, so the content can restyle the engine's own widgets.
+// tree of nodes). The content's "Theme/Theme.xml" is read at first use and may import further sheets. A later
+// definition replaces an earlier one, so the content can restyle the engine's own widgets.
 #pragma once
 
 #include <map>

@@ -1,0 +1,54 @@
+// A page of 1,000 visible nodes: 200 cards of a box, a picture, a gauge and a caption. The budget is 1 ms of our own
+// time a frame and 30 draw calls. The driver's share is left out by drawing into a viewport of a single pixel.
+#include <benchmark/benchmark.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/canvas/graphics/label.h"
+#include "engine/render/gl/state.h"
+#include "engine/system/screen.h"
+#include "support/engine/canvas_test.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kCards = 200;
+constexpr int kPictures = 40;
+
+Node& ShowPage(CanvasEngine& engine) {
+  for (int i = 0; i < kPictures; ++i) engine.AddSprite(fmt::format("Art{}", i), {192, 192}, {1, 0.5f, 0}, {0, 0.5f, 1});
+  std::string cards;
+  for (int i = 0; i < kCards; ++i) {
+    cards += fmt::format(R"(<Button>
+      <Image pos="0 10" size="36" sprite="Art{}"/>
+      <Bar dock="fill-bottom" pos="0 4" size="-8 12" value="0.6"/>
+      <Label style="strong" pos="0 -8" size="56 20" fontSize="15" text="Card {}"/>
+    </Button>)",
+                         i % kPictures, i);
+  }
+  return engine.Show(
+      fmt::format(R"(<ScrollView anchor="fill"><Grid cellSize="60 68" spacing="3">{}</Grid></ScrollView>)", cards));
+}
+
+void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
+  CanvasEngine engine(mode);
+  Node& page = ShowPage(engine).Child(0);
+  G::Engine().Draw();
+  int frame = 0;
+  for (auto _ : state) {
+    if (moves) page.SetLocalPositionX(static_cast<float>(++frame % 2));
+    engine.Step();
+    G::Engine().Draw();
+  }
+  state.counters["draw_calls"] = gl::FrameStatistics().DrawCalls;
+  state.counters["triangles"] = gl::FrameStatistics().Triangles;
+}
+
+BENCHMARK_CAPTURE(RunFrames, still, DisplayMode::Offscreen, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFrames, moving, DisplayMode::Offscreen, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFrames, no_drawing, DisplayMode::None, false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmor
+
+BENCHMARK_MAIN();

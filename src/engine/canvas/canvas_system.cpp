@@ -1,0 +1,64 @@
+#include "engine/canvas/canvas_system.h"
+
+#include <algorithm>
+
+#include "engine/canvas/drawing/painter.h"
+#include "engine/scene/asset_source.h"
+#include "engine/scene/layers.h"
+
+namespace velmor {
+
+CanvasSystem::CanvasSystem() = default;
+
+CanvasSystem::~CanvasSystem() = default;
+
+void CanvasSystem::Add(Canvas& canvas) {
+  const auto age = [](const Canvas* other) { return other->GetNode().InstanceId(); };
+  _canvases.insert(std::ranges::upper_bound(_canvases, age(&canvas), {}, age), &canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+void CanvasSystem::ListScreenCanvases() {
+  std::vector<Canvas*> onScreen = _canvases;
+  std::erase_if(onScreen, [](const Canvas* canvas) { return canvas->World; });
+  _list.Build(onScreen);
+}
+
+Node* CanvasSystem::HitTest(Vec2 screenPoint) {
+  ListScreenCanvases();
+  return _list.HitTest(screenPoint);
+}
+
+SpritePtr CanvasSystem::LoadSprite(const std::string& name) {
+  if (SpritePtr known = _sprites[name].lock()) return known;
+  auto sprite = std::make_shared<const Sprite>(name, G::Assets().Require(name + ".png"));
+  _sprites[name] = sprite;
+  return sprite;
+}
+
+Painter& CanvasSystem::GetPainter() {
+  if (!_painter) _painter = std::make_unique<Painter>(Fonts);
+  return *_painter;
+}
+
+void CanvasSystem::DrawWorld(const View& view) {
+  std::vector<Canvas*> seen = _canvases;
+  std::erase_if(seen, [&](const Canvas* canvas) {
+    return !canvas->World || !(view.LayerMask & Layers::Mask(canvas->GetNode().Layer()));
+  });
+  const Mat4 viewProjection = view.ViewProjection();
+  std::ranges::stable_sort(seen, std::greater(), [&](const Canvas* canvas) {
+    return (viewProjection * canvas->GetNode().WorldMatrix()[3]).z;
+  });
+  _list.Build(seen);
+  _list.Draw(GetPainter(), view, false);
+}
+
+void CanvasSystem::DrawScreen(const View& view) {
+  ListScreenCanvases();
+  _list.Draw(GetPainter(), view, true);
+  _painter->GetAtlas().EndFrame();
+}
+
+}  // namespace velmor

@@ -1,0 +1,98 @@
+#include "engine/canvas/display_list.h"
+
+#include <algorithm>
+
+#include "engine/canvas/drawing/painter.h"
+#include "engine/system/screen.h"
+
+namespace velmor {
+namespace {
+
+constexpr Vec4 kScreenEdges[]{{1, 0, 0, Screen::Width / 2},
+                              {-1, 0, 0, Screen::Width / 2},
+                              {0, 1, 0, Screen::Height / 2},
+                              {0, -1, 0, Screen::Height / 2}};
+
+}  // namespace
+
+void DisplayList::Build(std::span<Canvas* const> canvases) {
+  _entries.clear();
+  _planes.clear();
+  for (const Canvas* canvas : canvases) {
+    _root = canvas;
+    Visit(canvas->GetNode(), {.SortingOrder = canvas->SortingOrder});
+  }
+  const auto order = [](const Entry& entry) { return entry.State.SortingOrder; };
+  if (!std::ranges::is_sorted(_entries, {}, order)) std::ranges::stable_sort(_entries, {}, order);
+}
+
+void DisplayList::Visit(const Node& node, Inherited state) {
+  const size_t first = _entries.size();
+  std::optional<Rect> clip;
+  CanvasComponent* overlay = nullptr;
+  for (const auto& component : node.Components()) {
+    if (!component->Enabled()) continue;
+    if (auto* flat = dynamic_cast<CanvasComponent*>(component.get())) {
+      flat->Affect(state);
+      if (!clip) clip = flat->ChildClip();
+      if (flat->DrawsOverChildren()) overlay = flat;
+      _entries.push_back({.Flat = flat});
+    } else if (component.get() != _root && dynamic_cast<Canvas*>(component.get())) {
+      // A canvas inside another is listed by itself.
+      _entries.resize(first);
+      return;
+    }
+  }
+  for (size_t i = first; i < _entries.size(); ++i) _entries[i].State = state;
+
+  const Inherited below = clip ? Clipped(state, node, *clip) : state;
+  for (const Node& child : node.Children()) {
+    if (child.ActiveSelf()) Visit(child, below);
+  }
+  if (overlay) _entries.push_back({.State = state, .Flat = overlay, .IsOverChildren = true});
+}
+
+Inherited DisplayList::Clipped(Inherited state, const Node& node, const Rect& rect) {
+  const int first = static_cast<int>(_planes.size());
+  for (int i = 0; i < state.ClipPlaneCount; ++i) _planes.push_back(Vec4(_planes[state.FirstClipPlane + i]));
+  for (const int axis : {0, 1}) {
+    const Vec3 normal = Normalized(Vec3(node.WorldMatrix()[axis]));
+    // A node scaled to nothing has no normal, and hides everything.
+    const float squashed = normal == Vec3(0) ? -1 : 0;
+    _planes.emplace_back(normal, squashed - glm::dot(normal, node.LocalToWorld({rect.Min(), 0})));
+    _planes.emplace_back(-normal, glm::dot(normal, node.LocalToWorld({rect.Max(), 0})));
+  }
+  state.FirstClipPlane = first;
+  state.ClipPlaneCount += 4;
+  return state;
+}
+
+std::span<const Vec4> DisplayList::ClipOf(const Inherited& state) const {
+  return std::span(_planes).subspan(state.FirstClipPlane, state.ClipPlaneCount);
+}
+
+void DisplayList::Draw(Painter& painter, const View& view, bool clipToScreen) {
+  painter.BeginView(view);
+  for (const auto& [state, flat, stage, isOverChildren] : _entries) {
+    if (state.Alpha <= 0) continue;
+    const bool onlyScreenClips = clipToScreen && state.ClipPlaneCount == 0;
+    painter.Place(flat->GetNode().WorldMatrix(), onlyScreenClips ? kScreenEdges : ClipOf(state), state.Alpha,
+                  state.Grayscale);
+    isOverChildren ? flat->DrawOverChildren(painter) : flat->Draw(painter);
+  }
+  painter.Flush();
+}
+
+Node* DisplayList::HitTest(Vec2 screenPoint) const {
+  const Vec4 point(ScreenToCanvas(screenPoint), 1);
+  const auto keepsPoint = [&](Vec4 plane) { return glm::dot(plane, point) >= 0; };
+  for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+    if (!entry->Flat || entry->IsOverChildren || !entry->State.BlocksPointer || !entry->Flat->CatchesPointer())
+      continue;
+    Node& node = entry->Flat->GetNode();
+    if (ContainsScreenPoint(node, screenPoint) && std::ranges::all_of(ClipOf(entry->State), keepsPoint)) return &node;
+  }
+  return nullptr;
+}
+
+}  // namespace velmor

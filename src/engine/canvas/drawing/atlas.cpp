@@ -1,0 +1,133 @@
+#include "engine/canvas/drawing/atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/guard.h"
+#include "engine/canvas/text/distance_field.h"
+
+namespace velmor {
+namespace {
+
+constexpr glm::ivec2 kAtlasSize{4096, 2048};
+constexpr int kLargestSharedSide = 1024;
+constexpr int kShelfStep = 16;
+constexpr int kMostHalvings = 5;
+// Bilinear filtering reads two pixels each way; a little more than that does not show yet.
+constexpr float kMostShrink = 2.2f;
+constexpr int kIdleFramesBeforeFreeing = 600;
+
+int HalvingsFor(float shrink) {
+  int halvings = 0;
+  for (; shrink > kMostShrink && halvings < kMostHalvings; shrink /= 2) ++halvings;
+  return halvings;
+}
+
+std::uint64_t KeyOf(const Sprite& sprite, int halvings, gl::Wrap wrap = gl::Wrap::Clamp) {
+  return sprite.Id() << 8 | halvings << 1 | (wrap == gl::Wrap::Repeat);
+}
+
+Bitmap DecodeOrBlank(const Sprite& sprite, int halvings) {
+  Bitmap bitmap{{1, 1}, {0, 0, 0, 0}};
+  RunGuarded("Decoding the picture " + sprite.Name(), [&] { bitmap = sprite.Decode(halvings); });
+  return bitmap;
+}
+
+// Repeats the outermost pixels once, so that filtering never picks up a neighbour in the atlas.
+Bitmap WithMargin(const Bitmap& source) {
+  Bitmap padded{.Size = source.Size + 2};
+  padded.Pixels.resize(padded.Size.x * padded.Size.y * 4);
+  const int rowBytes = source.Size.x * 4;
+  for (int y = 0; y < padded.Size.y; ++y) {
+    const std::uint8_t* from = &source.Pixels[std::clamp(y - 1, 0, source.Size.y - 1) * rowBytes];
+    std::uint8_t* to = &padded.Pixels[y * padded.Size.x * 4];
+    std::memcpy(to, from, 4);
+    std::memcpy(to + 4, from, rowBytes);
+    std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
+  }
+  return padded;
+}
+
+}  // namespace
+
+Atlas::Atlas(Batch& batch, FontLibrary& fonts)
+    : _batch(batch), _fonts(fonts), _texture(kAtlasSize, gl::PixelFormat::Rgba8) {
+  Reset();
+}
+
+const GlyphImage& Atlas::Find(const Glyph& glyph) {
+  if (const auto found = _glyphs.find(&glyph); found != _glyphs.end()) return found->second;
+  const DistanceField field = DistanceField::Of(_fonts.Outline(glyph));
+  const glm::vec2 size = glm::vec2(field.Picture.Size) / DistanceField::kPixelsPerEm;
+  const GlyphImage image{Insert(field.Picture), field.TopLeft - glm::vec2(0, size.y),
+                         field.TopLeft + glm::vec2(size.x, 0)};
+  return _glyphs[&glyph] = image;
+}
+
+const TextureRegion& Atlas::Find(const Sprite& sprite, float shrink) {
+  const int halvings = HalvingsFor(shrink);
+  if (std::max(sprite.PixelSize().x, sprite.PixelSize().y) >> halvings > kLargestSharedSide) {
+    return FindSeparate(sprite, halvings, gl::Wrap::Clamp);
+  }
+  const std::uint64_t key = KeyOf(sprite, halvings);
+  if (const auto found = _sprites.find(key); found != _sprites.end()) return found->second;
+  const TextureRegion region = Insert(DecodeOrBlank(sprite, halvings));
+  return _sprites[key] = region;
+}
+
+const TextureRegion& Atlas::FindRepeating(const Sprite& sprite, float shrink) {
+  return FindSeparate(sprite, HalvingsFor(shrink), gl::Wrap::Repeat);
+}
+
+const TextureRegion& Atlas::FindSeparate(const Sprite& sprite, int halvings, gl::Wrap wrap) {
+  SeparateTexture& entry = _separate[KeyOf(sprite, halvings, wrap)];
+  entry.IdleFrames = 0;
+  if (!entry.Texture) {
+    const Bitmap bitmap = DecodeOrBlank(sprite, halvings);
+    entry.Texture = std::make_unique<gl::Texture>(bitmap.Size, gl::PixelFormat::Rgba8, bitmap.Pixels.data(),
+                                                  gl::Filter::Linear, wrap);
+    entry.Region = {entry.Texture.get(), {0, 1}, {1, 0}};
+  }
+  return entry.Region;
+}
+
+void Atlas::EndFrame() {
+  for (auto& [key, entry] : _separate) ++entry.IdleFrames;
+  std::erase_if(_separate, [](const auto& pair) { return pair.second.IdleFrames > kIdleFramesBeforeFreeing; });
+}
+
+void Atlas::Reset() {
+  _batch.Flush();
+  _shelves.clear();
+  _glyphs.clear();
+  _sprites.clear();
+  _white = Insert({{1, 1}, {255, 255, 255, 255}});
+  _white.UvMin = _white.UvMax = (_white.UvMin + _white.UvMax) / 2.f;
+}
+
+glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.Height != height || shelf.Used + size.x > kAtlasSize.x) continue;
+    shelf.Used += size.x;
+    return {shelf.Used - size.x, shelf.Top};
+  }
+  const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+  if (top + height > kAtlasSize.y) {
+    Reset();
+    return Allocate(size);
+  }
+  _shelves.push_back({top, height, size.x});
+  return {0, top};
+}
+
+TextureRegion Atlas::Insert(const Bitmap& bitmap) {
+  const Bitmap padded = WithMargin(bitmap);
+  const glm::ivec2 corner = Allocate(padded.Size);
+  _texture.Upload(corner, padded.Size, padded.Pixels.data());
+  const glm::vec2 topLeft = glm::vec2(corner + 1) / glm::vec2(kAtlasSize);
+  const glm::vec2 bottomRight = glm::vec2(corner + 1 + bitmap.Size) / glm::vec2(kAtlasSize);
+  return {&_texture, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
+}  // namespace velmor

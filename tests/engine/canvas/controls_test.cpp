@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/controls/dropdown.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/controls/slider.h"
+#include "engine/canvas/controls/toggle.h"
+#include "support/engine/canvas_test.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Points are on the canvas, with the origin at the screen's centre.
+class ControlsTest : public CanvasTest, public Referable {
+ protected:
+  std::vector<std::string> Heard;
+
+  template <class... Args>
+  void Hear(Signal<Args...>& signal, std::string name) {
+    signal.Add(this, [this, name](Args... args) { Heard.push_back((name + ... + fmt::format(" {}", args))); });
+  }
+
+  void Press(Vec2 point) {
+    G::Input().PointerDown(CanvasToScreen({point, 0}));
+    Step(2);
+  }
+  void MoveTo(Vec2 point) {
+    G::Input().PointerMove(CanvasToScreen({point, 0}));
+    Step();
+  }
+  void Lift() {
+    G::Input().PointerUp(G::Input().PointerPosition());
+    Step();
+  }
+  void Tap(Vec2 point) {
+    Press(point);
+    Lift();
+  }
+  void Type(std::string_view text) {
+    G::Input().Type(text);
+    Step();
+  }
+  void Hit(Key key) {
+    G::Input().Press(key);
+    Step();
+  }
+
+  std::string TopAt(Vec2 point) {
+    const Node* node = G::Canvases().HitTest(CanvasToScreen({point, 0}));
+    return node ? node->Name : "";
+  }
+
+  ScrollView& ShowList() {
+    return Show(R"(<ScrollView size="200 300"><Column spacing="0" stretch="true">
+      <For n="0 1 2 3 4 5 6 7 8 9"><Button name="Row$n" size="0 100"/></For>
+    </Column></ScrollView>)")
+        .Child(0)
+        .Require<ScrollView>();
+  }
+};
+
+TEST_F(ControlsTest, ThePointerLandsOnWhatIsDrawnOnTop) {
+  Node& canvas = Show(R"(
+    <Mask size="100"><Box name="Lifted" with="SortingOverride" sortingOrder="10" enabled="true" size="300"/></Mask>
+    <Box name="Under" size="400"/>
+    <Box name="Curtain" size="200" alpha="0.01"/>
+    <Label size="500" text="Never in the way"/>
+    <CanvasGroup blocksPointer="false"><Box size="500"/></CanvasGroup>
+    <Box size="500" scale="0"/>
+    <Mask pos="400 0" size="100"><Box name="Clipped" size="300"/></Mask>)");
+  EXPECT_EQ(TopAt({140, 0}), "Lifted");
+  canvas.GetComponentInChildren<SortingOverride>()->SetEnabled(false);
+  EXPECT_EQ(TopAt({0, 0}), "Curtain");
+  EXPECT_EQ(TopAt({140, 0}), "Under");
+  EXPECT_EQ(TopAt({440, 0}), "Clipped");
+  EXPECT_EQ(TopAt({460, 0}), "");
+
+  Build(R"(<Canvas sortingOrder="-1"><Box name="Behind" anchor="fill"/></Canvas>)");
+  EXPECT_EQ(TopAt({0, 0}), "Curtain");
+  Build(R"(<Canvas><Box name="Later" anchor="fill"/></Canvas>)");
+  EXPECT_EQ(TopAt({0, 0}), "Later");
+}
+
+TEST_F(ControlsTest, AClickNeedsPressAndLiftOnTheSameNode) {
+  auto& events =
+      Show(R"(<PointerEvents size="200"><Box size="50"/></PointerEvents>)").Child(0).Require<PointerEvents>();
+  Hear(events.OnDown, "down");
+  Hear(events.OnUp, "up");
+  Hear(events.OnClick, "click");
+  Hear(events.OnExit, "exit");
+
+  Press({0, 0});
+  MoveTo({80, 0});
+  Lift();
+  EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("down", "up", "click", "exit"));
+
+  Press({0, 0});
+  MoveTo({300, 0});
+  Lift();
+  EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("down", "exit", "up"));
+
+  Press({0, 0});
+  G::Input().PointerCancel();
+  Step();
+  EXPECT_THAT(Heard, ElementsAre("down", "up", "exit"));
+}
+
+TEST_F(ControlsTest, AButtonReactsAndAlwaysReturnsToItsSize) {
+  Button& button = Show(R"(<Button size="200 80" scale="2" sound="Tick"/>)").Child(0).Require<Button>();
+  const Node& node = button.GetNode();
+  Hear(G::Canvases().ClickSound, "sound");
+  Hear(button.OnClick, "click");
+
+  Tap({0, 0});
+  Press({0, 0});
+  Wait(0.2f);
+  EXPECT_FLOAT_EQ(node.LocalScale().x, 1.9f) << "quick taps do not add up";
+  button.Interactable = false;
+  Lift();
+  Wait(0.2f);
+  EXPECT_EQ(node.LocalScale().x, 2);
+  Tap({0, 0});
+  EXPECT_THAT(Heard, ElementsAre("sound Tick", "click"));
+
+  button.Interactable = true;
+  Press({0, 0});
+  button.SetActive(false);
+  Lift();
+  EXPECT_EQ(node.LocalScale().x, 2);
+}
+
+TEST_F(ControlsTest, AHandlerMayThrowOrDestroyItsButton) {
+  const Ref<Button> button = &Show(R"(<Button size="200 80"/>)").Child(0).Require<Button>();
+  button->OnClickDown.Add(this, [] { throw std::runtime_error("out of gold"); });
+  button->OnClick.Add(this, [&] { button->GetNode().Destroy(); });
+  ExpectError("out of gold");
+  Tap({0, 0});
+  EXPECT_FALSE(button);
+}
+
+TEST_F(ControlsTest, TogglesInAGroupExcludeEachOther) {
+  Node& canvas = Show(R"(<ToggleGroup>
+    <Toggle name="A" pos="0 100" size="200 56"/><Toggle name="B" size="200 56"/>
+  </ToggleGroup><Toggle name="Alone" pos="0 -100" size="200 56" isOn="true"/>)");
+  const auto& group = canvas.Child(0).Require<ToggleGroup>();
+  Hear(canvas.Find<Toggle>("ToggleGroup/A")->OnValueChanged, "A");
+  EXPECT_EQ(group.FirstActiveToggleIndex(), -1);
+  Tap({0, 100});
+  Tap({0, 0});
+  Tap({0, 0});
+  EXPECT_EQ(group.FirstActiveToggleIndex(), 1);
+  EXPECT_THAT(Heard, ElementsAre("A true", "A false"));
+
+  Tap({0, -100});
+  EXPECT_FALSE(canvas.Find<Toggle>("Alone")->Checkmark->ActiveSelf());
+}
+
+TEST_F(ControlsTest, ASliderFollowsThePointerAndABarDoesNot) {
+  Node& canvas = Show(R"(<Slider size="236 56" minValue="10" maxValue="60" value="10" wholeNumbers="true"/>
+    <Clickable pos="0 -200" size="300 100"><Bar size="200 30" value="0.25"/></Clickable>)");
+  Hear(canvas.Child(0).Require<Slider>().OnValueChanged, "slider");
+  Hear(canvas.Child(1).Require<Button>().OnClick, "card");
+  Press({1, 0});
+  MoveTo({500, 90});
+  Lift();
+  Tap({0, -200});
+  EXPECT_THAT(Heard, ElementsAre("slider 35", "slider 60", "card"));
+  EXPECT_EQ(canvas.Find<Slider>("Clickable/Bar")->Fill->FillAmount, 0.25f);
+}
+
+TEST_F(ControlsTest, ADropdownOpensOverEverythingAndOnTheScreen) {
+  Node& canvas = Show(R"(<Dropdown pos="0 -300" size="240 56" options="Forest, Desert, Snow"/>
+    <Box pos="0 100" size="600 700"/>)");
+  auto& dropdown = canvas.Child(0).Require<Dropdown>();
+  Hear(dropdown.OnValueChanged, "chose");
+  Tap({0, -300});
+  Tap({500, 0});
+  EXPECT_FALSE(dropdown.Popup->ActiveSelf());
+
+  Tap({0, -300});
+  Tap({0, -240});
+  EXPECT_THAT(Heard, ElementsAre("chose 2"));
+  EXPECT_EQ(dropdown.Caption->Text, "Snow");
+  dropdown.SetOptions({"Alpha"});
+  EXPECT_EQ(dropdown.Value(), 0);
+}
+
+TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfClicking) {
+  ScrollView& list = ShowList();
+  Hear(list.Content->At("Row2").Require<Button>().OnClick, "row");
+  EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+
+  Press({0, -100});
+  MoveTo({0, -70});
+  MoveTo({0, -30});
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.9f, 0.001f);
+  Lift();
+  EXPECT_THAT(Heard, IsEmpty());
+  Wait(0.2f);
+  EXPECT_LT(list.VerticalNormalizedPosition(), 0.8f) << "it glides on";
+  Wait(4);
+  EXPECT_EQ(list.Velocity, Vec2(0));
+
+  list.SetVerticalNormalizedPosition(1);
+  Tap({0, -100});
+  EXPECT_THAT(Heard, ElementsAre("row"));
+}
+
+TEST_F(ControlsTest, AListSpringsBackAndThenStaysQuiet) {
+  ScrollView& list = ShowList();
+  Press({0, 100});
+  MoveTo({0, -100});
+  EXPECT_THAT(list.Content->AnchoredPosition().y, testing::AllOf(testing::Lt(-20), testing::Gt(-150)));
+  Lift();
+  Wait(2);
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 1, 0.0001f);
+
+  list.OnValueChanged.Add(this, [&] { Heard.push_back("moved"); });
+  Wait(1);
+  EXPECT_THAT(Heard, IsEmpty());
+}
+
+TEST_F(ControlsTest, TheWheelScrollsWithinTheEndsUnlessTheListIsLocked) {
+  ScrollView& list = ShowList();
+  const auto turn = [&](float notches) {
+    MoveTo({0, 0});
+    G::Input().Scroll({0, notches});
+    Wait(1);
+  };
+  turn(-50);
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 0, 0.0001f);
+  list.Axes = ScrollAxes::None;
+  turn(1);
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 0, 0.0001f);
+}
+
+TEST_F(ControlsTest, ADragGoesToTheListThatScrollsThatWay) {
+  Node& outer = Show(R"(<ScrollView size="300"><Node name="Page" size="0 900">
+    <ScrollView name="Strip" axes="Horizontal" dock="fill-top" size="0 300"><Node size="900 0"/></ScrollView>
+  </Node></ScrollView>)")
+                    .Child(0);
+  Press({0, 0});
+  MoveTo({-5, 60});
+  EXPECT_TRUE(outer.Require<ScrollView>().IsDragging());
+  EXPECT_EQ(outer.Find<ScrollView>("Page/Strip")->HorizontalNormalizedPosition(), 0);
+}
+
+TEST_F(ControlsTest, AFieldEditsByWholeCharactersWithinItsLimit) {
+  auto& field = Show(R"(<InputField size="300 56" characterLimit="5"/>)").Child(0).Require<InputField>();
+  Hear(field.OnEndEdit, "sent");
+  Type("unheard");
+  Tap({0, 0});
+  Type("a한\nb😀");
+  EXPECT_EQ(field.Text(), "a한 b");
+  Hit(Key::Left);
+  Hit(Key::Left);
+  Hit(Key::Backspace);
+  Hit(Key::Delete);
+  Type("<b>");
+  EXPECT_EQ(field.TextLabel->Layout().Glyphs.size(), 5u) << "tags are shown, not obeyed";
+
+  Tap({-140, 0});
+  Hit(Key::Delete);
+  Hit(Key::Enter);
+  EXPECT_THAT(Heard, ElementsAre("sent <b>b"));
+  EXPECT_FALSE(G::Input().TextCaret);
+}
+
+TEST_F(ControlsTest, PressingElsewhereKeepsTheHalfTypedSyllableAndSendsNothing) {
+  auto& field = Show(R"(<InputField size="300 56" placeholder="Say something"/>)").Child(0).Require<InputField>();
+  Hear(field.OnEndEdit, "sent");
+  Tap({0, 0});
+  G::Input().Compose("하");
+  Step();
+  EXPECT_EQ(field.Text(), "");
+  EXPECT_FALSE(field.Placeholder->GetNode().ActiveSelf());
+  Tap({0, 200});
+  EXPECT_EQ(field.Text(), "하");
+  EXPECT_FALSE(field.IsEditing());
+  EXPECT_THAT(Heard, IsEmpty());
+}
+
+TEST_F(ControlsTest, TheCaretOfALongLineStaysInsideTheField) {
+  Show(R"(<InputField size="200 56"/>)");
+  Tap({0, 0});
+  Type("a line that is a good deal longer than the field");
+  EXPECT_NEAR(G::Input().TextCaret->x, 640 + 82, 1);
+  Hit(Key::Home);
+  EXPECT_NEAR(G::Input().TextCaret->x, 640 - 84, 1);
+}
+
+}  // namespace
+}  // namespace velmor
