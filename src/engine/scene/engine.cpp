@@ -9,23 +9,48 @@
 #include "engine/animation/animation_system.h"
 #include "engine/canvas/canvas_components.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/audio/audio_controller.h"
+#include "engine/audio/audio_player.h"
 #include "engine/input/input.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
 #include "engine/scene/templates/theme.h"
+#include "engine/system/device.h"
 #include "engine/system/frame_pacer.h"
+#include "engine/system/http.h"
+#include "engine/system/preferences.h"
 
 namespace velmor {
+namespace {
+
+std::filesystem::path PreferencesFile(const EngineOptions& options) {
+  return options.DataFolder.empty() ? "" : options.DataFolder / "preferences.json";
+}
+
+}  // namespace
 
 // In the order in which they depend on each other.
 struct Engine::Systems {
   Systems(AssetSource& assets, const EngineOptions& options)
-      : Assets(assets), Display(options.Window), Animations(assets), Styles(assets), Templates(assets, *Styles) {}
+      : Assets(assets),
+        Display(options.Window),
+        Settings(PreferencesFile(options)),
+        Animations(assets),
+        Styles(assets),
+        Templates(assets, *Styles) {}
 
   Installed<AssetSource> Assets;
   Window Display;
+  Service<Preferences> Settings;
+  std::unique_ptr<Device> Desktop = MakeDesktopDevice(Display.GraphicsName());
+  Installed<Device> InstalledDesktop{*Desktop};
+  std::unique_ptr<HttpClient> Web = MakeCurlHttpClient();
+  Installed<HttpClient> InstalledWeb{*Web};
+  Service<AudioPlayer> Audio{Display.Mode() == DisplayMode::Window};
+  FrameRenderer Renderer{Display};
   FramePacer Pacer;
   Service<FrameTime> Time;
   Service<Input> Pointer;
@@ -43,6 +68,8 @@ Engine::Engine(AssetSource& assets, const EngineOptions& options)
     : _systems(std::make_unique<Systems>(assets, options)) {
   RegisterCanvasComponents(*_systems->Components);
   _systems->Components->Add<Animation>();
+  RegisterAudioComponents(*_systems->Components);
+  RegisterRenderComponents(*_systems->Components);
 }
 
 Engine::~Engine() { Shutdown(); }
@@ -67,6 +94,7 @@ void Engine::Step(float seconds) {
   systems.Tasks.BeginFrame(systems.Time->DeltaTime(), seconds);
   DeliverNotices();
   systems.Pointer->BeginFrame();
+  G::Http().Poll();
 
   RunFixedSteps();
   systems.Canvases->ProcessInput(*systems.Pointer);
@@ -78,6 +106,8 @@ void Engine::Step(float seconds) {
   systems.Graph->FreeDestroyed();
   systems.Scenes->Update();
   systems.Canvases->Layouts.Settle();
+  systems.Audio->Update(seconds);
+  systems.Settings->Save();
 
   if (systems.Display.Mode() == DisplayMode::Window) Draw();
 }
@@ -85,6 +115,8 @@ void Engine::Step(float seconds) {
 void Engine::DeliverNotices() {
   for (const WindowNotice notice : _systems->Display.PumpEvents(*_systems->Pointer)) {
     if (notice == WindowNotice::Quit && std::exchange(_hasQuit, true)) continue;
+    if (notice == WindowNotice::Paused) _systems->Audio->SetPaused(true);
+    if (notice == WindowNotice::Resumed) _systems->Audio->SetPaused(false);
     RunGuarded("A window notice", [&] { Noticed(notice); });
   }
 }
@@ -96,11 +128,7 @@ void Engine::RunFixedSteps() {
   }
 }
 
-void Engine::Draw() {
-  if (!_systems->Display.Draws()) return;
-  _systems->Display.BeginFrame();
-  _systems->Display.Present();
-}
+void Engine::Draw() { _systems->Renderer.Render(nullptr); }
 
 void Engine::SavePng(const std::filesystem::path& file) {
   Draw();

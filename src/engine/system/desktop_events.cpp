@@ -10,7 +10,7 @@
 namespace velmor {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
     {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
@@ -24,7 +24,7 @@ void Paste(Input& input) {
 
 void OnKeyDown(const SDL_Keysym& pressed, Input& input) {
   if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) Paste(input);
-  for (const auto& [code, key] : Keys) {
+  for (const auto& [code, key] : kKeys) {
     if (code == pressed.sym) input.Press(key);
   }
 }

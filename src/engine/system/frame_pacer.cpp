@@ -6,8 +6,8 @@
 namespace velmor {
 
 FramePacer::Clock::time_point FramePacer::NextFrameTime(Clock::time_point now) {
-  constexpr int UsualFrameRate = 60;
-  const int rate = TargetFrameRate > 0 ? TargetFrameRate : UsualFrameRate;
+  constexpr int kUsualFrameRate = 60;
+  const int rate = TargetFrameRate > 0 ? TargetFrameRate : kUsualFrameRate;
   _due = std::max(_due + Clock::duration(std::chrono::seconds(1)) / rate, now);
   return _due;
 }

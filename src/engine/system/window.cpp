@@ -17,10 +17,10 @@
 namespace velmor {
 namespace {
 
-constexpr int SmoothSamples = 4;
-constexpr glm::ivec2 SmallestWindow{480, 270};
-constexpr const char* NoDisplay = "Velmor needs a display, and none could be opened";
-constexpr const char* NoOpenGl = "Velmor needs OpenGL ES 3, and the graphics driver does not offer it";
+constexpr int kSmoothSamples = 4;
+constexpr glm::ivec2 kSmallestWindow{480, 270};
+constexpr const char* kNoDisplay = "Velmor needs a display, and none could be opened";
+constexpr const char* kNoOpenGl = "Velmor needs OpenGL ES 3, and the graphics driver does not offer it";
 
 [[noreturn]] void Fail(const char* reason) {
   throw std::runtime_error(std::string(reason) + " (" + SDL_GetError() + ").");
@@ -37,7 +37,7 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NoDisplay);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
   }
   ~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -55,14 +55,13 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   SDL_Window* window =
       SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
                        options.Size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) Fail(NoOpenGl);
-  if (options.Mode == DisplayMode::Window) SDL_SetWindowMinimumSize(window, SmallestWindow.x, SmallestWindow.y);
+  if (!window) Fail(kNoOpenGl);
+  if (options.Mode == DisplayMode::Window) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
   return window;
 }
 
-bool DrawsInSoftware() {
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+bool IsSoftware(std::string_view graphics) {
+  return graphics.starts_with("llvmpipe") || graphics.starts_with("softpipe");
 }
 
 }  // namespace
@@ -74,8 +73,9 @@ class Window::Surface {
         _window(OpenWindow(options), SDL_DestroyWindow),
         _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext),
         _events(*_window) {
-    if (!_context) Fail(NoOpenGl);
-    SDL_GL_SetSwapInterval(1);
+    if (!_context) Fail(kNoOpenGl);
+    // The frame pacer governs the rate.
+    SDL_GL_SetSwapInterval(0);
   }
 
   Letterbox PixelArea() const {
@@ -97,10 +97,19 @@ class Window::Surface {
 Window::Window(const WindowOptions& options) : _options(options) {
   if (!Draws()) return;
   _surface = std::make_unique<Surface>(options);
-  if (_options.Samples == 0) _options.Samples = Mode() == DisplayMode::Window && DrawsInSoftware() ? 1 : SmoothSamples;
+  if (_options.Samples == 0)
+    _options.Samples = Mode() == DisplayMode::Window && IsSoftware(GraphicsName()) ? 1 : kSmoothSamples;
 }
 
 Window::~Window() = default;
+
+std::string Window::GraphicsName() const {
+  return Draws() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "None";
+}
+
+void Window::SetSmoothEdges(bool smooth) {
+  if (std::exchange(_smoothEdges, smooth) != smooth) _frame.reset();
+}
 
 std::vector<WindowNotice> Window::PumpEvents(Input& input) {
   std::vector<WindowNotice> notices = std::exchange(_notices, {});
@@ -113,7 +122,8 @@ std::vector<WindowNotice> Window::PumpEvents(Input& input) {
 gl::RenderTarget& Window::BeginFrame() {
   if (!Draws()) throw std::logic_error("This window does not draw.");
   const glm::ivec2 size = _surface->PixelArea().Size;
-  if (!_frame || _frame->Size() != size) _frame = std::make_unique<gl::RenderTarget>(size, _options.Samples);
+  if (!_frame || _frame->Size() != size)
+    _frame = std::make_unique<gl::RenderTarget>(size, _smoothEdges ? _options.Samples : 1);
   _frame->Bind();
   gl::FrameStatistics() = {};
   return *_frame;

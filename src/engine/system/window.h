@@ -37,6 +37,12 @@ class Window {
   DisplayMode Mode() const { return _options.Mode; }
   bool Draws() const { return _options.Mode != DisplayMode::None; }
 
+  // The driver's name for the graphics device, or "None".
+  std::string GraphicsName() const;
+
+  // Smooth edges cost time, so the lower quality settings switch them off.
+  void SetSmoothEdges(bool smooth);
+
   // Feeds the desktop's events to the input, and returns the notices that came with them or were posted.
   std::vector<WindowNotice> PumpEvents(Input& input);
 
@@ -54,6 +60,7 @@ class Window {
   class Surface;
 
   WindowOptions _options;
+  bool _smoothEdges = true;
   std::vector<WindowNotice> _notices;
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<gl::RenderTarget> _frame;

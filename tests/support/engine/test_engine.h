@@ -12,6 +12,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "support/core/log_capture.h"
+#include "support/engine/fake_device.h"
+#include "support/engine/fake_http.h"
 
 namespace velmor {
 
@@ -42,6 +44,11 @@ class TestEngine {
  private:
   Engine _engine;
   int _builtCount = 0;
+
+ public:
+  // Declared after the engine, so that they stand in for its network and its desktop.
+  FakeHttp Web;
+  FakeDevice Machine;
 };
 
 class EngineTest : public testing::Test, public TestEngine {

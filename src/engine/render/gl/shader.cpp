@@ -8,11 +8,11 @@
 namespace velmor::gl {
 namespace {
 
-constexpr std::string_view Header = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 
 // Returns the compiler's complaints, or nothing when the stage is sound.
 std::string AttachStage(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
-  const std::string text = std::string(Header).append(prelude).append("\n").append(source);
+  const std::string text = std::string(kHeader).append(prelude).append("\n").append(source);
   const char* pointer = text.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &pointer, nullptr);

@@ -12,9 +12,9 @@ struct Layout {
 };
 
 Layout LayoutOf(PixelFormat format) {
-  constexpr Layout Layouts[] = {
+  constexpr Layout kLayouts[] = {
       {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE}, {GL_R8, GL_RED, GL_UNSIGNED_BYTE}, {GL_RGBA32F, GL_RGBA, GL_FLOAT}};
-  return Layouts[static_cast<int>(format)];
+  return kLayouts[static_cast<int>(format)];
 }
 
 }  // namespace
