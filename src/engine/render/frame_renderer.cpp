@@ -27,7 +27,7 @@ std::vector<Camera*> CamerasInOrder() {
 }
 
 Vec3 LightOverShoulder(const View& view) {
-  const Vec3 seen(view.Mirrored ? 0.55f : -0.55f, 0.6f, -0.58f);
+  const Vec3 seen(view.Mirrored ? 0.52f : -0.52f, 0.52f, -0.68f);
   return glm::transpose(glm::mat3(view.ViewMatrix)) * Normalized(seen);
 }
 

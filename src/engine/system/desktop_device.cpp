@@ -1,6 +1,6 @@
 #include <SDL.h>
 #include <ifaddrs.h>
-#include <net/if.h>
+#include <linux/if.h>
 #include <sys/utsname.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

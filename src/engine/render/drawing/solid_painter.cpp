@@ -42,8 +42,9 @@ uniform float grain;
 #endif
 
 void main() {
-  const vec3 shadow = vec3(0.70, 0.68, 0.84);
-  float lit = clamp(paint.w * 16.0 - 3.0, 0.0, 1.0);
+  // Cool, but it deepens a colour rather than greying it.
+  vec3 shadow = vec3(0.50, 0.43, 0.58) + 0.32 * paint.rgb;
+  float lit = clamp(paint.w * 16.0 - 2.0, 0.0, 1.0);
   float shine = clamp(paint.w * 6.0 - 5.3, 0.0, 0.16);
   vec3 color = paint.rgb * mix(shadow, vec3(1.0), lit);
   fragment = vec4(mix(color, vec3(1.0, 0.98, 0.9), shine), 1.0);
@@ -59,7 +60,7 @@ void main() {
 
 void Prepare(gl::Shader& shader, const DrawList& list, gl::Blend blend) {
   constexpr float kNoFloor = -1e9f;
-  constexpr float kBurnWavesPerScreenUnit = 0.3f;
+  constexpr float kBurnWavesPerScreenUnit = 0.2f;
   const View& view = list.GetView();
   const Staging& staging = list.GetStaging();
   shader.Use();

@@ -20,8 +20,10 @@ void MeshSurface::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std
 }
 
 glm::vec2 Mitre(glm::vec2 normal, glm::vec2 otherNormal) {
-  constexpr float kSharpest = 0.6f;
-  return (normal + otherNormal) / std::max(1 + glm::dot(normal, otherNormal), kSharpest);
+  constexpr float kLongest = 2.2f;
+  const glm::vec2 sum = normal + otherNormal;
+  const float length = glm::length(sum);
+  return length > 0 ? sum / length * std::min(2 / length, kLongest) : glm::vec2(-normal.y, normal.x);
 }
 
 }  // namespace velmor
