@@ -7,10 +7,10 @@
 #include "core/time/frame_time.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_system.h"
-#include "engine/canvas/canvas_components.h"
-#include "engine/canvas/canvas_system.h"
 #include "engine/audio/audio_controller.h"
 #include "engine/audio/audio_player.h"
+#include "engine/canvas/canvas_components.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/component_registry.h"
@@ -128,7 +128,7 @@ void Engine::RunFixedSteps() {
   }
 }
 
-void Engine::Draw() { _systems->Renderer.Render(nullptr); }
+void Engine::Draw() { _systems->Renderer.Render(&*_systems->Canvases); }
 
 void Engine::SavePng(const std::filesystem::path& file) {
   Draw();
