@@ -1,13 +1,13 @@
 // A page of 1,000 visible nodes: 200 cards of a box, a picture, a gauge and a caption. The budget is 1 ms of our own
-// time a frame and 30 draw calls. The driver's share is left out by drawing into a viewport of a single pixel.
+// time a frame and 30 draw calls. The driver's share is left out, since in software it would be nearly all.
 #include <benchmark/benchmark.h>
 
-#include <glm/ext/matrix_clip_space.hpp>
-
-#include "engine/canvas/graphics/label.h"
 #include "engine/render/gl/state.h"
-#include "engine/system/screen.h"
 #include "support/engine/canvas_test.h"
+
+// These take the place of the driver's own in this program. Everything up to the draw call, uploads included, still runs.
+extern "C" void glDrawElementsInstanced(unsigned, int, unsigned, const void*, int) {}
+extern "C" void glClear(unsigned) {}
 
 namespace velmor {
 namespace {

@@ -140,8 +140,14 @@ void Image::DrawRelief(Painter& painter, const Rect& frame) const {
     painter.Quad({face.X, face.Y, face.Width, Lip}, painter.GetAtlas().White());
   }
   if (Gloss > 0) {
-    const Rect band = Insets{.Bottom = face.Height * (1 - kGlossShare)}.Shrink(Grown(face, -kGlossInset));
-    painter.Box({.Frame = band, .Top = Faded(velmor::Color::White().WithAlpha(Gloss)), .Radius = radius - kGlossInset});
+    const Rect inner = Grown(face, -kGlossInset);
+    const Rect band = Insets{.Bottom = face.Height * (1 - kGlossShare)}.Shrink(inner);
+    // A band too low for the box's corners follows the box instead, and ends in a straight line.
+    const float bandRadius = radius - kGlossInset;
+    painter.SetBrush({.Frame = 2 * bandRadius > band.Height ? inner : band,
+                      .Top = Faded(velmor::Color::White().WithAlpha(Gloss)),
+                      .Radius = bandRadius});
+    painter.Quad(band, painter.GetAtlas().White());
   }
 }
 

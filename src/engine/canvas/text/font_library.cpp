@@ -18,7 +18,7 @@ constexpr std::array kFontFiles{"/usr/share/fonts/truetype/lato/Lato-Bold.ttf",
                                 "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"};
 constexpr int kHangulFace = 2;
 // The Hangul face comes in one weight, lighter than either of ours.
-constexpr std::array kHangulEmbolden{0.006f, 0.018f};
+constexpr std::array kHangulEmbolden{0.006f, 0.012f};
 constexpr float kEdgesPerEm = 20;
 
 // Receives an outline from FreeType and cuts its curves into straight edges.
