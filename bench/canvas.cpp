@@ -5,7 +5,8 @@
 #include "engine/render/gl/state.h"
 #include "support/engine/canvas_test.h"
 
-// These take the place of the driver's own in this program. Everything up to the draw call, uploads included, still runs.
+// These take the place of the driver's own in this program. Everything up to the draw call, uploads included, still
+// runs.
 extern "C" void glDrawElementsInstanced(unsigned, int, unsigned, const void*, int) {}
 extern "C" void glClear(unsigned) {}
 

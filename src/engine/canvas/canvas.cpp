@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/system/screen.h"
 
 namespace velmor {
@@ -28,6 +29,10 @@ void SetGrayscale(Node& node, bool grayscale) { node.GetOrAddComponent<CanvasGro
 Vec3 ScreenToCanvas(Vec2 screenPoint) { return {screenPoint - Screen::Size / 2.f, 0}; }
 
 Vec2 CanvasToScreen(Vec3 position) { return Vec2(position) + Screen::Size / 2.f; }
+
+Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 position) {
+  return (Vec2(camera.WorldToViewportPoint(position)) - canvas.GetNode().Pivot()) * canvas.GetNode().Size();
+}
 
 bool IsInArea(Vec3 hitPosition, const Node& target) {
   const Vec2 offset = Vec2(hitPosition - target.Position()) - target.LocalRect().Center();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/drawing/painter.h"
+#include "engine/render/stage.h"
 #include "engine/system/screen.h"
 
 namespace velmor {
@@ -12,6 +13,22 @@ constexpr Vec4 kScreenEdges[]{{1, 0, 0, Screen::Width / 2},
                               {-1, 0, 0, Screen::Width / 2},
                               {0, 1, 0, Screen::Height / 2},
                               {0, -1, 0, Screen::Height / 2}};
+
+// The pixels that a screen canvas's upright masks leave. Solid shapes cannot be cut like flat ones.
+std::optional<glm::ivec4> ScissorFor(std::span<const Vec4> planes, const View& view) {
+  if (planes.empty()) return std::nullopt;
+  Vec2 low = -Screen::Size / 2.f;
+  Vec2 high = Screen::Size / 2.f;
+  for (const Vec4& plane : planes) {
+    for (const int axis : {0, 1}) {
+      if (NearlyEqual(plane[axis], 1)) low[axis] = std::max(low[axis], -plane.w);
+      if (NearlyEqual(plane[axis], -1)) high[axis] = std::min(high[axis], plane.w);
+    }
+  }
+  const Vec2 pixelsPerUnit = Vec2(view.PixelSize) / Screen::Size;
+  return glm::ivec4(glm::round(CanvasToScreen({low, 0}) * pixelsPerUnit),
+                    glm::round(glm::max(high - low, 0.f) * pixelsPerUnit));
+}
 
 }  // namespace
 
@@ -37,6 +54,8 @@ void DisplayList::Visit(const Node& node, Inherited state) {
       if (!clip) clip = flat->ChildClip();
       if (flat->DrawsOverChildren()) overlay = flat;
       _entries.push_back({.Flat = flat});
+    } else if (auto* stage = dynamic_cast<Stage*>(component.get())) {
+      _entries.push_back({.Solid = stage});
     } else if (component.get() != _root && dynamic_cast<Canvas*>(component.get())) {
       // A canvas inside another is listed by itself.
       _entries.resize(first);
@@ -75,6 +94,11 @@ void DisplayList::Draw(Painter& painter, const View& view, bool clipToScreen) {
   painter.BeginView(view);
   for (const auto& [state, flat, stage, isOverChildren] : _entries) {
     if (state.Alpha <= 0) continue;
+    if (stage) {
+      painter.Flush();
+      stage->Draw(view, state.Alpha, ScissorFor(ClipOf(state), view));
+      continue;
+    }
     const bool onlyScreenClips = clipToScreen && state.ClipPlaneCount == 0;
     painter.Place(flat->GetNode().WorldMatrix(), onlyScreenClips ? kScreenEdges : ClipOf(state), state.Alpha,
                   state.Grayscale);

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/drawing/painter.h"
 #include "engine/canvas/layout/layout_group.h"
+#include "engine/scene/asset_source.h"
 
 namespace velmor {
 namespace {
@@ -42,7 +43,11 @@ void ScrollView::OnCreate() {
   PinContent();
 }
 
-Node& ScrollView::ContentNode() const { return Content ? *Content : GetNode().Child(0); }
+Node& ScrollView::ContentNode() const {
+  if (Content) return *Content;
+  if (GetNode().ChildCount() == 0) throw ContentError(GetNode().Path() + ": a scroll view needs a child to scroll");
+  return GetNode().Child(0);
+}
 
 void ScrollView::PinContent() {
   Node& content = *Content;

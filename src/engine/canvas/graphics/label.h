@@ -35,6 +35,7 @@ class Label : public Graphic, public Arranger {
   bool BestFit = true;
   // Switch the tags off for whatever a player wrote.
   bool RichText = true;
+  // Read when the label is enabled.
   ContentFit Fit = ContentFit::None;
 
   Label();
