@@ -1,0 +1,171 @@
+#include "support/engine/driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/time/manual_time_source.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/events/pointer_handler.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_graph.h"
+
+namespace velmor {
+namespace {
+
+// Longer than a button ignores a second click, and than a list remembers its speed.
+constexpr float kRestSeconds = 0.25f;
+
+int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrame); }
+
+Vec2 MiddleOf(const Node& node) { return CanvasToScreen(node.LocalToWorld(Vec3(node.LocalRect().Center(), 0))); }
+
+bool IsReachable(const Node* node) {
+  const Node* hit = G::Canvases().HitTest(MiddleOf(*node));
+  if (!hit) return false;
+  const auto* control = node->GetComponentInParent<PointerHandler>();
+  return hit->IsWithin(*node) || (control && control == hit->GetComponentInParent<PointerHandler>());
+}
+
+}  // namespace
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (auto* clock = dynamic_cast<ManualTimeSource*>(Installed<TimeSource>::Find())) clock->AdvanceSeconds(kFrame);
+    G::Engine().Step(kFrame);
+  }
+}
+
+void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }
+
+void Driver::StepUntil(const std::function<bool()>& condition, float timeout, std::string_view what) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame >= FramesIn(timeout)) Fail(fmt::format("Waited {} s in vain for {}", timeout, what));
+    Step();
+  }
+}
+
+Node& Driver::WaitFor(const Selector& target, float timeout) {
+  StepUntil([&] { return Sees(target); }, timeout, target.Description());
+  return Get(target);
+}
+
+void Driver::WaitUntilGone(const Selector& target, float timeout) {
+  StepUntil([&] { return !Sees(target); }, timeout, "the end of " + target.Description());
+}
+
+Node& Driver::Get(const Selector& target) const {
+  const auto matches = target.Matches();
+  if (matches.empty()) Fail("Cannot find " + target.Description());
+  const auto reachable = std::ranges::find_if(matches, IsReachable);
+  return reachable == matches.end() ? *matches.front() : **reachable;
+}
+
+std::string Driver::TextOf(const Selector& target) const {
+  const Node* label = Get(target).FindFirst([](const Node& node) { return !ShownText(node).empty(); });
+  return label ? ShownText(*label) : "";
+}
+
+bool Driver::CanReach(const Selector& target) const { return std::ranges::any_of(target.Matches(), IsReachable); }
+
+Vec2 Driver::PointOf(const Selector& target) const { return MiddleOf(Get(target)); }
+
+void Driver::TapAt(Vec2 point) {
+  TouchDown(point);
+  Step();
+  TouchUp();
+}
+
+void Driver::WaitAndTap(const Selector& target, float timeout) {
+  // Something that bobs or pulses is at rest as long as it stays under the finger.
+  Vec2 finger(0);
+  int restingFrames = 0;
+  const auto isReady = [&] {
+    const bool isReachable = CanReach(target);
+    if (isReachable && restingFrames > 0 && ContainsScreenPoint(Get(target), finger)) {
+      return ++restingFrames > FramesIn(kRestSeconds);
+    }
+    if (isReachable) finger = PointOf(target);
+    restingFrames = isReachable ? 1 : 0;
+    return false;
+  };
+  StepUntil(isReady, timeout, "a chance to tap " + target.Description());
+  Tap(target);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  TouchDown(from);
+  TouchMove(to, seconds);
+  Wait(kRestSeconds);
+  TouchUp();
+}
+
+void Driver::TouchDown(Vec2 point) {
+  G::Input().PointerDown(point);
+  Step();
+}
+
+void Driver::TouchMove(Vec2 point, float seconds) {
+  const Vec2 start = G::Input().PointerPosition();
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    G::Input().PointerMove(Lerp(start, point, static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+}
+
+void Driver::TouchUp() {
+  G::Input().PointerUp(G::Input().PointerPosition());
+  do {
+    Step();
+  } while (G::Input().HasQueuedPointerEvents());
+}
+
+void Driver::TurnWheel(const Selector& over, float notches) {
+  TouchMove(PointOf(over));
+  G::Input().Scroll({0, notches});
+  Step();
+}
+
+void Driver::Type(std::string_view text) {
+  G::Input().Type(text);
+  Step();
+}
+
+void Driver::Press(Key key) {
+  G::Input().Press(key);
+  Step();
+}
+
+void Driver::Back() {
+  G::Input().Back();
+  Step();
+}
+
+void Driver::Screenshot(std::string_view name) {
+  const char* folder = std::getenv("VELMOR_SCREENSHOTS");
+  if (!folder || !G::Engine().GetWindow().Draws()) return;
+  std::filesystem::create_directories(folder);
+  G::Engine().SavePng(std::filesystem::path(folder) / fmt::format("{}.png", name));
+}
+
+std::string Driver::DescribeScreen() const {
+  std::string lines;
+  G::SceneGraph().FindFirst([&](const Node& node) {
+    if (const std::string text = ShownText(node); !text.empty()) lines += fmt::format("  {} \"{}\"\n", node.Path(), text);
+    if (node.GetComponent<PointerHandler>()) {
+      lines += fmt::format("  {} [{}]\n", node.Path(), IsReachable(&node) ? "control" : "covered control");
+    }
+    return false;
+  });
+  return lines;
+}
+
+void Driver::Fail(std::string_view problem) const {
+  throw std::runtime_error(fmt::format("{}. The screen shows:\n{}", problem, DescribeScreen()));
+}
+
+}  // namespace velmor
