@@ -17,10 +17,4 @@ Node& TestEngine::Build(std::string xml, Node* parent) {
   return G::Templates().Instantiate(name, parent);
 }
 
-void TestEngine::Step(int frames) {
-  for (int i = 0; i < frames; ++i) _engine.Step(kFrame);
-}
-
-void TestEngine::Wait(float seconds) { Step(RoundToInt(seconds / kFrame)); }
-
 }  // namespace velmor

@@ -26,20 +26,14 @@ class MemoryAssets : public AssetSource {
   std::optional<std::string> Read(std::string_view file) override;
 };
 
-class TestEngine {
+class TestEngine : public Driver {
  public:
-  static constexpr float kFrame = 1.0f / 60;
-
   MemoryAssets Assets;
 
   explicit TestEngine(DisplayMode mode = DisplayMode::None);
 
   // Instantiates a template given as text. Its file is "Test<n>.xml", counting from 1.
   Node& Build(std::string xml, Node* parent = nullptr);
-
-  void Step(int frames = 1);
-  // The nearest whole number of frames.
-  void Wait(float seconds);
 
  private:
   Engine _engine;
