@@ -23,30 +23,12 @@ class ControlsTest : public CanvasTest, public Referable {
     signal.Add(this, [this, name](Args... args) { Heard.push_back((name + ... + fmt::format(" {}", args))); });
   }
 
-  void Press(Vec2 point) {
-    G::Input().PointerDown(CanvasToScreen({point, 0}));
-    Step(2);
-  }
-  void MoveTo(Vec2 point) {
-    G::Input().PointerMove(CanvasToScreen({point, 0}));
+  void Hold(Vec2 point) {
+    TouchDown(CanvasToScreen({point, 0}));
     Step();
   }
-  void Lift() {
-    G::Input().PointerUp(G::Input().PointerPosition());
-    Step();
-  }
-  void Tap(Vec2 point) {
-    Press(point);
-    Lift();
-  }
-  void Type(std::string_view text) {
-    G::Input().Type(text);
-    Step();
-  }
-  void Hit(Key key) {
-    G::Input().Press(key);
-    Step();
-  }
+  void MoveTo(Vec2 point) { TouchMove(CanvasToScreen({point, 0})); }
+  void Tap(Vec2 point) { TapAt(CanvasToScreen({point, 0})); }
 
   std::string TopAt(Vec2 point) {
     const Node* node = G::Canvases().HitTest(CanvasToScreen({point, 0}));
@@ -92,17 +74,17 @@ TEST_F(ControlsTest, AClickNeedsPressAndLiftOnTheSameNode) {
   Hear(events.OnClick, "click");
   Hear(events.OnExit, "exit");
 
-  Press({0, 0});
+  Hold({0, 0});
   MoveTo({80, 0});
-  Lift();
+  TouchUp();
   EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("down", "up", "click", "exit"));
 
-  Press({0, 0});
+  Hold({0, 0});
   MoveTo({300, 0});
-  Lift();
+  TouchUp();
   EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("down", "exit", "up"));
 
-  Press({0, 0});
+  Hold({0, 0});
   G::Input().PointerCancel();
   Step();
   EXPECT_THAT(Heard, ElementsAre("down", "up", "exit"));
@@ -115,20 +97,20 @@ TEST_F(ControlsTest, AButtonReactsAndAlwaysReturnsToItsSize) {
   Hear(button.OnClick, "click");
 
   Tap({0, 0});
-  Press({0, 0});
+  Hold({0, 0});
   Wait(0.2f);
   EXPECT_FLOAT_EQ(node.LocalScale().x, 1.9f) << "quick taps do not add up";
   button.Interactable = false;
-  Lift();
+  TouchUp();
   Wait(0.2f);
   EXPECT_EQ(node.LocalScale().x, 2);
   Tap({0, 0});
   EXPECT_THAT(Heard, ElementsAre("sound Tick", "click"));
 
   button.Interactable = true;
-  Press({0, 0});
+  Hold({0, 0});
   button.SetActive(false);
-  Lift();
+  TouchUp();
   EXPECT_EQ(node.LocalScale().x, 2);
 }
 
@@ -163,9 +145,9 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndABarDoesNot) {
     <Clickable pos="0 -200" size="300 100"><Bar size="200 30" value="0.25"/></Clickable>)");
   Hear(canvas.Child(0).Require<Slider>().OnValueChanged, "slider");
   Hear(canvas.Child(1).Require<Button>().OnClick, "card");
-  Press({1, 0});
+  Hold({1, 0});
   MoveTo({500, 90});
-  Lift();
+  TouchUp();
   Tap({0, -200});
   EXPECT_THAT(Heard, ElementsAre("slider 35", "slider 60", "card"));
   EXPECT_EQ(canvas.Find<Slider>("Clickable/Bar")->Fill->FillAmount, 0.25f);
@@ -193,11 +175,11 @@ TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfClicking) {
   Hear(list.Content->At("Row2").Require<Button>().OnClick, "row");
   EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
 
-  Press({0, -100});
+  Hold({0, -100});
   MoveTo({0, -70});
   MoveTo({0, -30});
   EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.9f, 0.001f);
-  Lift();
+  TouchUp();
   EXPECT_THAT(Heard, IsEmpty());
   Wait(0.2f);
   EXPECT_LT(list.VerticalNormalizedPosition(), 0.8f) << "it glides on";
@@ -211,10 +193,10 @@ TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfClicking) {
 
 TEST_F(ControlsTest, AListSpringsBackAndThenStaysQuiet) {
   ScrollView& list = ShowList();
-  Press({0, 100});
+  Hold({0, 100});
   MoveTo({0, -100});
   EXPECT_THAT(list.Content->AnchoredPosition().y, testing::AllOf(testing::Lt(-20), testing::Gt(-150)));
-  Lift();
+  TouchUp();
   Wait(2);
   EXPECT_NEAR(list.VerticalNormalizedPosition(), 1, 0.0001f);
 
@@ -242,7 +224,7 @@ TEST_F(ControlsTest, ADragGoesToTheListThatScrollsThatWay) {
     <ScrollView name="Strip" axes="Horizontal" dock="fill-top" size="0 300"><Node size="900 0"/></ScrollView>
   </Node></ScrollView>)")
                     .Child(0);
-  Press({0, 0});
+  Hold({0, 0});
   MoveTo({-5, 60});
   EXPECT_TRUE(outer.Require<ScrollView>().IsDragging());
   EXPECT_EQ(outer.Find<ScrollView>("Page/Strip")->HorizontalNormalizedPosition(), 0);
@@ -255,16 +237,16 @@ TEST_F(ControlsTest, AFieldEditsByWholeCharactersWithinItsLimit) {
   Tap({0, 0});
   Type("a한\nb😀");
   EXPECT_EQ(field.Text(), "a한 b");
-  Hit(Key::Left);
-  Hit(Key::Left);
-  Hit(Key::Backspace);
-  Hit(Key::Delete);
+  Press(Key::Left);
+  Press(Key::Left);
+  Press(Key::Backspace);
+  Press(Key::Delete);
   Type("<b>");
   EXPECT_EQ(field.TextLabel->Layout().Glyphs.size(), 5u) << "tags are shown, not obeyed";
 
   Tap({-140, 0});
-  Hit(Key::Delete);
-  Hit(Key::Enter);
+  Press(Key::Delete);
+  Press(Key::Enter);
   EXPECT_THAT(Heard, ElementsAre("sent <b>b"));
   EXPECT_FALSE(G::Input().TextCaret);
 }
@@ -288,7 +270,7 @@ TEST_F(ControlsTest, TheCaretOfALongLineStaysInsideTheField) {
   Tap({0, 0});
   Type("a line that is a good deal longer than the field");
   EXPECT_NEAR(G::Input().TextCaret->x, 640 + 82, 1);
-  Hit(Key::Home);
+  Press(Key::Home);
   EXPECT_NEAR(G::Input().TextCaret->x, 640 - 84, 1);
 }
 

@@ -14,6 +14,7 @@
 #include "support/core/log_capture.h"
 #include "support/engine/fake_device.h"
 #include "support/engine/fake_http.h"
+#include "support/engine/driver.h"
 
 namespace velmor {
 
