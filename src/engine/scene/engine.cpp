@@ -95,6 +95,7 @@ void Engine::Step(float seconds) {
   DeliverNotices();
   systems.Pointer->BeginFrame();
   G::Http().Poll();
+  systems.Scenes->Update();
 
   RunFixedSteps();
   systems.Canvases->ProcessInput(*systems.Pointer);
@@ -104,7 +105,6 @@ void Engine::Step(float seconds) {
   systems.Graph->RunAfterFrame();
   systems.Tasks.ResumeEndOfFrame();
   systems.Graph->FreeDestroyed();
-  systems.Scenes->Update();
   systems.Canvases->Layouts.Settle();
   systems.Audio->Update(seconds);
   systems.Settings->Save();

@@ -36,7 +36,7 @@ class SceneLoader {
   // Empty before the first scene.
   const std::string& CurrentScene() const { return _current; }
 
-  // The engine calls this when a frame's hooks and tasks are over.
+  // The engine calls this before a frame's hooks, so that a new scene is never drawn before it has started.
   void Update();
 
  private:
