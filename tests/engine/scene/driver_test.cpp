@@ -98,10 +98,9 @@ TEST_F(DriverTest, DragsTypesAndGoesBack) {
 
 TEST_F(DriverTest, GivesUpWithAListOfWhatIsShown) {
   Service<ManualTimeSource, TimeSource> clock{DateTime()};
-  EXPECT_THAT([&] { WaitFor("Curtain", 2); },
-              testing::ThrowsMessage<std::runtime_error>(
-                  AllOf(HasSubstr("in vain for Curtain"), HasSubstr("Chest/Text \"Buy\""),
-                        HasSubstr("Offer8 [covered control]"))));
+  EXPECT_THAT([&] { WaitFor("Curtain", 2); }, testing::ThrowsMessage<std::runtime_error>(AllOf(
+                                                  HasSubstr("in vain for Curtain"), HasSubstr("Chest/Text \"Buy\""),
+                                                  HasSubstr("Offer8 [covered control]"))));
   EXPECT_NEAR(clock->RealTime(), 2, 0.05);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/system/screen.h"
 
 namespace velmor {
 namespace {
@@ -24,8 +25,9 @@ int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrame); }
 Vec2 MiddleOf(const Node& node) { return CanvasToScreen(node.LocalToWorld(Vec3(node.LocalRect().Center(), 0))); }
 
 bool IsReachable(const Node* node) {
-  const Node* hit = G::Canvases().HitTest(MiddleOf(*node));
-  if (!hit) return false;
+  const Vec2 point = MiddleOf(*node);
+  const Node* hit = G::Canvases().HitTest(point);
+  if (!hit || !Rect{0, 0, Screen::Width, Screen::Height}.Contains(point)) return false;
   const auto* control = node->GetComponentInParent<PointerHandler>();
   return hit->IsWithin(*node) || (control && control == hit->GetComponentInParent<PointerHandler>());
 }
@@ -155,7 +157,8 @@ void Driver::Screenshot(std::string_view name) {
 std::string Driver::DescribeScreen() const {
   std::string lines;
   G::SceneGraph().FindFirst([&](const Node& node) {
-    if (const std::string text = ShownText(node); !text.empty()) lines += fmt::format("  {} \"{}\"\n", node.Path(), text);
+    if (const std::string text = ShownText(node); !text.empty())
+      lines += fmt::format("  {} \"{}\"\n", node.Path(), text);
     if (node.GetComponent<PointerHandler>()) {
       lines += fmt::format("  {} [{}]\n", node.Path(), IsReachable(&node) ? "control" : "covered control");
     }

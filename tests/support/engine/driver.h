@@ -1,6 +1,6 @@
-// Plays the game as a player would. It feeds the same input the window does and steps the installed engine, so a covered
-// or disabled button does not respond. When it cannot do as asked it throws, which ends the test with a list of what is
-// on the screen. Any error that the game logs fails the test as well.
+// Plays the game as a player would. It feeds the same input the window does and steps the installed engine, so a
+// covered or disabled button does not respond. When it cannot do as asked it throws, which ends the test with a list of
+// what is on the screen. Any error that the game logs fails the test as well.
 #pragma once
 
 #include <filesystem>
@@ -23,7 +23,8 @@ class Driver {
   void Step(int frames = 1);
   // The nearest whole number of frames.
   void Wait(float seconds);
-  void StepUntil(const std::function<bool()>& condition, float timeout = kPatience, std::string_view what = "a condition");
+  void StepUntil(const std::function<bool()>& condition, float timeout = kPatience,
+                 std::string_view what = "a condition");
   Node& WaitFor(const Selector& target, float timeout = kPatience);
   void WaitUntilGone(const Selector& target, float timeout = kPatience);
 

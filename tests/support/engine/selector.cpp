@@ -21,7 +21,8 @@ bool EndsPath(const Node& node, std::string_view path) {
 
 Selector::Selector(std::string path) : Selector(path, [path](const Node& node) { return EndsPath(node, path); }) {}
 
-Selector::Selector(Node& node) : Selector(node.Path(), [wanted = Ref(&node)](const Node& it) { return wanted == &it; }) {}
+Selector::Selector(Node& node)
+    : Selector(node.Path(), [wanted = Ref(&node)](const Node& it) { return wanted == &it; }) {}
 
 Selector Selector::In(Selector scope) const {
   return {_description + " in " + scope._description, [test = _test, scope](const Node& node) {
@@ -46,7 +47,8 @@ Selector ByText(std::string text) {
 }
 
 Selector ByTextContaining(std::string fragment) {
-  return {"a text with \"" + fragment + "\"", [fragment](const Node& node) { return Contains(ShownText(node), fragment); }};
+  return {"a text with \"" + fragment + "\"",
+          [fragment](const Node& node) { return Contains(ShownText(node), fragment); }};
 }
 
 std::string ShownText(const Node& node) {

@@ -12,9 +12,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "support/core/log_capture.h"
+#include "support/engine/driver.h"
 #include "support/engine/fake_device.h"
 #include "support/engine/fake_http.h"
-#include "support/engine/driver.h"
 
 namespace velmor {
 
