@@ -55,6 +55,7 @@ struct Engine::Systems {
   Service<FrameTime> Time;
   Service<Input> Pointer;
   TaskScheduler Tasks;
+  Service<TaskHost> ApplicationTasks{Tasks};
   Service<AnimationSystem> Animations;
   Service<CanvasSystem> Canvases;
   Service<ComponentRegistry> Components;

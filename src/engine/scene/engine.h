@@ -8,12 +8,11 @@
 
 #include "core/events/signal.h"
 #include "core/service.h"
+#include "core/tasks/task_host.h"
 #include "engine/scene/asset_source.h"
 #include "engine/system/window.h"
 
 namespace velmor {
-
-class TaskScheduler;
 
 struct EngineOptions {
   WindowOptions Window;
@@ -66,6 +65,8 @@ class Engine {
 
 namespace G {
 inline velmor::Engine& Engine() { return Installed<velmor::Engine>::Get(); }
+// Hosts the work that must outlive whichever screen started it, such as a request or the saving of a deck.
+inline TaskHost& AppTasks() { return Installed<TaskHost>::Get(); }
 }  // namespace G
 
 }  // namespace velmor

@@ -101,7 +101,9 @@ class Exchange {
     curl_off_t expected = 0;
     curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     const auto transfer = _transfer.lock();
-    if (transfer && expected > 0) transfer->Progress = static_cast<float>(_body.size()) / static_cast<float>(expected);
+    if (!transfer) return;
+    transfer->ReceivedBytes = _body.size();
+    if (expected > 0) transfer->Progress = static_cast<float>(_body.size()) / static_cast<float>(expected);
   }
 
   CURLM* _multi;

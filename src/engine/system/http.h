@@ -52,6 +52,7 @@ class HttpTransfer {
  public:
   // The share of the answer received so far, from 0 to 1.
   float Progress = 0;
+  std::size_t ReceivedBytes = 0;
 
   bool IsDone() const { return _response.has_value(); }
   // Throws until the transfer is done.

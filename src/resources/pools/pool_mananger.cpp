@@ -1,0 +1,71 @@
+#include "resources/pools/pool_mananger.h"
+
+#include <fmt/format.h>
+
+#include "core/log.h"
+#include "engine/render/effects/trail.h"
+#include "engine/scene/asset_source.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_graph.h"
+#include "resources/resource_manager.h"
+
+namespace velmor {
+namespace {
+
+constexpr Logger kLog("PoolMananger");
+constexpr std::string_view kRootName = "SpawnPools";
+
+}  // namespace
+
+PoolMananger::PoolMananger() : _tasks(G::Engine().Tasks()) {}
+
+void PoolMananger::PreloadPool(const ResourceInfo& info) {
+  if (const auto loaded = G::ResourceManager().LoadTemplate(info.CategoryType, info.ResourceName)) {
+    PoolOf(info.CategoryType).Preload(*loaded, info.Count);
+  } else {
+    kLog.GameErrorFormat("PreloadPool", "The template failed to load.", "Category={0}, Template={1}",
+                         EnumName(info.CategoryType), info.ResourceName);
+  }
+}
+
+Task PoolMananger::ProcessPreloadPool(ResourceInfo info) {
+  co_await G::ResourceManager().ProcessLoadTemplate(info.CategoryType, info.ResourceName);
+  PreloadPool(info);
+}
+
+PooledRef PoolMananger::Spawn(const SpawnRequest& request, Node* parent, bool activate) {
+  Node& instance = PoolOf(request.CategoryType).Spawn(*GetTemplate(request));
+  const PooledRef spawned = instance;
+  if (parent) instance.SetParent(parent, false);
+  instance.SetActive(activate);
+  return spawned;
+}
+
+ValueTask<PooledRef> PoolMananger::ProcessSpawn(SpawnRequest request, bool activate) {
+  const auto loaded = co_await G::ResourceManager().ProcessLoadTemplate(request.CategoryType, request.Name);
+  co_return loaded.value_or(nullptr) ? Spawn(request, nullptr, activate) : PooledRef();
+}
+
+ValueTask<PooledRef> PoolMananger::ProcessSpawnEffect(std::string name, bool activate) {
+  const PooledRef effect =
+      (co_await ProcessSpawn({ResourceCategoryType::Effect, name}, activate)).value_or(PooledRef());
+  if (effect) DisableTrailRenderersInChildren(*effect);
+  co_return effect;
+}
+
+ObjectTemplatePtr PoolMananger::GetTemplate(const SpawnRequest& request) {
+  auto loaded = G::PreLoader().Load<ObjectTemplate>(request.CategoryType, request.Name);
+  if (!loaded) throw ContentError(AssetName(request.CategoryType, request.Name) + ": the template failed to load");
+  return loaded;
+}
+
+SpawnPool& PoolMananger::PoolOf(ResourceCategoryType type) {
+  // The root ends with its scene, and the next scene may bring one of its own.
+  if (!_spawnPoolRoot) _spawnPoolRoot = G::SceneGraph().Find(kRootName);
+  if (!_spawnPoolRoot) _spawnPoolRoot = &Node::Create(std::string(kRootName));
+  const std::string name(EnumName(type));
+  Node* node = _spawnPoolRoot->Find(name);
+  return (node ? *node : Node::Create(name, _spawnPoolRoot.Get())).GetOrAddComponent<SpawnPool>();
+}
+
+}  // namespace velmor

@@ -1,0 +1,54 @@
+// A battle makes and removes the same effects, bars and texts many times a second; they come from here and go back
+// here instead. There is one pool for each resource category, under the current scene's "SpawnPools" node.
+#pragma once
+
+#include <string>
+
+#include "core/tasks/task_host.h"
+#include "resources/async_handle.h"
+#include "resources/pools/spawn_pool.h"
+#include "resources/resource_category.h"
+
+namespace velmor {
+
+struct SpawnRequest {
+  ResourceCategoryType CategoryType{};
+  std::string Name;
+};
+
+class PoolMananger : public Referable {
+ public:
+  PoolMananger();
+
+  // A missing template is logged.
+  void PreloadPool(const ResourceInfo& info);
+  AsyncHandle PreloadPoolAsync(ResourceInfo info) { return _tasks.Start(ProcessPreloadPool(std::move(info))); }
+
+  // The copy keeps its local pose under `parent`. Throws when the template is missing or broken.
+  PooledRef Spawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);
+  // Loads the template first if need be, and gives an empty handle when it cannot. The copy stays under its pool.
+  ValueTask<PooledRef> ProcessSpawn(SpawnRequest request, bool activate = true);
+  // Prefer `PooledRef::Despawn`. This is for a copy that returns itself.
+  void Despawn(ResourceCategoryType type, Node& instance) { PoolOf(type).Despawn(instance); }
+
+  PooledRef SpawnEffect(std::string name) { return Spawn({ResourceCategoryType::Effect, std::move(name)}); }
+  // Its trails are switched off, so that none is drawn from the origin to where the caller puts it.
+  ValueTask<PooledRef> ProcessSpawnEffect(std::string name, bool activate = true);
+  void DespawnEffect(Node& instance) { Despawn(ResourceCategoryType::Effect, instance); }
+
+  // Throws when it is missing or broken.
+  static ObjectTemplatePtr GetTemplate(const SpawnRequest& request);
+
+ private:
+  SpawnPool& PoolOf(ResourceCategoryType type);
+  Task ProcessPreloadPool(ResourceInfo info);
+
+  Ref<Node> _spawnPoolRoot;
+  TaskHost _tasks;
+};
+
+namespace G {
+inline velmor::PoolMananger& PoolMananger() { return Installed<velmor::PoolMananger>::Get(); }
+}  // namespace G
+
+}  // namespace velmor

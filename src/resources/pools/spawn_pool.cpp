@@ -1,0 +1,59 @@
+#include "resources/pools/spawn_pool.h"
+
+#include "core/log.h"
+
+namespace velmor {
+
+constexpr Logger kLog("SpawnPool");
+
+void SpawnPool::Preload(const ObjectTemplate& objectTemplate, int count) {
+  for (int i = 0; i < count; ++i) Despawn(Create(objectTemplate));
+}
+
+Node& SpawnPool::Spawn(const ObjectTemplate& objectTemplate) {
+  auto& queue = _objectPools[objectTemplate.Name];
+  while (!queue.empty()) {
+    Node* instance = queue.front().Get();
+    queue.pop_front();
+    if (!instance || instance->IsDestroyed()) continue;
+    instance->Require<PoolMember>().IsQueued = false;
+    return *instance;
+  }
+  return Create(objectTemplate);
+}
+
+void SpawnPool::Despawn(Node& instance) {
+  auto* member = instance.GetComponent<PoolMember>();
+  if (!member || member->Pool != this) {
+    return kLog.GameErrorFormat("Despawn", "ObjectPool does not exist.", "ObjectName={0}", instance.Name);
+  }
+  if (member->IsQueued) return kLog.Warn("Despawn Fail : Already despawned. ({0})", instance.Name);
+
+  // First, so that the copy's own hooks cannot return it a second time.
+  member->IsQueued = true;
+  member->ExpireRefs();
+  instance.SetActive(false);
+  instance.SetParent(&GetNode(), false);
+  instance.SetPosition({});
+  _objectPools[member->TemplateName].push_back(&instance);
+}
+
+Node& SpawnPool::Create(const ObjectTemplate& objectTemplate) {
+  Node& instance = objectTemplate.InstantiateInactive(&GetNode());
+  instance.SetPosition({});
+  auto& member = instance.AddComponent<PoolMember>();
+  member.Pool = this;
+  member.TemplateName = objectTemplate.Name;
+  return instance;
+}
+
+void PooledRef::Despawn() const {
+  if (!_member) return;
+  if (_member->Pool) {
+    _member->Pool->Despawn(_member->GetNode());
+  } else {
+    _member->GetNode().Destroy();
+  }
+}
+
+}  // namespace velmor

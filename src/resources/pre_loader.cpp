@@ -1,0 +1,84 @@
+#include "resources/pre_loader.h"
+
+#include "core/log.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/scene/asset_source.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/templates/template_library.h"
+#include "resources/bundles/asset_bundle_manager.h"
+
+namespace velmor {
+
+constexpr Logger kLog("PreLoader");
+
+PreLoader::PreLoader() : _tasks(G::Engine().Tasks()) {}
+
+bool PreLoader::IsAlreadyCaching(ResourceCategoryType type, const std::string& name) {
+  return FindCached(type, name, Keep::WhileRecent) != nullptr;
+}
+
+void PreLoader::ClearModelCache(const std::string& patchedModel) {
+  const auto models = _cache.find(ResourceCategoryType::Character);
+  if (models != _cache.end()) models->second.Remove(patchedModel);
+}
+
+void PreLoader::ClearAllCache() {
+  _cache.clear();
+  _indispensableCache.clear();
+}
+
+void PreLoader::UnloadAssetBundleIfUnused(ResourceCategoryType type, std::string_view resourceName) const {
+  const auto bundle = G::ResourceCategories()[type].BundleName(resourceName);
+  if (bundle && !HasCache(type)) G::AssetBundleManager().UnloadAssetBundle(*bundle);
+}
+
+PreLoader::Asset PreLoader::LoadInternal(const Request& request) {
+  const std::string assetName = AssetName(request.Type, request.Name);
+  if (request.AssetKind == Kind::Sprite) return G::Canvases().LoadSprite(assetName);
+  G::Templates().Preload(assetName);
+  return std::make_shared<const ObjectTemplate>(assetName, request.Name);
+}
+
+PreLoader::Asset PreLoader::LoadAsset(const Request& request, Keep keep) {
+  if (const Asset* cached = FindCached(request.Type, request.Name, keep)) return *cached;
+  const Asset asset = LoadInternal(request);
+  Store(request, asset, keep);
+  return asset;
+}
+
+ValueTask<PreLoader::Asset> PreLoader::LoadAssetAsync(Request request, Keep keep) {
+  if (const Asset* cached = FindCached(request.Type, request.Name, keep)) co_return *cached;
+  if (const auto bundle = G::ResourceCategories()[request.Type].BundleName(request.Name)) {
+    co_await G::AssetBundleManager().LoadAssetBundleAsync(*bundle);
+  }
+  // Lets the screen that asked draw its frame first.
+  co_await NextFrame{};
+
+  Asset asset;
+  try {
+    asset = LoadInternal(request);
+  } catch (const ContentError& error) {
+    kLog.Error("{}", error.what());
+  }
+  Store(request, asset, keep);
+  co_return asset;
+}
+
+const PreLoader::Asset* PreLoader::FindCached(ResourceCategoryType type, const std::string& name, Keep keep) {
+  if (const auto kept = _indispensableCache.find(type); kept != _indispensableCache.end()) {
+    if (const auto found = kept->second.find(name); found != kept->second.end()) return &found->second;
+  }
+  const auto recent = _cache.find(type);
+  return keep == Keep::WhileRecent && recent != _cache.end() ? recent->second.TryGetValue(name) : nullptr;
+}
+
+void PreLoader::Store(const Request& request, const Asset& asset, Keep keep) {
+  if (keep == Keep::Always) {
+    _indispensableCache[request.Type][request.Name] = asset;
+  } else {
+    const int capacity = G::ResourceCategories()[request.Type].CacheCapacity;
+    _cache.try_emplace(request.Type, capacity).first->second.Set(request.Name, asset);
+  }
+}
+
+}  // namespace velmor
