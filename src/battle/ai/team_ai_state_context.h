@@ -1,27 +1,50 @@
 #pragma once
 
-#include "core/math/vector.h"
+#include <optional>
+#include <span>
+
+#include "battle/ai/ai_argument.h"
+#include "battle/ai/ai_trigger_runner.h"
+#include "core/math/random.h"
 
 namespace velmor {
 
-class TeamHandler;
-class UnitObject;
-
-// The bot that can play one side. Every side has one; it acts only while `AiActive`, and only on the master.
+// The bot that can play one side. Every side has one; it acts only while `AiActive`, and only on the master. At each
+// update it takes stock, runs a script if one applies, and otherwise plays at most one card or skill. Its moves are the
+// same commands that a player sends.
 class TeamAiStateContext {
  public:
+  // A side whose `AiId` has no row gets a bot that does nothing.
   TeamAiStateContext(TeamHandler& team, bool aiActive);
-  ~TeamAiStateContext();
+  TeamAiStateContext(const TeamAiStateContext&) = delete;
+  TeamAiStateContext& operator=(const TeamAiStateContext&) = delete;
 
-  bool AiActive = false;
+  bool AiActive;
+  // Apart from the battle's generators, since only the master draws from it.
+  Random Dice;
 
   void OnBattleStarted();
   void UpdateAi(int gameControlTick);
+  // A bot that is ahead by that many towers grows careless, and slower.
   void OnGuardTowerDead(int botWinPoints);
   void SetHonorBuildingAttackable(bool isAttackable);
 
-  // Where the bot aims an active skill that is meant for `target`: a little off, and within `range` of the actor.
-  Vec3 GetActiveSkillShakePosition(const UnitObject& actor, Vec3 target, float shakeFactor, float range);
+  // What it made of the battle at its last update. Null for a bot without a row.
+  const AiArgument* Assessment() const { return _aiArg ? &*_aiArg : nullptr; }
+  bool IsTriggered() const { return _triggers && _triggers->IsTriggered(); }
+
+ private:
+  bool DoAiNormalActionChampionActiveSkill();
+  bool DoAiNormalActionSpawnChampion();
+  bool DoAiNormalActionCastSpell();
+  // Between the first and the last of the bounds; 0 without any.
+  float DrawDelay(std::span<const float> bounds);
+
+  TeamHandler& _team;
+  std::optional<AiArgument> _aiArg;
+  std::optional<AiTriggerRunner> _triggers;
+  int _aiStateContextUpdateTickCount = 0;
+  float _slowness = 1;
 };
 
 }  // namespace velmor

@@ -31,6 +31,8 @@ struct GameContext {
   int ModeExtraValue = 0;
   bool IsOneGuardTowerMode = false;
   UserTutorial TutorialType{};
+  // The local player's progress. Bots go easy on a lead only for those who have finished the lessons.
+  UserTutorial CompletedTutorials{};
   velmor::CameraMode CameraMode = CameraMode::Camera1;
   uint8_t TierLevel = 0;
   // Every side but the local player's is played by the bot.

@@ -67,7 +67,7 @@ class GameController : public Referable {
   BattleRandom LocalRandom;
 
   MapManager Map;
-  FieldObjects Field;
+  FieldObjects Field{Map.Description.EnvironmentObjects};
   // In the order of the context's team data.
   std::vector<std::unique_ptr<TeamHandler>> TeamHandlers;
   TeamHandler* MyTeamHandler = nullptr;

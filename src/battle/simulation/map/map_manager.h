@@ -1,22 +1,46 @@
 #pragma once
 
+#include <array>
+
 #include "battle/simulation/map/map_description.h"
-#include "data/enums/battle.h"
+#include "battle/simulation/map/spawnable_area.h"
 
 namespace velmor {
 
-// The map of one running battle: its fixed geometry, and how far each side's spawnable area has grown.
+struct TargetingSpecForSkillEffect;
+
+// The map of one running battle: its fixed geometry, how far each side's spawnable area has grown, and every question
+// about where something may go. A position that had to be moved comes back on the ground; any other as it was.
 class MapManager {
  public:
   explicit MapManager(MapDescription description);
 
   const MapDescription Description;
+  const Rect WholeBattleArea;
 
+  const SpawnableArea& GetSpawnableArea(TeamSide side) const { return _areas[side != TeamSide::PlayerLeft]; }
+  bool IsFullExtend(TeamSide side) const { return GetSpawnableArea(side).Stage == ExtendAreaIndex::FullExtend; }
   void ExtendSpwanableArea(TeamSide side, ExtendAreaIndex stage);
   bool IsInSpawnablePolygon(Vec2 point, TeamSide side) const;
+
+  // Into the side's spawnable area, or into a rectangle. In spawn mode also out of the walls that stand inside it.
+  Vec3 FindClosestPointInPolygon(Vec3 position, bool isSpawnMode, TeamSide side) const;
+  Vec3 GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 position, bool isSpawnMode) const;
+  Vec3 GetNearestPositionInWholeBattleArea(Vec3 position) const { return GetNearestPositionInWholeBattleArea(WholeBattleArea, position, false); }
+  // Everywhere from which that skill still reaches into the battle area.
+  Rect MakeWholeBattleAreaPlusRange(const TargetingSpecForSkillEffect& spec) const;
+
+  // Where a leap may land: outside every invalid area, and inside the battle area.
+  Vec3 GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const;
   // Where a straight move is stopped by the wall or by the edge of the battle area.
   Vec3 GetContectPosition(Vec3 from, Vec3 to) const;
-  Vec3 GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const;
+
+  // The nearest one that is clearly ahead, or else the nearest end.
+  const RallyPoint& GetNextRallyPoint(Vec3 forward, Vec3 position) const;
+
+ private:
+  std::array<SpawnableArea, 2> _areas;
+  std::vector<Rect> _centerWalls;
 };
 
 }  // namespace velmor

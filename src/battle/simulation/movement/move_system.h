@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/simulation/movement/move_state_type.h"
 #include "battle/simulation/units/unit_types.h"
 #include "core/math/vector.h"
 
 namespace velmor {
+
+class MoveBaseState;
 
 // Each state reads only what it needs of this.
 struct MoveRequest {
@@ -33,6 +37,12 @@ class MoveSystem {
   MoveStateType StateType() const;
   float StateDuration() const;
   Vec3 PredictedPosition() const;
+
+ private:
+  std::unique_ptr<MoveBaseState> MakeState(MoveStateType type, const MoveRequest& request) const;
+
+  UnitObject& _actor;
+  std::unique_ptr<MoveBaseState> _state;
 };
 
 }  // namespace velmor

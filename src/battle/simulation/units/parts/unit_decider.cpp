@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/ai/team_ai_state_context.h"
+#include "battle/ai/ai_positions.h"
 #include "battle/simulation/control/game_controller.h"
-#include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/unit_object.h"
 #include "battle/skills/skill_system.h"
 #include "core/math/geometry.h"
@@ -22,7 +21,7 @@ bool HasSkillFor(const SkillMap& skills, TriggerEventType event) {
 Vec3 AimForAi(const UnitObject& unit, const SkillDescription& skill, Vec3 target, float shakeFactor) {
   const TargetingSpecForTrigger& spec = skill.TargetingSpecForTrigger.value();
   const float range = spec.Range->SphereRadius;
-  const Vec3 aim = unit.Team().AiStateContext->GetActiveSkillShakePosition(unit, target, shakeFactor, range);
+  const Vec3 aim = AiUtil::GetActiveSkillShakePosition(unit, target, shakeFactor, range);
   const MapManager& map = unit.Battle().Map;
   if (spec.IsFixedDistance) {
     return map.GetContectPosition(unit.Position,

@@ -112,4 +112,6 @@ bool UnitHealth::CheckHpInRange(float minHp, float maxHp) const {
 
 int UnitHealth::MaxHp() const { return ToInt(_unit.GetStatusValue(StatusType::MaxHp)); }
 
+float UnitHealth::HpRatio() const { return static_cast<float>(_unit.Hp) / _unit.GetStatusValue(StatusType::MaxHp); }
+
 }  // namespace velmor

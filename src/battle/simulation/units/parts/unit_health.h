@@ -23,6 +23,7 @@ class UnitHealth {
   // Both bounds are shares of the maximum plus the shield.
   bool CheckHpInRange(float minHp, float maxHp) const;
   int MaxHp() const;
+  float HpRatio() const;
 
  private:
   bool IsCriticalHit(const BehaviourDescDamage& damage, const SkillArgument& argument) const;

@@ -1,0 +1,96 @@
+#include "battle/ai/ai_argument.h"
+
+#include <algorithm>
+
+#include "battle/ai/ai_units.h"
+#include "battle/simulation/control/game_controller.h"
+#include "battle/simulation/team/team_handler.h"
+#include "battle/simulation/units/kinds/unit_structure.h"
+#include "core/math/random.h"
+#include "data/rows/ai.h"
+#include "data/rows/unit.h"
+#include "data/rules/game_rule.h"
+
+namespace velmor {
+namespace {
+
+using namespace AiUtil;
+
+struct LineReport {
+  int OwnPower = 0;
+  int EnemyPower = 0;
+  bool HasEnemySnowball = false;
+};
+
+int GetCombatPower(const UnitList& units) {
+  int power = 0;
+  for (const UnitObject* unit : units) power += Unit::Table()[unit->TableId].CombatPower;
+  return power;
+}
+
+LineReport ReportOn(const AiArgument& ai, BattleLine line) {
+  const auto estimate = [&](const UnitList& units, float weight) {
+    const int noise = ai.Dice.NextInt(1, std::max(ai.AiTable.RandomAiValueForBattleLine, 1));
+    return noise + ToInt(weight * static_cast<float>(GetCombatPower(units)));
+  };
+  const UnitList enemies = GetFilteredUnitsByLine(ai.OtherTeamUnits, line);
+  return {estimate(GetFilteredUnitsByLine(ai.AiTeamUnits, line), 1), estimate(enemies, ai.AiTable.EstimationValue),
+          std::ranges::any_of(enemies, IsSnowballType, &UnitObject::FunctionTypes)};
+}
+
+// An enemy that grows stronger the longer it is left alone comes before anything else.
+bool IsFocusOnTop(const LineReport& top, const LineReport& bottom, Random& dice) {
+  if (top.HasEnemySnowball != bottom.HasEnemySnowball) return top.HasEnemySnowball;
+  const int lead = top.OwnPower + top.EnemyPower - bottom.OwnPower - bottom.EnemyPower;
+  return lead == 0 ? dice.NextDouble() <= 0.5 : lead > 0;
+}
+
+}  // namespace
+
+void AiArgument::Assess() {
+  const TeamSide side = AiTeamHandler.Side;
+  const UnitRegistry& units = AiTeamHandler.Battle().Units;
+  AiTeamUnits = units.FindAliveUnits(side);
+  OtherTeamUnits = units.FindAliveUnits(OtherSide(side));
+
+  const LineReport top = ReportOn(*this, BattleLine::TopLine);
+  const LineReport bottom = ReportOn(*this, BattleLine::BottomLine);
+  const bool isTop = IsFocusOnTop(top, bottom, Dice);
+  AiForcusedLine = isTop ? BattleLine::TopLine : BattleLine::BottomLine;
+  AiOtherLine = isTop ? BattleLine::BottomLine : BattleLine::TopLine;
+  AiFocusedLinePower = (isTop ? top : bottom).OwnPower;
+  AiOtherLinePower = (isTop ? bottom : top).OwnPower;
+  OtherTeamFocusedLinePower = (isTop ? top : bottom).EnemyPower;
+  OtherTeamOtherLinePower = (isTop ? bottom : top).EnemyPower;
+
+  const GameRule& rule = GameRule::Data();
+  const UnitList intruders = GetFilteredUnitsInFrontYard(OtherTeamUnits, side);
+  const int frontYardPower = GetCombatPower(GetFilteredUnitsInFrontYard(AiTeamUnits, side)) + GetCombatPower(intruders);
+  State = GetNextState();
+  IsClimaxState = AiTeamPower() + OtherTeamPower() >= AiTable.ClimaxPower;
+  IsDefenceState = GetCombatPower(GetFilteredUnitsByLine(intruders, AiForcusedLine)) >= rule.AiCombatPowerToUseDefenceUnit;
+  if (!IsDefenceState) IsHonorBuildingAttackable = false;
+  IsOpeningState = frontYardPower <= rule.AiCombatPowerToUseOpeningUnit && AiTeamPower() <= rule.AiAllyTotalCombatPowerToUseOpeningUnit;
+  IsNotSupportState = AiFocusedLinePower < rule.AiCombatPowerToSpawnSupportChampion;
+}
+
+AiStateType AiArgument::GetNextState() const {
+  using enum AiStateType;
+  const GameRule& rule = GameRule::Data();
+  const TeamHandler& team = AiTeamHandler;
+  const bool isBaseEngaged = team.Summoner->CurrentTarget ||
+                             std::ranges::any_of(team.GuardTowers, [](const UnitObject* tower) { return tower->CurrentTarget; });
+  if (State == Rest) {
+    const bool isThreatened = isBaseEngaged && static_cast<float>(OtherTeamPower()) >= rule.AiCombatPowerValueFromRestToFighting;
+    return isThreatened || team.Mana.TotalMana >= team.Battle().Context.MaxSpellMana ? Fighting : Rest;
+  }
+  if (isBaseEngaged) return Fighting;
+  if (static_cast<float>(OtherTeamPower() - AiTeamPower()) > rule.AiCombatPowerValueFromFightingToRest) return Rest;
+  const auto exceeds = [](int mana, float bars, int barSize) { return static_cast<float>(mana) > bars * static_cast<float>(barSize); };
+  const bool canGoOn = AiTeamPower() >= AiTable.FightingPower ||
+                       exceeds(team.Mana.TotalMana, rule.AiManaValueFromFightingToRest, rule.ManaUnitMax) ||
+                       exceeds(team.Mana.TotalChampionMana, rule.AiChampionManaValueFromFightingToRest, rule.ChampionManaUnitMax);
+  return canGoOn ? Fighting : Rest;
+}
+
+}  // namespace velmor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "battle/simulation/units/unit_types.h"
+#include "data/rows/ai_trigger.h"
+#include "protocol/room/battle_records.h"
+
+namespace velmor {
+
+class Random;
+class TeamHandler;
+struct Ai;
+
+// The bot's picture of the battle, drawn afresh at each of its updates. A power is the sum of some units' `CombatPower`;
+// those of the lines have a little noise added, and the enemy's are only the bot's estimate.
+struct AiArgument {
+  TeamHandler& AiTeamHandler;
+  const Ai& AiTable;
+  Random& Dice;
+
+  UnitList AiTeamUnits;
+  UnitList OtherTeamUnits;
+  // The line on which more is going on, and the other.
+  BattleLine AiForcusedLine = BattleLine::None;
+  BattleLine AiOtherLine = BattleLine::None;
+  int AiFocusedLinePower = 0;
+  int AiOtherLinePower = 0;
+  int OtherTeamFocusedLinePower = 0;
+  int OtherTeamOtherLinePower = 0;
+
+  bool IsClimaxState = false;
+  // The enemy is in the bot's half in force, on the focused line.
+  bool IsDefenceState = false;
+  // Its towers or its summoner are shooting.
+  bool IsHonorBuildingAttackable = false;
+  bool IsOpeningState = false;
+  // Too little is on the focused line to be worth supporting.
+  bool IsNotSupportState = false;
+  // A resting bot saves up: it spawns no champion and casts only the spells that are marked for resting.
+  AiStateType State = AiStateType::Fighting;
+
+  int AiTeamPower() const { return AiFocusedLinePower + AiOtherLinePower; }
+  int OtherTeamPower() const { return OtherTeamFocusedLinePower + OtherTeamOtherLinePower; }
+  bool IsDefendingBase() const { return IsDefenceState && IsHonorBuildingAttackable; }
+
+  void Assess();
+  AiStateType GetNextState() const;
+};
+
+}  // namespace velmor

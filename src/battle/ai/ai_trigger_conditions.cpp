@@ -1,0 +1,87 @@
+#include "battle/ai/ai_trigger_conditions.h"
+
+#include <algorithm>
+
+#include "battle/simulation/control/game_controller.h"
+#include "battle/simulation/team/team_handler.h"
+#include "battle/simulation/units/kinds/unit_champion.h"
+#include "data/rows/spell_card.h"
+#include "data/rules/game_rule.h"
+
+namespace velmor {
+namespace {
+
+struct Checker {
+  const AiArgument& Arg;
+  const TeamHandler& Team;
+  int TriggeredCount;
+
+  // An id below 1 stands for any champion.
+  bool HasChampion(int championId, float checkTime, bool isUseable) const {
+    return std::ranges::any_of(Team.BattleChampionCards, [&](const BattleChampionCard& card) {
+      return (championId < 1 || card.Id == championId) && card.CheckUseable(checkTime) == isUseable;
+    });
+  }
+
+  bool Holds(const AiTriggerConditionManaReady& condition) const { return Team.Mana.TotalMana >= condition.Amount * GameRule::Data().ManaUnitMax; }
+
+  bool Holds(const AiTriggerConditionSpellReady& condition) const {
+    for (const BattleSpellCard* card : Team.Deck.BattleSpellCards) {
+      if (card->SpellCard.Id == condition.SpellId) return Team.IsDrawableSpellCard(*card) || !card->InSpellCoolDown();
+    }
+    return false;
+  }
+
+  bool Holds(const AiTriggerConditionChampionReady& condition) const { return HasChampion(condition.ChampionId, condition.CheckTime, true); }
+
+  bool Holds(const AiTriggerConditionChampionInCool& condition) const { return HasChampion(condition.ChampionId, condition.CheckTime, false); }
+
+  bool Holds(const AiTriggerConditionActiveSkillReady& condition) const {
+    return std::ranges::any_of(Team.BattleChampionCards, [&](const BattleChampionCard& card) {
+      return card.Id == condition.ChampionId && card.Champion.Charge.IsActiveSkillActivated();
+    });
+  }
+
+  bool Holds(const AiTriggerConditionAiState& condition) const { return Arg.State == condition.StateType; }
+
+  bool Holds(const AiTriggerConditionTriggerLimit& condition) const { return TriggeredCount < condition.Count; }
+
+  bool Holds(const AiTriggerConditionLineState& condition) const {
+    const auto powerOn = [&](AiTriggerLine line, int own, int enemy) {
+      if (condition.TriggerLine != line && condition.TriggerLine != AiTriggerLine::Both) return 0;
+      using enum AiTriggerTeam;
+      const AiTriggerTeam team = condition.TriggerTeam;
+      return (team == AiTeam || team == Both ? own : 0) + (team == OtherTeam || team == Both ? enemy : 0);
+    };
+    const int power = powerOn(AiTriggerLine::ForcusedLine, Arg.AiFocusedLinePower, Arg.OtherTeamFocusedLinePower) +
+                      powerOn(AiTriggerLine::OtherLine, Arg.AiOtherLinePower, Arg.OtherTeamOtherLinePower);
+    return condition.ValueMin <= power && power <= condition.ValueMax;
+  }
+
+  bool Holds(const AiTriggerConditionWeakHonorBuilding& condition) const {
+    const auto kinds = condition.SummonerOnly ? UnitObjectTypeFlag::Summoner : UnitObjectTypeFlag::HonorBuilding;
+    return std::ranges::any_of(Arg.OtherTeamUnits, [&](const UnitObject* unit) {
+      return IsBelongTo(unit->UnitObjectType, kinds) && unit->Health.HpRatio() <= condition.Value;
+    });
+  }
+
+  bool Holds(const AiTriggerConditionEnemyGuardTowerCount& condition) const {
+    return std::ranges::count_if(Arg.OtherTeamUnits, IsGuardTower, &UnitObject::UnitObjectType) == condition.Value;
+  }
+
+  bool Holds(const AiTriggerConditionPlayTime& condition) const {
+    const float time = Team.Battle().Clock.PlayTime();
+    return static_cast<float>(condition.ValueMin) <= time && time <= static_cast<float>(condition.ValueMax);
+  }
+};
+
+}  // namespace
+
+bool CheckAiTriggerCondition(const AiArgument& ai, const AiTriggerCondition& condition, int triggeredCount) {
+  const Checker checker{ai, ai.AiTeamHandler, triggeredCount};
+  bool holds = true;
+  AiTriggerConditionKinds::Visit(condition, [&](const auto& kind) { holds = checker.Holds(kind); });
+  return holds;
+}
+
+}  // namespace velmor
