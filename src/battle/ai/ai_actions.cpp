@@ -36,11 +36,14 @@ SpellCards GetSuitableSpellCards(const AiArgument& ai) {
   const TeamMana& mana = ai.AiTeamHandler.Mana;
   const int manaSoon = mana.TotalMana + ToInt(mana.GetEstimatedRegenManaAmount(ai.AiTable.CheckCastSpellTime));
   SpellCards cards = ai.AiTeamHandler.Deck.BattleSpellCards;
-  std::erase_if(cards, [&](const BattleSpellCard* card) { return !card->CanExecuteSkill(static_cast<float>(manaSoon)); });
+  std::erase_if(cards,
+                [&](const BattleSpellCard* card) { return !card->CanExecuteSkill(static_cast<float>(manaSoon)); });
 
   const bool isResting = ai.State == AiStateType::Rest;
   const AiUsableStateFlag state = isResting ? AiUsableStateFlag::Rest : AiUsableStateFlag::Fighting;
-  const auto prefer = [&](auto fits) { return Prefer(cards, [&](const BattleSpellCard& card) { return fits(card.SpellCard); }); };
+  const auto prefer = [&](auto fits) {
+    return Prefer(cards, [&](const BattleSpellCard& card) { return fits(card.SpellCard); });
+  };
   if (prefer([&](const SpellCard& card) { return IsAiUseableCard(card, state); })) {
     if (ai.IsDefendingBase() && prefer(IsSpawnDefenceUnitSpell)) return cards;
     if (ai.IsOpeningState && prefer(IsSpawnOpeningUnitSpell)) return cards;
@@ -57,8 +60,9 @@ int GetLoneAssaultPenalty(const AiArgument& ai, const SpellCard& card, const Ski
   const GameRule& rule = GameRule::Data();
   const std::optional<Vec3> position = AiUtil::GetCastingPositionOfSpawnSpell(ai, card, spell);
   const bool hasCompany = position && std::ranges::any_of(ai.AiTeamUnits, [&](const UnitObject* unit) {
-    return EngineUtility::IsInRange(unit->Position, *position, static_cast<float>(rule.AiDistanceToSpawnAssaultUnit));
-  });
+                            return EngineUtility::IsInRange(unit->Position, *position,
+                                                            static_cast<float>(rule.AiDistanceToSpawnAssaultUnit));
+                          });
   return hasCompany ? 0 : rule.AiDecreaseValueToSpawnAssaultUnit;
 }
 
@@ -81,7 +85,9 @@ BattleChampionCard* GetSuitableSpawnChampionCard(const AiArgument& ai) {
   for (BattleChampionCard& card : ai.AiTeamHandler.BattleChampionCards) {
     if (card.IsUseable()) cards.push_back(&card);
   }
-  const auto prefer = [&](auto fits) { return Prefer(cards, [&](const BattleChampionCard& card) { return fits(card.Champion.FunctionTypes); }); };
+  const auto prefer = [&](auto fits) {
+    return Prefer(cards, [&](const BattleChampionCard& card) { return fits(card.Champion.FunctionTypes); });
+  };
   const bool hasRole = (ai.IsDefendingBase() && prefer(IsDefenceType)) || (ai.IsOpeningState && prefer(IsOpeningType));
   if (!hasRole && ai.IsNotSupportState) prefer(std::not_fn(IsSupportType));
   return cards.empty() ? nullptr : cards[ai.Dice.NextInt(0, static_cast<int>(cards.size()))];

@@ -10,8 +10,8 @@ class Random;
 class TeamHandler;
 struct Ai;
 
-// The bot's picture of the battle, drawn afresh at each of its updates. A power is the sum of some units' `CombatPower`;
-// those of the lines have a little noise added, and the enemy's are only the bot's estimate.
+// The bot's picture of the battle, drawn afresh at each of its updates. A power is the sum of some units'
+// `CombatPower`; those of the lines have a little noise added, and the enemy's are only the bot's estimate.
 struct AiArgument {
   TeamHandler& AiTeamHandler;
   const Ai& AiTable;

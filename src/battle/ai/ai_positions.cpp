@@ -43,7 +43,8 @@ Vec3 Scatter(const TeamHandler& team, Vec3 position, float radius) {
 }
 
 Vec3 Lead(const UnitObject& unit, const SpellCard* spell) {
-  return spell && unit.State == BasicStateType::Move ? unit.Position + unit.Forward() * spell->AiPredicateCastOffset : unit.Position;
+  return spell && unit.State == BasicStateType::Move ? unit.Position + unit.Forward() * spell->AiPredicateCastOffset
+                                                     : unit.Position;
 }
 
 // A little behind the front edge of the spawnable area.
@@ -56,7 +57,8 @@ float FrontLineX(const TeamHandler& team) {
 Vec3 ClampPositionInValidSpawnArea(const TeamHandler& team, Vec3 position) {
   const MapManager& map = team.Battle().Map;
   const Rect& area = map.WholeBattleArea;
-  const float x = team.Side == TeamSide::PlayerLeft ? Clamp(position.x, area.X, FrontLineX(team)) : Clamp(position.x, FrontLineX(team), area.XMax());
+  const float x = team.Side == TeamSide::PlayerLeft ? Clamp(position.x, area.X, FrontLineX(team))
+                                                    : Clamp(position.x, FrontLineX(team), area.XMax());
   return map.FindClosestPointInPolygon({x, 0, Clamp(position.z, area.Y, area.YMax())}, true, team.Side);
 }
 
@@ -82,9 +84,11 @@ float StatusOf(const Unit& row, StatusType type) {
 Vec3 GetStandOff(const TeamHandler& team, const UnitObject& unit, int spawnUnitId) {
   const GameRule& rule = GameRule::Data();
   const Unit& row = Unit::Table()[unit.OriginalUnitId];
-  float ahead = IsHonorBuilding(row.UnitObjectType) ? rule.AiRangeOfHonorBuildingForSpawnPosition : StatusOf(row, StatusType::AttackRange);
+  float ahead = IsHonorBuilding(row.UnitObjectType) ? rule.AiRangeOfHonorBuildingForSpawnPosition
+                                                    : StatusOf(row, StatusType::AttackRange);
   if (unit.State == BasicStateType::Move) {
-    ahead += StatusOf(row, StatusType::MoveSpeed) * (rule.SpawnChampionExecuteDelayTime + rule.AiTimeForMovingUnitPosition);
+    ahead +=
+        StatusOf(row, StatusType::MoveSpeed) * (rule.SpawnChampionExecuteDelayTime + rule.AiTimeForMovingUnitPosition);
   }
   const float spawnRange = StatusOf(Unit::Table()[spawnUnitId], StatusType::AttackRange);
   return unit.TeamForward * ahead - GetRotatedVector3(team.TeamForward, kStandOffAngle) * spawnRange;
@@ -120,7 +124,8 @@ UnitList GetSamplingUnitList(UnitList units, int maxCount, Random& dice) {
 }
 
 const TargetDescription* FindTriggerTargets(const SkillDescription& spell) {
-  return spell.SkillTrigger && spell.SkillTrigger->TargetDescription ? &*spell.SkillTrigger->TargetDescription : nullptr;
+  return spell.SkillTrigger && spell.SkillTrigger->TargetDescription ? &*spell.SkillTrigger->TargetDescription
+                                                                     : nullptr;
 }
 
 }  // namespace
@@ -128,7 +133,8 @@ const TargetDescription* FindTriggerTargets(const SkillDescription& spell) {
 Placement GetPlacementOf(const SkillDescription& spell) {
   using enum CastPositionType;
   return {.SpawnUnitId = spell.SpawnUnitIdOfSpawnSpell,
-          .IsCastWholeBattleArea = spell.CastPositionType == WholeBattleArea || spell.CastPositionType == WholeBattleAreaPlusRange};
+          .IsCastWholeBattleArea =
+              spell.CastPositionType == WholeBattleArea || spell.CastPositionType == WholeBattleAreaPlusRange};
 }
 
 Vec3 GetSpawnPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement) {
@@ -139,26 +145,31 @@ Vec3 GetSpawnPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const
 }
 
 std::optional<Vec3> GetPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement) {
-  if (placement.SpawnUnitId > 0 && !placement.IsCastWholeBattleArea) return GetSpawnPositionNearByUnit(team, unit, placement);
+  if (placement.SpawnUnitId > 0 && !placement.IsCastWholeBattleArea)
+    return GetSpawnPositionNearByUnit(team, unit, placement);
   if (!unit) return std::nullopt;
   const Vec3 position = Lead(*unit, placement.Spell) + team.TeamForward * placement.Offset;
   return team.Battle().Map.GetNearestPositionInWholeBattleArea(GetShakePosition(team, position, placement.ShakeFactor));
 }
 
-std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search, Placement placement) {
+std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search,
+                                                   Placement placement) {
   TeamHandler& team = ai.AiTeamHandler;
   const bool isSpawn = placement.SpawnUnitId > 0;
   const BattleLine line = ChooseLine(ai, search);
   const UnitObject* unit = GetMostFrontUnit(ai, line, search.UseAiTeamUnits, isSpawn && search.UseAiTeamUnits);
   placement.ShakeFactor = ai.AiTable.ShakeCastPosition;
 
-  const auto role = isSpawn && placement.AdjustAttackRange ? Unit::Table()[placement.SpawnUnitId].FunctionTypeFlag() : UnitFunctionTypeFlag::None;
+  const auto role = isSpawn && placement.AdjustAttackRange ? Unit::Table()[placement.SpawnUnitId].FunctionTypeFlag()
+                                                           : UnitFunctionTypeFlag::None;
   if (IsAggressiveType(role)) {
-    return ClampPositionInValidSpawnArea(team, GetShakePosition(team, GetAggressiveSpawnPosition(team, unit), placement.ShakeFactor));
+    return ClampPositionInValidSpawnArea(
+        team, GetShakePosition(team, GetAggressiveSpawnPosition(team, unit), placement.ShakeFactor));
   }
   if (IsChargeType(role) || IsAssaultType(role)) {
     unit = GetMostAdvancedUnit(GetFilteredUnitsByLine(ai.OtherTeamUnits, line), -team.TeamForward.x);
-    placement.Offset = IsChargeType(role) ? GameRule::Data().AiOffsetToSpawnChargeUnit : GameRule::Data().AiOffsetToSpawnAssaultUnit;
+    placement.Offset =
+        IsChargeType(role) ? GameRule::Data().AiOffsetToSpawnChargeUnit : GameRule::Data().AiOffsetToSpawnAssaultUnit;
   }
   return GetPositionNearByUnit(team, unit, placement);
 }
@@ -172,7 +183,8 @@ std::optional<Vec3> GetSpawnPositionOfChampion(const AiArgument& ai, const Battl
   return PlaceUnit(ai, IsDefenceType(role), front, {.SpawnUnitId = card.ChampionCard.UnitId});
 }
 
-std::optional<Vec3> GetCastingPositionOfSpawnSpell(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell) {
+std::optional<Vec3> GetCastingPositionOfSpawnSpell(const AiArgument& ai, const SpellCard& card,
+                                                   const SkillDescription& spell) {
   const FrontSearch front{.Mode = LineSearchMode::OtherLineIfCounterTypeCondition,
                           .Favorable = card.FavorableCounterTypeFlag(),
                           .Unfavorable = card.UnfavorableCounterTypeFlag()};
@@ -191,19 +203,23 @@ UnitObject* GetSingleTargetForAiSpell(const AiArgument& ai, const SkillDescripti
   return targets.empty() ? nullptr : targets.front();
 }
 
-std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell) {
+std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai, const SpellCard& card,
+                                                            const SkillDescription& spell) {
   if (!spell.TargetingSpecForSkillEffect) return std::nullopt;
   const TargetingSpecForSkillEffect& effect = *spell.TargetingSpecForSkillEffect;
   const TeamHandler& team = ai.AiTeamHandler;
   UnitList targets = GetTargets(ai, effect.ObjectType, effect.Side);
-  if (const TargetDescription* wanted = FindTriggerTargets(spell)) wanted->ApplyFilters({.Actor = *team.Team, .IncludeEnemyHiddenUnit = true}, targets);
+  if (const TargetDescription* wanted = FindTriggerTargets(spell))
+    wanted->ApplyFilters({.Actor = *team.Team, .IncludeEnemyHiddenUnit = true}, targets);
 
   const UnitObject* best = nullptr;
   int bestCount = 0;
   const UnitList candidates = GetTargets(ai, UnitObjectTypeFlag::All, effect.Side);
   for (const UnitObject* candidate : GetSamplingUnitList(candidates, GameRule::Data().AiSamplingMaxCount, ai.Dice)) {
     UnitList caught = targets;
-    std::erase_if(caught, [&](const UnitObject* unit) { return !PredicateInSkillSpecRange(*unit, candidate->Position, *effect.Range); });
+    std::erase_if(caught, [&](const UnitObject* unit) {
+      return !PredicateInSkillSpecRange(*unit, candidate->Position, *effect.Range);
+    });
     if (const int count = GetTargetCountByEachCounterType(caught, card); count > bestCount) {
       best = candidate;
       bestCount = count;
@@ -214,19 +230,22 @@ std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai
   const MapManager& map = team.Battle().Map;
   Vec3 position = Scatter(team, Lead(*best, &card), ai.AiTable.ShakeCastPosition);
   if (GetPlacementOf(spell).IsCastWholeBattleArea) position = map.GetNearestPositionInWholeBattleArea(position);
-  if (spell.CastPositionType == CastPositionType::SpawableArea) position = map.FindClosestPointInPolygon(position, true, team.Side);
+  if (spell.CastPositionType == CastPositionType::SpawableArea)
+    position = map.FindClosestPointInPolygon(position, true, team.Side);
   return RangeSpellAim{position, bestCount};
 }
 
 bool PredicateInSkillSpecRange(const UnitObject& target, Vec3 candidatePosition, const TargetingRange& range) {
   const float distance = std::max(Distance(target.Position, candidatePosition) - target.Radius, 0.0f);
   if (range.RangeType == AttackObjectType::Box) return distance <= std::max(range.BoxSize.x, range.BoxSize.z);
-  return range.RangeType == AttackObjectType::Sphere && distance >= range.SphereInnerRadius && (range.SphereRadius <= 0 || distance <= range.SphereRadius);
+  return range.RangeType == AttackObjectType::Sphere && distance >= range.SphereInnerRadius &&
+         (range.SphereRadius <= 0 || distance <= range.SphereRadius);
 }
 
 Vec3 GetActiveSkillShakePosition(const UnitObject& actor, Vec3 target, float shakeFactor, float rangeRadius) {
   Vec3 aim = Scatter(actor.Team(), target, shakeFactor);
-  if (!IsInRange(actor.Position, aim, rangeRadius)) aim = actor.Position + GetDirection(actor.Position, aim) * rangeRadius;
+  if (!IsInRange(actor.Position, aim, rangeRadius))
+    aim = actor.Position + GetDirection(actor.Position, aim) * rangeRadius;
   return actor.Battle().Map.GetNearestPositionInWholeBattleArea(aim);
 }
 

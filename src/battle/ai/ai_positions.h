@@ -34,10 +34,12 @@ Placement GetPlacementOf(const SkillDescription& spell);
 // Without a unit, the front of the spawnable area.
 Vec3 GetSpawnPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement);
 std::optional<Vec3> GetPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement);
-std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search, Placement placement);
+std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search,
+                                                   Placement placement);
 
 std::optional<Vec3> GetSpawnPositionOfChampion(const AiArgument& ai, const BattleChampionCard& card);
-std::optional<Vec3> GetCastingPositionOfSpawnSpell(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell);
+std::optional<Vec3> GetCastingPositionOfSpawnSpell(const AiArgument& ai, const SpellCard& card,
+                                                   const SkillDescription& spell);
 UnitObject* GetSingleTargetForAiSpell(const AiArgument& ai, const SkillDescription& spell);
 
 struct RangeSpellAim {
@@ -47,7 +49,8 @@ struct RangeSpellAim {
 };
 
 // At the unit around which the spell would catch the most.
-std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell);
+std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai, const SpellCard& card,
+                                                            const SkillDescription& spell);
 bool PredicateInSkillSpecRange(const UnitObject& target, Vec3 candidatePosition, const TargetingRange& range);
 
 // Near `target`, and within `rangeRadius` of the actor.

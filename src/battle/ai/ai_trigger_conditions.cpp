@@ -23,7 +23,9 @@ struct Checker {
     });
   }
 
-  bool Holds(const AiTriggerConditionManaReady& condition) const { return Team.Mana.TotalMana >= condition.Amount * GameRule::Data().ManaUnitMax; }
+  bool Holds(const AiTriggerConditionManaReady& condition) const {
+    return Team.Mana.TotalMana >= condition.Amount * GameRule::Data().ManaUnitMax;
+  }
 
   bool Holds(const AiTriggerConditionSpellReady& condition) const {
     for (const BattleSpellCard* card : Team.Deck.BattleSpellCards) {
@@ -32,9 +34,13 @@ struct Checker {
     return false;
   }
 
-  bool Holds(const AiTriggerConditionChampionReady& condition) const { return HasChampion(condition.ChampionId, condition.CheckTime, true); }
+  bool Holds(const AiTriggerConditionChampionReady& condition) const {
+    return HasChampion(condition.ChampionId, condition.CheckTime, true);
+  }
 
-  bool Holds(const AiTriggerConditionChampionInCool& condition) const { return HasChampion(condition.ChampionId, condition.CheckTime, false); }
+  bool Holds(const AiTriggerConditionChampionInCool& condition) const {
+    return HasChampion(condition.ChampionId, condition.CheckTime, false);
+  }
 
   bool Holds(const AiTriggerConditionActiveSkillReady& condition) const {
     return std::ranges::any_of(Team.BattleChampionCards, [&](const BattleChampionCard& card) {

@@ -45,7 +45,8 @@ const UnitObject* FindWeakestEnemy(const AiArgument& ai, UnitObjectTypeFlag kind
   });
 }
 
-std::optional<Vec3> FindNormalPosition(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell, UnitObject*& target) {
+std::optional<Vec3> FindNormalPosition(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell,
+                                       UnitObject*& target) {
   if (spell.IsSpawnSpell) return GetCastingPositionOfSpawnSpell(ai, card, spell);
   if (spell.IsSingleTargeting) {
     target = GetSingleTargetForAiSpell(ai, spell);
@@ -69,7 +70,9 @@ AiTriggerRunner::AiTriggerRunner(const AiArgument& ai) : _ai(ai) {
 void AiTriggerRunner::TryChangeAiTriggerState() {
   for (const AiTrigger* trigger : _aiTriggers) {
     int& count = _triggeredCounts[trigger->Id];
-    const auto holds = [&](const auto& condition) { return !condition || CheckAiTriggerCondition(_ai, *condition, count); };
+    const auto holds = [&](const auto& condition) {
+      return !condition || CheckAiTriggerCondition(_ai, *condition, count);
+    };
     if (!std::ranges::all_of(trigger->Conditions, holds)) continue;
     ++count;
     _selectedAiTrigger = trigger;
@@ -118,14 +121,18 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionCastSpell& action
   return true;
 }
 
-std::optional<Vec3> AiTriggerRunner::FindPosition(const AiTriggerActionCastSpell& action, const BattleSpellCard& card, UnitObject*& target) {
+std::optional<Vec3> AiTriggerRunner::FindPosition(const AiTriggerActionCastSpell& action, const BattleSpellCard& card,
+                                                  UnitObject*& target) {
   const auto spell = LoadSkillDescription(card.SpellCard);
   Placement placement = GetPlacementOf(*spell);
   placement.Offset = action.Offset;
   placement.ShakeFactor = _ai.AiTable.ShakeCastPosition;
-  if (const auto front = GetFrontSearch(action.SpellPositionType)) return GetPositionNearByMostFrontUnit(_ai, *front, placement);
+  if (const auto front = GetFrontSearch(action.SpellPositionType))
+    return GetPositionNearByMostFrontUnit(_ai, *front, placement);
 
-  const auto near = [&](const UnitObject* unit) { return unit ? GetPositionNearByUnit(_ai.AiTeamHandler, unit, placement) : std::nullopt; };
+  const auto near = [&](const UnitObject* unit) {
+    return unit ? GetPositionNearByUnit(_ai.AiTeamHandler, unit, placement) : std::nullopt;
+  };
   switch (action.SpellPositionType) {
     using enum AiActionCastSpellPositionType;
     case Normal:
@@ -159,12 +166,16 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionSpawnChampion& ac
   return true;
 }
 
-std::optional<Vec3> AiTriggerRunner::FindPosition(const AiTriggerActionSpawnChampion& action, const BattleChampionCard& card) {
-  const Placement placement{.SpawnUnitId = card.Champion.OriginalUnitId, .Offset = action.Offset, .ShakeFactor = _ai.AiTable.ShakeCastPosition};
+std::optional<Vec3> AiTriggerRunner::FindPosition(const AiTriggerActionSpawnChampion& action,
+                                                  const BattleChampionCard& card) {
+  const Placement placement{.SpawnUnitId = card.Champion.OriginalUnitId,
+                            .Offset = action.Offset,
+                            .ShakeFactor = _ai.AiTable.ShakeCastPosition};
   const AiActionSpawnPositionType type = action.SpawnPositionType;
   if (const auto front = GetFrontSearch(type)) return GetPositionNearByMostFrontUnit(_ai, *front, placement);
   if (type == AiActionSpawnPositionType::Normal) return GetSpawnPositionOfChampion(_ai, card);
-  if (type == AiActionSpawnPositionType::Summoner) return GetSpawnPositionNearByUnit(_ai.AiTeamHandler, _ai.AiTeamHandler.Summoner, placement);
+  if (type == AiActionSpawnPositionType::Summoner)
+    return GetSpawnPositionNearByUnit(_ai.AiTeamHandler, _ai.AiTeamHandler.Summoner, placement);
   ReportOnce("Invalid spawnPositionType in AiTriggerAction: " + std::string(EnumName(type)));
   return std::nullopt;
 }

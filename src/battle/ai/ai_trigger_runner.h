@@ -29,7 +29,8 @@ class AiTriggerRunner {
   bool DoAiTriggeredAction(const AiTriggerActionCastSpell& action);
   bool DoAiTriggeredAction(const AiTriggerActionSpawnChampion& action);
   bool DoAiTriggeredAction(const AiTriggerActionExecuteActiveSkill& action);
-  std::optional<Vec3> FindPosition(const AiTriggerActionCastSpell& action, const BattleSpellCard& card, UnitObject*& target);
+  std::optional<Vec3> FindPosition(const AiTriggerActionCastSpell& action, const BattleSpellCard& card,
+                                   UnitObject*& target);
   std::optional<Vec3> FindPosition(const AiTriggerActionSpawnChampion& action, const BattleChampionCard& card);
   void ReportOnce(const std::string& problem);
 

@@ -21,7 +21,8 @@ UnitList Where(UnitList units, Condition condition) {
 }
 
 int CountOf(const UnitList& units, UnitCounterTypeFlag types) {
-  return static_cast<int>(std::ranges::count_if(units, [&](const UnitObject* unit) { return IsBelongTo(unit->CounterTypes, types); }));
+  return static_cast<int>(
+      std::ranges::count_if(units, [&](const UnitObject* unit) { return IsBelongTo(unit->CounterTypes, types); }));
 }
 
 // Away from what the card is weak against, or towards what it is strong against, when only one line has any.
@@ -30,14 +31,17 @@ bool IsOtherLineBetterMatch(const AiArgument& ai, const FrontSearch& search) {
     return GetTargetCountByCounterType(GetFilteredUnitsByLine(ai.OtherTeamUnits, line), types) > 0 &&
            GetTargetCountByCounterType(GetFilteredUnitsByLine(ai.OtherTeamUnits, notOn), types) <= 0;
   };
-  return isOnlyOn(ai.AiForcusedLine, ai.AiOtherLine, search.Unfavorable) || isOnlyOn(ai.AiOtherLine, ai.AiForcusedLine, search.Favorable);
+  return isOnlyOn(ai.AiForcusedLine, ai.AiOtherLine, search.Unfavorable) ||
+         isOnlyOn(ai.AiOtherLine, ai.AiForcusedLine, search.Favorable);
 }
 
 // The focused line has its champion, and on the other a tower is under attack or a close fight is going on.
 bool IsOtherLineWorthOpening(const AiArgument& ai, const UnitList& units) {
-  if (std::ranges::none_of(GetFilteredUnitsByLine(units, ai.AiForcusedLine), IsChampion, &UnitObject::UnitObjectType)) return false;
+  if (std::ranges::none_of(GetFilteredUnitsByLine(units, ai.AiForcusedLine), IsChampion, &UnitObject::UnitObjectType))
+    return false;
   const auto tower = std::ranges::find_if(units, [&](const UnitObject* unit) {
-    return IsGuardTower(unit->UnitObjectType) && IsTopLinePosition(unit->Position) == (ai.AiOtherLine == BattleLine::TopLine);
+    return IsGuardTower(unit->UnitObjectType) &&
+           IsTopLinePosition(unit->Position) == (ai.AiOtherLine == BattleLine::TopLine);
   });
   if (tower != units.end() && (*tower)->State == BasicStateType::Action) return true;
   const GameRule& rule = GameRule::Data();
@@ -59,7 +63,8 @@ bool PrefersOtherLine(const AiArgument& ai, const FrontSearch& search) {
 
 UnitList GetFilteredUnitsByLine(const UnitList& units, BattleLine line) {
   return Where(units, [&](const UnitObject& unit) {
-    return line == BattleLine::TopLine ? IsTopLinePosition(unit.Position) : line == BattleLine::BottomLine && IsBottomLinePosition(unit.Position);
+    return line == BattleLine::TopLine ? IsTopLinePosition(unit.Position)
+                                       : line == BattleLine::BottomLine && IsBottomLinePosition(unit.Position);
   });
 }
 
@@ -78,15 +83,19 @@ int GetTargetCountByCounterType(const UnitList& targets, UnitCounterTypeFlag typ
     const int count = CountOf(targets, types & among);
     return count < fewest ? 0 : ToInt(rule.AiValueAdjustFactorOfCounterType * static_cast<float>(count));
   };
-  return weigh(Token, rule.AiValidTokenUnitCount) + weigh(Small, rule.AiValidSmallUnitCount) + weigh(~(Token | Small), 0);
+  return weigh(Token, rule.AiValidTokenUnitCount) + weigh(Small, rule.AiValidSmallUnitCount) +
+         weigh(~(Token | Small), 0);
 }
 
 int GetTargetCountByEachCounterType(const UnitList& targets, const SpellCard& spell) {
   const UnitCounterTypeFlag favorable = spell.FavorableCounterTypeFlag();
-  return static_cast<int>(targets.size()) - CountOf(targets, favorable) + GetTargetCountByCounterType(targets, favorable);
+  return static_cast<int>(targets.size()) - CountOf(targets, favorable) +
+         GetTargetCountByCounterType(targets, favorable);
 }
 
-BattleLine ChooseLine(const AiArgument& ai, const FrontSearch& search) { return PrefersOtherLine(ai, search) ? ai.AiOtherLine : ai.AiForcusedLine; }
+BattleLine ChooseLine(const AiArgument& ai, const FrontSearch& search) {
+  return PrefersOtherLine(ai, search) ? ai.AiOtherLine : ai.AiForcusedLine;
+}
 
 UnitObject* GetMostFrontUnit(const AiArgument& ai, BattleLine line, bool useAiTeamUnits, bool excludeSiegeType) {
   UnitList units = GetFilteredUnitsByLine(useAiTeamUnits ? ai.AiTeamUnits : ai.OtherTeamUnits, line);

@@ -14,11 +14,14 @@ namespace {
 
 constexpr Logger kLog("TeamAi");
 
-uint64_t SeedOf(const TeamHandler& team) { return static_cast<uint64_t>(team.Battle().LocalSeed) * 2 + team.IsRightPositionPlayer(); }
+uint64_t SeedOf(const TeamHandler& team) {
+  return static_cast<uint64_t>(team.Battle().LocalSeed) * 2 + team.IsRightPositionPlayer();
+}
 
 }  // namespace
 
-TeamAiStateContext::TeamAiStateContext(TeamHandler& team, bool aiActive) : AiActive(aiActive), Dice(SeedOf(team)), _team(team) {
+TeamAiStateContext::TeamAiStateContext(TeamHandler& team, bool aiActive)
+    : AiActive(aiActive), Dice(SeedOf(team)), _team(team) {
   const Ai* row = Ai::Table().TryGet(team.TeamData.AiId);
   if (!row) {
     kLog.Warn("Team {} has Ai {}, which does not exist.", team.Id, team.TeamData.AiId);
@@ -32,7 +35,8 @@ float TeamAiStateContext::DrawDelay(std::span<const float> bounds) {
 }
 
 void TeamAiStateContext::OnBattleStarted() {
-  if (_aiArg) _aiStateContextUpdateTickCount = _team.Battle().Clock.GetGameControlTick(DrawDelay(_aiArg->AiTable.AiStartDelay));
+  if (_aiArg)
+    _aiStateContextUpdateTickCount = _team.Battle().Clock.GetGameControlTick(DrawDelay(_aiArg->AiTable.AiStartDelay));
 }
 
 void TeamAiStateContext::UpdateAi(int gameControlTick) {
@@ -44,7 +48,8 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
   _aiArg->Assess();
 
   if (const AiTriggerAction* action = _triggers->Update(gameControlTick)) {
-    if (action->DelayTimeMax > 0) nextUpdate = gameControlTick + clock.ToTicks(DrawDelay(std::array{action->DelayTimeMin, action->DelayTimeMax}));
+    if (action->DelayTimeMax > 0)
+      nextUpdate = gameControlTick + clock.ToTicks(DrawDelay(std::array{action->DelayTimeMin, action->DelayTimeMax}));
   } else if (DoAiNormalActionChampionActiveSkill() || DoAiNormalActionSpawnChampion() || DoAiNormalActionCastSpell()) {
     // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
     nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawDelay(row.AiActionDelay) * _slowness) + 1);
@@ -52,7 +57,9 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
 }
 
 bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill() {
-  UnitObject* champion = _aiArg->State == AiStateType::Fighting && _aiArg->IsClimaxState ? AiAction::ChooseActiveSkillUser(*_aiArg) : nullptr;
+  UnitObject* champion = _aiArg->State == AiStateType::Fighting && _aiArg->IsClimaxState
+                             ? AiAction::ChooseActiveSkillUser(*_aiArg)
+                             : nullptr;
   // A skill that finds no target must not use up the turn, or the bot would play no card until it does.
   return champion && champion->Decider.TryExecuteActiveActionByAi(_aiArg->AiTable.ShakeCastPosition);
 }
@@ -70,7 +77,8 @@ bool TeamAiStateContext::DoAiNormalActionCastSpell() {
 }
 
 void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {
-  if (!_aiArg || !IsTutorialCompleted(_team.Battle().Context.CompletedTutorials, UserTutorial::InGameTutorialStage6)) return;
+  if (!_aiArg || !IsTutorialCompleted(_team.Battle().Context.CompletedTutorials, UserTutorial::InGameTutorialStage6))
+    return;
   _slowness = static_cast<float>(std::max(botWinPoints, 0)) * _aiArg->AiTable.CarelessFactor + 1;
 }
 

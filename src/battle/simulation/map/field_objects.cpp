@@ -13,7 +13,8 @@ std::vector<EnvironmentObject> FieldObjects::BuildingColliders() const {
   std::vector<EnvironmentObject> footprints;
   for (const UnitObject* unit : UnitObjects) {
     if (!IsSiegeTargetable(unit->UnitObjectType)) continue;
-    footprints.push_back({EnvironmentObject::Kind::Building, unit->Position, {unit->Radius * 2, unit->Height, unit->Radius * 2}});
+    footprints.push_back(
+        {EnvironmentObject::Kind::Building, unit->Position, {unit->Radius * 2, unit->Height, unit->Radius * 2}});
   }
   return footprints;
 }

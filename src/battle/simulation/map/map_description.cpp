@@ -16,7 +16,9 @@ VELMOR_FIELDS(TeamBaseObjectSetting::GuardTower, ExtendAreaIndex, Position);
 VELMOR_FIELDS(TeamBaseObjectSetting, SummonerPosition, GuardTowers);
 VELMOR_FIELDS(RallyPoint, Position, (Radius, kDefault));
 VELMOR_FIELDS(MapObject, Center, Size, Yaw);
-VELMOR_FIELDS(MapDescription, WholeBattleArea, LeftSpawnablePolygons, RightSpawnablePolygons, InvalidSpawnAreas, UseCenterWallAreaIndicator, TeamBaseObjectSettings, RallyPoints, EndRallyPoints, EnvironmentObjects, MapObjects);
+VELMOR_FIELDS(MapDescription, WholeBattleArea, LeftSpawnablePolygons, RightSpawnablePolygons, InvalidSpawnAreas,
+              UseCenterWallAreaIndicator, TeamBaseObjectSettings, RallyPoints, EndRallyPoints, EnvironmentObjects,
+              MapObjects);
 
 namespace {
 
@@ -50,7 +52,8 @@ MapDescription MapDescription::Parse(std::string_view name, std::string_view jso
   try {
     auto map = JsonHelper::DeserializeObject<MapDescription>(json);
     Check(map);
-    for (const MapObject& box : map.MapObjects) map.MapObjectColliders.push_back({box.Center, box.Size, AngleAxis(box.Yaw, kUp)});
+    for (const MapObject& box : map.MapObjects)
+      map.MapObjectColliders.push_back({box.Center, box.Size, AngleAxis(box.Yaw, kUp)});
     return map;
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Map {}: {}", name, error.what()));

@@ -10,8 +10,8 @@
 #include "core/records/record.h"
 #include "data/enums/battle.h"
 
-// A battlefield as its designer laid it out, and the format of a map's JSON file. A flat point (x, y) lies on the ground
-// at (x, z). The left base is at negative x, and the two lanes run along x on either side of z = 0.
+// A battlefield as its designer laid it out, and the format of a map's JSON file. A flat point (x, y) lies on the
+// ground at (x, z). The left base is at negative x, and the two lanes run along x on either side of z = 0.
 namespace velmor {
 
 // The stages of a side's spawnable area.
@@ -54,7 +54,9 @@ struct RallyPoint {
   Vec3 Position{};
   float Radius = 4;
 
-  Vec3 GetRallyPointOffset(Vec3 unitPosition) const { return {0, 0, Clamp(unitPosition.z - Position.z, -Radius, Radius)}; }
+  Vec3 GetRallyPointOffset(Vec3 unitPosition) const {
+    return {0, 0, Clamp(unitPosition.z - Position.z, -Radius, Radius)};
+  }
   VELMOR_RECORD(RallyPoint);
 };
 
@@ -89,7 +91,9 @@ struct MapDescription {
   // Throws, naming the map and what is wrong with it, unless a whole battle can be played on it.
   static MapDescription Parse(std::string_view name, std::string_view json);
 
-  const Stages& StagesOf(TeamSide side) const { return side == TeamSide::PlayerLeft ? LeftSpawnablePolygons : RightSpawnablePolygons; }
+  const Stages& StagesOf(TeamSide side) const {
+    return side == TeamSide::PlayerLeft ? LeftSpawnablePolygons : RightSpawnablePolygons;
+  }
   VELMOR_RECORD(MapDescription);
 };
 

@@ -47,7 +47,9 @@ void MapManager::ExtendSpwanableArea(TeamSide side, ExtendAreaIndex stage) {
   _areas[side != TeamSide::PlayerLeft] = SpawnableArea(Description, side, stage);
 }
 
-bool MapManager::IsInSpawnablePolygon(Vec2 point, TeamSide side) const { return IsPointInPolygon(GetSpawnableArea(side).Outline, point); }
+bool MapManager::IsInSpawnablePolygon(Vec2 point, TeamSide side) const {
+  return IsPointInPolygon(GetSpawnableArea(side).Outline, point);
+}
 
 Vec3 MapManager::FindClosestPointInPolygon(Vec3 position, bool isSpawnMode, TeamSide side) const {
   const SpawnableArea& area = GetSpawnableArea(side);
@@ -87,7 +89,8 @@ Vec3 MapManager::GetContectPosition(Vec3 from, Vec3 to) const {
   if (NearlyEqual(start, end)) return to;
   const Rect wall = Description.InvalidSpawnAreas.front().Area.ToRect();
   if (wall.Contains(end)) {
-    return ToVector3(wall.Contains(start) ? RectEdges::MoveOntoFacingEdge(wall, end) : RectEdges::GetContactPointForDirectionMove(wall, end, start));
+    return ToVector3(wall.Contains(start) ? RectEdges::MoveOntoFacingEdge(wall, end)
+                                          : RectEdges::GetContactPointForDirectionMove(wall, end, start));
   }
   if (WholeBattleArea.Contains(end)) return to;
   return ToVector3(WholeBattleArea.Contains(start) ? RectEdges::GetContactPoint(WholeBattleArea, start, end)
@@ -96,7 +99,8 @@ Vec3 MapManager::GetContectPosition(Vec3 from, Vec3 to) const {
 
 const RallyPoint& MapManager::GetNextRallyPoint(Vec3 forward, Vec3 position) const {
   const RallyPoint* ahead = FindNearest(Description.RallyPoints, position, [&](const RallyPoint& point) {
-    return forward.x > 0 ? point.Position.x > position.x + kRallyPointLead : point.Position.x < position.x - kRallyPointLead;
+    return forward.x > 0 ? point.Position.x > position.x + kRallyPointLead
+                         : point.Position.x < position.x - kRallyPointLead;
   });
   return ahead ? *ahead : *FindNearest(Description.EndRallyPoints, position, [](const RallyPoint&) { return true; });
 }

@@ -26,7 +26,9 @@ class MapManager {
   // Into the side's spawnable area, or into a rectangle. In spawn mode also out of the walls that stand inside it.
   Vec3 FindClosestPointInPolygon(Vec3 position, bool isSpawnMode, TeamSide side) const;
   Vec3 GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 position, bool isSpawnMode) const;
-  Vec3 GetNearestPositionInWholeBattleArea(Vec3 position) const { return GetNearestPositionInWholeBattleArea(WholeBattleArea, position, false); }
+  Vec3 GetNearestPositionInWholeBattleArea(Vec3 position) const {
+    return GetNearestPositionInWholeBattleArea(WholeBattleArea, position, false);
+  }
   // Everywhere from which that skill still reaches into the battle area.
   Rect MakeWholeBattleAreaPlusRange(const TargetingSpecForSkillEffect& spec) const;
 

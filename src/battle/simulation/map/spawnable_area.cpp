@@ -45,7 +45,8 @@ SpawnableArea::SpawnableArea(const MapDescription& map, TeamSide side, ExtendAre
     }
   }
   Outline = DifferencePolygon(map.StagesOf(side).at(stage), cuts);
-  Bounds = Rect::FromMinMax({GetPolygonMinX(Outline), GetPolygonMinY(Outline)}, {GetPolygonMaxX(Outline), GetPolygonMaxY(Outline)});
+  Bounds = Rect::FromMinMax({GetPolygonMinX(Outline), GetPolygonMinY(Outline)},
+                            {GetPolygonMaxX(Outline), GetPolygonMaxY(Outline)});
 }
 
 Polygon MakeInvalidSpawnAreaIndicator(const MapDescription& map, TeamSide side, ExtendAreaIndex stage) {

@@ -6,7 +6,11 @@
 namespace velmor {
 
 MoveBaseState::MoveBaseState(UnitObject& actor, MoveStateType type, MovePriority priority)
-    : Type(type), Priority(priority), StartTick(actor.Battle().Clock.GameControlTick), PredictedPosition(actor.Position), Actor(actor) {}
+    : Type(type),
+      Priority(priority),
+      StartTick(actor.Battle().Clock.GameControlTick),
+      PredictedPosition(actor.Position),
+      Actor(actor) {}
 
 void MoveBaseState::OnPlaced() { PredictedPosition = Actor.Position; }
 

@@ -23,8 +23,12 @@ float EaseInOutSine(float t) { return (1 - std::cos(kPi * t)) * 0.5f; }
 
 }  // namespace
 
-StraightMoveState::StraightMoveState(UnitObject& actor, MoveStateType type, MovePriority priority, Vec3 destination, float speed)
-    : MoveBaseState(actor, type, priority), Destination(destination), MoveDirection(GetDirection(actor.Position, destination)), MoveSpeed(speed) {}
+StraightMoveState::StraightMoveState(UnitObject& actor, MoveStateType type, MovePriority priority, Vec3 destination,
+                                     float speed)
+    : MoveBaseState(actor, type, priority),
+      Destination(destination),
+      MoveDirection(GetDirection(actor.Position, destination)),
+      MoveSpeed(speed) {}
 
 bool StraightMoveState::Validate() const { return _isUnderWay && !Actor.IsDeadOrDespawned(); }
 
@@ -48,7 +52,8 @@ MoveByReviseAction::MoveByReviseAction(UnitObject& actor, Vec3 destination)
 }
 
 MoveByAction::MoveByAction(UnitObject& actor, Vec3 destination, float durationSeconds)
-    : StraightMoveState(actor, MoveStateType::Action, MovePriority::Action, destination, DashSpeed(Distance(actor.Position, destination), durationSeconds)) {
+    : StraightMoveState(actor, MoveStateType::Action, MovePriority::Action, destination,
+                        DashSpeed(Distance(actor.Position, destination), durationSeconds)) {
   actor.LookAtFowardSmoothly(MoveDirection);
 }
 
@@ -57,7 +62,8 @@ bool MoveByAction::Validate() const { return StraightMoveState::Validate() && Ac
 void MoveByAction::OnUpdate() {
   StraightMoveState::OnUpdate();
   const float lead = MoveSpeed * GameRule::Data().GameTickDelayTime;
-  PredictedPosition = lead < GetDistance(Actor.Position, Destination) ? Actor.Position + MoveDirection * lead : Destination;
+  PredictedPosition =
+      lead < GetDistance(Actor.Position, Destination) ? Actor.Position + MoveDirection * lead : Destination;
 }
 
 MoveByKnockBack::MoveByKnockBack(UnitObject& actor, Vec3 destination, float durationSeconds, float height)

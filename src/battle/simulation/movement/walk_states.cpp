@@ -70,10 +70,13 @@ void WalkState::UpdateCollisionAvoidVectorVector() {
 }
 
 MoveToTargetState::MoveToTargetState(UnitObject& actor, UnitObject* target)
-    : WalkState(actor, MoveStateType::Target, MovePriority::None, target ? Normalized(target->Position - actor.Position) : Vec3{}), _target(target) {}
+    : WalkState(actor, MoveStateType::Target, MovePriority::None,
+                target ? Normalized(target->Position - actor.Position) : Vec3{}),
+      _target(target) {}
 
 bool MoveToTargetState::Validate() const {
-  return _target && !_target->IsDeadOrDespawned() && !Actor.Targeting.IsTargetInAttackRange() && IsWalking() && HasSameSpeed();
+  return _target && !_target->IsDeadOrDespawned() && !Actor.Targeting.IsTargetInAttackRange() && IsWalking() &&
+         HasSameSpeed();
 }
 
 // The target can be lost between the validation and the update.
@@ -104,19 +107,25 @@ Vec3 LaneState::UpdateDirection() {
   return GetDirection(Actor.Position, _destination);
 }
 
-MoveToTeamForwardState::MoveToTeamForwardState(UnitObject& actor) : LaneState(actor, MoveStateType::TeamFoward, MovePriority::None, actor.TeamForward) {}
+MoveToTeamForwardState::MoveToTeamForwardState(UnitObject& actor)
+    : LaneState(actor, MoveStateType::TeamFoward, MovePriority::None, actor.TeamForward) {}
 
-bool MoveToTeamForwardState::Validate() const { return IsWalking() && !Actor.Targeting.IsTargetInSightRange() && HasSameSpeed(); }
+bool MoveToTeamForwardState::Validate() const {
+  return IsWalking() && !Actor.Targeting.IsTargetInSightRange() && HasSameSpeed();
+}
 
 MoveByCrowdControlState::MoveByCrowdControlState(UnitObject& actor, MoveStateType type, CrowdControlType cause)
-    : LaneState(actor, type, MovePriority::OutOfControl, type == MoveStateType::Charge ? actor.TeamForward : -actor.TeamForward), _cause(cause) {}
+    : LaneState(actor, type, MovePriority::OutOfControl,
+                type == MoveStateType::Charge ? actor.TeamForward : -actor.TeamForward),
+      _cause(cause) {}
 
 bool MoveByCrowdControlState::Validate() const { return Actor.HasCc(_cause) && IsWalking(); }
 
 bool MoveByRetreatState::Validate() const {
   const float range = Actor.GetStatusValue(StatusType::AttackRange) + kRetreatMargin;
   if (!MoveByCrowdControlState::Validate() || IsBackPositionOfTower(range)) return false;
-  return !IsBackPosition(Actor.TeamSide, Actor.Conditions.RetreatEndPositionX, Actor.Position.x) || !IsCoveredByAlly(range);
+  return !IsBackPosition(Actor.TeamSide, Actor.Conditions.RetreatEndPositionX, Actor.Position.x) ||
+         !IsCoveredByAlly(range);
 }
 
 Vec3 MoveByRetreatState::UpdateDirection() {
@@ -126,7 +135,8 @@ Vec3 MoveByRetreatState::UpdateDirection() {
 
 bool MoveByRetreatState::IsBackPositionOfTower(float offset) const {
   const TeamHandler& team = Actor.Team();
-  return !team.GuardTowers.empty() && IsBackPosition(team.Side, team.GuardTowerPositionX - team.TeamForward.x * offset, Actor.Position.x);
+  return !team.GuardTowers.empty() &&
+         IsBackPosition(team.Side, team.GuardTowerPositionX - team.TeamForward.x * offset, Actor.Position.x);
 }
 
 // An ally holds the same lane at least `range` ahead of the unit, and no further up than where its retreat could end.
@@ -134,13 +144,16 @@ bool MoveByRetreatState::IsCoveredByAlly(float range) const {
   const TeamSide side = Actor.TeamSide;
   const float coverX = Actor.Position.x + Actor.TeamForward.x * range;
   return std::ranges::any_of(Actor.Battle().Units.All(), [&](const UnitObject* ally) {
-    return ally != &Actor && ally->TeamSide == side && !ally->IsDeadOrDespawned() && !ally->HasCc(CrowdControlType::Retreat) &&
+    return ally != &Actor && ally->TeamSide == side && !ally->IsDeadOrDespawned() &&
+           !ally->HasCc(CrowdControlType::Retreat) &&
            IsTopLinePosition(ally->Position) == IsTopLinePosition(Actor.Position) &&
-           IsBackPosition(side, Actor.Conditions.RetreatEndPositionX, ally->Position.x) && IsBackPosition(side, ally->Position.x, coverX);
+           IsBackPosition(side, Actor.Conditions.RetreatEndPositionX, ally->Position.x) &&
+           IsBackPosition(side, ally->Position.x, coverX);
   });
 }
 
-MoveByConfusedState::MoveByConfusedState(UnitObject& actor) : LaneState(actor, MoveStateType::TeamFoward, MovePriority::OutOfControl, -actor.TeamForward) {}
+MoveByConfusedState::MoveByConfusedState(UnitObject& actor)
+    : LaneState(actor, MoveStateType::TeamFoward, MovePriority::OutOfControl, -actor.TeamForward) {}
 
 bool MoveByConfusedState::Validate() const {
   return Actor.CcState().IsConfused && !Actor.Targeting.IsTargetInSightRange() && Actor.State == BasicStateType::Move;

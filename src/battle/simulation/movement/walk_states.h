@@ -83,7 +83,8 @@ class MoveByCrowdControlState : public LaneState {
 // Back down the lane, until the unit is behind its towers or an ally covers it.
 class MoveByRetreatState final : public MoveByCrowdControlState {
  public:
-  explicit MoveByRetreatState(UnitObject& actor) : MoveByCrowdControlState(actor, MoveStateType::Retreat, CrowdControlType::Retreat) {}
+  explicit MoveByRetreatState(UnitObject& actor)
+      : MoveByCrowdControlState(actor, MoveStateType::Retreat, CrowdControlType::Retreat) {}
 
   bool Validate() const override;
 
