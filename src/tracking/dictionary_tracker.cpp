@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/log.h"
 #include "core/records/reflection.h"
 #include "core/records/scratch_value.h"
 #include "core/records/wire/wire_reader.h"
@@ -12,6 +13,8 @@ namespace velmor {
 namespace {
 
 using enum TrackableDictionaryOperation;
+
+constexpr Logger kLog("Tracking");
 
 constexpr uint32_t kChangeListField = 1;
 constexpr uint32_t kOperationField = 1;
@@ -138,7 +141,10 @@ void IDictionaryTracker::ReadChange(Protobuf::Reader& reader) {
   }
   if (!hasKey && KeyType().Kind == ValueKind::String) reader.Fail("A change has no key");
   // There is no record to store, and inventing a blank one would give the player a card or a chest that is not there.
-  if (!hasValue && StoresValue(operation) && ElementType().Kind == ValueKind::Record) operation = None;
+  if (!hasValue && StoresValue(operation) && ElementType().Kind == ValueKind::Record) {
+    kLog.Warn("Dropped the change of {}, which has no {}", ValueToString(key.Get()), TypeName(ElementType()));
+    operation = None;
+  }
   if (!StoreReceived(operation, key.Data(), value.Data())) {
     reader.Fail(fmt::format("The key {} occurs twice", ValueToString(key.Get())));
   }

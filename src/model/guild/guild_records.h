@@ -5,6 +5,7 @@
 
 #include "core/records/record.h"
 #include "core/time/date_time.h"
+#include "model/digests.h"
 
 // The members of a guild, and what they and its applicants have asked for.
 namespace velmor {
@@ -14,6 +15,8 @@ struct GuildMember {
   int16_t Grade = 0;
   int16_t WeeklyDonationScore = 0;
   VELMOR_RECORD(GuildMember);
+
+  GuildMemberDigest ToDigest() const { return {Uid, Grade, WeeklyDonationScore}; }
 };
 
 // An application as the guild sees it.

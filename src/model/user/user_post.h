@@ -21,6 +21,18 @@ struct UserPost {
   int Value = 0;
   int ValueExtra = 0;
   VELMOR_RECORD(UserPost);
+
+  // The expiry is left unset, for the receiving mailbox to fill in.
+  static UserPost Create(int senderUid, velmor::PostType type, std::string message, DateTime sentTime,
+                         velmor::Goods goods = {});
+
+  velmor::Goods Goods() const { return {GoodsType, Value, ValueExtra}; }
+  DateTime GetExpireDateByGameRule(DateTime sentTime) const;
+  // "n/a" for anything but a gift.
+  std::string GetGoodsName(bool includeAmount) const;
+  std::string GetGoodsAmount() const;
+  // Always "n/a".
+  std::string GetGuildId() const;
 };
 
 }  // namespace velmor

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/log.h"
 #include "core/records/integers.h"
 #include "core/records/protobuf.h"
 #include "core/records/reflection.h"
@@ -20,6 +21,8 @@ namespace {
 using describe::Cast;
 using google::protobuf::internal::WireFormatLite;
 using google::protobuf::io::CodedInputStream;
+
+constexpr Logger kLog("Protobuf");
 
 // How the elements of a packed list of this kind are encoded; Delimited for the kinds that cannot be packed.
 WireType PackedWireType(ValueKind kind) {
@@ -276,7 +279,9 @@ void Reader::ReadMapEntry(ValueRef map) {
   }
   if (!hasKey && map.Type->Key->Kind == ValueKind::String) Fail("An entry has no key");
   // A key that maps to no record is as good as no entry.
-  if (!hasValue && map.Type->Element->Kind == ValueKind::Record) return;
+  if (!hasValue && map.Type->Element->Kind == ValueKind::Record) {
+    return kLog.Warn("Dropped the entry {}, which has no {}", ValueToString(key.Get()), TypeName(*map.Type->Element));
+  }
   if (!map.Type->Map->Add(map.Data, key.Data(), value.Data())) {
     Fail(fmt::format("The key {} occurs twice", ValueToString(key.Get())));
   }

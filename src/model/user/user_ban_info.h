@@ -1,0 +1,21 @@
+// The notice that comes, as JSON text, with a login that is refused because the account is banned.
+#pragma once
+
+#include "core/records/record.h"
+
+namespace velmor {
+
+VELMOR_ENUM(UserBanCode, uint8_t, Normal);
+
+struct UserBanInfo {
+  VELMOR_RECORD(UserBanInfo);
+
+  std::string SaveToJson() const;
+
+  DateTime StartTime;
+  DateTime EndTime;
+  std::string Subject;
+  std::string Reason;
+};
+
+}  // namespace velmor

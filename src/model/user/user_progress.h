@@ -1,0 +1,59 @@
+// Where the player stands with one achievement, quest, daily-reward event or special product. The counters wrap at
+// their own width, as the server's do.
+#pragma once
+
+#include <algorithm>
+
+#include "data/rows/achievement.h"
+
+namespace velmor {
+
+struct UserAchievement {
+  VELMOR_RECORD(UserAchievement);
+
+  // Never lowers it.
+  void SetProgress(int progress) { Progress = std::max(Progress, progress); }
+  void AddProgress(int progress);
+  void ChangeStateIfCompleted(int goal);
+  void Claim() { State = AchievementStateType::Claimed; }
+
+  AchievementStateType State{};
+  int Progress = 0;
+};
+
+struct UserQuest {
+  VELMOR_RECORD(UserQuest);
+
+  // Never lowers it.
+  void SetProgress(uint8_t progress) { Progress = std::max(Progress, progress); }
+  void AddProgress(uint8_t progress) { Progress += progress; }
+  // False when the reward had been taken already.
+  bool SetReceived() { return std::exchange(Received, 1) != 1; }
+
+  uint8_t Progress = 0;
+  DateTime AssignedTime;
+  uint8_t DailyRenewCount = 0;
+  uint8_t Received = 0;
+};
+
+struct UserDailyReward {
+  VELMOR_RECORD(UserDailyReward);
+
+  void IncreaseRewardIndex() { ++RewardIndex; }
+
+  uint8_t RewardIndex = 0;  // The reward that is due, from 0.
+  bool Received = false;
+};
+
+// The purchases of a daily or an event product.
+struct UserSpecialProduct {
+  VELMOR_RECORD(UserSpecialProduct);
+
+  void IncreaseBuyCount(int16_t count) { BuyCount = static_cast<int16_t>(BuyCount + count); }
+
+  int16_t RecentCount = 0;  // Payouts still due from a daily product.
+  int16_t BuyCount = 0;
+  DateTime PurchaseTime;
+};
+
+}  // namespace velmor
