@@ -1,6 +1,7 @@
 // A page of 1,000 visible nodes: 200 cards of a box, a picture, a gauge and a caption. The budget is 1 ms of our own
 // time a frame and 30 draw calls. The driver's share is left out, since in software it would be nearly all.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/render/gl/state.h"
 #include "support/engine/canvas_test.h"
@@ -41,6 +42,7 @@ void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
     engine.Step();
     G::Engine().Draw();
   }
+  if (mode == DisplayMode::None) return;
   state.counters["draw_calls"] = gl::FrameStatistics().DrawCalls;
   state.counters["triangles"] = gl::FrameStatistics().Triangles;
 }

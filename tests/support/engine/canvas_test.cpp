@@ -1,5 +1,7 @@
 #include "support/engine/canvas_test.h"
 
+#include <fmt/format.h>
+
 #include "core/io/file.h"
 #include "support/core/content_folders.h"
 #include "support/core/temp_folder.h"
