@@ -41,6 +41,11 @@ Node* FindChildComponent(Node& node, std::string_view name) {
   return node.FindFirst([&](Node& other) { return other.Name == name; });
 }
 
+Vec3 ToVector3(std::span<const float> numbers) {
+  const auto at = [&](size_t index) { return index < numbers.size() ? numbers[index] : 0.0f; };
+  return {at(0), at(1), at(2)};
+}
+
 Task WaitForSecondsOnFixedStep(float seconds, std::function<bool()> cancelCondition) {
   const float end = G::Time().FixedTime() + seconds;
   while (G::Time().FixedTime() < end) {

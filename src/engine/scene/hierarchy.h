@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <span>
 #include <string_view>
 
 #include "core/tasks/task.h"
@@ -34,6 +34,9 @@ T* FindChildComponent(Node& node, std::string_view name) {
   const Node* found = node.FindFirst([&](Node& other) { return other.Name == name && other.GetComponent<T>(); });
   return found ? found->GetComponent<T>() : nullptr;
 }
+
+// A position or rotation as data lists it: a missing number counts 0, and any after the third is ignored.
+Vec3 ToVector3(std::span<const float> numbers);
 
 // Waits on the fixed-step clock. A condition is asked after every step, and the wait ends once it is false.
 Task WaitForSecondsOnFixedStep(float seconds, std::function<bool()> cancelCondition = {});
