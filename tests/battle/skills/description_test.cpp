@@ -79,7 +79,8 @@ TEST_F(SkillFiles, AbsentMembersTakeTheFilesDefaultsAndNotThoseOfCode) {
 TEST_F(SkillFiles, ABrokenFileIsRefusedByNameAndReadAgainNextTime) {
   const auto control = [](std::string_view description) {
     return WithBehaviours(fmt::format(R"({{"$type": "BehaviourDescBuff", "ActionDescriptionOnDefaultAttack":
-        {{"BehaviourDescriptions": [{{"$type": "BehaviourDescCrowdControl", "Desc": {}}}]}}}})", description));
+        {{"BehaviourDescriptions": [{{"$type": "BehaviourDescCrowdControl", "Desc": {}}}]}}}})",
+                                      description));
   };
   const auto filter = [](std::string_view entry) {
     return fmt::format(R"({{"SkillTrigger": {{"TargetDescription": {{"Filters": [{}]}}}}}})", entry);
@@ -149,7 +150,8 @@ TEST_F(SkillFiles, ASpawnSpellKnowsAndPreloadsItsUnit) {
   data.Table<Unit>(R"([{"Id": 200001, "FunctionTypes": ["Opening", "DefencePrefer"]}])");
   const std::string spawn = R"({"$type": "BehaviourDescSpawnUnits", "UnitId": 200001})";
   files["1.json"] = WithBehaviours(spawn);
-  files["2.json"] = WithBehaviours(R"({"$type": "BehaviourDescReturnToBase", "BehaviourDescsOnReturnToBase": [)" + spawn + "]}");
+  files["2.json"] =
+      WithBehaviours(R"({"$type": "BehaviourDescReturnToBase", "BehaviourDescsOnReturnToBase": [)" + spawn + "]}");
   files["200001.json"] = R"({"SpawnDesc": {}})";
 
   SpellCard card;

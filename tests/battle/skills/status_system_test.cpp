@@ -70,9 +70,9 @@ TEST_F(Status, NamesAddUpAndTheSameNameReplaces) {
 
 TEST_F(Status, SomeTypesHaveLimits) {
   const std::tuple<StatusType, float, float> cases[] = {
-      {Armor, -500, -99},          {MagicResistance, -500, -99},          {AttackSpeed, 0, 0.1f},
-      {AttackSpeed, 9, 2.5f},      {SpellCooldownReduction, 1, 0.4f},     {ManaRegenerationSpeed, 9, 3},
-      {MoveSpeed, -5, -5},         {ChampionManaRegenerationSpeed, 9, 2},
+      {Armor, -500, -99},     {MagicResistance, -500, -99},          {AttackSpeed, 0, 0.1f},
+      {AttackSpeed, 9, 2.5f}, {SpellCooldownReduction, 1, 0.4f},     {ManaRegenerationSpeed, 9, 3},
+      {MoveSpeed, -5, -5},    {ChampionManaRegenerationSpeed, 9, 2},
   };
   for (const auto& [type, change, expected] : cases) {
     StatusSystem status = Make();
