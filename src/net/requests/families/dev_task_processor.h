@@ -1,0 +1,21 @@
+// The developer tools' cheats. Whoever offers them checks the permission, and online the server does. One that has
+// nothing left to give, like experience at the highest level, fails quietly.
+#pragma once
+
+#include "data/enums/user_tutorial.h"
+#include "data/goods/goods.h"
+#include "net/requests/operation.h"
+
+namespace velmor::DevTaskProcessor {
+
+Operation<> ProcessDevGainGoods(Goods goods);
+Operation<> ProcessDevGainExp(int amount);
+Operation<> ProcessDevIncreaseRating(int16_t amount);
+Operation<> ProcessDevGainChest(int slotId);
+Operation<> ProcessDevGainHonorChestPoint();
+Operation<> ProcessDevGainFreeChestCount();
+Operation<> ProcessDevGainAllItems();
+// Completes that step and those before it, with their rewards. Succeeds when any of them did.
+Operation<> ProcessDevSkipTutorial(UserTutorial tutorialType);
+
+}  // namespace velmor::DevTaskProcessor

@@ -1,0 +1,31 @@
+// What follows when the user or the guild changes: the change events, the badges, the main menu's flags and the
+// player's own cache entries. It is one routine for the server's change sets and for the offline game's.
+#pragma once
+
+#include <optional>
+
+#include "data/enums/server_data.h"
+#include "model/player_state.h"
+
+namespace velmor {
+
+// For analytics, after all other events of a change that came from the server.
+struct UserContextChangeAppliedEvent {
+  const TrackableUserContextTracker& Tracker;
+  const velmor::UserContextSnapshot& UserContextSnapshot;
+  ResourceAnalyticsType AnalyticsType;
+};
+
+enum class ChangeOrigin { Server, Offline };
+
+// For a change that `G::Uc()` already shows.
+void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin);
+
+namespace G {
+
+// Both ignore absent data. Faulty data throws SerializationError, and then nothing has changed.
+void ApplyUserContextChange(const std::optional<Bytes>& changeData, ResourceAnalyticsType analyticsType);
+void ApplyGuildContextChange(const std::optional<Bytes>& changeData);
+
+}  // namespace G
+}  // namespace velmor
