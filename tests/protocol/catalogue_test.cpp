@@ -19,6 +19,8 @@ namespace {
 // Gives every member, at any depth, a value other than its default.
 void Fill(ValueRef value, int& counter) {
   const ValueType& type = *value.Type;
+  // In documents goods are a text, which has a count only for cards.
+  if (value.Is<Goods>()) return CopyValue(value, ValueOf(Goods::ChampionCard(110001, ++counter)));
   switch (type.Kind) {
     case ValueKind::Bool:
       return SetFromText(value, "true");
