@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle/ai/team_ai_state_context.h"
+#include "data/rows/spell_card.h"
 #include "support/battle/staged_room.h"
 
 namespace velmor {
@@ -13,6 +13,7 @@ constexpr float kLongestBattle = 190;
 class WholeBattleTest : public BattleTest {
  protected:
   WholeBattleTest() {
+    Content.Data.Row<SpellCard>(kRecruit).AiValue = 50;
     Options.Context.PlayAlone = true;
     for (PlayerTeamData& team : Options.Context.TeamDatas) team.SessionReleased = true;
   }

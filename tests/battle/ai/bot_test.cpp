@@ -1,0 +1,233 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "battle/ai/ai_actions.h"
+#include "battle/ai/ai_positions.h"
+#include "battle/ai/ai_trigger_conditions.h"
+#include "battle/ai/team_ai_state_context.h"
+#include "core/records/json_helper.h"
+#include "data/rows/ai.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/unit.h"
+#include "support/battle/staged_battle.h"
+#include "support/core/log_capture.h"
+#include "support/core/near.h"
+
+namespace velmor {
+namespace {
+
+using namespace staged;
+using testing::ElementsAre;
+
+struct Casts : GameControlListener {
+  std::vector<int> Spells;
+  std::vector<Vec3> Positions;
+
+  void OnSpellCardCasted(int, int spellId, int, bool, Vec3 position) override {
+    Spells.push_back(spellId);
+    Positions.push_back(position);
+  }
+};
+
+// The bot plays the right side, with its whole deck in hand and a steady aim.
+class BotTest : public BattleTest {
+ protected:
+  BotTest() {
+    Options.Context.PlayAlone = true;
+    Content.Data.Rule().BattleSpellCardSlotCount = 6;
+    Row().ShakeCastPosition = 0;
+    Row().RandomAiValueForSpell = 0;
+  }
+
+  Ai& Row() { return Content.Data.Row<Ai>(kAi); }
+  TeamAiStateContext& Bot() { return *Right().AiStateContext; }
+  UnitObject& Enemy(int unitId, float x, float z = 5) { return Battle().Spawn(Left(), unitId, x, z); }
+
+  AiArgument Assess() {
+    AiArgument ai{Right(), Row(), Bot().Dice};
+    ai.Assess();
+    return ai;
+  }
+
+  // Leaves the bot nothing but this script.
+  void Script(std::string_view conditions, std::string_view actions) {
+    Content.Data.Table<AiTrigger>(
+        fmt::format(R"([{{"Id": 1, "SummonerId": -1, "LimitTime": 10, "Conditions": [{}], "Actions": [{}]}}])",
+                    conditions, actions));
+    Content.Data.Rule(R"({"AiManaCostValuation": 1000, "ManaRegenerationAmountPerTick": 0})");
+    Row().AiTriggerIds = {99, 1};
+  }
+
+  static std::string CastAction(int spellId, std::string_view where) {
+    return fmt::format(R"({{"$type": "AiTriggerActionCastSpell", "SpellId": {}, "SpellPositionType": "{}"}})", spellId,
+                       where);
+  }
+};
+
+TEST_F(BotTest, FocusesOnTheBusierLineUnlessAnEnemySnowballs) {
+  Content.Data.Row<Unit>(kWalker).FunctionTypes = {UnitFunctionTypeFlag::Snowball};
+  Enemy(kDummy, 10, -5);
+  Enemy(kDummy, 10, -5);
+  const AiArgument ai = Assess();
+  EXPECT_EQ(ai.AiForcusedLine, BattleLine::BottomLine);
+  // A tower, the summoner on the middle line, and 1 of noise.
+  EXPECT_EQ(ai.AiFocusedLinePower, 21);
+  EXPECT_EQ(ai.OtherTeamFocusedLinePower, 41);
+  EXPECT_TRUE(ai.IsDefenceState);
+
+  Enemy(kWalker, -10);
+  EXPECT_EQ(Assess().AiForcusedLine, BattleLine::TopLine);
+  EXPECT_FALSE(Assess().IsDefenceState);
+}
+
+TEST_F(BotTest, RestsWhenFarBehindUntilItsBaseIsAttackedOrItsManaIsFull) {
+  Content.Data.Rule().AiCombatPowerValueFromFightingToRest = 10;
+  UnitObject& enemy = Enemy(kDummy, -10);
+  EXPECT_EQ(Assess().State, AiStateType::Fighting);
+  Enemy(kDummy, -10);
+  const AiArgument resting = Assess();
+  EXPECT_EQ(resting.State, AiStateType::Rest);
+  EXPECT_FALSE(AiAction::ChooseSpell(resting));
+  EXPECT_EQ(resting.GetNextState(), AiStateType::Rest);
+
+  Right().Mana.TotalMana = 1000;
+  EXPECT_EQ(resting.GetNextState(), AiStateType::Fighting);
+  Right().Mana.TotalMana = 0;
+  Right().GuardTowers[1]->CurrentTarget = &enemy;
+  EXPECT_EQ(resting.GetNextState(), AiStateType::Fighting);
+}
+
+TEST_F(BotTest, AimsAnAreaSpellAtTheCrowdIfThatIsWorthItsMana) {
+  Content.Data.Row<SpellCard>(kZap).AiValue = 0;
+  for (float x : {-2.0f, 1.0f, 4.0f}) Enemy(kDummy, x);
+  const auto choice = AiAction::ChooseSpell(Assess());
+  ASSERT_TRUE(choice);
+  EXPECT_THAT(choice->Position, Near(1, 0, 5));
+
+  Content.Data.Rule().AiManaCostValuation = 23;
+  EXPECT_FALSE(AiAction::ChooseSpell(Assess()));
+  Right().Mana.TotalMana = 1000;
+  EXPECT_TRUE(AiAction::ChooseSpell(Assess()));
+}
+
+TEST_F(BotTest, CountsTokensOnlyInNumbersAndAvoidsTheLineItIsWeakOn) {
+  using enum UnitCounterTypeFlag;
+  Content.Data.Rule().AiValidTokenUnitCount = 3;
+  Content.Data.Row<Unit>(kDummy).CounterTypes = {Token};
+  UnitList tokens{&Enemy(kDummy, 0), &Enemy(kDummy, 0)};
+  const AiUtil::FrontSearch search{.Mode = AiUtil::LineSearchMode::OtherLineIfCounterTypeCondition,
+                                   .Unfavorable = Token};
+  EXPECT_EQ(AiUtil::GetTargetCountByCounterType(tokens, Token | Large), 0);
+  EXPECT_EQ(AiUtil::ChooseLine(Assess(), search), BattleLine::TopLine);
+  tokens.push_back(&Enemy(kDummy, 0));
+  EXPECT_EQ(AiUtil::GetTargetCountByCounterType(tokens, Token | Large), 6);
+  EXPECT_EQ(AiUtil::ChooseLine(Assess(), search), BattleLine::BottomLine);
+}
+
+TEST_F(BotTest, PlacesAUnitByItsRole) {
+  using enum UnitFunctionTypeFlag;
+  Battle().Spawn(Right(), kWalker, 12, 5);
+  const auto placeAs = [&](UnitFunctionTypeFlag role, const AiArgument& ai) {
+    Content.Data.Row<Unit>(kArcherUnit).FunctionTypes = {role};
+    return AiUtil::GetSpawnPositionOfChampion(ai, Right().BattleChampionCards[1]).value();
+  };
+  AiArgument ai = Assess();
+  EXPECT_THAT(placeAs(None, ai), Near(12 + 4.698f, 0, 5 - 1.71f));
+  EXPECT_THAT(placeAs(Aggressive, ai), Near(4, 0, 5));
+  ai.OtherTeamUnits.clear();
+  EXPECT_THAT(placeAs(Charge, ai), Near(4, 0, 0));
+  ai.IsOpeningState = true;
+  EXPECT_EQ(placeAs(None, ai).x, 30);
+}
+
+TEST_F(BotTest, SpawnsAChampionAndUsesItsSkillOnceItIsCharged) {
+  Script({}, {});
+  const UnitChampion& knight = Right().BattleChampionCards[0].Champion;
+  const UnitChampion& archer = Right().BattleChampionCards[1].Champion;
+  Battle().RunSeconds(1);
+  EXPECT_NE(knight.IsDespawned(), archer.IsDespawned());
+  const UnitChampion& champion = knight.IsDespawned() ? archer : knight;
+  ASSERT_TRUE(Battle().RunUntil([&] { return champion.Charge.Progress() > 0.9f; }));
+  EXPECT_TRUE(Battle().RunUntil([&] { return champion.Charge.Progress() < 0.1f; }, 3));
+}
+
+TEST_F(BotTest, AScriptRunsInOrderUpToAFailureAndAsOftenAsItsLimitInEveryBattle) {
+  Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
+         fmt::format("{}, {}, {}, {}", CastAction(kBlast, "EnemySummoner"),
+                     CastAction(kBlastToo, "PreviousActionPosition"), CastAction(kRecruit, "Summoner"),
+                     CastAction(kZap, "Normal")));
+  for (int round = 0; round < 2; ++round) {
+    StagedBattle battle(Options);
+    Casts casts;
+    battle.AddListener(casts);
+    battle.Start();
+    battle.RunSeconds(5);
+    EXPECT_THAT(casts.Spells, ElementsAre(kBlast, kBlastToo));
+    EXPECT_THAT(casts.Positions, testing::Each(Near(-27, 0, 0)));
+  }
+}
+
+TEST_F(BotTest, ABrokenScriptIsReportedOnceAndTheBotPlaysOn) {
+  ExpectError("Invalid SpellPositionType in AiTriggerAction: None");
+  Script({}, CastAction(kBlast, "None"));
+  const LogCapture log;
+  Battle().RunSeconds(5);
+  EXPECT_EQ(log.Count("Invalid SpellPositionType"), 1);
+  EXPECT_LT(Right().Mana.TotalChampionMana, 100);
+}
+
+TEST_F(BotTest, TestsEachKindOfCondition) {
+  Row().AiStartDelay = {60};
+  Battle().Run(1);
+  Enemy(kDummy, 0);
+  Left().GuardTowers[0]->Hp = 250;
+  Battle().SpawnChampion(Right(), kKnightUnit, 10).Charge.UpdateActiveCoolTimeProgress(1, false);
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      // The kind, members with which it holds, and members with which it does not.
+      {"ManaReady", R"("Amount": 5)", R"("Amount": 6)"},
+      {"SpellReady", R"("SpellId": 120001)", R"("SpellId": 120007)"},
+      {"ChampionReady", R"("ChampionId": -1)", R"("ChampionId": 110001)"},
+      {"ChampionInCool", R"("ChampionId": 110001)", R"("ChampionId": 110002)"},
+      {"ActiveSkillReady", R"("ChampionId": 110001)", R"("ChampionId": 110002)"},
+      {"AiState", R"("StateType": "Fighting")", R"("StateType": "Rest")"},
+      {"LineState", R"("TriggerLine": "Both", "TriggerTeam": "OtherTeam", "ValueMin": 52, "ValueMax": 52)",
+       R"("TriggerLine": "OtherLine", "TriggerTeam": "Both", "ValueMin": 43, "ValueMax": 99)"},
+      {"WeakHonorBuilding", R"("Value": 0.5)", R"("Value": 0.5, "SummonerOnly": true)"},
+      {"EnemyGuardTowerCount", R"("Value": 2)", R"("Value": 1)"},
+      {"PlayTime", R"("ValueMax": 1)", R"("ValueMin": 1, "ValueMax": 2)"},
+  };
+  const auto holds = [&](std::string_view kind, std::string_view members) {
+    const std::string json = fmt::format(R"({{"$type": "AiTriggerCondition{}", {}}})", kind, members);
+    return CheckAiTriggerCondition(Assess(),
+                                   *JsonHelper::DeserializeObject<std::shared_ptr<const AiTriggerCondition>>(json), 0);
+  };
+  for (const auto& [kind, fitting, unfitting] : cases) {
+    EXPECT_TRUE(holds(kind, fitting)) << kind;
+    EXPECT_FALSE(holds(kind, unfitting)) << kind;
+  }
+}
+
+TEST_F(BotTest, ALeadSlowsItDownOnlyAgainstAPlayerPastTheLessons) {
+  Content.Data.Rule().InitManaBarCount = 10;
+  Row().CarelessFactor = 2;
+  const auto castsAfterTakingATower = [&](UserTutorial progress) {
+    Options.Context.CompletedTutorials = progress;
+    StagedBattle battle(Options);
+    Casts casts;
+    battle.AddListener(casts);
+    battle.Start();
+    battle.Kill(*battle.Left().GuardTowers[0]);
+    battle.RunSeconds(6);
+    return casts.Spells.size();
+  };
+  EXPECT_GE(castsAfterTakingATower(UserTutorial::None), 2 * castsAfterTakingATower(UserTutorial::TutorialAll));
+}
+
+TEST_F(BotTest, WithoutARowItDoesNothing) {
+  Options.Context.TeamDatas[1].AiId = 99;
+  Battle().RunSeconds(6);
+  EXPECT_EQ(Right().Mana.TotalMana, 1000);
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "battle/simulation/control/battle_setup_check.h"
+#include "data/rows/summoner_card.h"
+#include "support/battle/staged_room.h"
+#include "support/core/log_capture.h"
+
+namespace velmor {
+namespace {
+
+using namespace staged;
+using testing::ElementsAre;
+using testing::Pair;
+
+struct Timeline : GameControlListener, BattleView {
+  const GameController* Battle = nullptr;
+  // Each with the tick whose work raised it.
+  std::vector<std::pair<int, int>> Seconds;
+  std::vector<std::pair<int, int>> Phases;
+  int Finishes = 0;
+  int Pauses = 0;
+  int EndSequences = 0;
+
+  void OnPlayTimeEachSecond(int seconds) override { Seconds.emplace_back(Battle->Clock.GameControlTick - 1, seconds); }
+  void OnPhaseLevelUpdated(uint8_t level) override { Phases.emplace_back(Battle->Clock.GameControlTick - 1, level); }
+  void OnBattleFinished() override { ++Finishes; }
+  void OnGamePaused(int, int64_t) override { ++Pauses; }
+  void PlayEndSequence(const UnitObject&) override { ++EndSequences; }
+};
+
+class ControllerTest : public testing::Test {
+ protected:
+  staged::Content Content;
+  Timeline Seen;
+  StagedBattle Battle{{.View = &Seen}};
+  std::optional<RbFinishGame> Finish;
+
+  ControllerTest() {
+    Seen.Battle = &Battle;
+    Battle.UiHandler = &Seen;
+    Battle.Offline.Finished.Add(&Battle, [this](const RbFinishGame& finish) { Finish = finish; });
+  }
+
+  void Pause(int uid, double seconds) { Battle.PauseGame(uid, Battle.Now.AddSeconds(seconds).Ticks); }
+  bool RunToEnd() {
+    return Battle.RunUntil([&] { return Battle.IsBattleFinished(); }, 200);
+  }
+};
+
+// The expected values come from a separate implementation of the published algorithm.
+TEST(BattleRandomTest, KeepsItsSequenceForEverySeed) {
+  const auto draws = [](int seed) {
+    BattleRandom random(seed);
+    return std::vector{random.NextIndex(100000), random.NextIndex(100000), random.NextIndex(100000)};
+  };
+  EXPECT_THAT(draws(7), ElementsAre(4519, 91563, 67819));
+  EXPECT_THAT(draws(2000000000), ElementsAre(37255, 18129, 16859));
+  EXPECT_EQ(draws(-7), draws(7));
+  EXPECT_EQ(draws(INT_MIN), draws(INT_MAX));
+}
+
+TEST_F(ControllerTest, CountsSecondsAndPhasesAndTimesOutAsADraw) {
+  Battle.Start();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_THAT(std::span(Seen.Seconds).first(3), ElementsAre(Pair(0, 0), Pair(30, 0), Pair(60, 1)));
+  EXPECT_THAT(Seen.Phases, ElementsAre(Pair(-1, 1), Pair(1800, 2), Pair(3600, 3)));
+  EXPECT_EQ(Battle.Clock.GameControlTick, 30 * 181 + 2);
+  EXPECT_EQ(Finish->WinnerSide, TeamSide::None);
+  EXPECT_EQ(Finish->EndType, BattleEndType::Timeout);
+}
+
+TEST_F(ControllerTest, ATimeOutGoesToMoreTowersAndScoresWhatEachSideTook) {
+  Battle.Start();
+  Battle.Kill(*Battle.Left().GuardTowers[0]);
+  for (UnitObject* tower : Battle.Right().GuardTowers) Battle.Kill(*tower);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Finish->WinnerSide, TeamSide::PlayerLeft);
+  EXPECT_THAT(Finish->HonorChestPointMap, ElementsAre(Pair(TeamSide::PlayerLeft, 2), Pair(TeamSide::PlayerRight, 1)));
+}
+
+TEST_F(ControllerTest, OnlyTheFirstTriggerAndTheFirstFinishCount) {
+  Battle.Start();
+  Battle.Kill(*Battle.Right().Summoner);
+  Battle.OnGiveUp();
+  Battle.Run(1);
+  RbFinishGame late;
+  late.WinnerSide = TeamSide::PlayerRight;
+  Battle.Receive(late);
+  Battle.StartGame(Battle.Now);
+  Battle.RunSeconds(5);
+
+  EXPECT_TRUE(Battle.IsBattleFinished());
+  EXPECT_EQ(Battle.Context.WinnerSide, TeamSide::PlayerLeft);
+  EXPECT_EQ(Finish->HonorChestPointMap.at(TeamSide::PlayerLeft), 3);
+  EXPECT_EQ(Seen.Finishes, 1);
+  EXPECT_EQ(Seen.EndSequences, 1);
+  EXPECT_TRUE(Battle.Right().Summoner->IsDespawned());
+}
+
+TEST_F(ControllerTest, ALateStartCatchesUpInHalfSteps) {
+  Battle.StartGame(Battle.Now.AddSeconds(-1));
+  EXPECT_EQ(Battle.GetExecutionGameControlTick(0.5f), 36);
+  int halfSteps = 0;
+  for (; Battle.Clock.FixedStep == kCatchUpStep; ++halfSteps) Battle.Run(1);
+  EXPECT_EQ(halfSteps, 15);
+  EXPECT_EQ(Battle.GetExecutionGameControlTick(0.5f), 15 + 18);
+}
+
+TEST_F(ControllerTest, ABattleThatIsLeftWhileWaitingNeverStarts) {
+  Battle.StartGame(Battle.Now.AddSeconds(2));
+  Battle.ExitGame();
+  Battle.RunSeconds(4);
+  EXPECT_TRUE(Battle.IsBattleFinished());
+  EXPECT_EQ(Battle.Clock.GameControlTick, 0);
+  EXPECT_EQ(Seen.EndSequences, 0);
+}
+
+TEST_F(ControllerTest, AnOpponentWhoLeavesDuringLoadingLoses) {
+  RcUserReleased released;
+  released.ReleasedUserUid = kRightId;
+  Battle.Receive(released);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Finish->WinnerSide, TeamSide::PlayerLeft);
+  EXPECT_EQ(Finish->EndType, BattleEndType::UserLeft);
+}
+
+TEST_F(ControllerTest, APauseHoldsTicksAndUnitsUntilItIsResumedOrRunsOut) {
+  Battle.Start();
+  const UnitObject& walker = Battle.Spawn(Battle.Left(), kWalker, -10);
+  Pause(kRightId, 5);
+  Pause(kRightId, 10);
+  Battle.RunSeconds(8);
+  EXPECT_EQ(Seen.Pauses, 1);
+  EXPECT_EQ(Battle.Clock.GameControlTick, 0);
+  EXPECT_EQ(walker.Position.x, -10);
+
+  Battle.Receive(RcResumeGame());
+  Battle.RunSeconds(5);
+  EXPECT_EQ(Battle.Clock.GameControlTick, 150);
+
+  Pause(kRightId, 5);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Finish->WinnerSide, TeamSide::PlayerLeft);
+  EXPECT_EQ(Finish->EndType, BattleEndType::DisconnectTimeout);
+}
+
+TEST_F(ControllerTest, TheLocalPlayerHasThirtySecondsToReconnect) {
+  StagedRoom room;
+  room.Master.OnConnectionClosed();
+  room.Guest.OnConnectionClosed();
+  room.Run(29 * 30);
+  room.Master.OnReconnected();
+  EXPECT_FALSE(room.GuestSeat.HasTimedOut);
+  room.Run(2 * 30);
+  EXPECT_TRUE(room.GuestSeat.HasTimedOut);
+  EXPECT_FALSE(room.MasterSeat.HasTimedOut);
+  EXPECT_TRUE(room.Master.IsGamePaused());
+}
+
+TEST_F(ControllerTest, FallenTowersOpenTheirLaneAndWakeTheSummoner) {
+  Battle.Start();
+  const auto canSpawnAt = [&](float z) { return Battle.Map.IsInSpawnablePolygon({10, z}, TeamSide::PlayerLeft); };
+  EXPECT_FALSE(Battle.Right().Summoner->CanAttack);
+  Battle.Kill(*Battle.Right().GuardTowers[1]);
+  EXPECT_TRUE(canSpawnAt(-5));
+  EXPECT_FALSE(canSpawnAt(5));
+  EXPECT_TRUE(Battle.Right().Summoner->CanAttack);
+  Battle.Kill(*Battle.Right().GuardTowers[0]);
+  EXPECT_TRUE(Battle.Map.IsFullExtend(TeamSide::PlayerLeft));
+  EXPECT_FALSE(Battle.Map.IsFullExtend(TeamSide::PlayerRight));
+}
+
+TEST_F(ControllerTest, ASummonerWithoutTowersFightsAndIsOpenFromTheStart) {
+  Content.Data.Row<SummonerCard>(kSummonerCard).GuardTowerUnitId = 0;
+  const StagedBattle battle;
+  EXPECT_TRUE(battle.Left().GuardTowers.empty());
+  EXPECT_TRUE(battle.Left().Summoner->CanAttack);
+  EXPECT_TRUE(battle.Map.IsFullExtend(TeamSide::PlayerRight));
+}
+
+TEST_F(ControllerTest, RefusesTeamDataThatDoesNotFit) {
+  const std::function<void(PlayerTeamData&)> faults[] = {
+      [](auto& team) { team.BaseObjectSettingIndex = 2; },
+      [](auto& team) { team.SummonerCardInfo.reset(); },
+      [](auto& team) { team.SummonerCardInfo->TableId = 5; },
+      [](auto& team) { team.SummonerCardInfo->GuardTowerObjIds[1] = 5; },
+      [](auto& team) { team.ChampionCardInfos[0].TableId = 5; },
+      [](auto& team) { team.SpellCardIds[0] = 5; },
+      [](auto& team) { team.SpellCardIds = {kBlast, kZap, 0, kRecruit, kUltimate}; },
+      [](auto& team) { team.RuneIds = {5}; },
+      [](auto& team) { team.Id = 9; },
+      [](auto& team) { team.Side = TeamSide::PlayerRight; },
+  };
+  for (const auto& fault : faults) {
+    Options options;
+    fault(options.Context.TeamDatas[0]);
+    EXPECT_THROW(StagedBattle{options}, InvalidBattleSetup) << "fault " << &fault - faults;
+  }
+}
+
+TEST_F(ControllerTest, ARejoiningClientJumpsAheadAndRunsWhatItMissed) {
+  StagedRoom room;
+  room.Run(30);
+  room.GuestSeat.IsConnected = false;
+  room.Master.PlayChampionCard(room.Master.Left().BattleChampionCards[0], {-10, 0, 5});
+  room.Run(60);
+  room.GuestSeat.IsConnected = true;
+  room.Master.Receive(RcRequestSyncBattle());
+  room.Run(3);
+
+  EXPECT_FALSE(room.Guest.Left().BattleChampionCards[0].Champion.IsDespawned());
+  EXPECT_NEAR(room.Guest.Clock.GameControlTick, room.Master.Clock.GameControlTick, room.Latency);
+  EXPECT_TRUE(dynamic_cast<RcBattleSynchronized*>(room.Sent.back().get()));
+}
+
+TEST_F(ControllerTest, RefusesASyncFromNobodyOrFromBeyondTheEnd) {
+  ExpectError("Invalid battle state");
+  Battle.Start();
+  Battle.OnSyncBattle(99, 10, {});
+  Battle.OnSyncBattle(kRightId, INT_MAX, {});
+  EXPECT_EQ(Battle.Clock.GameControlTick, 0);
+  EXPECT_TRUE(Battle.Context.IsMaster());
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "battle/simulation/movement/move_system.h"
+#include "battle/simulation/movement/walk_states.h"
+#include "support/battle/staged_battle.h"
+#include "support/core/near.h"
+
+namespace velmor {
+namespace {
+
+using namespace staged;
+
+class MovementTest : public BattleTest {
+ protected:
+  UnitObject& Walker(float x, float z = 5) { return Battle().Spawn(Left(), kWalker, x, z); }
+
+  static bool Dash(UnitObject& unit, Vec3 way, float seconds) {
+    return unit.MoveSystem->TryChangeState(MoveStateType::Action,
+                                           {.Destination = unit.Position + way, .DurationSeconds = seconds});
+  }
+};
+
+TEST_F(MovementTest, FollowsTheNearerLaneKeepingItsPlaceAcrossIt) {
+  const UnitObject& upper = Walker(-12, 6);
+  const UnitObject& lower = Walker(-12, -9);
+  Battle().RunSeconds(8);
+  EXPECT_THAT(upper.Position, Near(12, 0, 6));
+  EXPECT_NEAR(lower.Position.z, -7, 0.2f);
+  EXPECT_THAT(upper.PredictedPosition(), Near(12.3f, 0, 6));
+}
+
+TEST_F(MovementTest, TurnsTheShortWayTwelveDegreesAStep) {
+  UnitObject& tower = *Left().GuardTowers[0];
+  tower.CanAttack = false;
+  tower.LookAtFowardSmoothly({-1, 0, 0.1f});
+  Battle().Run(5);
+  EXPECT_THAT(tower.Facing, Near(0.5f, 0, 0.866f));
+  Battle().Run(10);
+  EXPECT_EQ(tower.Facing, tower.EndFoward);
+}
+
+TEST_F(MovementTest, SteersAroundNeighbours) {
+  UnitObject& unit = Walker(0, 0);
+  unit.Radius = 1;
+  UnitObject& neighbour = Walker(0, 1);
+  const auto avoid = [&](Vec3 position) { return neighbour.Position = position, GetAvoidVector(unit, kRight, 2); };
+  EXPECT_THAT(avoid({0, 0, 1}), Near(0, 0, -2));
+  EXPECT_THAT(avoid({1, 0, 0}), Near(-1.732f, 0, -1));
+  EXPECT_THAT(avoid({-1, 0, -0.1f}), Near(0, 0, 2));
+  EXPECT_THAT(avoid({2, 0, 0}), Near(0, 0, 0));
+}
+
+TEST_F(MovementTest, EveryDashEnds) {
+  for (const auto& [distance, seconds, steps] :
+       {std::tuple{4.0f, 0.5f, 16}, {0.0f, 0.5f, 1}, {0.0f, 0.0f, 1}, {4.0f, 0.0f, 1}}) {
+    UnitObject& dummy = Battle().Spawn(Left(), kDummy, -10);
+    Dash(dummy, kRight * distance, seconds);
+    Battle().Run(steps + 1);
+    EXPECT_THAT(dummy.Position, Near(-10 + distance, 0, 5));
+    EXPECT_NE(dummy.MoveSystem->StateType(), MoveStateType::Action);
+    dummy.OnDespawn(true, 0);
+  }
+  UnitObject& teleported = Battle().Spawn(Left(), kDummy, -10);
+  Dash(teleported, kRight * 4.0f, 0.5f);
+  teleported.Place({0, 0, -5});
+  Battle().RunSeconds(1);
+  EXPECT_THAT(teleported.Position, Near(0, 0, -5));
+}
+
+TEST_F(MovementTest, AKnockBackFliesStopsAtTheEdgeAndGivesWayToNothing) {
+  UnitObject& unit = Walker(28, 9);
+  Battle().ApplyCrowdControl(unit, "Airborne", 2, R"("MoveHeight": 2, "MoveDistance": 5, "MoveDurationSeconds": 1,)");
+  Battle().Run(15);
+  EXPECT_THAT(unit.Position, Near(29, 2, 9));
+  EXPECT_FALSE(Dash(unit, kRight, 1));
+  Battle().Run(30);
+  EXPECT_THAT(unit.Position, Near(30, 0, 9));
+}
+
+TEST_F(MovementTest, AFlightEndsWithTheUnit) {
+  UnitChampion& knight = Battle().SpawnChampion(Left(), kKnightUnit, -10);
+  Battle().ApplyCrowdControl(knight, "Airborne", 2, R"("MoveHeight": 2, "MoveDistance": 5, "MoveDurationSeconds": 1,)");
+  Battle().Run(10);
+  knight.OnDespawn(true, 0);
+  Battle().SpawnChampion(Left(), kKnightUnit, -10, -5);
+  Battle().Run(10);
+  EXPECT_THAT(knight.Position, Near(-9, 0, -5));
+}
+
+TEST_F(MovementTest, AChargeTakesOverWhenTheFearEnds) {
+  UnitObject& unit = Walker(-5);
+  Battle().ApplyCrowdControl(unit, "Charged", 2, R"("MoveSpeedFactor": 1,)");
+  Battle().ApplyCrowdControl(unit, "Feared", 1, R"("MoveSpeedFactor": -0.5,)");
+  for (float x : {-6.5f, -0.5f, 2.5f}) {
+    Battle().RunSeconds(1);
+    EXPECT_NEAR(unit.Position.x, x, 0.3f);
+  }
+}
+
+TEST_F(MovementTest, ARetreatEndsBehindAnAllyOrBehindTheTowers) {
+  const auto retreatFrom = [&](float z) {
+    UnitObject& unit = Walker(0, z);
+    Battle().ApplyCrowdControl(unit, "Retreat", 60, R"("MinimumRetreatDistance": 3,)");
+    Battle().RunUntil([&] { return !unit.HasCc(CrowdControlType::Retreat); });
+    return unit.Position.x;
+  };
+  Battle().Spawn(Left(), kDummy, -8, 8);
+  EXPECT_NEAR(retreatFrom(5), -9.5f, 0.3f);
+  EXPECT_NEAR(retreatFrom(-6.5f), -21.5f, 0.3f);
+}
+
+}  // namespace
+}  // namespace velmor
