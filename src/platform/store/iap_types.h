@@ -1,0 +1,45 @@
+// A purchase for money and the outcome of its steps, in the same form whichever store took the payment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmor {
+
+struct InAppPurchaseTemplate {
+  // A row of the shop's products; 0 when none matches.
+  int ProductId = 0;
+  // The game server's number for this purchase.
+  int64_t Tid = 0;
+  float Price = 0;
+  std::string PriceCurrencyCode;
+  std::string ReceiptKey;
+  std::string ReceiptEncrypted;
+  // Exactly as the store signed it.
+  std::string ReceiptJson;
+  std::string StoreProductId;
+  // When found unfinished, it still holds enough for the server to verify.
+  bool IsResumable = false;
+  std::string Date;
+
+  // For the log, so with no part of the receipt.
+  std::string ToString() const;
+
+  bool operator==(const InAppPurchaseTemplate&) const = default;
+};
+
+enum class IapResponseCode { Ok = 0, Fail = -1, UserCanceled = -2 };
+
+struct IapResponse {
+  IapResponseCode Code = IapResponseCode::Fail;
+  std::string Message;
+
+  bool IsSucceeded() const { return Code == IapResponseCode::Ok; }
+};
+
+struct IapBillingResult {
+  IapResponse Response;
+  InAppPurchaseTemplate Purchase;
+};
+
+}  // namespace velmor

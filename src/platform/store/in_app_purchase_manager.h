@@ -1,0 +1,45 @@
+// Purchases for real money. The game server numbers the purchase, the store takes the payment, the server verifies the
+// receipt and grants the goods, and only then is the store's purchase consumed: one that is cut off on the way comes
+// back as unfinished and can be resumed. Screens buy through `ShopTaskProcessor::ProcessBuyCashProduct`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/service.h"
+#include "core/tasks/task.h"
+#include "model/chest_open_result.h"
+#include "net/requests/request_view.h"
+#include "platform/store/iap_types.h"
+
+namespace velmor {
+
+class IapStoreBase;
+
+class InAppPurchaseManager : public CashStore, public Referable {
+ public:
+  // Null where there is no store.
+  explicit InAppPurchaseManager(std::unique_ptr<IapStoreBase> store);
+  ~InAppPurchaseManager() override;
+
+  void Purchase(CashPurchase purchase) override;
+  // Connects to the store unless it is connected.
+  void TryToInit();
+  // Asks whether to complete the purchases that were paid for but never verified, and tells whether it asked.
+  bool TryResumeUnfinishedPurchases();
+
+  bool HasStore() const { return _iapStore != nullptr; }
+  bool IsOnSale(int productId) const;
+  // In the store's currency and words. Empty when the store does not know the product.
+  std::string GetStoreProductPrice(int productId) const;
+
+ private:
+  std::unique_ptr<IapStoreBase> _iapStore;
+};
+
+namespace G {
+inline velmor::InAppPurchaseManager& InAppPurchaseManager() { return Installed<velmor::InAppPurchaseManager>::Get(); }
+}  // namespace G
+
+}  // namespace velmor
