@@ -1,0 +1,45 @@
+// The part of the client that runs in every scene. Each frame it moves the session on, and when that has stopped it
+// takes the player back to the login scene. It also answers the desktop's notices. Work that has to outlive its screen
+// is started on `G::AppTasks()`.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/clock_skew_watch.h"
+#include "app/scenes/scene_object.h"
+#include "core/service.h"
+#include "engine/system/window.h"
+
+namespace velmor {
+
+class ApplicationComponent : public Component {
+ public:
+  // The controller of the current scene. Empty before the first.
+  Ref<SceneObject> ActiveSceneObject;
+
+  // From a finished battle or replay. Requests that are out carry on.
+  void GoToMainSceneFromGameScene();
+  void Quit();
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  void PumpSession();
+  void GoToLoginSceneOnCommStop();
+  void OnNotice(WindowNotice notice);
+  void OnResumed();
+  void OnQuit();
+
+  Installed<ApplicationComponent> _installed{*this};
+  ClockSkewWatch _clockWatch;
+  std::optional<DateTime> _pauseStartTime;
+};
+
+namespace G {
+inline velmor::ApplicationComponent& ApplicationComponent() { return Installed<velmor::ApplicationComponent>::Get(); }
+inline SceneObject* ActiveSceneObject() { return ApplicationComponent().ActiveSceneObject.Get(); }
+}  // namespace G
+
+}  // namespace velmor
