@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/simulation/control/battle_setup_check.h"
+#include "data/rows/booster.h"
 #include "data/rows/summoner_card.h"
 #include "support/battle/staged_room.h"
 #include "support/core/log_capture.h"
@@ -196,6 +197,20 @@ TEST_F(ControllerTest, RefusesTeamDataThatDoesNotFit) {
     fault(options.Context.TeamDatas[0]);
     EXPECT_THROW(StagedBattle{options}, InvalidBattleSetup) << "fault " << &fault - faults;
   }
+}
+
+TEST_F(ControllerTest, RefusesABoosterWithTooFewValues) {
+  Content.Data.Table<Booster>(
+      R"([{"Id": 9, "BoosterSpec": {"Category": "RecoverHpAllyUnitsBooster", "Values": [1]}}])");
+  Content.Data.Row<SummonerCard>(kSummonerCard).PhaseBoosterIds = {{}, {9}};
+  EXPECT_THROW(StagedBattle(), InvalidBattleSetup);
+}
+
+TEST_F(ControllerTest, RefusesRulesThatWouldDivideByZero) {
+  Content.Data.Rule(R"({"ChampionManaUnitMax": 0})");
+  EXPECT_THROW(StagedBattle(), InvalidBattleSetup);
+  Content.Data.Rule(R"({"ChampionManaUnitMax": 100, "ManaRegenerationTickSeconds": 0.02})");
+  EXPECT_THROW(StagedBattle(), InvalidBattleSetup);
 }
 
 TEST_F(ControllerTest, ARejoiningClientJumpsAheadAndRunsWhatItMissed) {

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "battle/simulation/control/game_context.h"
 #include "battle/simulation/map/map_description.h"
 #include "battle/simulation/team/spell_deck.h"
+#include "data/rows/booster.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
@@ -34,6 +36,23 @@ void RequireUnit(int unitId, UnitObjectType kind) {
   Require(RequireRow<Unit>(unitId).UnitObjectType == kind, "Unit {} is not a {}.", unitId, EnumName(kind));
 }
 
+void CheckRules(const GameRule& rule) {
+  Require(rule.ChampionManaUnitMax > 0, "ChampionManaUnitMax has to be positive.");
+  Require(ToInt(rule.ManaRegenerationTickSeconds / kFixedStep) > 0, "ManaRegenerationTickSeconds is less than a tick.");
+  Require(std::ssize(rule.NeedCumulativeExpEachGrade) >= rule.MaxChampionGrade &&
+              std::ssize(rule.ChampionRespawnCoolTimeSecondsEachGrade) > rule.MaxChampionGrade,
+          "The rules lack the experience or the respawn time of a grade.");
+}
+
+void CheckBooster(int boosterId) {
+  using enum BoosterCategory;
+  const BoosterSpec& booster = RequireRow<Booster>(boosterId).BoosterSpec;
+  const bool needsTwo =
+      booster.Category == DiscountSpellWithoutDrawBooster || booster.Category == RecoverHpAllyUnitsBooster;
+  const int needed = booster.Category == None ? 0 : needsTwo ? 2 : 1;
+  Require(std::ssize(booster.Values) >= needed, "Booster {} needs {} Values.", boosterId, needed);
+}
+
 void CheckBase(const PlayerTeamData& team, const MapDescription& map, std::set<int>& unitIds) {
   const int base = team.BaseObjectSettingIndex;
   Require(base >= 0 && base < std::ssize(map.TeamBaseObjectSettings), "The map has no base {}.", base);
@@ -42,6 +61,9 @@ void CheckBase(const PlayerTeamData& team, const MapDescription& map, std::set<i
   const SummonerCardInfo& info = *team.SummonerCardInfo;
   const auto& summoner = RequireRow<SummonerCard>(info.TableId);
   RequireUnit(summoner.SummonerUnitId, UnitObjectType::Summoner);
+  for (int boosterId : summoner.PhaseBoosterIds | std::views::join) {
+    if (boosterId != 0) CheckBooster(boosterId);
+  }
   std::vector ids{info.TeamObjId, info.SummonerObjId};
   if (summoner.GuardTowerUnitId > 0) {
     RequireUnit(summoner.GuardTowerUnitId, UnitObjectType::GuardTower);
@@ -72,6 +94,7 @@ void CheckDeckSize(const PlayerTeamData& team) {
 }  // namespace
 
 void CheckBattleSetup(const GameContext& context, const MapDescription& map) {
+  CheckRules(GameRule::Data());
   const auto& teams = context.TeamDatas;
   const auto hasSide = [&](TeamSide side) { return std::ranges::count(teams, side, &PlayerTeamData::Side) == 1; };
   Require(teams.size() == 2 && hasSide(TeamSide::PlayerLeft) && hasSide(TeamSide::PlayerRight) &&
