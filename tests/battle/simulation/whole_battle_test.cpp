@@ -77,14 +77,16 @@ TEST_F(WholeBattleTest, TheRecordedMessagesPlayTheBattleAgain) {
   Options.Channel = &online;
   Options.Context.IsReplay = true;
   Recorder replayed;
-  Battle().AddListener(replayed);
-  Battle().Dealer.reset();
+  StagedBattle replay(Options);
+  replay.Start();
+  replay.AddListener(replayed);
+  replay.Dealer.reset();
   room.Sent.clear();
-  for (const RoomMessagePtr& message : live.Messages) Battle().Messages.AddMessage(message);
+  for (const RoomMessagePtr& message : live.Messages) replay.Messages.AddMessage(message);
 
-  ASSERT_TRUE(Battle().RunUntil([&] { return Battle().IsBattleFinished(); }, kLongestBattle));
+  ASSERT_TRUE(replay.RunUntil([&] { return replay.IsBattleFinished(); }, kLongestBattle));
   EXPECT_EQ(replayed.Deaths, live.Deaths);
-  EXPECT_EQ(Battle().Context.WinnerSide, room.Master.Context.WinnerSide);
+  EXPECT_EQ(replay.Context.WinnerSide, room.Master.Context.WinnerSide);
   EXPECT_THAT(room.Sent, testing::IsEmpty());
   EXPECT_THAT(replayed.Messages, testing::IsEmpty());
 }
