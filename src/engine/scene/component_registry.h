@@ -23,6 +23,9 @@ class ComponentRegistry {
     (Insert(typeid(Classes), Describe<Classes>()), ...);
   }
 
+  // From now on a template that names the first class gets the second, which derives from it.
+  void Substitute(const std::string& name, const std::string& subclass) { _byName.at(name) = _byName.at(subclass); }
+
   const ComponentType* Find(std::string_view name) const;
   // Null when the component's own class was never added.
   const ComponentType* TypeOf(const Component& component) const;

@@ -1,0 +1,15 @@
+// What the guild's dialogs are opened with.
+#pragma once
+
+#include <vector>
+
+#include "model/digests.h"
+
+namespace velmor {
+
+struct GuildDetailDialogArgument {
+  int GuildId = 0;
+  std::vector<GuildMemberDigest> GuildMembers;
+};
+
+}  // namespace velmor

@@ -1,0 +1,24 @@
+// What dialogs and pages tell the event bus. Each is known by the name of its class.
+#pragma once
+
+#include <string>
+
+namespace velmor {
+
+// After the dialog's `OnShow`.
+struct DialogShown {
+  std::string Type;
+};
+
+// After the handle's `Hidden` action.
+struct DialogHidden {
+  std::string Type;
+};
+
+// How long a page, or a dialog that asked to be measured, was looked at. For the analytics.
+struct TimeOnPageMeasured {
+  std::string Type;
+  double Seconds = 0;
+};
+
+}  // namespace velmor

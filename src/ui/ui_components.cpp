@@ -1,0 +1,28 @@
+#include "ui/ui_components.h"
+
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/component_registry.h"
+#include "ui/dialogs/boxes/message_box_dialog.h"
+#include "ui/dialogs/boxes/simple_text_box_dialog.h"
+#include "ui/dialogs/canvas_global_dialog.h"
+#include "ui/dialogs/overlays/request_indicator.h"
+#include "ui/navigation/layout_controller.h"
+#include "ui/navigation/page_navigator.h"
+#include "ui/navigation/tab_controller.h"
+#include "ui/widgets/bars/loading_bar.h"
+#include "ui/widgets/buttons/custom_toggle_group.h"
+#include "ui/widgets/timing/call_back_timer.h"
+
+namespace velmor {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+  registry.Add<CanvasGlobalDialog, Calling, UiDialog, MessageBoxDialog, SimpleTextBoxDialog>();
+  registry.Add<PageNavigator, PageItem, TabController, TabButton, TabPage, LayoutController, LayoutSection>();
+  registry.Add<CustomButton, CustomToggleGroup>();
+  registry.Add<CallBackTimer>();
+  registry.Add<LoadingBar>();
+  registry.Substitute("Button", "CustomButton");
+}
+
+}  // namespace velmor

@@ -1,0 +1,33 @@
+#include "ui/widgets/buttons/custom_button.h"
+
+#include "core/time/frame_time.h"
+#include "engine/canvas/graphics/image.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kRepeatGuardSeconds = 0.2f;
+constexpr float kDisabledAlpha = 0.4f;
+
+}  // namespace
+
+void CustomButton::Enable(bool enable) {
+  Interactable = enable;
+  if (auto* image = GetComponent<Image>()) image->SetAlpha(enable ? 1 : kDisabledAlpha);
+}
+
+void CustomButton::Affect(Inherited& inherited) const {
+  Button::Affect(inherited);
+  inherited.Grayscale |= _looksDisabled;
+}
+
+void CustomButton::Click() {
+  const float now = G::Time().RealTime();
+  if (_lastClickedTime && now < *_lastClickedTime + kRepeatGuardSeconds) return;
+  _lastClickedTime = now;
+  Button::Click();
+  // A copy, since the action may bind another.
+  if (const auto action = _boundAction) action();
+}
+
+}  // namespace velmor

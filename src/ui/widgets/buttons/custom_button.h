@@ -1,0 +1,38 @@
+// The button of every screen: each `Button` that a template names is one of these. On top of the engine's press and
+// sound it ignores a second click within a fifth of a second, can be bound from code, and can carry a count badge.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/canvas/controls/button.h"
+
+namespace velmor {
+
+class CustomButton : public Button {
+ public:
+  // Replaces what was bound before, so a reused slot never runs two handlers. What the template wired stays.
+  //   button.BindOnClick(this, &MailboxDialog::Claim, postId);
+  template <class Owner, class Handler, class... Values>
+  void BindOnClick(Owner* owner, Handler handler, Values... values) {
+    BindOnClick([call = WeakCallback(owner, std::move(handler)), values...] { call(values...); });
+  }
+  void BindOnClick(std::function<void()> action) { _boundAction = std::move(action); }
+
+  // Makes it usable or not, and dims it when it is not.
+  void Enable(bool enable);
+  // Greys it or not while it still takes clicks, for a button that explains why it cannot do its job.
+  void SetButtonStatus(bool isEnable) { _looksDisabled = !isEnable; }
+
+  void Affect(Inherited& inherited) const override;
+
+ protected:
+  void Click() override;
+
+ private:
+  std::function<void()> _boundAction;
+  std::optional<float> _lastClickedTime;
+  bool _looksDisabled = false;
+};
+
+}  // namespace velmor
