@@ -36,6 +36,7 @@ class EngineAnalyticsClient {
 
   virtual ~EngineAnalyticsClient() = default;
 
+  virtual bool IsAvailable() const { return false; }
   virtual Result SendEvent(const std::string& /*name*/, const AnalyticsParameters&) { return kUnavailable; }
   virtual Result SendTransaction(const Transaction&) { return kUnavailable; }
   virtual Result SetUserGender(Gender) { return kUnavailable; }

@@ -32,11 +32,12 @@ class GameServiceManager : public NotificationSwitches {
   bool IsLoggedIn() const { return _isLoggedIn; }
   STATE GameServiceState() const { return _state; }
 
-  // To Game Center on iOS, and to Google Play Games elsewhere.
+  // To the device's own service. The outcome raises `OnUpdateServiceUIs`.
   void LoginGameService();
+  // To Google Play Games.
   void LoginGameService(Callback onSuccess, Callback onFailed);
-  // To Game Center. Does nothing when its client has been initialised already.
-  void LoginGameService(std::function<void(bool authenticated)> onResult);
+  // Its client authenticates only once in a run; after that this just looks whether there is a player.
+  void LoginGameCenter(std::function<void(bool authenticated)> onResult = {});
   // With `resetDefaultAccount` the next login asks which account to use.
   void LogoutGameService(Callback onLoggedOut = {}, bool resetDefaultAccount = true);
 
@@ -58,8 +59,6 @@ class GameServiceManager : public NotificationSwitches {
   void SetLoggedIn(bool loggedIn);
   void OnUserConnect();
   void OnUserDisconnect();
-  void OnUserLogout();
-  void OnGameCenterResult(bool authenticated);
   void EndPause();
   void OnAchievement(const PlayGamesClient::AchievementResult& result);
 

@@ -58,7 +58,8 @@ class SPManager : public Referable {
  protected:
   SPManager(ServicePlatformKind kind, std::string_view className) : Kind(kind), _className(className) {}
 
-  static void Report(const Callback& callback, bool succeeded);
+  // Takes a copy, since a callback may start the operation that replaces it.
+  static void Report(Callback callback, bool succeeded);
   void WarnUnsupported(std::string_view operation) const;
 
   const std::string_view _className;

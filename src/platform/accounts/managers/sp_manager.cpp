@@ -1,0 +1,23 @@
+#include "platform/accounts/managers/sp_manager.h"
+
+#include "core/log.h"
+
+namespace velmor {
+namespace {
+constexpr Logger kLog("ServicePlatform");
+}
+
+void SPManager::LoadInvitableFriendData(int, Callback callback) {
+  WarnUnsupported("LoadInvitableFriendData");
+  Report(callback, false);
+}
+
+void SPManager::Report(Callback callback, bool succeeded) {
+  if (callback) callback(succeeded);
+}
+
+void SPManager::WarnUnsupported(std::string_view operation) const {
+  kLog.Warn("{}: {} is not supported for this ServicePlatform", _className, operation);
+}
+
+}  // namespace velmor

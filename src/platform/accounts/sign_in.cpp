@@ -1,0 +1,132 @@
+#include "platform/accounts/sign_in.h"
+
+#include "core/log.h"
+#include "core/records/json.h"
+#include "core/records/json_helper.h"
+#include "engine/system/http.h"
+#include "engine/system/preferences.h"
+#include "net/config/net_settings.h"
+#include "net/config/server_end_point_data.h"
+#include "net/session/session.h"
+#include "platform/accounts/authentication_info.h"
+#include "platform/accounts/managers/sp_manager.h"
+#include "platform/analytics/analytics_manager.h"
+#include "platform/await_callback.h"
+#include "platform/game_service/game_service_manager.h"
+
+namespace velmor {
+namespace {
+
+constexpr Logger kLog("SocialAuthManager");
+constexpr float kSignUpTimeoutSeconds = 20;
+
+AuthenticationResult Proven(AuthType type, std::string token) {
+  return {.IsSucceeded = true, .AuthType = type, .AuthToken = std::move(token)};
+}
+
+AuthenticationResult Failed(AuthType type, std::string_view problem, std::string_view detail = {}) {
+  return {.AuthType = type, .Error = fmt::format("{}{}", problem, detail)};
+}
+
+// Empty unless the answer is a JSON object with a token.
+std::string ReadSignUpToken(const std::string& body) {
+  try {
+    const Json answer = Json::Parse(body);
+    if (const Json* name = answer.Find("name"); name && name->IsString())
+      kLog.Debug("Signed up as {}", name->AsString());
+    return answer.At("token").AsString();
+  } catch (const SerializationError&) {
+    return {};
+  }
+}
+
+ValueTask<AuthenticationResult> SignUp(std::string guestAuthUrl) {
+  const std::string version = fmt::format("{}.{}", Version::AppVersion, Version::BuildNumber);
+  HttpRequest request = HttpRequest::PostForm(guestAuthUrl + "/signup", {{"Version", version}});
+  request.TimeoutSeconds = kSignUpTimeoutSeconds;
+  const auto transfer = G::Http().Send(std::move(request));
+  co_await transfer;
+  const HttpResponse& response = transfer->Response();
+  if (!response.Succeeded()) co_return Failed(AuthType::Guest, "Error: ", response.Error());
+
+  const std::string token = ReadSignUpToken(response.Body);
+  co_return token.empty() ? Failed(AuthType::Guest, "Error: the answer holds no token")
+                          : Proven(AuthType::Guest, token);
+}
+
+ValueTask<AuthenticationResult> LogIn(SPManager& manager, std::vector<std::string> permissions,
+                                      std::string errorPrefix) {
+  const AuthType type = ToAuthType(manager.Kind);
+  if (!manager.IsLoggedIn || manager.AccessToken.empty()) {
+    const auto loggedIn = co_await AwaitCallback<bool>([&](auto done) { manager.Login(permissions, done); });
+    if (loggedIn != true) co_return Failed(type, errorPrefix, EnumName(manager.Error));
+  }
+  const AuthenticationResult result = Proven(type, manager.AccessToken);
+  if (!manager.ProfileImage) co_await AwaitCallback<bool>([&](auto done) { manager.LoadUserData(done); });
+  co_return result;
+}
+
+ValueTask<AuthenticationResult> LogInThroughGameService(SPManager& manager, std::string errorPrefix) {
+  const GameServiceManager& service = G::GameServiceManager();
+  if (!service.IsLoggedIn()) {
+    co_return Failed(ToAuthType(manager.Kind), "GSManagerStatus: ", EnumName(service.GameServiceState()));
+  }
+  co_return (co_await LogIn(manager, {}, std::move(errorPrefix))).value();
+}
+
+void ReportFacebookProfile(const SPManager& manager) {
+  AnalyticsManager::SetGender(static_cast<Analytics::Gender>(manager.Gender));
+  AnalyticsManager::SetBirthYear(manager.Birthday.Year());
+  AnalyticsManager::SendCustomEvent("SetFBLocale", {{"Locale", manager.Locale}});
+}
+
+}  // namespace
+
+ValueTask<AuthenticationResult> ProcessAuthenticateGuest() {
+  const auto profile = G::Session().ServerEndPoint;
+  if (!profile || profile->GuestAuthUrl.empty()) {
+    kLog.Warn("Could not find any guest auth server to connect");
+    co_return Failed(AuthType::Guest, "No Server");
+  }
+  AuthenticationInfo info = LoadAuthenticationInfo();
+  if (!info.ActiveGuestAuthToken.empty()) co_return Proven(AuthType::Guest, info.ActiveGuestAuthToken);
+
+  std::string token = G::Preferences().GetString(GetGuestAuthTokenKey());
+  if (token.empty()) {
+    const AuthenticationResult signUp = (co_await SignUp(profile->GuestAuthUrl)).value();
+    if (!signUp.IsSucceeded) co_return signUp;
+    token = signUp.AuthToken;
+    G::Preferences().SetString(GetGuestAuthTokenKey(), token);
+  }
+  info.ActiveGuestAuthToken = token;
+  SaveAuthenticationInfo(std::move(info));
+  co_return Proven(AuthType::Guest, token);
+}
+
+ValueTask<AuthenticationResult> ProcessAuthenticateGooglePlay(SPManager& manager) {
+  GameServiceManager& service = G::GameServiceManager();
+  if (!service.IsLoggedIn()) {
+    co_await AwaitCallback<bool>(
+        [&](auto done) { service.LoginGameService([done] { done(true); }, [done] { done(false); }); });
+  }
+  co_return (co_await LogInThroughGameService(manager, "GPLoginError: ")).value();
+}
+
+ValueTask<AuthenticationResult> ProcessAuthenticateGameCenter(SPManager& manager) {
+  GameServiceManager& service = G::GameServiceManager();
+  service.LoginGameCenter();
+  co_await WaitWhile{[&] { return service.GameServiceState() == GameServiceManager::STATE::CLICK_LOGIN; }};
+  co_return (co_await LogInThroughGameService(manager, "GCLoginError: ")).value();
+}
+
+ValueTask<AuthenticationResult> ProcessAuthenticateFacebook(SPManager& manager) {
+  co_await WaitUntil{[&] { return manager.IsInited || manager.Error != ServicePlatform::Error::SUCCESS; }};
+  if (!manager.IsInited) co_return Failed(AuthType::Facebook, "FBInitError: ", EnumName(manager.Error));
+
+  const AuthenticationResult result =
+      (co_await LogIn(manager, {"public_profile", "user_friends"}, "FBLoginError: ")).value();
+  if (result.IsSucceeded) ReportFacebookProfile(manager);
+  co_return result;
+}
+
+}  // namespace velmor
