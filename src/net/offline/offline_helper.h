@@ -2,6 +2,7 @@
 // campaign and tutorial battles and hands out their results.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ TrackableUserContext LoadFromJson(std::string_view text);
 
 // Announces what has been recorded on `G::Uc()` since the last call. Follows `SaveUserData` after every change.
 void SendTrackerEvent();
+// Runs the rule on `G::Uc()`, saves and announces. When the rule throws, logs that under `what` and changes nothing.
+bool ChangeUser(std::string_view what, const std::function<void(TrackableUserContext&)>& rule);
 
 // Draws today's offers anew.
 void RefreshShop(TrackableUserContext& uc);
@@ -44,6 +47,10 @@ PlayerTeamData GetMainTeamData(TeamSide side);
 PlayerTeamData GetCampaignTeamData(int campaignId, TeamSide side);
 PlayerTeamData GetTutorialTeamData(int tutorialDeckId, TeamSide side);
 int AllocateUnitObjectId();
+// Any account's main deck as a side of a battle. The ids of its base come from `allocateUnitId`, here and below.
+PlayerTeamData MakePlayerTeam(int uid, const TrackableUserContext& uc, const std::function<int()>& allocateUnitId);
+// Only the cards, and the id -1.
+PlayerTeamData MakeBotTeam(int botDeckId, uint8_t cardLevel, const std::function<int()>& allocateUnitId);
 
 // Raises the result of the battle in `G::GameContext()`, and grants what a tutorial victory brings.
 void FinishGame(TeamSide winnerSide);

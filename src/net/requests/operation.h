@@ -22,18 +22,22 @@ struct OperationResult {
   std::optional<T> Value;
 };
 
+template <class T>
+using OperationResultPtr = std::shared_ptr<OperationResult<T>>;
+
+// An empty one has failed.
 template <class T = Done>
 class Operation : public ValueTask<T> {
  public:
   Operation() = default;
-  Operation(const Task& task, std::shared_ptr<OperationResult<T>> result)
+  Operation(const Task& task, OperationResultPtr<T> result)
       : ValueTask<T>(task.State(), {result, &result->Value}), _outcome(std::move(result)) {}
 
   // For the few callers that tell failures apart: the server's code, or `Fail` when it was never asked.
   ResultCode Code() const { return _outcome ? _outcome->Code : ResultCode::Fail; }
 
  private:
-  std::shared_ptr<OperationResult<T>> _outcome;
+  OperationResultPtr<T> _outcome;
 };
 
 }  // namespace velmor

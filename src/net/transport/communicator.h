@@ -89,6 +89,7 @@ class Communicator : public std::enable_shared_from_this<Communicator> {
   void OnClose();
   void OnFirstMessage(const AnyMessage& message);
   void OnSessionBound(const PcBindSession& answer);
+  void OnSessionReady();
   void OnPush(const AnyMessage& message);
   void KeepAlive();
   void Post(Packet packet);

@@ -1,0 +1,132 @@
+#include "core/guard.h"
+#include "core/locale/nls.h"
+#include "core/log.h"
+#include "core/records/json_helper.h"
+#include "data/rows/init_user.h"
+#include "engine/system/preferences.h"
+#include "model/user_extensions.h"
+#include "net/caches/caches.h"
+#include "net/caches/own_digests.h"
+#include "net/offline/offline_helper.h"
+#include "net/session/context_changes.h"
+#include "net/session/session.h"
+
+namespace velmor::OfflineHelper {
+namespace {
+
+constexpr Logger kLog("G");
+constexpr std::string_view kLastUserNameKey = "LastOfflineUserName";
+
+std::string SaveKey(std::string_view userName) { return fmt::format("{0}_{1}", "UserData:", userName); }
+
+void StartRecording() { G::Uc().SetTracker(std::make_shared<TrackableUserContextTracker>()); }
+
+void SignIn(const TrackableUserContext& uc) {
+  G::Player().Uid = 0;
+  G::Player().SetUser(uc);
+  G::Player().ApplyGuildContextSnapshot(std::nullopt);
+  StartRecording();
+}
+
+void RefreshOwnCacheEntries() {
+  G::UserDigestCache().EnsureSelf();
+  G::UserMainTeamCache().EnsureSelf();
+}
+
+// An earlier damaged save is not overwritten either.
+void KeepAside(const std::string& key) {
+  Preferences& preferences = G::Preferences();
+  std::string asideKey = "Damaged" + key;
+  for (int number = 2; preferences.HasKey(asideKey); ++number) asideKey = fmt::format("Damaged{}{}", number, key);
+  preferences.SetString(asideKey, preferences.GetString(key));
+  preferences.DeleteKey(key);
+}
+
+}  // namespace
+
+StartResult Init(std::string userName) {
+  if (!G::OfflineMode()) return StartResult::NotOffline;
+  const std::string savedName = G::Preferences().GetString(kLastUserNameKey, userName);
+  StartResult result = StartResult::Created;
+  try {
+    if (LoadUserData(savedName)) return StartResult::Resumed;
+  } catch (const SerializationError& error) {
+    kLog.Warn("The offline save cannot be read and is kept aside: {}", error.what());
+    KeepAside(SaveKey(savedName));
+    result = StartResult::Replaced;
+  }
+  InitUserInfo(std::move(userName));
+  return result;
+}
+
+std::string GetDamagedSaveMessage() {
+  return Nls::Str("The saved game could not be read. It has been kept aside, and a new game has been started.");
+}
+
+void InitUserInfo(std::string userName) {
+  TrackableUserContext newUser;
+  newUser.User = UserExtensions::MakeInitialUserData(std::move(userName));
+  SignIn(newUser);
+
+  TrackableUserContext& uc = G::Uc();
+  UserExtensions::InitSpecialChestOpenTime(uc);
+  UserExtensions::InitMainTeam(uc, InitUser::Table().begin()->Deck);
+  RefreshShop(uc);
+  SaveUserData();
+  SendTrackerEvent();
+}
+
+bool LoadUserData(std::string_view userName) {
+  const std::string text = G::Preferences().GetString(SaveKey(userName));
+  if (text.empty()) return false;
+  const TrackableUserContext uc = LoadFromJson(text);
+  if (!MakeUserMainTeam(0, uc)) throw SerializationError("The user has no main deck.");
+  SignIn(uc);
+  RefreshOwnCacheEntries();
+  return true;
+}
+
+void SaveUserData() {
+  const std::string& name = G::Uc().User->Name;
+  Preferences& preferences = G::Preferences();
+  preferences.SetString(SaveKey(name), SaveToJson(G::Uc()));
+  preferences.SetString(kLastUserNameKey, name);
+  preferences.Save();
+  RefreshOwnCacheEntries();
+}
+
+std::string SaveToJson(const TrackableUserContext& uc) { return JsonHelper::SerializeObject(uc); }
+
+TrackableUserContext LoadFromJson(std::string_view text) {
+  return JsonHelper::DeserializeObject<TrackableUserContext>(text);
+}
+
+void SendTrackerEvent() {
+  TrackableUserContext& uc = G::Uc();
+  if (!uc.Changed()) return;
+  // Taken out first, because a listener may change the user again.
+  AppliedUserChange change{*uc.Tracker()};
+  uc.Tracker()->Clear();
+
+  TrackableUserContext before = uc;
+  change.Tracker.RollbackTo(before);
+  change.Before = UserExtensions::GetUserContextSnapshot(before, change.Tracker);
+  AnnounceUserChange(change, ChangeOrigin::Offline);
+}
+
+bool ChangeUser(std::string_view what, const std::function<void(TrackableUserContext&)>& rule) {
+  TrackableUserContext& uc = G::Uc();
+  if (!uc.Tracker()) StartRecording();
+  const TrackableUserContext before = uc;
+  const TrackableUserContextTracker recordedBefore = *uc.Tracker();
+  if (!RunGuarded(what, [&] { rule(uc); })) {
+    uc = before;
+    *uc.Tracker() = recordedBefore;
+    return false;
+  }
+  if (uc.Changed()) SaveUserData();
+  RunGuarded(what, SendTrackerEvent);
+  return true;
+}
+
+}  // namespace velmor::OfflineHelper

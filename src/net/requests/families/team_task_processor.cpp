@@ -1,0 +1,79 @@
+#include "net/requests/families/team_task_processor.h"
+
+#include "core/events/event_system.h"
+#include "model/player_state.h"
+#include "net/offline/local_rules.h"
+#include "net/requests/request_plan.h"
+#include "net/requests/request_view.h"
+
+namespace velmor::TeamTaskProcessor {
+namespace {
+
+using Part = UserTeamDirtyFlag;
+
+Operation<> SetTeam(const PqSetTeam& change, bool reportsName) {
+  const RequestAnalyticsEvent report{"ChangeDeck",
+                                     {{"DeckId", int{change.TeamId}},
+                                      {"IsName", reportsName},
+                                      {"IsChamp", HasFlag(change.DirtyFlag, Part::ChampionCard)},
+                                      {"IsSpell", HasFlag(change.DirtyFlag, Part::SpellCard)},
+                                      {"IsRune", HasFlag(change.DirtyFlag, Part::Rune)}}};
+  return RequestPlan<>(change)
+      .Offline([=](auto& uc) { LocalRules::SetTeam(uc, change); })
+      .OnAccepted([=] { G::EventSystem().Trigger(report); })
+      .Start();
+}
+
+void ReportUpdateDeck(int teamId, bool isCreated, int summonerCardId) {
+  const UserSummonerCard* summoner = G::Uc().SummonerCards.TryGetValue(summonerCardId);
+  G::EventSystem().Trigger(RequestAnalyticsEvent{"UpdateDeck",
+                                                 {{"DeckId", teamId},
+                                                  {"IsCreated", isCreated},
+                                                  {"Summ", summonerCardId},
+                                                  {"SummLevel", summoner ? summoner->Level : 0}}});
+}
+
+}  // namespace
+
+Operation<> ProcessSetMainSummoner(int summonerId) {
+  return RequestPlan<>(PqSetMainSummoner{summonerId})
+      .Offline([=](auto& uc) { uc.User.Set(&UserData::MainSummonerId, summonerId); })
+      .Start();
+}
+
+Operation<> ProcessSetTeamName(std::string name, uint8_t teamId) {
+  return SetTeam({.TeamId = teamId, .DirtyFlag = Part::Name, .Name = std::move(name)}, true);
+}
+
+Operation<> ProcessSetTeam(uint8_t teamId, UserTeamDirtyFlag dirtyFlag, const UserTeam& team) {
+  PqSetTeam change{.TeamId = teamId, .DirtyFlag = dirtyFlag};
+  if (HasFlag(dirtyFlag, Part::Name)) change.Name = team.Name;
+  if (HasFlag(dirtyFlag, Part::SummonerCard)) change.SummonerCardId = team.SummonerCardId;
+  if (HasFlag(dirtyFlag, Part::SpellCard)) change.SpellCardIds = team.GetSpellCards();
+  if (HasFlag(dirtyFlag, Part::ChampionCard)) change.ChampionCardIds = team.GetChampionCards();
+  if (HasFlag(dirtyFlag, Part::Rune)) change.RuneIds = team.GetRunes();
+  return SetTeam(change, false);
+}
+
+Operation<> ProcessAddTeam(uint8_t teamId, const UserTeam& team) {
+  const PqAddTeam request{teamId,         team.Name, team.SummonerCardId, team.GetSpellCards(), team.GetChampionCards(),
+                          team.GetRunes()};
+  return RequestPlan<>(request)
+      .Offline([=](auto& uc) { LocalRules::AddTeam(uc, request); })
+      .OnAccepted([=] { ReportUpdateDeck(teamId, true, request.SummonerCardId); })
+      .Start();
+}
+
+Operation<> ProcessDeleteTeam(uint8_t teamId) {
+  const UserTeam* team = G::Uc().Teams.TryGetValue(teamId);
+  if (!team) {
+    ReportMissing("ProcessDeleteTeam", "TeamId", teamId);
+    return {};
+  }
+  return RequestPlan<>(PqDeleteTeam{teamId})
+      .Offline([=](auto& uc) { uc.Teams.Remove(teamId); })
+      .OnAccepted([teamId, summonerCardId = team->SummonerCardId] { ReportUpdateDeck(teamId, false, summonerCardId); })
+      .Start();
+}
+
+}  // namespace velmor::TeamTaskProcessor

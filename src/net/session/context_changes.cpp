@@ -1,0 +1,144 @@
+#include "net/session/context_changes.h"
+
+#include "core/events/event_system.h"
+#include "data/rows/init_user.h"
+#include "data/rows/spell_card.h"
+#include "data/rules/game_rule.h"
+#include "engine/scene/scene_loader.h"
+#include "model/events/guild_events.h"
+#include "model/events/user_events.h"
+#include "model/rules/progress.h"
+#include "net/caches/caches.h"
+#include "net/offline/local_rules.h"
+#include "net/requests/families/guild_task_processor.h"
+#include "net/session/badge_sink.h"
+#include "net/session/session.h"
+
+namespace velmor {
+namespace {
+
+using Uc = TrackableUserContext;
+using Category = EidHelper::Category;
+
+constexpr std::string_view kMainSceneName = "MainScene";
+
+BadgeSink& Badges() { return Installed<BadgeSink>::GetOrDefault(); }
+
+template <class Tracker>
+std::vector<int> AddedKeys(const Tracker& tracker) {
+  std::vector<int> keys;
+  for (const auto& [key, change] : tracker.ChangeMap) {
+    if (change.Operation == TrackableDictionaryOperation::Add) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<int> GainedIds(const FlagWords::TrackerType& tracker, const PriorEntries<uint8_t, uint64_t>& before,
+                           Category category) {
+  std::vector<int> ids;
+  for (const auto& [word, change] : tracker.ChangeMap) {
+    const uint64_t oldBits = before && before->contains(word) ? before->at(word) : 0;
+    std::ranges::copy(EidHelper::MakeIdsFromFlagData(category, word, change.NewValue & ~oldBits, kFlagsPerWord),
+                      std::back_inserter(ids));
+  }
+  return ids;
+}
+
+void MarkProgress(const UserData& user, const AppliedUserChange& change) {
+  const UserContextSnapshot& before = change.Before;
+  if (user.Level > before.Level) {
+    G::MainContext().LevelUp = true;
+    Badges().UpdateUnlockedCampaignCount();
+    Badges().SetNewBadgeOnGuildMenu(user.GuildId <= 0 && before.Level < GameRule::Data().UserLevelForGuildMenuUnlock);
+  }
+  if (user.TierLevel > before.TierLevel) {
+    G::MainContext().TierLevelUp = true;
+    Badges().UpdateUnlockedCampaignCount();
+  }
+  if (change.Tracker.Of(&Uc::User).Has(&UserData::GuildId)) {
+    if (user.GuildId > 0) Badges().ResetNewGuildRequestCount();
+    Badges().UpdateNewGuildRequestCount();
+  }
+  if (HasFlag(user.Tutorial ^ before.Tutorial, UserTutorial::InGameTutorialStage6)) {
+    Badges().SetNewBadgeOnShopMenu(true);
+  }
+}
+
+// The champions that a player starts with, or gets in the first battle, are nothing to point out.
+bool IsChampionNews(int cardId, ChangeOrigin origin) {
+  if (origin == ChangeOrigin::Server) {
+    return UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage2);
+  }
+  const TutorialDeck* firstStage = LocalRules::FindTutorialDeck(UserTutorial::InGameTutorialStage1);
+  return firstStage && InitUser::Table().Count() > 0 && !std::ranges::count(firstStage->AddChampionCardIds, cardId) &&
+         !InitUser::Table().begin()->Deck.ChampionCardsContains(cardId);
+}
+
+void MarkNewCards(const AppliedUserChange& change, ChangeOrigin origin) {
+  const auto& [tracker, before] = change;
+  for (const int id : AddedKeys(tracker.Of(&Uc::SummonerCards))) {
+    if (id == G::Uc().User->MainSummonerId) continue;
+    G::MainContext().GainedSummonerId = id;
+    Badges().AddNewCardId(CardType::Summoner, id);
+  }
+  for (const int id : AddedKeys(tracker.Of(&Uc::ChampionCards))) {
+    if (IsChampionNews(id, origin)) Badges().AddNewCardId(CardType::Champion, id);
+  }
+  for (const int id : GainedIds(tracker.Of(&Uc::SpellCards), before.SpellCardsTracker, Category::SpellCard)) {
+    const SpellCard* spell = SpellCard::Table().TryGet(id);
+    if (spell && spell->SpellCardCategory == SpellCardCategory::Collectable) Badges().AddNewCardId(CardType::Spell, id);
+  }
+  for (const int id : GainedIds(tracker.Of(&Uc::Runes), before.RunesTracker, Category::Rune)) {
+    Badges().AddNewCardId(CardType::Rune, id);
+  }
+}
+
+void UpdateCounts(const AppliedUserChange& change, ChangeOrigin origin) {
+  const auto& [tracker, before] = change;
+  if (tracker.Of(&Uc::Posts).HasChange()) Badges().ResetPostArrivalNoticeCount();
+  if (tracker.Of(&Uc::Achievements).HasChange()) Badges().UpdateClaimableAchievementCount();
+  if (tracker.Of(&Uc::CampaignStates).HasChange()) Badges().UpdateUnlockedCampaignCount();
+  for (const int id : GainedIds(tracker.Of(&Uc::PlayerIcons), before.PlayerIconsTracker, Category::PlayerIcon)) {
+    Badges().AddNewPlayerIconId(id);
+  }
+  if (origin == ChangeOrigin::Server && tracker.Of(&Uc::PlayerIcons).HasChange()) {
+    Badges().UpdateUnlockedCampaignCount();
+  }
+}
+
+bool HasOwnDonationRequestMoved(const TrackableGuildContextTracker& tracker) {
+  using enum TrackableDictionaryOperation;
+  const auto* change = tracker.Of(&TrackableGuildContext::DonationRequests).GetChange(G::Uid());
+  return change && (change->Operation == Remove || change->Operation == Modify);
+}
+
+}  // namespace
+
+// What a screen looks at when it hears of a change is brought up to date before the events.
+void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin) {
+  G::UserDigestCache().EnsureSelf();
+  G::UserMainTeamCache().EnsureSelf();
+  MarkProgress(*G::Uc().User, change);
+  MarkNewCards(change, origin);
+  if (change.Tracker.Of(&Uc::ArenaProducts).HasChange()) Badges().UpdateNewSpecialProductCount();
+  RaiseUserChangeEvents(change.Tracker, change.Before);
+  UpdateCounts(change, origin);
+}
+
+void G::ApplyUserContextChange(const std::optional<Bytes>& changeData, ResourceAnalyticsType analyticsType) {
+  if (!changeData) return;
+  const AppliedUserChange change = Player().ApplyUserChange(*changeData);
+  AnnounceUserChange(change, ChangeOrigin::Server);
+  EventSystem().Trigger(UserContextChangeAppliedEvent{change.Tracker, change.Before, analyticsType});
+}
+
+void G::ApplyGuildContextChange(const std::optional<Bytes>& changeData) {
+  if (!changeData) return;
+  const AppliedGuildChange change = Player().ApplyGuildChange(*changeData);
+  if (HasOwnDonationRequestMoved(change.Tracker) && Scenes().CurrentScene() == kMainSceneName) {
+    GuildTaskProcessor::ProcessGainDonationCard(0);
+  }
+  RaiseGuildChangeEvent(change.Tracker, change.Before);
+}
+
+}  // namespace velmor
