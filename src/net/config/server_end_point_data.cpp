@@ -19,7 +19,8 @@ constexpr float kTimeoutSeconds = 30;
 constexpr size_t kMaxAnswerBytes = 1 << 20;
 
 std::shared_ptr<HttpTransfer> Download(std::string url) {
-  return G::Http().Send({.Url = std::move(url), .TimeoutSeconds = kTimeoutSeconds, .MaxResponseBytes = kMaxAnswerBytes});
+  return G::Http().Send(
+      {.Url = std::move(url), .TimeoutSeconds = kTimeoutSeconds, .MaxResponseBytes = kMaxAnswerBytes});
 }
 
 Json Decrypt(const HttpResponse& response, std::string_view key) {

@@ -41,13 +41,15 @@ GameContext MakeContext(int modeExtraValue, std::string mapName, GameModeType ga
                       .PlayAlone = true,
                       .RandomSeed = Clock::ServiceNow().Millisecond(),
                       .MasterUserUid = G::Uid()};
-  for (PlayerTeamData& team : context.TeamDatas) team.BaseObjectSettingIndex = team.Side == TeamSide::PlayerLeft ? 0 : 1;
+  for (PlayerTeamData& team : context.TeamDatas)
+    team.BaseObjectSettingIndex = team.Side == TeamSide::PlayerLeft ? 0 : 1;
   return context;
 }
 
 void GrantTutorialVictory(UserTutorial stage) {
   const TutorialDeck* row = LocalRules::FindTutorialDeck(stage);
-  if (!row) return kLog.GameErrorFormat("FinishGame", "TutorialDeck does not exist.", "TutorialType={0}", EnumName(stage));
+  if (!row)
+    return kLog.GameErrorFormat("FinishGame", "TutorialDeck does not exist.", "TutorialType={0}", EnumName(stage));
   ChangeUser("FinishGame", [&](TrackableUserContext& uc) {
     LocalRules::GrantTutorialItems(uc, *row);
     LocalRules::CompleteTutorial(uc, stage);

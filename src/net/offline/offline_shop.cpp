@@ -18,7 +18,8 @@ int PickOwnedCard(const Cards& cards) {
 
 std::vector<const ShopProduct*> FindCardProducts(uint8_t tierLevel, bool withGoods) {
   return ShopProduct::Table().Where([=](const ShopProduct& product) {
-    const bool sellsCard = product.Type == ShopProductType::SummonerCard || product.Type == ShopProductType::ChampionCard;
+    const bool sellsCard =
+        product.Type == ShopProductType::SummonerCard || product.Type == ShopProductType::ChampionCard;
     return sellsCard && product.Goods.has_value() == withGoods && product.TierLevel <= tierLevel;
   });
 }

@@ -2,8 +2,8 @@
 
 #include "data/rows/campaign.h"
 #include "data/rows/tutorial.h"
-#include "data/rules/tutorial_sequence.h"
 #include "data/rules/game_mode.h"
+#include "data/rules/tutorial_sequence.h"
 #include "net/offline/offline_helper.h"
 #include "net/session/session.h"
 

@@ -13,6 +13,7 @@ namespace velmor {
 namespace {
 
 constexpr Logger kLog("Communicator");
+constexpr size_t kMaxHeldPushes = 1024;
 using TcpState = TcpConnection::TcpState;
 
 DateTime Now() { return G::TimeSource().UtcNow(); }
@@ -202,9 +203,17 @@ void Communicator::OnPush(const AnyMessage& message) {
   } else if (const auto found = SimplePacketHandlerMap.find(message.Type()); found != SimplePacketHandlerMap.end()) {
     // A copy, since the handler may replace itself.
     if (const auto handler = found->second) handler(message);
+  } else if (_isHoldingPushes && _heldPushes.size() < kMaxHeldPushes) {
+    _heldPushes.push_back(message);
   } else {
     kLog.Warn("SimplePacket arrived but no handler: {0}", message.Name());
   }
+}
+
+void Communicator::ReleasePushes() {
+  const auto keepAlive = weak_from_this().lock();
+  _isHoldingPushes = false;
+  for (const AnyMessage& message : std::exchange(_heldPushes, {})) RunGuarded(message.Name(), [&] { OnPush(message); });
 }
 
 void Communicator::KeepAlive() {

@@ -61,6 +61,11 @@ class Communicator : public std::enable_shared_from_this<Communicator> {
     };
   }
 
+  // For the time between the login's reply and the registration of the handlers: pushes that have none are kept, and
+  // dispatched in their order on release.
+  void HoldPushes() { _isHoldingPushes = true; }
+  void ReleasePushes();
+
   void Start();
   // Final: the first reason stays, and every request that is still open fails.
   void Stop(StopReasonType reason);
@@ -107,6 +112,8 @@ class Communicator : public std::enable_shared_from_this<Communicator> {
   bool _connected = false;
   RequestQueue _requests;
   std::vector<Packet> _unsent;
+  bool _isHoldingPushes = false;
+  std::vector<AnyMessage> _heldPushes;
 };
 
 }  // namespace velmor

@@ -71,7 +71,8 @@ AnyMessage ReadMessage(ByteView& in) {
 Packet ReadContent(ByteView& in) {
   const uint8_t flags = ReadByte(in);
   Packet packet{.Type = PacketType(flags & kTypeBits)};
-  if (packet.Type > PacketType::Reply) throw SerializationError(fmt::format("Illegal packet type: {}", int(packet.Type)));
+  if (packet.Type > PacketType::Reply)
+    throw SerializationError(fmt::format("Illegal packet type: {}", int(packet.Type)));
   if (packet.Type != PacketType::Simple) packet.RequestId = Read7BitEncodedInt(in);
   if (packet.Type == PacketType::Reply) packet.ReplyCode = ReadZigZag7BitEncodedInt(in);
   if (flags & kHasMessage) packet.Message = ReadMessage(in);
