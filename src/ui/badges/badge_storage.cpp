@@ -1,0 +1,51 @@
+#include "ui/badges/badge_storage.h"
+
+#include <algorithm>
+
+#include "core/text/format.h"
+#include "core/text/strings.h"
+#include "engine/system/preferences.h"
+#include "model/player_state.h"
+
+namespace velmor {
+
+void StoredIds::Load() {
+  _ids.clear();
+  const std::string text = G::Preferences().GetString(Format(_keyPattern, G::Uid()));
+  for (const std::string_view piece : Split(text, ',')) {
+    if (const auto id = ParseNumber<int>(Trim(piece))) _ids.push_back(*id);
+  }
+}
+
+bool StoredIds::Add(int id) {
+  if (Contains(id)) return false;
+  _ids.push_back(id);
+  Save();
+  return true;
+}
+
+void StoredIds::Remove(int id) {
+  std::erase(_ids, id);
+  Save();
+}
+
+void StoredIds::Clear() {
+  _ids.clear();
+  Save();
+}
+
+bool StoredIds::Contains(int id) const { return std::ranges::find(_ids, id) != _ids.end(); }
+
+void StoredIds::Save() const {
+  std::string text;
+  for (const int id : _ids) text += Format("{0},", id);
+  G::Preferences().SetString(Format(_keyPattern, G::Uid()), text);
+}
+
+std::string FormatCheckTime(DateTime time) { return FormatDate(time, "yyyy/MM/dd HH:mm:ss"); }
+
+DateTime ParseCheckTime(std::string_view text) {
+  return DateTime::ParseIso(ReplaceAll(ReplaceAll(Trim(text), "/", "-"), " ", "T")).value_or(DateTime());
+}
+
+}  // namespace velmor

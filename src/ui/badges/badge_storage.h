@@ -1,0 +1,38 @@
+// The forms in which the badges keep their state in the preferences. Whatever does not parse reads as nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/time/date_time.h"
+
+namespace velmor {
+
+// A set of ids that is saved whenever it changes.
+class StoredIds {
+ public:
+  // `keyPattern` is formatted with the player's uid.
+  explicit StoredIds(std::string keyPattern) : _keyPattern(std::move(keyPattern)) {}
+
+  void Load();
+  // False when the id was there already.
+  bool Add(int id);
+  void Remove(int id);
+  void Clear();
+
+  bool Contains(int id) const;
+  const std::vector<int>& Ids() const { return _ids; }
+
+ private:
+  void Save() const;
+
+  std::string _keyPattern;
+  std::vector<int> _ids;
+};
+
+std::string FormatCheckTime(DateTime time);
+// The earliest time there is when the text is anything else.
+DateTime ParseCheckTime(std::string_view text);
+
+}  // namespace velmor
