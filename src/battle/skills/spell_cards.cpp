@@ -52,9 +52,9 @@ bool IsAiUseableCard(const SpellCard& card, AiUsableStateFlag states) {
   return HasAnyFlag(card.AiUsableStateFlag(), states);
 }
 
-std::string_view GetSpellSlotPrefabName(bool isUltimate) { return isUltimate ? "UltimateSpellSlot" : "SpellSlot"; }
+std::string_view GetSpellSlotTemplateName(bool isUltimate) { return isUltimate ? "UltimateSpellSlot" : "SpellSlot"; }
 
-std::string_view GetSpellInfoDialogPrefabName(const SpellCard& card) {
+std::string_view GetSpellInfoDialogTemplateName(const SpellCard& card) {
   return IsSpawnSpell(card) ? "SpawnSpellInfoDialog" : "SpellInfoDialog";
 }
 

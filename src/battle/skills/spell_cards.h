@@ -24,10 +24,10 @@ bool IsSpawnDefenceOnlyUnitSpell(const SpellCard& card);
 bool IsSpawnOpeningUnitSpell(const SpellCard& card);
 bool IsAiUseableCard(const SpellCard& card, AiUsableStateFlag states);
 
-std::string_view GetSpellSlotPrefabName(bool isUltimate);
-inline std::string_view GetSpellSlotPrefabName(const SpellCard& card) {
-  return GetSpellSlotPrefabName(card.IsUltimate);
+std::string_view GetSpellSlotTemplateName(bool isUltimate);
+inline std::string_view GetSpellSlotTemplateName(const SpellCard& card) {
+  return GetSpellSlotTemplateName(card.IsUltimate);
 }
-std::string_view GetSpellInfoDialogPrefabName(const SpellCard& card);
+std::string_view GetSpellInfoDialogTemplateName(const SpellCard& card);
 
 }  // namespace velmor

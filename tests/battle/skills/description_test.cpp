@@ -158,11 +158,11 @@ TEST_F(SkillFiles, ASpawnSpellKnowsAndPreloadsItsUnit) {
   card.Id = 1;
   EXPECT_TRUE(IsSpawnDefenceUnitSpell(card) && IsSpawnOpeningUnitSpell(card));
   EXPECT_FALSE(IsSpawnDefenceOnlyUnitSpell(card));
-  EXPECT_EQ(GetSpellInfoDialogPrefabName(card), "SpawnSpellInfoDialog");
+  EXPECT_EQ(GetSpellInfoDialogTemplateName(card), "SpawnSpellInfoDialog");
   EXPECT_TRUE(helper->IsAlreadyCachingUnit(200001));
   for (const int nestedOrMissing : {2, 3}) {
     card.Id = nestedOrMissing;
-    EXPECT_EQ(GetSpellInfoDialogPrefabName(card), "SpellInfoDialog");
+    EXPECT_EQ(GetSpellInfoDialogTemplateName(card), "SpellInfoDialog");
   }
 
   EXPECT_EQ(GetSpawnSkillExecutionInfo(200001, {1, 0, 2}).value().ActionType, SkillActionType::Spawn);
