@@ -22,7 +22,7 @@ AsyncGroupHandle ChampionCardSlotSmall::Set(int championCardId) {
 }
 
 AsyncHandle ChampionCardSlotSmall::Refresh() {
-  const UserChampionCard* owned = G::Uc().ChampionCards.TryGet(_cardId);
+  const UserChampionCard* owned = G::Uc().ChampionCards.TryGetValue(_cardId);
   const UserChampionCard card = owned ? *owned : UserChampionCard{};
   CardCount->SetActive(_cardId >= 1);
   CardCount->Show(card.Count, card.NextLevel());

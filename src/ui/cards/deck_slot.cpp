@@ -49,7 +49,7 @@ void DeckSlot::RefreshLock() {
 }
 
 AsyncHandle DeckSlot::RefreshLevel() {
-  const UserCard* card = G::Uc().SummonerCards.TryGet(_cardId);
+  const UserCard* card = G::Uc().SummonerCards.TryGetValue(_cardId);
   const int level = card ? card->Level : 0;
   ShowLevelMark(*Level, level);
   return LoadFrame(*Frame, "Deck_Frame_{0:00}", UserCard::GetGrade(level), ResourceCategoryType::UiMainSceneDeck);

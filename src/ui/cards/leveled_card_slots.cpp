@@ -76,7 +76,7 @@ LeveledCardSlot::Face ChampionCardSlot::GetFace() const {
   return {card.Name, card.ResourceName(), card.UnlockTierLevel};
 }
 
-const UserCard* ChampionCardSlot::OwnCard() const { return G::Uc().ChampionCards.TryGet(_cardId); }
+const UserCard* ChampionCardSlot::OwnCard() const { return G::Uc().ChampionCards.TryGetValue(_cardId); }
 
 const CardLevel* ChampionCardSlot::LevelAfter(const UserCard& card) const { return UserChampionCard{{card}}.NextLevel(); }
 
@@ -92,7 +92,7 @@ LeveledCardSlot::Face SummonerCardSlot::GetFace() const {
   return {card.Name, card.ResourceName(), card.UnlockTierLevel};
 }
 
-const UserCard* SummonerCardSlot::OwnCard() const { return G::Uc().SummonerCards.TryGet(_cardId); }
+const UserCard* SummonerCardSlot::OwnCard() const { return G::Uc().SummonerCards.TryGetValue(_cardId); }
 
 const CardLevel* SummonerCardSlot::LevelAfter(const UserCard& card) const { return UserSummonerCard{{card}}.NextLevel(); }
 
