@@ -222,7 +222,8 @@ void BadgeContext::UpdateNewGuildRequestCount() {
     _newGuildRequestCount = 0;
     return OnRefreshBadgeOnSocialMenu();
   }
-  if (NAVIGATOR) return;
+  const PageNavigator* navigator = G::ActivePageNavigator();
+  if (!navigator || navigator->CurrentPageName() == "MainScene_Social") return;
 
   const TrackableGuildContext& gc = G::Gc();
   const DateTime seen = _lastCheckedGuildRequestTime;

@@ -4,7 +4,6 @@
 #include "core/text/format.h"
 #include "engine/animation/tweens.h"
 #include "ui/display/images.h"
-#include "ui/widgets/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -16,10 +15,6 @@ constexpr float kWobbleSeconds = 0.07f;
 constexpr float kWobbleMaxDelay = 0.2f;
 
 }  // namespace
-
-void CardSlot::BindOnClick(std::function<void(int)> onClicked, int value) {
-  GetNode().Require<CustomButton>().BindOnClick(std::move(onClicked), value);
-}
 
 AsyncHandle CardSlot::ReplacePicture(Image& picture, Image& oldPicture, ResourceCategoryType category,
                                      const std::string& name, bool completeAfterFadeIn) {

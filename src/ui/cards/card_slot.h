@@ -1,13 +1,12 @@
 // What all the widgets that show one card have in common: the card's id, and a button on their own node.
 #pragma once
 
-#include <functional>
-
 #include "engine/animation/tween.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "resources/async_handle.h"
 #include "resources/resource_category.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 
@@ -16,8 +15,11 @@ class CardSlot : public Component {
   // Below 1 for an empty place.
   int CardId() const { return _cardId; }
 
-  // A second binding replaces the first.
-  void BindOnClick(std::function<void(int)> onClicked, int value);
+  // As `CustomButton::BindOnClick`: a second binding replaces the first.
+  template <class... Arguments>
+  void BindOnClick(Arguments... arguments) {
+    GetNode().Require<CustomButton>().BindOnClick(std::move(arguments)...);
+  }
 
  protected:
   // Loads a frame whose name is formatted with a grade.

@@ -10,7 +10,6 @@
 #include "ui/display/card_texts.h"
 #include "ui/display/goods_display.h"
 #include "ui/display/images.h"
-#include "ui/widgets/custom_button.h"
 
 namespace velmor {
 

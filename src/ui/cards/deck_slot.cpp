@@ -6,7 +6,6 @@
 #include "model/player_state.h"
 #include "ui/badges/badge_context.h"
 #include "ui/display/card_texts.h"
-#include "ui/widgets/custom_button.h"
 
 namespace velmor {
 

@@ -9,7 +9,6 @@
 #include "resources/resource_manager.h"
 #include "ui/cards/deck_place_slots.h"
 #include "ui/display/images.h"
-#include "ui/widgets/custom_button.h"
 
 namespace velmor {
 
