@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_controller.h"
+#include "engine/scene/scene_loader.h"
+#include "support/core/log_capture.h"
+#include "support/resources/packed_resources.h"
+
+namespace velmor {
+namespace {
+
+constexpr auto kEffect = ResourceCategoryType::Effect;
+
+class LoadingTest : public EngineTest {
+ protected:
+  LoadingTest() {
+    for (const std::string name : {"a", "b", "c"}) Assets.Files["Effect/" + name + ".xml"] = "<Node/>";
+    Assets.Files["Scenes/Next.xml"] = "<Node/>";
+  }
+
+  void ChangeScene() {
+    G::Scenes().LoadAsync("Next");
+    Step(2);
+  }
+
+  PackedResources Resources{*this};
+};
+
+TEST_F(LoadingTest, KeepsTheRecentAndTheIndispensable) {
+  G::ResourceCategories().Load(R"([{"Type": "Effect", "CacheCapacity": 2, "PcLoadType": "Resources"}])");
+  PreLoader& loader = G::PreLoader();
+  loader.Load<ObjectTemplate>(kEffect, "a");
+  loader.Load<ObjectTemplate>(kEffect, "b");
+  EXPECT_FALSE(loader.Load<Sprite>(kEffect, "a"));
+  loader.Load<ObjectTemplate>(kEffect, "c");
+  EXPECT_TRUE(loader.IsAlreadyCaching(kEffect, "a"));
+  EXPECT_FALSE(loader.IsAlreadyCaching(kEffect, "b"));
+
+  loader.PreloadAsIndispensable<ObjectTemplate>(kEffect, "b");
+  loader.ClearCache(kEffect);
+  EXPECT_FALSE(loader.IsAlreadyCaching(kEffect, "a"));
+  EXPECT_TRUE(loader.PreloadAsync<ObjectTemplate>(kEffect, "b").Completed());
+  loader.ClearAllCache();
+  EXPECT_FALSE(loader.HasCache(kEffect));
+}
+
+TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
+  ExpectError("missing");
+  ExpectError("There is no resource category None");
+  EXPECT_FALSE(G::ResourceManager().LoadSprite(ResourceCategoryType::IconRune, "missing"));
+  EXPECT_FALSE(G::ResourceManager().Instantiate(kEffect, "missing"));
+  EXPECT_THROW(G::PoolMananger().SpawnEffect("missing"), ContentError);
+
+  AsyncGroupHandle loads;
+  loads.Add(G::PreLoader().PreloadAsync<Sprite>(ResourceCategoryType::None, "a"));
+  loads.Add(G::PoolMananger().PreloadPoolAsync({kEffect, "missing", 1}));
+  EXPECT_EQ(loads.Progress(), 0.5f);
+  Step(2);
+  EXPECT_TRUE(loads.Completed());
+}
+
+TEST_F(LoadingTest, PoolsHandOutTheOldestCopyAndIgnoreALateReturn) {
+  const PooledRef first = G::PoolMananger().SpawnEffect("a"), second = G::PoolMananger().SpawnEffect("a");
+  Node* const node = first.Get();
+  first.Despawn();
+  second.Despawn();
+  EXPECT_FALSE(node->ActiveSelf());
+
+  const PooledRef again = G::PoolMananger().SpawnEffect("a");
+  EXPECT_EQ(again.Get(), node);
+  EXPECT_FALSE(first);
+  first.Despawn();
+  EXPECT_TRUE(again->ActiveSelf());
+
+  ChangeScene();
+  EXPECT_FALSE(again);
+  EXPECT_TRUE(G::PoolMananger().SpawnEffect("a"));
+}
+
+TEST_F(LoadingTest, OnlyKeptSoundBanksOutliveTheirScene) {
+  ResourceManager& resources = G::ResourceManager();
+  resources.LoadAudioController("LoginScene_BGM", false);
+  int loaded = 0;
+  for (int i = 0; i < 2; ++i) resources.LoadAudioControllerAsync("Common_UI", true, [&] { ++loaded; });
+  EXPECT_TRUE(resources.FindAudioController("LoginScene_BGM"));
+
+  ChangeScene();
+  EXPECT_EQ(loaded, 2);
+  EXPECT_FALSE(resources.FindAudioController("LoginScene_BGM"));
+  const Ref<AudioController> kept = resources.FindAudioController("Common_UI");
+  EXPECT_TRUE(kept);
+  resources.ClearAllAudioController();
+  Step();
+  EXPECT_FALSE(kept);
+}
+
+}  // namespace
+}  // namespace velmor
