@@ -3,10 +3,13 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/component_registry.h"
+#include "ui/cards/card_components.h"
 #include "ui/dialogs/boxes/message_box_dialog.h"
 #include "ui/dialogs/boxes/simple_text_box_dialog.h"
 #include "ui/dialogs/canvas_global_dialog.h"
 #include "ui/dialogs/overlays/request_indicator.h"
+#include "ui/guide/menu_guide.h"
+#include "ui/guide/tutorial_events.h"
 #include "ui/navigation/layout_controller.h"
 #include "ui/navigation/page_navigator.h"
 #include "ui/navigation/tab_controller.h"
@@ -22,6 +25,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<CustomButton, CustomToggleGroup>();
   registry.Add<CallBackTimer>();
   registry.Add<LoadingBar>();
+  registry.Add<MenuGuide, GuideTarget>();
+  RegisterCardComponents(registry);
   registry.Substitute("Button", "CustomButton");
 }
 

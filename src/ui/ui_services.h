@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/badges/badge_context.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/navigation/page_navigator.h"
 
@@ -13,6 +14,7 @@ class UiServices : public Referable {
 
  private:
   Service<ActiveNavigator> _navigator;
+  Service<BadgeContext> _badges;
   Service<UiManager> _manager;
 };
 

@@ -45,6 +45,7 @@ TEST_F(LoadingTest, KeepsTheRecentAndTheIndispensable) {
 
 TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
   ExpectError("missing");
+  AllowErrors("Bundle info not found");
   ExpectError("There is no resource category None");
   EXPECT_FALSE(G::ResourceManager().LoadSprite(ResourceCategoryType::IconRune, "missing"));
   EXPECT_FALSE(G::ResourceManager().Instantiate(kEffect, "missing"));

@@ -11,7 +11,7 @@
 
 namespace velmor {
 
-class TutorialPreGame;
+class MenuGuide;
 
 struct MainContext {
   VELMOR_NESTED_FLAGS(ReturnModeType, int, Deck = 1, Campaign = 2, Home = 4, Social = 8, BattleLog = 4096);
@@ -29,7 +29,7 @@ struct MainContext {
   std::string MaintenanceMessage;
   std::string MaintenanceDetailLinkUrl;
 
-  Ref<velmor::TutorialPreGame> TutorialPreGame;
+  Ref<MenuGuide> Guide;
 };
 
 }  // namespace velmor

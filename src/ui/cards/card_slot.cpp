@@ -23,7 +23,8 @@ AsyncHandle CardSlot::ReplacePicture(Image& picture, Image& oldPicture, Resource
   return LoadSpriteFadeInAsync(picture, category, name, kPictureFadeSeconds, completeAfterFadeIn);
 }
 
-AsyncHandle CardSlot::LoadNumberedSprite(Image& image, ResourceCategoryType category, std::string_view pattern, int number) {
+AsyncHandle CardSlot::LoadNumberedSprite(Image& image, ResourceCategoryType category, std::string_view pattern,
+                                         int number) {
   return LoadSpriteAsync(image, category, Format(pattern, number));
 }
 

@@ -35,7 +35,8 @@ class CardSlot : public Component {
   int _cardId = 0;
 
  private:
-  static AsyncHandle LoadNumberedSprite(Image& image, ResourceCategoryType category, std::string_view pattern, int number);
+  static AsyncHandle LoadNumberedSprite(Image& image, ResourceCategoryType category, std::string_view pattern,
+                                        int number);
 };
 
 // A place in a deck, which wobbles while the player is choosing where to put a card.

@@ -54,7 +54,7 @@ AsyncGroupHandle SpellCardSlot::SetAsync(int spellCardId, int selectedSummonerCa
   if (!isSimpleDescription) {
     const SpellCard& card = SpellCard::Table()[spellCardId];
     const int summonerCardId = card.IsCommon() ? selectedSummonerCardId : card.SummonerCardId;
-    Face->Description->Text = GenerateSkillText(card, summonerCardId, summonerCardLevel, false);
+    Face->Description->Text = SkillTextHelper::GenerateSkillText(card, summonerCardId, summonerCardLevel, false);
   }
   UpdateLock();
   RefreshBadge();

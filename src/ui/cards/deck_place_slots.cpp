@@ -36,9 +36,10 @@ AsyncGroupHandle ChampionCardSlotSmall::SetForBattleLogAsync(int championCardId,
 }
 
 void ChampionCardSlotSmall::OnEnable() {
-  G::EventSystem().RegisterListener<UserChampionCardChangeEvent>(this, [this](const UserChampionCardChangeEvent& event) {
-    if (_isOwnCard && event.ChampionCardsTracker.ChangeMap.contains(_cardId)) Refresh();
-  });
+  G::EventSystem().RegisterListener<UserChampionCardChangeEvent>(
+      this, [this](const UserChampionCardChangeEvent& event) {
+        if (_isOwnCard && event.ChampionCardsTracker.ChangeMap.contains(_cardId)) Refresh();
+      });
 }
 
 void ChampionCardSlotSmall::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
@@ -49,7 +50,8 @@ AsyncHandle ChampionCardSlotSmall::ShowIcon(int championCardId) {
     ClearSprite(*Icon);
     ClearSprite(*OldIcon);
   } else if (isOther) {
-    return ReplacePicture(*Icon, *OldIcon, ResourceCategoryType::IconUnit, ChampionCard::Table()[_cardId].ResourceName(), true);
+    return ReplacePicture(*Icon, *OldIcon, ResourceCategoryType::IconUnit,
+                          ChampionCard::Table()[_cardId].ResourceName(), true);
   }
   return AsyncHandle().Complete();
 }
@@ -81,7 +83,8 @@ AsyncGroupHandle SpellSlot::SetAsync(int spellCardId, const SpellSlotLook& look)
   AsyncGroupHandle loads{{ReplacePicture(*Icon, *OldIcon, icons, card.ResourceName(), true)}};
   if (!look.IsUltimate) loads.Add(LoadFrame(*Frame, kSpellFrame, card.Grade));
   if (look.ShowOwnerMark) {
-    const std::string mark = card.IsCommon() ? "SpellOwnerMark_Common" : Format("SpellOwnerMark_{0}", card.SummonerCardId);
+    const std::string mark =
+        card.IsCommon() ? "SpellOwnerMark_Common" : Format("SpellOwnerMark_{0}", card.SummonerCardId);
     loads.Add(LoadSpriteAsync(*OwnerMark, ResourceCategoryType::UiCommon, mark));
   }
   return loads;

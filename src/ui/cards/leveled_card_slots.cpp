@@ -66,9 +66,10 @@ void LeveledCardSlot::OnPlusButtonClicked() {
 
 void ChampionCardSlot::OnEnable() {
   LeveledCardSlot::OnEnable();
-  G::EventSystem().RegisterListener<UserChampionCardChangeEvent>(this, [this](const UserChampionCardChangeEvent& event) {
-    if (event.ChampionCardsTracker.ChangeMap.contains(_cardId)) OnOwnCardChanged();
-  });
+  G::EventSystem().RegisterListener<UserChampionCardChangeEvent>(
+      this, [this](const UserChampionCardChangeEvent& event) {
+        if (event.ChampionCardsTracker.ChangeMap.contains(_cardId)) OnOwnCardChanged();
+      });
 }
 
 LeveledCardSlot::Face ChampionCardSlot::GetFace() const {
@@ -78,13 +79,16 @@ LeveledCardSlot::Face ChampionCardSlot::GetFace() const {
 
 const UserCard* ChampionCardSlot::OwnCard() const { return G::Uc().ChampionCards.TryGetValue(_cardId); }
 
-const CardLevel* ChampionCardSlot::LevelAfter(const UserCard& card) const { return UserChampionCard{{card}}.NextLevel(); }
+const CardLevel* ChampionCardSlot::LevelAfter(const UserCard& card) const {
+  return UserChampionCard{{card}}.NextLevel();
+}
 
 void SummonerCardSlot::OnEnable() {
   LeveledCardSlot::OnEnable();
-  G::EventSystem().RegisterListener<UserSummonerCardChangeEvent>(this, [this](const UserSummonerCardChangeEvent& event) {
-    if (event.SummonerCardsTracker.ChangeMap.contains(_cardId)) OnOwnCardChanged();
-  });
+  G::EventSystem().RegisterListener<UserSummonerCardChangeEvent>(
+      this, [this](const UserSummonerCardChangeEvent& event) {
+        if (event.SummonerCardsTracker.ChangeMap.contains(_cardId)) OnOwnCardChanged();
+      });
 }
 
 LeveledCardSlot::Face SummonerCardSlot::GetFace() const {
@@ -94,6 +98,8 @@ LeveledCardSlot::Face SummonerCardSlot::GetFace() const {
 
 const UserCard* SummonerCardSlot::OwnCard() const { return G::Uc().SummonerCards.TryGetValue(_cardId); }
 
-const CardLevel* SummonerCardSlot::LevelAfter(const UserCard& card) const { return UserSummonerCard{{card}}.NextLevel(); }
+const CardLevel* SummonerCardSlot::LevelAfter(const UserCard& card) const {
+  return UserSummonerCard{{card}}.NextLevel();
+}
 
 }  // namespace velmor

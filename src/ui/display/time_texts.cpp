@@ -25,7 +25,8 @@ std::string MakeTimeRemainingFormatText(TimeSpan time) {
 }
 
 std::string MakeTimeAgoFormatText(TimeSpan time) {
-  return MakeTimeFormatText(time, Nls::Str("{0}일 전"), Nls::Str("{0}초 전"), Nls::Str("{0}분 전"), Nls::Str("{0}시간 {1}분 전"));
+  return MakeTimeFormatText(time, Nls::Str("{0}일 전"), Nls::Str("{0}초 전"), Nls::Str("{0}분 전"),
+                            Nls::Str("{0}시간 {1}분 전"));
 }
 
 std::string ToElectronicClockTimeString(TimeSpan time) {

@@ -1,0 +1,74 @@
+// What the menu's tutorial shows: a curtain that takes every touch, one control lifted above it, a tapping finger and a
+// line of text. A lifted control stays where it is in its tree and is only drawn, and touched, later.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+
+namespace velmor {
+
+class MenuGuide : public Component {
+ public:
+  VELMOR_COMPONENT(MenuGuide, Component, Curtain, Pointers, FingerTapGesture, SequenceGuideText, SequenceGuideText_Text,
+                   DarkCurtain, UnderDialogsOrder, OverDialogsOrder)
+
+  enum class Depth { UnderDialogs, OverDialogs };
+
+  Ref<Image> Curtain;
+  Ref<SortingOverride> Pointers;
+  Ref<Node> FingerTapGesture, SequenceGuideText;
+  Ref<Label> SequenceGuideText_Text;
+  Color DarkCurtain;
+  int UnderDialogsOrder = 0;
+  int OverDialogsOrder = 0;
+
+  // Set by whoever runs the sequences. Screens ignore the back key meanwhile.
+  bool IsDoingPreGametutorial = false;
+
+  // It starts out clear.
+  void ShowCurtain(Depth depth = Depth::UnderDialogs);
+  void DarkenCurtain() { Curtain->Color = DarkCurtain; }
+  void HideCurtain() { Curtain->SetActive(false); }
+
+  // Puts back whatever was lifted before.
+  void MoveUiAboveCurtain(Node& control);
+  void RestoreLiftedUi();
+
+  // The finger keeps to its target, and hides while that is inactive. The offset is from the target's centre.
+  void ShowFingerTapGesture(const Node& target, Vec2 offset = {});
+  void HideFingerTapGesture();
+  bool IsFingerTapGestureActive() const { return static_cast<bool>(_fingerTarget); }
+  const Node* FingerTarget() const { return _fingerTarget.Get(); }
+
+  // The position is from the centre of the screen.
+  void ShowSequenceGuideText(std::string text, Vec2 position, std::optional<Vec2> size = {});
+  void HideSequenceGuideText() { SequenceGuideText->SetActive(false); }
+
+  // Where the finger and the text are drawn: over the dialogs unless told otherwise.
+  void SetPointerDepth(Depth depth);
+
+  void HideAllTutorialUis();
+
+ private:
+  void OnAfterFrame() override;
+  int OrderOf(Depth depth) const { return depth == Depth::OverDialogs ? OverDialogsOrder : UnderDialogsOrder; }
+
+  Ref<SortingOverride> _lift;
+  Ref<const Node> _fingerTarget;
+  Vec2 _fingerOffset{};
+};
+
+namespace TutorialHelper {
+
+// Null outside the main menu.
+MenuGuide* Guide();
+bool IsDoingPreGametutorial();
+void HideFingerTapGesture();
+void TerminateTutorial();
+
+}  // namespace TutorialHelper
+}  // namespace velmor

@@ -1,0 +1,51 @@
+// How the menu's tutorial and the screens that it guides talk without knowing each other. The tutorial names a control,
+// and whichever active screen holds it answers with its node; lifting, pointing and putting back are `MenuGuide`'s
+// work.
+#pragma once
+
+#include <functional>
+
+#include "core/events/event_system.h"
+#include "data/enums/user_tutorial.h"
+#include "engine/scene/component.h"
+
+namespace velmor {
+
+// `ChampionCard` is the first card in the deck page's list that the player owns, the two slots are the deck's first of
+// their kind, and `OpenedChampionCard` is the first champion card that came out of the chest being opened.
+VELMOR_ENUM(TutorialControl, int, None, TutorialChest, DeckMenu, BattleStartMenu, BackButton, ChampionTab, SpellTab,
+            ChampionCard, ChampionSlot, SpellSlot, UpgradeCardMenu, UseCardMenu, UpgradeButton, CloseDialogButton,
+            OpenedChampionCard);
+
+struct TutorialFindControlEvent {
+  TutorialControl Control;
+  Node*& Found;
+};
+
+// Stops the current sequence and starts that one.
+struct TutorialStartEvent {
+  UserTutorial TutorialType;
+};
+struct TutorialStopEvent {};
+// Something has happened that may let a sequence start, such as a chest becoming ready.
+struct TutorialCheckExistStartableEvent {};
+
+// For a control that has to be looked for. The offer is one of the owner's listeners, and is withdrawn with them.
+void OfferToTutorial(Component& owner, TutorialControl control, std::function<Node*()> find);
+
+// For a control that is always the same node: `with="GuideTarget" control="DeckMenu"`.
+class GuideTarget : public Component {
+ public:
+  VELMOR_COMPONENT(GuideTarget, Component, Control)
+
+  TutorialControl Control{};
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Null when no active screen has it.
+Node* FindTutorialControl(TutorialControl control);
+
+}  // namespace velmor
