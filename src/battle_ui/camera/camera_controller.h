@@ -1,0 +1,89 @@
+// The battle scene's camera. It selects a preset, mirrors the picture for the player on the right so that everybody
+// sees their base on the left, and moves the rig over the ground. Rays and conversions go through `CurrentCamera()`,
+// which honours the mirror: `GetHitPosition(*CameraController::CurrentCamera(), "Ground", screenPoint)`.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/simulation/control/game_context.h"
+#include "battle_ui/camera/camera_motions.h"
+#include "battle_ui/camera/camera_preset.h"
+
+namespace velmor {
+
+class GameController;
+
+class CameraController : public Component {
+ public:
+  VELMOR_COMPONENT(CameraController, Component, Presets, UiCamera, Light)
+
+  // By `CameraMode`.
+  std::vector<Ref<CameraPreset>> Presets;
+  Ref<velmor::UiCamera> UiCamera;
+  OptionalRef<velmor::Light> Light;
+
+  CameraMotions Motions{*this};
+
+  // All null outside a battle scene, and the two of the preset until one is selected.
+  static CameraController* Current();
+  static Camera* CurrentCamera();
+  static Camera* CurrentBillboardCamera();
+  static Camera* CurrentUiCamera();
+  static Quat MainCameraRotation();
+  static constexpr float GetActiveSkillButtonScale() { return 1.5f; }
+
+  // Takes the preset, the side and the kind of map from the context. The developer's panel, when it is switched on,
+  // goes under `canvasDevUi`.
+  void Init(const GameContext& context, Node* canvasDevUi = nullptr);
+  // A mode that is not valid selects the first.
+  void ChangeMode(CameraMode mode);
+  void ChangeToNextCameraMode();
+  void CleanToRestartRetry();
+
+  CameraMode Mode() const { return _cameraMode; }
+  // Null until one is selected.
+  CameraPreset* Preset() const { return _preset.Get(); }
+  bool IsSideView() const { return _cameraMode == CameraMode::Camera1; }
+  bool IsFlip() const { return _isRightPlayer; }
+  bool IsOneGuardTowerMode() const { return _isOneGuardTowerMode; }
+
+  // Where the rig may be, in world x and z.
+  Rect MoveBounds() const;
+  // Both keep the rig within the bounds. `MoveBy` ignores the height.
+  void MoveBy(Vec3 direction);
+  void SetPosition(Vec3 destination);
+  // Glides until that point is in the middle of the picture, wherever it is.
+  void LookAt(Vec3 targetPosition, float duration);
+
+  // Keeps the unit in the middle of the picture until it is gone. Null stops that.
+  void SetCameraTraceUnit(const UnitObject* unit);
+  // Where the followed unit is shown. None when there is none, or it is gone.
+  std::optional<Vec3> TracedPosition() const;
+  // Moves the rig that share of the way that puts the point in the middle of the picture.
+  void CenterOn(Vec3 point, float share = 1);
+
+ private:
+  struct PinTransition {
+    Vec3 End{};
+    float ControlTime = 0;
+  };
+
+  void OnCreate() override;
+  void OnAfterFrame() override;
+
+  void SetBillboardCarmeraEnabled();
+  Vec3 RigPositionFor(Vec3 pinPosition) const;
+  void AdvancePinTransition();
+
+  Ref<CameraPreset> _preset;
+  CameraMode _cameraMode = CameraMode::Camera1;
+  bool _isRightPlayer = false;
+  bool _isOneGuardTowerMode = false;
+  Vec3 _lightAngles{};
+  Ref<const UnitObject> _traceUnitObject;
+  std::optional<PinTransition> _pinTransition;
+  Tween _lookAt;
+};
+
+}  // namespace velmor

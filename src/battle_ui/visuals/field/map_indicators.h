@@ -1,0 +1,37 @@
+// Shades the ground where a side may not put anything down. An indicator is built when it is first needed.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "battle/simulation/map/map_manager.h"
+#include "core/tasks/task.h"
+#include "engine/scene/node.h"
+
+namespace velmor {
+
+class MapIndicators : public Referable {
+ public:
+  // `pattern` has a polygon "Fill" and a quad "Edge".
+  explicit MapIndicators(Node& pattern) : _pattern(&pattern) {}
+  ~MapIndicators();
+
+  // The one for the side's present stage.
+  void ShowInvalidSpawnAreaIndicator(const MapManager& map, TeamSide side);
+  void ShowCenterWallAreaIndicator(const MapManager& map);
+  // All of that side's, and the walls'.
+  void HideInvalidSpawnAreaIndicator(TeamSide side);
+  // Shows the side's new stage for a while.
+  void Announce(const MapManager& map, TeamSide side, float seconds);
+
+ private:
+  Node& Build(std::string name, const std::vector<Vec2>& outline) const;
+  Task ProcessAnnounce(Ref<Node> indicator, float seconds);
+
+  Ref<Node> _pattern;
+  std::map<std::pair<TeamSide, ExtendAreaIndex>, Ref<Node>> _stages;
+  std::vector<Ref<Node>> _centerWalls;
+};
+
+}  // namespace velmor
