@@ -7,6 +7,8 @@
 
 namespace velmor {
 
+class ComponentRegistry;
+
 // Every long-lived object of this layer, installed and connected. It needs the engine and the event bus to be made,
 // and the layers below to be used. With no arguments it is a desktop.
 class PlatformServices {
@@ -19,5 +21,7 @@ class PlatformServices {
 
   std::unique_ptr<Objects> _objects;
 };
+
+void RegisterPlatformComponents(ComponentRegistry& registry);
 
 }  // namespace velmor

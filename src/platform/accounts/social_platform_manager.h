@@ -6,23 +6,22 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/records/ordered_map.h"
 #include "core/service.h"
 #include "core/tasks/task.h"
 #include "platform/accounts/linked_accounts.h"
 #include "platform/accounts/managers/sp_manager.h"
+#include "ui/display/images.h"
 
 namespace velmor {
 
 // The player's icon may show another picture now.
 struct SocialPlayerIconChangeEvent {};
 
-class SocialPlatformManager : public LinkedAccounts, public Referable {
+class SocialPlatformManager : public LinkedAccounts, public SocialPictures, public Referable {
  public:
   static constexpr int kMaxFriends = 30;
 
@@ -38,6 +37,8 @@ class SocialPlatformManager : public LinkedAccounts, public Referable {
 
   // Unless `quiet`, a failure shows a box and waits for it. While another attempt runs, it fails with no `Error`.
   ValueTask<AuthenticationResult> ProcessAuthenticate(AuthType type, bool setSocialIcon, bool quiet);
+  // That box, for a caller that was quiet only to pick the moment.
+  Task ShowLoginFailedBox();
   // Signs in to every linked account again and asks the server about it. Those that fail are unlinked.
   Task VerifyConnectedAuthTypeList();
   // Signs the platform account out and unlinks it.
@@ -50,13 +51,14 @@ class SocialPlatformManager : public LinkedAccounts, public Referable {
   bool IsAuthFriendProcessing() const { return _friendState == AuthFriendProcessState::Processing; }
   bool IsAuthFriendCompleted() const { return _friendState == AuthFriendProcessState::Complete; }
 
-  static std::string GetFacebookPictureUrl(std::string_view facebookId);
-  SpritePtr GetFaceBookProfileSprite(const std::string& url) const;
-  void SetFaceBookProfileSprite(const std::string& url, SpritePtr sprite);
+  bool IsIconTiedToFacebook() const override { return LoadIconAuthType() == AuthType::Facebook; }
+  std::string GetFacebookPictureUrl(const std::string& facebookUserId) const override;
+  SpritePtr GetFaceBookProfileSprite(const std::string& url) const override;
+  void SetFaceBookProfileSprite(const std::string& url, SpritePtr sprite) override;
   // Null unless that account is signed in and its picture has arrived.
   SpritePtr CreateSpriteFromProfileImage(AuthType type) const;
   // The player's own Facebook picture, when that is their icon and it has arrived.
-  SpritePtr SocialPlayerIcon();
+  SpritePtr SocialPlayerIcon() const override;
 
  private:
   enum class AuthFriendProcessState { None, Processing, Complete };
@@ -68,7 +70,6 @@ class SocialPlatformManager : public LinkedAccounts, public Referable {
   Task _ongoingAuthentication;
   AuthFriendProcessState _friendState = AuthFriendProcessState::None;
   std::map<std::string, SpritePtr> _facebookProfileSprites;
-  SpritePtr _socialPlayerIcon;
 };
 
 namespace G {

@@ -5,13 +5,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/service.h"
 #include "core/tasks/task.h"
-#include "model/chest_open_result.h"
 #include "net/requests/request_view.h"
-#include "platform/store/iap_types.h"
+#include "ui/dialogs/ui_dialog_handle.h"
 
 namespace velmor {
 
@@ -35,7 +33,17 @@ class InAppPurchaseManager : public CashStore, public Referable {
   std::string GetStoreProductPrice(int productId) const;
 
  private:
+  Task ProcessPurchase(CashPurchase purchase);
+  // Tells whether the purchase was verified and consumed.
+  ValueTask<bool> ProcessPurchaseInternal(CashPurchase purchase, UiDialogHandle payingBox);
+  // Says why not, when the answer is no.
+  bool CanPurchase(int productId);
+  Task ProcessResumePurchases();
+
   std::unique_ptr<IapStoreBase> _iapStore;
+  // From the moment a purchase has passed its checks, which is a request earlier than the store knows of it.
+  bool _isPurchasing = false;
+  Task _resume;
 };
 
 namespace G {
