@@ -53,6 +53,7 @@ void PackContent(const Folders& folders) {
 
   PackTemplates(folders.Source / "templates", package);
   BuildAssets(PictureRecipes(folders.Source / "art"), folders.Cache, package);
+  BuildAssets(FlagRecipes(), folders.Cache, package);
   BuildAssets(SoundRecipes(folders.Source / "sounds"), folders.Cache, package);
   package.Write(folders.Output);
 }

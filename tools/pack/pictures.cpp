@@ -10,12 +10,17 @@
 #include <set>
 
 #include "core/guard.h"
+#include "core/locale/locale_code.h"
+#include "core/text/strings.h"
 #include "pack/xml_source.h"
 
 namespace velmor::pack {
 namespace {
 
 constexpr std::string_view kKitFolder = "kit";
+constexpr std::string_view kFlagFolder = "/usr/share/iso-flags-svg/country-4x3";
+constexpr std::string_view kTwiceItsSize = "--zoom 2";
+constexpr std::string_view kFlagSize = "--width 96 --height 72";
 
 // The style sheets and the named shapes that a picture may refer to.
 struct Definitions {
@@ -82,6 +87,22 @@ void AddPictures(const std::string& group, const SourceFile& file, Definitions d
   for (const auto picture : root.children("svg")) add(picture.attribute("id").value(), picture);
 }
 
+std::string Convert(const std::string& svg, std::string_view sizeOptions) {
+  // The converter inherits this in-memory file, so no name from the content reaches the command line.
+  const int input = memfd_create("picture", 0);
+  const ScopeExit closeInput([input] { close(input); });
+  FILE* output = write(input, svg.data(), svg.size()) == std::ssize(svg)
+                     ? popen(fmt::format("rsvg-convert {} </dev/fd/{}", sizeOptions, input).c_str(), "re")
+                     : nullptr;
+  if (!output) throw std::runtime_error("rsvg-convert could not be started");
+
+  std::string png;
+  char block[1 << 14];
+  while (const size_t count = std::fread(block, 1, sizeof block, output)) png.append(block, count);
+  if (pclose(output) != 0) throw std::runtime_error("rsvg-convert failed");
+  return png;
+}
+
 }  // namespace
 
 std::vector<AssetRecipe> PictureRecipes(const std::filesystem::path& artFolder) {
@@ -101,20 +122,17 @@ std::vector<AssetRecipe> PictureRecipes(const std::filesystem::path& artFolder) 
   return recipes;
 }
 
-std::string Rasterise(const std::string& svg) {
-  // The converter inherits this in-memory file, so no name from the content reaches the command line.
-  const int input = memfd_create("picture", 0);
-  const ScopeExit closeInput([input] { close(input); });
-  FILE* output = write(input, svg.data(), svg.size()) == std::ssize(svg)
-                     ? popen(fmt::format("rsvg-convert --zoom 2 </dev/fd/{}", input).c_str(), "re")
-                     : nullptr;
-  if (!output) throw std::runtime_error("rsvg-convert could not be started");
-
-  std::string png;
-  char block[1 << 14];
-  while (const size_t count = std::fread(block, 1, sizeof block, output)) png.append(block, count);
-  if (pclose(output) != 0) throw std::runtime_error("rsvg-convert failed");
-  return png;
+std::vector<AssetRecipe> FlagRecipes() {
+  std::vector<AssetRecipe> recipes;
+  for (const LocaleCode locale : EnumValues<LocaleCode>()) {
+    if (locale == LocaleCode::None || locale == LocaleCode::Global) continue;
+    const auto path = std::filesystem::path(kFlagFolder) / (ToLowerAscii(EnumName(locale)) + ".svg");
+    recipes.push_back({"IconNationalFlag", fmt::format("{}.png", GuildLocaleCodeHelper::ToLocaleName(locale)),
+                       SourceFile::Read(path).Bytes, [](const std::string& svg) { return Convert(svg, kFlagSize); }});
+  }
+  return recipes;
 }
+
+std::string Rasterise(const std::string& svg) { return Convert(svg, kTwiceItsSize); }
 
 }  // namespace velmor::pack

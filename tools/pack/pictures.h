@@ -11,6 +11,9 @@ namespace velmor::pack {
 
 std::vector<AssetRecipe> PictureRecipes(const std::filesystem::path& artFolder);
 
+// A flag for every country of `LocaleCode`, from the system's iso-flags-svg.
+std::vector<AssetRecipe> FlagRecipes();
+
 std::string Rasterise(const std::string& svg);
 
 }  // namespace velmor::pack
