@@ -49,3 +49,5 @@ BENCHMARK(StepWith200Units)->Unit(benchmark::kMillisecond)->Iterations(900);
 
 }  // namespace
 }  // namespace velmor
+
+BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "battle/skills/skill_system.h"
 #include "battle/skills/spell_cards.h"
 #include "battle/skills/texts/skill_text.h"
+#include "data/rows/champion_card.h"
 #include "data/rows/summoner_card.h"
 #include "support/battle/starter_battles.h"
 #include "support/core/content_folders.h"
@@ -116,6 +117,60 @@ TEST_F(BattleContent, EverySkillFileBelongsToARowAndEveryOrdinaryMapHasTwoLanes)
   for (const std::string& name : GameRule::Data().SupportedMapTemplateNames) {
     ASSERT_TRUE(content.Maps.contains(name)) << name;
     for (const auto& base : content.Maps[name].TeamBaseObjectSettings) EXPECT_EQ(base.GuardTowers.size(), 2u) << name;
+  }
+}
+
+// Two wounded footmen face each other in the middle of the upper lane, with no bot to interfere.
+struct Duel : StagedBattle {
+  static constexpr int kFootman = 200201;
+
+  static staged::Options WithoutBots(staged::Options options) {
+    options.Context.PlayAlone = false;
+    for (PlayerTeamData& team : options.Context.TeamDatas) team.SessionReleased = false;
+    return options;
+  }
+
+  explicit Duel(staged::Options options) : StagedBattle(WithoutBots(std::move(options))) {
+    Start();
+    Ours = &Spawn(Left(), kFootman, -1);
+    Theirs = &Spawn(Right(), kFootman, 0.5f);
+    for (UnitObject* unit : {Ours, Theirs}) unit->Hp = unit->Hp * 3 / 5;
+    Run(1);
+  }
+
+  int LeadAfter(float seconds) {
+    RunSeconds(seconds);
+    return Ours->Hp - Theirs->Hp;
+  }
+
+  UnitObject* Ours = nullptr;
+  UnitObject* Theirs = nullptr;
+};
+
+TEST_F(BattleContent, EverySpellAndActiveSkillHelpsItsSideInADuel) {
+  const staged::Options options = content.DrawBattle(1);
+  for (const SpellCard& card : SpellCard::Table()) {
+    Duel duel(options);
+    duel.Cast(duel.Left(), card.Id, {0, 0, 5}, duel.Theirs);
+    if (IsSpawnSpell(card)) {
+      duel.Run(30);
+      EXPECT_GT(duel.Units.FindAliveUnits(TeamSide::PlayerLeft, UnitObjectTypeFlag::RespawnableUnitAll).size(), 1u) << card.Name;
+    } else {
+      EXPECT_GT(duel.LeadAfter(3), Duel(options).LeadAfter(3)) << card.Name;
+    }
+  }
+
+  for (const ChampionCard& card : ChampionCard::Table()) {
+    const auto leadWith = [&](bool usesSkill) {
+      staged::Options withChampion = options;
+      withChampion.Context.TeamDatas[0].ChampionCardInfos = {{card.Id, 1}};
+      Duel duel(withChampion);
+      UnitChampion& champion = duel.SpawnChampion(duel.Left(), card.UnitId, -2);
+      champion.Charge.UpdateActiveCoolTimeProgress(1, false);
+      EXPECT_TRUE(!usesSkill || champion.Decider.TryExecuteActiveActionByAi(0)) << card.Name;
+      return duel.LeadAfter(0.9f);
+    };
+    EXPECT_GT(leadWith(true), leadWith(false)) << card.Name;
   }
 }
 
