@@ -148,13 +148,15 @@ struct Duel : StagedBattle {
 };
 
 TEST_F(BattleContent, EverySpellAndActiveSkillHelpsItsSideInADuel) {
+  content.Data.Row<Unit>(Duel::kFootman).Status[StatusType::MaxHp] = 2000;
   const staged::Options options = content.DrawBattle(1);
   for (const SpellCard& card : SpellCard::Table()) {
     Duel duel(options);
     duel.Cast(duel.Left(), card.Id, {0, 0, 5}, duel.Theirs);
     if (IsSpawnSpell(card)) {
       duel.Run(30);
-      EXPECT_GT(duel.Units.FindAliveUnits(TeamSide::PlayerLeft, UnitObjectTypeFlag::RespawnableUnitAll).size(), 1u) << card.Name;
+      EXPECT_GT(duel.Units.FindAliveUnits(TeamSide::PlayerLeft, UnitObjectTypeFlag::RespawnableUnitAll).size(), 1u)
+          << card.Name;
     } else {
       EXPECT_GT(duel.LeadAfter(3), Duel(options).LeadAfter(3)) << card.Name;
     }

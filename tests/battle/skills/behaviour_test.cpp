@@ -203,6 +203,14 @@ TEST_F(Behaviours, AMoveStopsWhereItsDescriptionSays) {
   EXPECT_THAT(actor->Position, Within(0.05f, Vec3(4, 0, 8)));
 }
 
+TEST_F(Behaviours, ADashOntoATargetThatIsAlreadyTouchedEnds) {
+  actor = &Ally(8, 5, staged::kWalker);
+  enemy->Place({9.00002f, 0, 5});
+  Do("Move", R"("DurationSeconds": 2)", {enemy});
+  Run(90);
+  EXPECT_GT(actor->Position.x, 9);
+}
+
 TEST_F(Behaviours, ATeleportKeepsTheFormation) {
   Do("Teleport", R"("DestinationType": "IndicatorPosition", "TeleportDelaySeconds": 0.5)", {actor, enemy}, {-8, 0, -5});
   Run(14);

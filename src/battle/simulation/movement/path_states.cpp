@@ -13,9 +13,12 @@ namespace {
 using namespace EngineUtility;
 
 constexpr float kReviseSpeed = 2;
+// A shorter dash arrives at once: its steps would be lost in rounding, and it would never end.
+constexpr float kShortestDash = 0.01f;
 
 float DashSpeed(float distance, float durationSeconds) {
-  return distance > kEpsilon && durationSeconds > 0 ? distance / durationSeconds : std::numeric_limits<float>::max();
+  return distance > kShortestDash && durationSeconds > 0 ? distance / durationSeconds
+                                                         : std::numeric_limits<float>::max();
 }
 
 float EaseOutQuad(float t) { return t * (2 - t); }
