@@ -63,7 +63,7 @@ void MenuGuide::OnAfterFrame() {
   const bool isPointing = _fingerTarget && _fingerTarget->ActiveInHierarchy();
   FingerTapGesture->SetActive(isPointing);
   if (!isPointing) return;
-  const Vec3 centre = _fingerTarget->WorldMatrix() * Vec4(_fingerTarget->LocalRect().Center(), 0, 1);
+  const Vec3 centre = _fingerTarget->LocalToWorld(Vec3(_fingerTarget->LocalRect().Center(), 0));
   FingerTapGesture->SetPosition(centre + Vec3(_fingerOffset, 0));
 }
 

@@ -1,0 +1,13 @@
+// The names of a tier's pictures.
+#pragma once
+
+#include <string>
+
+#include "core/text/format.h"
+
+namespace velmor::IconTierExtension {
+
+// Its emblem, in the category `IconTier`.
+inline std::string IconTierResourceName(int tierLevel) { return Format("Tier_{0:00}", tierLevel); }
+
+}  // namespace velmor::IconTierExtension
