@@ -2,12 +2,14 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/canvas_system.h"
+#include "resources/settings/application_config.h"
 
 namespace velmor {
 
-// The player's sound setting reaches the clicks through the volume of their bank.
 UiServices::UiServices() {
-  G::Canvases().ClickSound.Add(this, [](const std::string& audioId) { G::Audio().Play(audioId); });
+  G::Canvases().ClickSound.Add(this, [](const std::string& audioId) {
+    if (G::Config().Sfx) G::Audio().Play(audioId);
+  });
 }
 
 }  // namespace velmor

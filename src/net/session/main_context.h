@@ -22,6 +22,8 @@ struct MainContext {
   bool TierLevelUp = false;
   bool LevelUp = false;
   int GainedSummonerId = 0;
+  // The daily reward opens by itself once in a run at most.
+  bool DailyRewardDialogShownOnce = false;
   // Won in the last battle.
   std::optional<velmor::ChestOpenResult> ChestOpenResult;
 

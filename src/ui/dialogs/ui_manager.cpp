@@ -12,6 +12,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
+#include "resources/constants.h"
 #include "resources/resource_manager.h"
 #include "ui/dialogs/boxes/simple_text_box_dialog.h"
 #include "ui/dialogs/canvas_global_dialog.h"
@@ -54,7 +55,7 @@ UiDialogHandle UiManager::ShowModal(const std::string& dialogName, std::any para
 }
 
 UiDialogHandle UiManager::ShowPopup(const std::string& dialogName, std::any param) {
-  return ShowModal(dialogName, std::move(param), "SFX_PopupAppear", true);
+  return ShowModal(dialogName, std::move(param), Constant::Sound::PopupNormal, true);
 }
 
 UiDialogHandle UiManager::ShowBuiltIn(const std::string& dialogName, std::any param, std::string audioId) {

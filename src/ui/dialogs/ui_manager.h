@@ -10,6 +10,7 @@
 #include "core/service.h"
 #include "core/tasks/task_host.h"
 #include "engine/scene/component_type.h"
+#include "net/requests/request_view.h"
 #include "ui/dialogs/boxes/question.h"
 #include "ui/dialogs/overlays/input_curtain.h"
 #include "ui/dialogs/overlays/request_indicator.h"
@@ -20,7 +21,7 @@ namespace velmor {
 class Canvas;
 struct AndroidPermissionGrantDialogArgument;
 
-class UiManager : public Referable {
+class UiManager final : public Referable, public RequestView {
  public:
   static constexpr float kToastSeconds = 1;
 
@@ -43,7 +44,7 @@ class UiManager : public Referable {
   UiDialogHandle ShowPermissionGrantDialog(const AndroidPermissionGrantDialogArgument& argument);
 
   // The toast. A new one replaces the last.
-  void ShowSimpleMessageBox(std::string text, float duration = kToastSeconds);
+  void ShowSimpleMessageBox(const std::string& text, float duration = kToastSeconds) override;
   void HideSimpleMessageBox();
 
   // These close at once, without a transition.
@@ -86,13 +87,13 @@ class UiManager : public Referable {
   // Blocks the input until the result goes. Prefer it to a `ShowCurtain` and a `HideCurtain` of your own.
   [[nodiscard]] CurtainHold HoldCurtain() { return _curtain.Hold(); }
   void ShowCurtain(Color color) { _curtain.Show(color); }
-  void ShowInvisibleCurtain() { _curtain.Show(InputCurtain::kInvisible); }
-  void HideCurtain() { _curtain.Hide(); }
+  void ShowInvisibleCurtain() override { _curtain.Show(InputCurtain::kInvisible); }
+  void HideCurtain() override { _curtain.Hide(); }
   void HideAllCurtain() { _curtain.HideAll(); }
   int CurtainCount() const { return _curtain.Count(); }
 
-  void ShowCalling() { _indicator.Show(); }
-  void HideCalling() { _indicator.Hide(); }
+  void ShowCalling() override { _indicator.Show(); }
+  void HideCalling() override { _indicator.Hide(); }
   void HideAllCalling() { _indicator.HideAll(); }
   int CallingCount() const { return _indicator.Count(); }
 

@@ -1,5 +1,6 @@
 // The manager's built-in dialogs: message boxes, the toast, and the two that the login scene opens.
 #include "core/locale/nls.h"
+#include "resources/constants.h"
 #include "ui/dialogs/arguments/permission.h"
 #include "ui/dialogs/boxes/message_box_dialog.h"
 #include "ui/dialogs/boxes/simple_text_box_dialog.h"
@@ -12,7 +13,7 @@ const char* SoundOf(MessageCaption caption) {
   using enum MessageCaption;
   const bool isCaution =
       caption == Announce || caption == Warning || caption == LoginFailed || caption == ConnectionError;
-  return isCaution ? "SFX_PopupCaution" : "SFX_PopupAppear";
+  return isCaution ? Constant::Sound::PopupCaution : Constant::Sound::PopupNormal;
 }
 
 }  // namespace
@@ -39,10 +40,10 @@ UiDialogHandle UiManager::ShowPermissionGrantDialog(const AndroidPermissionGrant
   return ShowBuiltIn("AndroidPermissionGrantDialog", argument);
 }
 
-void UiManager::ShowSimpleMessageBox(std::string text, float duration) {
+void UiManager::ShowSimpleMessageBox(const std::string& text, float duration) {
   HideSimpleMessageBox();
   _toast =
-      ShowBuiltIn("SimpleTextBoxDialog", SimpleTextBoxDialog::Argument{std::move(text), duration}, "SFX_NoticeGeneral");
+      ShowBuiltIn("SimpleTextBoxDialog", SimpleTextBoxDialog::Argument{text, duration}, Constant::Sound::NoticeGeneral);
 }
 
 void UiManager::HideSimpleMessageBox() {

@@ -1,6 +1,7 @@
 #include "ui/navigation/layout_controller.h"
 
 #include "engine/audio/audio_player.h"
+#include "resources/constants.h"
 
 namespace velmor {
 
@@ -18,7 +19,7 @@ void LayoutController::Init(int layoutIndex, std::any param) {
 void LayoutController::ChangeLayout(int layoutIndex) {
   if (std::exchange(CurrentLayoutIndex, layoutIndex) == layoutIndex) return;
   for (const auto& section : LayoutSections) section->OnLayoutChanged(layoutIndex);
-  G::Audio().Play("SFX_SceneChangeNormal");
+  G::Audio().Play(Constant::Sound::LayoutChange);
 }
 
 void LayoutController::SetTabParameter(std::any param) {

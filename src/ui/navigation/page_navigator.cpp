@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/events/event_system.h"
 #include "core/log.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/canvas.h"
+#include "resources/constants.h"
 #include "resources/resource_manager.h"
+#include "resources/settings/application_config.h"
 
 namespace velmor {
 namespace {
@@ -158,7 +159,7 @@ void PageNavigator::NotifyPageChanged(const PageEntity& page, Direction directio
   _lastNotifiedPageName = page.Name;
   PageChanged(page.Name, *page.Item);
   if (ChangeMusic(page.Item->Bgm())) return;
-  G::Audio().Play(direction == Direction::Forward ? "SFX_SceneChangeIn" : "SFX_SceneChangeOut");
+  G::Audio().Play(direction == Direction::Forward ? Constant::Sound::SceneChangeIn : Constant::Sound::SceneChangeOut);
 }
 
 // True when other music has started just now, which takes the place of the page-turning sound.
@@ -169,7 +170,7 @@ bool PageNavigator::ChangeMusic(const std::string& music) {
     return true;
   }
   G::ResourceManager().LoadAudioControllerAsync("MainScene_BGM", true, WeakCallback(this, [this, music] {
-                                                  G::EventSystem().Trigger(MenuMusicLoaded{});
+                                                  G::Config().ApplyAudio();
                                                   G::Audio().PlayMusic(music);
                                                   _isAudioControllerLoaded = true;
                                                 }));

@@ -16,9 +16,6 @@
 
 namespace velmor {
 
-// Raised when the menu's music has been loaded and before it starts, so that the player's volume can be applied.
-struct MenuMusicLoaded {};
-
 class PageNavigator : public Component {
  public:
   Signal<const std::string&, PageItem&> PageChanged;

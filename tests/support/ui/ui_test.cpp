@@ -7,8 +7,8 @@
 #include "resources/settings/localization_manager.h"
 #include "support/core/fake_clock.h"
 #include "support/data/starter_data.h"
-#include "support/model/test_user.h"
 #include "support/resources/packed_resources.h"
+#include "ui/scenes/screen_transition_manager.h"
 #include "ui/ui_components.h"
 #include "ui/ui_services.h"
 
@@ -33,8 +33,9 @@ struct UiTest::Game {
   StarterData Tables;
   Service<ApplicationConfig> Config;
   Service<LocalizationManager> Localization;
-  TestUser User;
+  OfflinePlayer Player{"Tester"};
   UiServices Ui;
+  Service<ScreenTransitionManager> Transitions;
 };
 
 UiTest::UiTest() : EngineTest(Environment("VELMOR_SCREENSHOTS").empty() ? DisplayMode::None : DisplayMode::Offscreen) {
@@ -46,6 +47,12 @@ UiTest::UiTest() : EngineTest(Environment("VELMOR_SCREENSHOTS").empty() ? Displa
 }
 
 UiTest::~UiTest() = default;
+
+OfflinePlayer& UiTest::Player() { return _game->Player; }
+
+TestData& UiTest::Tables() { return _game->Tables; }
+
+ManualTimeSource& UiTest::DeviceClock() { return _game->Clock; }
 
 Node& UiTest::Screen() {
   if (!_screen) {

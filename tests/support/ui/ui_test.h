@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/locale/nls.h"
-#include "model/player_state.h"
+#include "core/time/manual_time_source.h"
+#include "support/data/test_data.h"
 #include "support/engine/test_engine.h"
+#include "support/net/offline_player.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
@@ -18,6 +20,11 @@ class UiTest : public EngineTest {
  protected:
   UiTest();
   ~UiTest() override;
+
+  // To change the account with all its events, and to skip the tutorial. Requests work as they do offline.
+  OfflinePlayer& Player();
+  TestData& Tables();
+  ManualTimeSource& DeviceClock();
 
   // The scene's "CanvasUI", under which `Show` builds.
   Node& Screen();

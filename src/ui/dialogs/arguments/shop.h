@@ -5,6 +5,7 @@
 namespace velmor {
 
 struct ShopPageArgument {
+  static constexpr char kPageName[] = "Shop";
   static constexpr int kGemTab = 2;
   static constexpr int kGoldTab = 3;
 

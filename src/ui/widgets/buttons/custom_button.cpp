@@ -2,6 +2,8 @@
 
 #include "core/time/frame_time.h"
 #include "engine/canvas/graphics/image.h"
+#include "resources/resource_manager.h"
+#include "ui/badges/badge_ui_accessor.h"
 
 namespace velmor {
 namespace {
@@ -15,6 +17,17 @@ void CustomButton::Enable(bool enable) {
   Interactable = enable;
   if (auto* image = GetComponent<Image>()) image->SetAlpha(enable ? 1 : kDisabledAlpha);
 }
+
+void CustomButton::InitBadge(float offsetX, float offsetY) {
+  if (!_badge) {
+    _badge = G::ResourceManager().Instantiate<BadgeUiAccessor>(ResourceCategoryType::UiTemplateCommon, "BadgeTemplate",
+                                                               &GetNode());
+  }
+  _badge->SetActive(false);
+  _badge->GetNode().SetAnchoredPosition({offsetX, offsetY});
+}
+
+void CustomButton::RefreshBadge(int count, int upgradableCount) { _badge->ShowCounts(count, upgradableCount); }
 
 void CustomButton::Affect(Inherited& inherited) const {
   Button::Affect(inherited);

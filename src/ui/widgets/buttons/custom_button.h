@@ -9,6 +9,8 @@
 
 namespace velmor {
 
+class BadgeUiAccessor;
+
 class CustomButton : public Button {
  public:
   // Replaces what was bound before, so a reused slot never runs two handlers. What the template wired stays.
@@ -24,6 +26,11 @@ class CustomButton : public Button {
   // Greys it or not while it still takes clicks, for a button that explains why it cannot do its job.
   void SetButtonStatus(bool isEnable) { _looksDisabled = !isEnable; }
 
+  // Makes the badge, hidden, that far from the button's middle.
+  void InitBadge(float offsetX, float offsetY);
+  // Red with the first count, or else green with the second. Throws before `InitBadge`.
+  void RefreshBadge(int count, int upgradableCount = 0);
+
   void Affect(Inherited& inherited) const override;
 
  protected:
@@ -32,6 +39,7 @@ class CustomButton : public Button {
  private:
   std::function<void()> _boundAction;
   std::optional<float> _lastClickedTime;
+  Ref<BadgeUiAccessor> _badge;
   bool _looksDisabled = false;
 };
 

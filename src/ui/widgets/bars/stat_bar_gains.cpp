@@ -1,0 +1,161 @@
+// How the goods bar shows a gain: the amount floats up from the reward, icons fly from there to the counter, and the
+// counter climbs as they land.
+#include <algorithm>
+
+#include "core/guard.h"
+#include "core/math/random.h"
+#include "core/text/format.h"
+#include "engine/animation/tweens.h"
+#include "engine/audio/audio_player.h"
+#include "engine/canvas/controls/slider.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/templates/theme.h"
+#include "resources/constants.h"
+#include "resources/resource_manager.h"
+#include "ui/widgets/bars/stat_bar.h"
+#include "ui/widgets/bars/user_levels.h"
+
+namespace velmor {
+namespace {
+
+// An icon lingers and then flies, so the first one lands just as the count begins.
+constexpr float kLingerSeconds = 0.5f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kSecondsPerIcon = 0.1f;
+constexpr float kSecondsPerLevel = 0.5f;
+constexpr float kPulseSeconds = 0.05f;
+constexpr float kPulseScale = 1.1f;
+constexpr float kRestSeconds = 0.2f;
+constexpr int kScatterX = 80;
+constexpr int kScatterY = 40;
+constexpr float kTextRise = 20;
+constexpr float kTextSeconds = 1;
+constexpr float kLevelPanelY = 13;
+constexpr float kLevelPanelSeconds = 0.3f;
+
+int IconCount(int amount) { return std::clamp(amount / 100, 5, 10); }
+
+Vec3 Scatter(Vec3 position) {
+  const int x = RandomUtility::GetRandomInt(-kScatterX, kScatterX);
+  return position + Vec3(x, RandomUtility::GetRandomInt(-kScatterY, kScatterY), 0);
+}
+
+}  // namespace
+
+StatBar::Gain StatBar::GainOf(GoodsType type) const {
+  namespace Sound = Constant::Sound;
+  const StatBarAccessor& ui = Accessor;
+  switch (type) {
+    case GoodsType::Gold:
+      return {"ui_coin", "gainGold", Sound::GainGold, &ui.Gold_Icon->GetNode(), &ui.Gold->GetNode()};
+    case GoodsType::Gem:
+      return {"ui_gem", "gainGem", Sound::GainGem, &ui.Gem_Icon->GetNode(), &ui.Gem->GetNode()};
+    case GoodsType::Dust:
+      return {"ui_dust", "gainDust", Sound::GainDust, &ui.Dust_Icon->GetNode(), &ui.Dust->GetNode()};
+    default:
+      return {"ui_exp", "gainExp", Sound::GainExp, &ui.Level_ExpText->GetNode(), &ui.Level_Progress->GetNode()};
+  }
+}
+
+void StatBar::ShowGoodsAnimation(GoodsType type, int amount, Vec3 position, float gainGoodsAmountOffsetX,
+                                 bool showAmountText) {
+  if (type != GoodsType::Gold && type != GoodsType::Gem && type != GoodsType::Dust) return;
+  if (!IsActiveAndEnabled()) return;
+  if (showAmountText) {
+    ShowGainGoodsText(amount, position, G::Theme().GetColor(GainOf(type).ColorName), gainGoodsAmountOffsetX);
+  }
+  StartTask(ProcessShowGoodsAnimation(type, amount, position));
+}
+
+void StatBar::ShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountOffsetX) {
+  if (IsActiveAndEnabled()) StartTask(ProcessShowExpAnimation(amount, position, gainGoodsAmountOffsetX));
+}
+
+Task StatBar::ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 position) {
+  const int to = AmountOwned(type);
+  StartCount(type, to - amount).Append(Count(type, to - amount, to, IconCount(amount) * kSecondsPerIcon));
+  co_await ProcessFlyIcons(GainOf(type), amount, position);
+}
+
+Task StatBar::ProcessShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountOffsetX) {
+  constexpr GoodsType kExp = GoodsType::Exp;
+  ShowGainGoodsText(amount, position, G::Theme().GetColor(GainOf(kExp).ColorName), gainGoodsAmountOffsetX);
+  _tweens.Register(Tweens::AnchoredMoveY(*Accessor.Level, kLevelPanelY, kLevelPanelSeconds));
+
+  const int to = AmountOwned(kExp);
+  int from = to - amount;
+  const Sequence count = StartCount(kExp, from);
+  for (int level = LevelOfExp(from) + 1; level <= LevelOfExp(to); ++level) {
+    count.Append(Count(kExp, from, RequiredExpOfLevel(level), kSecondsPerLevel));
+    from = RequiredExpOfLevel(level);
+  }
+  count.Append(Count(kExp, from, to, kSecondsPerLevel));
+  co_await ProcessFlyIcons(GainOf(kExp), amount, position);
+}
+
+void StatBar::ShowGainGoodsText(int amount, Vec3 position, Color color, float offsetX) {
+  Node& node = Accessor.GainGoodsTextTemplate->Clone(&GetNode());
+  auto& label = node.Require<Label>();
+  label.Text = Format("+{0}", amount);
+  label.Color = color;
+  node.SetActive(true);
+  node.SetPosition(position + Vec3(offsetX, 0, 0));
+  Tweens::LocalMoveY(node, node.LocalPosition().y + kTextRise, kTextSeconds).SetEase(Ease::OutCubic);
+  Tweens::Fade(label, 0, kTextSeconds).SetEase(Ease::InCubic).OnComplete(&node, &Node::Destroy);
+}
+
+// Sets the counter back and gives the sequence, in place of any earlier one, to which the caller adds the counting.
+Sequence StatBar::StartCount(GoodsType type, int from) {
+  G::Audio().Play(GainOf(type).Sound);
+  GetNode().SetAsLastSibling();
+  ShowCount(type, from);
+
+  const Sequence count = Tweens::Sequence(this).AppendInterval(kLingerSeconds + kFlightSeconds);
+  // The player may have spent some of it meanwhile.
+  count.OnComplete(this, [this, type] {
+    if (_showsGainsAtOnce) RefreshCurrentGoods(type);
+  });
+  std::exchange(_valueChangeSequenceMap[type], _tweens.Register(count)).Kill();
+  return count;
+}
+
+// In whole numbers, since a float cannot hold a large purse exactly.
+Tween StatBar::Count(GoodsType type, int from, int to, float seconds) {
+  return Tweens::Number(*this, 0, 1, seconds, [=, this](float progress) {
+    ShowCount(type, from + static_cast<int>(static_cast<double>(progress) * (to - from)));
+  });
+}
+
+Task StatBar::ProcessFlyIcons(Gain gain, int amount, Vec3 position) {
+  const auto loaded =
+      co_await G::ResourceManager().ProcessLoadTemplate(ResourceCategoryType::EffectUiCommon, gain.IconTemplate);
+  if (!loaded.value_or(nullptr)) co_return;
+
+  const Ref<Node> flock = &Node::Create("FlyingIcons", &GetNode());
+  Tween lastFlight;
+  {
+    const ScopeExit removeIcons([flock] {
+      if (flock) flock->Destroy();
+    });
+    for (int i = 0; i < IconCount(amount); ++i) {
+      Node& icon = (*loaded)->Instantiate(flock.Get());
+      icon.SetPosition(Scatter(position));
+      lastFlight = Fly(icon, gain);
+      co_await WaitForSeconds{RandomUtility::GetRandomFloat() * kSecondsPerIcon};
+    }
+    co_await lastFlight;
+  }
+  co_await WaitForSeconds{kRestSeconds};
+}
+
+Tween StatBar::Fly(Node& icon, const Gain& gain) {
+  return Tweens::Sequence(&icon)
+      .AppendInterval(kLingerSeconds)
+      .Append(Tweens::Move(icon, gain.FlyTarget->Position(), kFlightSeconds).SetEase(Ease::InCubic))
+      .Append(Tweens::Scale(*gain.PulseTarget, kPulseScale, kPulseSeconds))
+      .OnKill([pulsed = gain.PulseTarget] {
+        if (pulsed) pulsed->SetLocalScale(1);
+      });
+}
+
+}  // namespace velmor
