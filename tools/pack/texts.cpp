@@ -45,10 +45,8 @@ std::string UiTable(const fs::path& folder, const Texts& english, bool isKorean)
 
 // Rows are written in English, so a text that is missing here stays English by itself.
 std::string RowTable(const SourceFile& file) {
-  Texts texts;
-  ReadLines(file, texts);
   std::string table;
-  for (const auto& [key, text] : texts) table += fmt::format("{}.{}\t\t{}\n", file.Path.stem().string(), key, text);
+  for (const auto& [key, text] : ReadRowTexts(file)) table += fmt::format("{}.{}\t\t{}\n", file.Path.stem().string(), key, text);
   return table;
 }
 
@@ -59,6 +57,12 @@ Texts ReadUiTexts(const fs::path& languageFolder) {
   for (const SourceFile& file : ReadTree(languageFolder)) {
     if (file.Path.parent_path().filename() != kTablesFolder) ReadLines(file, texts);
   }
+  return texts;
+}
+
+Texts ReadRowTexts(const SourceFile& file) {
+  Texts texts;
+  ReadLines(file, texts);
   return texts;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pack/package.h"
+#include "pack/sources.h"
 
 namespace velmor::pack {
 
@@ -15,6 +16,9 @@ using Texts = std::map<std::string, std::string>;
 
 // The UI strings in a language's folder. A key may stand in several files only with the same text.
 Texts ReadUiTexts(const std::filesystem::path& languageFolder);
+
+// One table's translations, under keys such as "110001.Name".
+Texts ReadRowTexts(const SourceFile& file);
 
 bool HasHangul(std::string_view text);
 
