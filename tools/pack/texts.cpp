@@ -46,7 +46,8 @@ std::string UiTable(const fs::path& folder, const Texts& english, bool isKorean)
 // Rows are written in English, so a text that is missing here stays English by itself.
 std::string RowTable(const SourceFile& file) {
   std::string table;
-  for (const auto& [key, text] : ReadRowTexts(file)) table += fmt::format("{}.{}\t\t{}\n", file.Path.stem().string(), key, text);
+  for (const auto& [key, text] : ReadRowTexts(file))
+    table += fmt::format("{}.{}\t\t{}\n", file.Path.stem().string(), key, text);
   return table;
 }
 

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "core/records/reflection.h"
+#include "core/text/word_checker.h"
+#include "data/game_data.h"
+#include "data/loading/table_types.h"
+#include "data/rules/game_rule.h"
+#include "resources/data_files.h"
+#include "support/data/starter_data.h"
+#include "support/resources/packed_resources.h"
+
+namespace velmor {
+namespace {
+
+using Snapshot = std::map<std::string, std::string>;
+
+// The rules and every loaded row, as text.
+Snapshot TakeSnapshot() {
+  Snapshot snapshot = {{"GameRule", ValueToString(ValueOf(GameRule::Data()))}};
+  for (const auto& [name, table] : G::GameData().DataTables()) {
+    std::string& rows = snapshot[name];
+    for (const int id : table->Keys()) rows += ValueToString(table->GetValue(id));
+  }
+  return snapshot;
+}
+
+class EncryptedTables : public testing::Test {
+ protected:
+  Snapshot _sources = [] {
+    const StarterData data;
+    return TakeSnapshot();
+  }();
+  TestEngine _engine;
+  PackedResources _resources{_engine};
+  Service<GameData> _data;
+  Service<WordChecker::WordList> _words;
+};
+
+TEST_F(EncryptedTables, LoadAtOnceToWhatTheSourcesSay) {
+  ASSERT_TRUE(DataFiles::LoadGameData());
+  EXPECT_EQ(TakeSnapshot(), _sources);
+  EXPECT_FALSE(WordChecker::IsValid("you idiot"));
+}
+
+TEST_F(EncryptedTables, LoadOneAFrameInTheirOrder) {
+  DataLoader loader = DataFiles::BuildDataLoader();
+  ASSERT_TRUE(loader.LoadGameRule());
+  G::AppTasks().Start(loader.LoadAsync());
+  size_t loaded = 0;
+  for (const TableType& type : TableTypesForCommon()) {
+    ASSERT_EQ(_data->DataTables().size(), ++loaded);
+    EXPECT_TRUE(_data->FindRegistered(type.DataName())) << type.DataName();
+    _engine.Step();
+  }
+  _engine.StepUntil([&] { return loader.GetState() == DataLoader::State::Loaded; });
+  G::AppTasks().Start(loader.LoadTutorialDataAsync());
+  _engine.StepUntil([&] { return loader.GetState() == DataLoader::State::Loaded; });
+
+  for (const TableType& type : TableTypesForServerOnly()) _sources.erase(type.DataName());
+  EXPECT_EQ(TakeSnapshot(), _sources);
+}
+
+}  // namespace
+}  // namespace velmor
