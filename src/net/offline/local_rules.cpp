@@ -29,14 +29,6 @@ void CompleteOpenMenuStep(TrackableUserContext& uc) {
   MarkTutorialCompleted(uc, TutorialSequenceManager::GetOpenedPreGameTutorial(uc.User->Tutorial));
 }
 
-void GrantTutorialGoldAndRating(TrackableUserContext& uc, const TutorialDeck& stage) {
-  const auto rating = static_cast<int16_t>(uc.User->TierRating + stage.RewardTierRating);
-  const uint8_t tier = GameRuleMatching::CalculateTierLevel(uc.User->TierLevel, rating);
-  uc.User.Set(&UserData::Gold, Saturate(int64_t{uc.User->Gold} + stage.RewardGold));
-  uc.User.Set(&UserData::TierRating, rating);
-  SetTierLevel(uc, tier);
-}
-
 }  // namespace
 
 void ChangeUserName(TrackableUserContext& uc, const std::string& newName) {
@@ -148,6 +140,14 @@ void GrantTutorialItems(TrackableUserContext& uc, const TutorialDeck& stage) {
   AddChampionCardsForTutorial(uc, summonerCardId, stage.AddChampionCardIds);
   UnlockSpellCardsForTutorial(uc, summonerCardId, stage.UnlockSpellCardIds);
   if (stage.RewardChestId > 0) GiveLockedChest(uc, stage.RewardChestId);
+}
+
+void GrantTutorialGoldAndRating(TrackableUserContext& uc, const TutorialDeck& stage) {
+  const auto rating = static_cast<int16_t>(uc.User->TierRating + stage.RewardTierRating);
+  const uint8_t tier = GameRuleMatching::CalculateTierLevel(uc.User->TierLevel, rating);
+  uc.User.Set(&UserData::Gold, Saturate(int64_t{uc.User->Gold} + stage.RewardGold));
+  uc.User.Set(&UserData::TierRating, rating);
+  SetTierLevel(uc, tier);
 }
 
 void CompleteTutorial(TrackableUserContext& uc, UserTutorial steps) {

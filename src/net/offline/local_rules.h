@@ -41,6 +41,7 @@ ChestOpenResult BuyChest(TrackableUserContext& uc, int chestId);
 const TutorialDeck* FindTutorialDeck(UserTutorial stage);
 // A stage's cards and chest.
 void GrantTutorialItems(TrackableUserContext& uc, const TutorialDeck& stage);
+void GrantTutorialGoldAndRating(TrackableUserContext& uc, const TutorialDeck& stage);
 // Sets the flags. Finishing the battles starts the free and the honor chests.
 void CompleteTutorial(TrackableUserContext& uc, UserTutorial steps);
 // Completes the steps, with everything that playing them would have brought.

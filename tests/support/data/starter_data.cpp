@@ -8,7 +8,7 @@
 
 namespace velmor {
 
-StarterData::StarterData() {
+void LoadStarterTables() {
   std::string failure;
   DataLoader loader;
   loader.OnLoad = [](const std::string& name) -> DocumentData {

@@ -5,11 +5,14 @@
 
 namespace velmor {
 
+// Fills whichever `GameData` is installed from content/tables. Throws when they do not load.
+void LoadStarterTables();
+
 // The game's own tables and rules, read from content/tables, for as long as this lives. A test can change them as it
 // would any `TestData`.
 class StarterData : public TestData {
  public:
-  StarterData();
+  StarterData() { LoadStarterTables(); }
 
  private:
   Service<WordChecker::WordList> _words;
