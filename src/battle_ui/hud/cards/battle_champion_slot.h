@@ -23,7 +23,17 @@ struct BattleChampionSlotAccessor {
 
 class BattleChampionSlot final : public BattleCardSlot {
  public:
-  enum class Layout { None, Spawning, Spawnable, Reinforced, InCoolTime, ManaLack, InBattle, SkillUsable, SkillUnusable };
+  enum class Layout {
+    None,
+    Spawning,
+    Spawnable,
+    Reinforced,
+    InCoolTime,
+    ManaLack,
+    InBattle,
+    SkillUsable,
+    SkillUnusable
+  };
 
   VELMOR_COMPONENT(BattleChampionSlot, BattleCardSlot, Accessor)
 

@@ -1,5 +1,5 @@
-// Name tags that are pinned to the battlefield for a moment: over a champion that uses a skill, and where the opponent's
-// spell lands. Their hide clip ends by calling `DestroySelf`.
+// Name tags that are pinned to the battlefield for a moment: over a champion that uses a skill, and where the
+// opponent's spell lands. Their hide clip ends by calling `DestroySelf`.
 #pragma once
 
 #include <string>

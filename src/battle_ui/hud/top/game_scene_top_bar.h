@@ -15,7 +15,6 @@ class GameController;
 class Image;
 class Label;
 
-
 struct GameSceneTopBarAccessor {
   Ref<TopBarSide> Ally, Enemy;
   Ref<Animation> Ally_Hp;
