@@ -1,7 +1,6 @@
 #include "ui/dialogs/ui_dialog.h"
 
 #include "core/guard.h"
-#include "engine/canvas/graphics/image.h"
 #include "engine/scene/engine.h"
 #include "ui/dialogs/ui_manager.h"
 

@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 
+#include "engine/canvas/graphics/image.h"
 #include "engine/scene/component.h"
 #include "ui/dialogs/dialog_animator.h"
 #include "ui/dialogs/ui_dialog_handle.h"

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/tweens.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "support/ui/ui_test.h"
+#include "ui/widgets/timing/call_back_timer.h"
+#include "ui/widgets/timing/layout_tweener.h"
+#include "ui/widgets/timing/number_ticker.h"
+#include "ui/widgets/timing/tween_manager.h"
+
+namespace velmor {
+namespace {
+
+using TimingTest = UiTest;
+
+TEST_F(TimingTest, ATimerCallsItsLatestActionOnceUnlessStopped) {
+  auto& timer = Show("<CallBackTimer/>").Require<CallBackTimer>();
+  std::string calls;
+  timer.StartTimer(0.1f, [&](Node&) { calls += "a"; });
+  timer.StartTimer(0.2f, [&](Node&) { calls += "b"; });
+  timer.IncDuration(0.3f);
+  Wait(0.4f);
+  EXPECT_EQ(calls, "");
+  Wait(1);
+  timer.StartTimer(0, [&](Node&) { calls += "c"; });
+  timer.StopTimer();
+  Step(2);
+  EXPECT_EQ(calls, "b");
+}
+
+TEST_F(TimingTest, APausedReplayHoldsATimerButNotAToast) {
+  bool isPaused = true;
+  Service<ReplayPause> replay{ReplayPause{[&] { return isPaused; }}};
+  bool isCalled = false;
+  Show("<CallBackTimer/>").Require<CallBackTimer>().StartTimer(2, [&](Node&) { isCalled = true; });
+  G::UiManager().ShowSimpleMessageBox("Paused");
+  Wait(5);
+  EXPECT_FALSE(Sees("SimpleTextBoxDialog"));
+  isPaused = false;
+  Wait(1.9f);
+  EXPECT_FALSE(isCalled);
+  Wait(0.2f);
+  EXPECT_TRUE(isCalled);
+}
+
+TEST_F(TimingTest, ClearedTweensStopWhereTheyAre) {
+  Node& node = Show("<Node/>");
+  TweenManager tweens;
+  tweens.Register(Tweens::LocalMoveX(node, 100, 1).SetEase(Ease::Linear));
+  Wait(0.5f);
+  tweens.Clear();
+  Wait(1);
+  EXPECT_NEAR(node.LocalPosition().x, 50, 1);
+}
+
+TEST_F(TimingTest, ATickerCountsForNineTenthsOfItsTimeAndGoesOnFromWhereItIs) {
+  Node& node = Show(R"(<Label with="NumberTickerText" stringType="MoneyComma" fowardText="x"/>)");
+  auto& text = node.Require<NumberTickerText>();
+  const auto shown = [&] { return std::stoi(TextOf(node).substr(1)); };
+  text.SetValue(1000);
+  EXPECT_EQ(TextOf(node), "x0");
+  Wait(0.5f);
+  EXPECT_NEAR(shown(), 500, 1);
+  text.SetValue(1500);
+  EXPECT_NEAR(shown(), 500, 1);
+  Wait(0.93f);
+  EXPECT_EQ(TextOf(node), "x1,500");
+
+  text.TickTime = 0;
+  text.StartTick(0, 7, 0.5f);
+  Wait(0.4f);
+  EXPECT_EQ(TextOf(node), "x1,500");
+  Wait(0.2f);
+  EXPECT_EQ(TextOf(node), "x7");
+}
+
+TEST_F(TimingTest, AListsLayoutAndScrollingRestWhileItsItemsEnter) {
+  Node& list = Show(R"(<ScrollView size="200"><Column name="Rows"><Node name="Item" size="600"/></Column></ScrollView>)");
+  auto& scroll = list.Require<ScrollView>();
+  auto& rows = list.At("Rows").Require<LayoutGroup>();
+  Step();
+  scroll.SetVerticalNormalizedPosition(0.5f);
+  LayoutTweener tweener(&scroll, &rows);
+  tweener.Play({Tweens::Scale(Get("Item"), 2, 1)}, true);
+  Wait(0.5f);
+  EXPECT_FALSE(scroll.Enabled() || rows.Enabled());
+  tweener.EnsureComplete();
+  EXPECT_TRUE(scroll.Enabled() && rows.Enabled());
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.5f);
+
+  tweener.Play({Tweens::Scale(Get("Item"), 1, 0.1f)}, false);
+  Wait(0.5f);
+  EXPECT_FALSE(rows.Enabled());
+  tweener.ResetLayoutGroupState();
+  EXPECT_TRUE(scroll.Enabled() && rows.Enabled());
+  EXPECT_EQ(scroll.VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(TimingTest, ColoursSwingToAndFro) {
+  const auto& box = Show(R"(<Box with="ImageColorTweener" from="black" to="white" loop="PingPong"/>)").Require<Image>();
+  const auto& text =
+      Show(R"(<Label with="TextOutlineColorTweener" duration="3.9" pingPongDuration="1" endColor="white"/>)")
+          .Require<Label>();
+  Wait(1);
+  EXPECT_NEAR(box.Color.R, 1, 0.05);
+  Wait(1);
+  EXPECT_NEAR(box.Color.R, 0, 0.05);
+  Wait(4);
+  EXPECT_EQ(text.OutlineColor, Color::White()) << "three whole passes end on the far colour";
+}
+
+}  // namespace
+}  // namespace velmor
