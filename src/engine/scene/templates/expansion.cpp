@@ -122,7 +122,9 @@ class Expander {
     if (element.Name == "Include") return ExpandInclude(element, std::move(settings), scope);
 
     if (const Markup* widget = scope.IsOpen(element.Name) ? nullptr : _theme.FindWidget(element.Name)) {
-      if (std::ranges::find(settings, "name", &Setting::Name) == settings.end()) Put(settings, {"name", element.Name});
+      const bool isNamed = std::ranges::find(settings, "name", &Setting::Name) != settings.end() ||
+                           (!widget->Children.empty() && widget->Children.front().Find("name"));
+      if (!isNamed) Put(settings, {"name", element.Name});
       return ExpandUse(element.Name, *widget, element, std::move(settings), scope);
     }
     Blueprint node{.Name = element.Name, .Children = ExpandChildren(element, scope), .Where = element.Where};
