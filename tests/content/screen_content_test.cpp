@@ -9,9 +9,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/templates/expansion.h"
 #include "engine/scene/templates/template_library.h"
-#include "platform/platform_services.h"
 #include "pack/sources.h"
 #include "pack/texts.h"
+#include "platform/platform_services.h"
 #include "resources/resource_category.h"
 #include "support/core/content_folders.h"
 #include "support/ui/ui_test.h"
@@ -40,7 +40,9 @@ std::vector<std::string> WholeTemplates() {
   const auto sources = TemplateSources();
   std::vector<std::string> names;
   for (const auto& [name, text] : sources) {
-    const auto includesIt = [use = "template=\"" + name + '"'](const auto& other) { return Contains(other.second, use); };
+    const auto includesIt = [use = "template=\"" + name + '"'](const auto& other) {
+      return Contains(other.second, use);
+    };
     if (std::ranges::none_of(sources, includesIt)) names.push_back(name);
   }
   return names;

@@ -66,8 +66,8 @@ TEST_F(UiManagerTest, PreparesBehindTheCurtainThenShowsAndReportsItsValue) {
   G::EventSystem().RegisterListener<DialogShown>(this, [&](const DialogShown& e) { events.push_back("+" + e.Type); });
   G::EventSystem().RegisterListener<DialogHidden>(this, [&](const DialogHidden& e) { events.push_back("-" + e.Type); });
   double secondsOnPage = 0;
-  G::EventSystem().RegisterListener<TimeOnPageMeasured>(this,
-                                                        [&](const TimeOnPageMeasured& e) { secondsOnPage = e.Seconds; });
+  G::EventSystem().RegisterListener<TimeOnPageMeasured>(
+      this, [&](const TimeOnPageMeasured& e) { secondsOnPage = e.Seconds; });
   LogCapture log;
 
   const UiDialogHandle handle = _ui.ShowPopup("Probe", ProbeDialog::Argument{0.5f});
@@ -172,7 +172,8 @@ TEST_F(UiManagerTest, TheBackKeyGoesToTheTopAndHideAllStartsAtTheBottom) {
 }
 
 TEST_F(UiManagerTest, ASceneChangeKeepsWhatIsCommonOrItsOwn) {
-  const std::map<std::string, bool> survives{{"None", false}, {"MainScene", false}, {"GameScene", true}, {"Common", true}};
+  const std::map<std::string, bool> survives{
+      {"None", false}, {"MainScene", false}, {"GameScene", true}, {"Common", true}};
   for (const auto& [scene, kept] : survives) {
     Define(scene, "vestedScene='" + scene + "'");
     Open(scene);

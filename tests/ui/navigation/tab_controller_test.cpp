@@ -108,8 +108,8 @@ TEST_F(TabControllerTest, ButtonsTakeEachOthersPlaces) {
 }
 
 TEST_F(TabControllerTest, ALayoutIsAnnouncedOnlyWhenItChanges) {
-  auto& layouts = Show(R"(<LayoutController layoutSections="./*"><ProbeSection/></LayoutController>)")
-                      .Require<LayoutController>();
+  auto& layouts =
+      Show(R"(<LayoutController layoutSections="./*"><ProbeSection/></LayoutController>)").Require<LayoutController>();
   layouts.Init(1);
   layouts.ChangeLayout(1);
   EXPECT_FALSE(G::Audio().IsPlaying("SFX_SceneChangeNormal"));

@@ -96,7 +96,8 @@ TEST_F(ButtonsTest, AHeldButtonActsEveryFrameEvenAfterThePointerHasLeft) {
 TEST_F(ButtonsTest, TouchesAreHeardBlockedOrDismissWhatIsShown) {
   CustomButton& covered = ShowButton();
   covered.BindOnClick([this] { Note(-1); });
-  Show(R"(<NonblockingButton excludedRectTf="Inside"><InputBlocker name="Inside" size="300"/><DisableOnTouch/></NonblockingButton>)")
+  Show(
+      R"(<NonblockingButton excludedRectTf="Inside"><InputBlocker name="Inside" size="300"/><DisableOnTouch/></NonblockingButton>)")
       .Require<NonblockingButton>()
       .OnClick.Add(this, [this] { Note(1); });
   Step();

@@ -76,7 +76,8 @@ TEST_F(TimingTest, ATickerCountsForNineTenthsOfItsTimeAndGoesOnFromWhereItIs) {
 }
 
 TEST_F(TimingTest, AListsLayoutAndScrollingRestWhileItsItemsEnter) {
-  Node& list = Show(R"(<ScrollView size="200"><Column name="Rows"><Node name="Item" size="600"/></Column></ScrollView>)");
+  Node& list =
+      Show(R"(<ScrollView size="200"><Column name="Rows"><Node name="Item" size="600"/></Column></ScrollView>)");
   auto& scroll = list.Require<ScrollView>();
   auto& rows = list.At("Rows").Require<LayoutGroup>();
   Step();
