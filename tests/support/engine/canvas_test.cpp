@@ -9,8 +9,8 @@
 namespace velmor {
 
 CanvasEngine::CanvasEngine(DisplayMode mode) : TestEngine(mode) {
-  for (const char* sheet : {"Theme/Theme.xml", "Theme/Colors.xml", "Theme/Styles.xml", "Theme/Controls.xml"}) {
-    Assets.Files[sheet] = ReadFileText(SourceFolder() / "content/templates" / sheet).value();
+  for (const auto& sheet : std::filesystem::directory_iterator(SourceFolder() / "content/templates/Theme")) {
+    Assets.Files["Theme/" + sheet.path().filename().string()] = ReadFileText(sheet.path()).value();
   }
 }
 
