@@ -16,6 +16,7 @@ function(velmor_layer name)
   list(TRANSFORM layer_USES PREPEND velmor_)
 
   velmor_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
+  list(FILTER sources EXCLUDE REGEX "/main.cpp$")
   velmor_library(velmor_${name} ${PROJECT_SOURCE_DIR}/src velmor_pch "${sources}" "${layer_USES};lib::fmt")
   if(sources)
     target_link_libraries(velmor_${name} PRIVATE ${layer_LIBRARIES})

@@ -13,6 +13,11 @@
 
 namespace velmor {
 
+class Communicator;
+
+// What the player is told about a session that has stopped. Most reasons need no words, and give none.
+std::string MakeCommErrorMessage(const Communicator& comm);
+
 class ApplicationComponent : public Component {
  public:
   // The controller of the current scene. Empty before the first.
@@ -29,6 +34,7 @@ class ApplicationComponent : public Component {
   void PumpSession();
   void GoToLoginSceneOnCommStop();
   void OnNotice(WindowNotice notice);
+  void OnPaused();
   void OnResumed();
   void OnQuit();
 

@@ -11,8 +11,6 @@ namespace velmor {
 
 struct NoticePostReceivedEvent {};
 struct NoticePatchAssetBundleEvent {};
-// `G::MainContext()` has the news. The main scene answers by running its pending dialogs.
-struct NoticeMaintenanceEvent {};
 
 struct UserNameChangeEvent {
   int Uid = 0;

@@ -20,9 +20,6 @@ class SceneObject : public Component {
  protected:
   void OnCreate() override;
   void OnFrame() override;
-
-  // False when no dialog is open.
-  static bool PassEscapeToDialog();
 };
 
 }  // namespace velmor

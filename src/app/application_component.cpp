@@ -1,0 +1,115 @@
+#include "app/application_component.h"
+
+#include "app/local_notices.h"
+#include "core/locale/nls.h"
+#include "core/log.h"
+#include "core/time/time_source.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
+#include "net/config/build_setting.h"
+#include "net/requests/request_channel.h"
+#include "net/session/session.h"
+#include "platform/game_service/game_service_manager.h"
+#include "ui/scenes/screen_transition_manager.h"
+
+namespace velmor {
+namespace {
+
+using StopReason = Communicator::StopReasonType;
+
+constexpr Logger kLog("Application");
+// After a longer pause the line may have died unnoticed.
+constexpr TimeSpan kPauseTimeout = TimeSpan::FromMinutes(1);
+
+// The other reasons belong to whoever stopped the session or is still connecting it.
+bool LeadsToLoginScene(StopReason reason) {
+  return reason != StopReason::None && reason != StopReason::Explicit && reason != StopReason::ConnectClosed;
+}
+
+}  // namespace
+
+std::string MakeCommErrorMessage(const Communicator& comm) {
+  if (comm.StopReason() == StopReason::Kicked) return Nls::Str(static_cast<KickedReason>(comm.StateRefValue()));
+  if (comm.StopReason() != StopReason::InGameConnectionTimeout) return {};
+  return Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요.");
+}
+
+void ApplicationComponent::OnCreate() {
+  GetNode().KeepAcrossScenes();
+  G::Engine().Noticed.Add(this, &ApplicationComponent::OnNotice);
+  G::Scenes().SceneLoaded.Add(this, [](const std::string& name) { kLog.Info("Scene {}", name); });
+  LocalNotices::Cancel();
+}
+
+void ApplicationComponent::OnFrame() {
+  PumpSession();
+  if (_clockWatch.Update() && G::Comm()) G::Comm()->Stop(StopReason::Expired);
+}
+
+void ApplicationComponent::PumpSession() {
+  // A push may replace the communicator while it is being updated.
+  if (const std::shared_ptr<Communicator> comm = G::Session().Comm) comm->Update();
+
+  const Communicator* comm = G::Comm();
+  if (!comm || !comm->IsStopped() || !LeadsToLoginScene(comm->StopReason())) return;
+  // The login scene explains its own failures. A scene that is on its way must not find the session gone, or it would
+  // take the server's user for an offline one.
+  if (G::Scenes().CurrentScene() == SceneName::Login || G::ScreenTransitionManager().InTransition()) return;
+  GoToLoginSceneOnCommStop();
+}
+
+void ApplicationComponent::GoToLoginSceneOnCommStop() {
+  Session& session = G::Session();
+  session.CommStopReason = session.Comm->StopReason();
+  session.CommErrorMessage = MakeCommErrorMessage(*session.Comm);
+  if (!BuildSetting::IsPublicTarget()) {
+    kLog.Info("GoToLoginSceneOnCommStop: {0}\nCode:{1}", Nls::Str(session.CommStopReason),
+              session.Comm->StateRefValue());
+  }
+  G::SetComm(nullptr);
+  G::ScreenTransitionManager().ReturnToLoginScene();
+
+  G::AppTasks().StopAll();
+  if (!ActiveSceneObject) return;
+  ActiveSceneObject->StopAllTasks();
+  ActiveSceneObject->OnSessionStopped();
+}
+
+void ApplicationComponent::GoToMainSceneFromGameScene() {
+  G::GameContext().RoomToken = 0;
+  G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Main);
+  if (ActiveSceneObject) ActiveSceneObject->StopAllTasks();
+}
+
+void ApplicationComponent::Quit() { G::Engine().Quit(); }
+
+void ApplicationComponent::OnNotice(WindowNotice notice) {
+  if (notice == WindowNotice::Paused) OnPaused();
+  if (notice == WindowNotice::Resumed) OnResumed();
+  if (notice == WindowNotice::FocusGained) LocalNotices::Cancel();
+  if (notice == WindowNotice::Quit) OnQuit();
+}
+
+void ApplicationComponent::OnPaused() {
+  kLog.Info("OnApplicationPause: True");
+  _pauseStartTime = G::TimeSource().UtcNow();
+  LocalNotices::Schedule();
+}
+
+void ApplicationComponent::OnResumed() {
+  kLog.Info("OnApplicationPause: False");
+  const std::optional<DateTime> pausedAt = std::exchange(_pauseStartTime, std::nullopt);
+  if (!G::Comm() || !pausedAt || G::TimeSource().UtcNow() - *pausedAt <= kPauseTimeout) return;
+  kLog.Info("Request a liveness check");
+  G::Comm()->RequestCheckLiveness();
+}
+
+void ApplicationComponent::OnQuit() {
+  if (G::Comm() && G::Comm()->IsConnected()) {
+    kLog.Info("Send Logout on OnApplicationQuit");
+    G::SendSimpleAndForget(PcLogout{});
+  }
+  if (!G::GameServiceManager().IsLocalPushScheduled()) LocalNotices::Schedule();
+}
+
+}  // namespace velmor

@@ -1,0 +1,110 @@
+#include "app/login/post_login.h"
+
+#include "app/login/battle_hooks.h"
+#include "app/login/push_events.h"
+#include "core/events/event_system.h"
+#include "data/rules/tutorial_sequence.h"
+#include "net/caches/caches.h"
+#include "net/requests/request_channel.h"
+#include "net/session/session.h"
+#include "protocol/messages/matching.h"
+#include "protocol/messages/posts.h"
+#include "resources/data_files.h"
+#include "resources/settings/application_config.h"
+#include "resources/settings/localization_manager.h"
+#include "ui/badges/badge_context.h"
+#include "ui/widgets/bars/loading_bar.h"
+
+namespace velmor::LoginTaskProcessor {
+namespace {
+
+bool IsRefused(const Call& call) { return static_cast<int>(call.Reply.Code) < 0; }
+
+bool HasLessonsAhead() {
+  return !TutorialSequenceManager::IsAllInGameTutorialIncludeTrainingCompeted(G::Uc().User->Tutorial);
+}
+
+Task ProcessLoadSocialData() {
+  co_await ProcessReloadPostData();
+  co_await ProcessGetBattleRecords();
+  const int guildId = G::Uc().User->GuildId;
+  co_await ProcessJoinChatChannel(guildId);
+  if (guildId < 1) co_return;
+
+  std::vector<int> members;
+  for (const auto& [uid, member] : G::Gc().Members) members.push_back(uid);
+  co_await G::UserDigestCache().Ensure(members);
+}
+
+}  // namespace
+
+ValueTask<bool> ProcessLoadTutorialTables() {
+  if (!HasLessonsAhead()) co_return true;
+  DataLoader loader = DataFiles::BuildDataLoader();
+  co_return co_await loader.LoadTutorialDataAsync() == true;
+}
+
+Task ProcessPostLogin(Ref<LoadingBar> loadingBar) {
+  BattlePreloader& preloader = Installed<BattlePreloader>::GetOrDefault();
+  loadingBar->UpdateProgress(0.35f, 0.2f);
+  preloader.StartPreloadExtraObjects();
+  preloader.StartPreloadMainDeck();
+  loadingBar->UpdateProgress(0.45f, 1);
+
+  if (TutorialSequenceManager::IsAllInGameTutorialCompeted(G::Uc().User->Tutorial)) co_await ProcessLoadSocialData();
+  loadingBar->UpdateProgress(0.85f, 3);
+
+  if (HasLessonsAhead()) {
+    co_await WaitWhile{[&] { return preloader.IsPreloadingMainDeck(); }};
+    loadingBar->UpdateProgress(0.95f, 2);
+  }
+  G::Localization().SetLanguage(G::Config().LanguageCode, true);
+  G::BadgeContext().UpdateInfoOnLogin();
+  G::UserDigestCache().EnsureSelf();
+  G::UserMainTeamCache().EnsureSelf();
+  loadingBar->OnCompleted();
+  co_await NextFrame{};
+}
+
+Task ProcessReloadPostData() {
+  const CallPtr call = G::ChannelSend(PqReloadPostData{});
+  co_await call;
+  if (IsRefused(*call)) co_return;
+
+  std::vector<int> senders;
+  for (const auto& [id, post] : G::Uc().Posts) senders.push_back(post.SenderUid);
+  co_await G::UserDigestCache().Ensure(senders);
+
+  std::vector<int> guilds;
+  for (const int uid : senders) {
+    if (const auto digest = G::UserDigestCache().Get(uid)) guilds.push_back(digest->GuildId);
+  }
+  co_await G::GuildDigestCache().Ensure(guilds);
+}
+
+Task ProcessGetBattleRecords() {
+  BattleRecordStore& store = Installed<BattleRecordStore>::GetOrDefault();
+  const DateTime since = store.LoadStoredRecords().value_or(DateTime::UnixEpoch());
+  const CallPtr call = G::ChannelSend(PqGetBattleRecords{.LastRecordStartTime = since});
+  co_await call;
+  const auto* reply = call->As<PrGetBattleRecords>();
+  if (call->Succeeded() && reply) store.MergeServerRecords(reply->BattleRecords);
+}
+
+ValueTask<bool> ProcessJoinChatChannel(int guildId) {
+  G::ChatContext() = {};
+  if (guildId < 1) co_return false;
+
+  const CallPtr call = G::ChannelSend(PqJoinChatChannel{});
+  co_await call;
+  const auto* reply = call->As<PrJoinChatChannel>();
+  if (IsRefused(*call) || !reply) co_return false;
+
+  // A line pushed meanwhile is newer than the history.
+  std::vector<ChatMessageInfo>& lines = G::ChatContext().MessageInofs;
+  lines.insert(lines.begin(), reply->MessageInfos.begin(), reply->MessageInfos.end());
+  G::EventSystem().Trigger(ChatChannelJoinedEvent{});
+  co_return true;
+}
+
+}  // namespace velmor::LoginTaskProcessor

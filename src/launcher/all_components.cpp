@@ -1,0 +1,17 @@
+#include "launcher/all_components.h"
+
+#include "app/app_services.h"
+#include "platform/platform_services.h"
+#include "screens/login/login_components.h"
+#include "ui/ui_components.h"
+
+namespace velmor {
+
+void RegisterAllComponents(ComponentRegistry& registry) {
+  RegisterAppComponents(registry);
+  RegisterLoginComponents(registry);
+  RegisterPlatformComponents(registry);
+  RegisterUiComponents(registry);
+}
+
+}  // namespace velmor

@@ -1,0 +1,97 @@
+#include "data/rows/chest.h"
+#include "engine/audio/audio_player.h"
+#include "engine/scene/engine.h"
+#include "engine/system/preferences.h"
+#include "net/session/session.h"
+#include "resources/settings/application_config.h"
+#include "support/launcher/game_test.h"
+#include "ui/scenes/screen_transition_manager.h"
+
+namespace velmor {
+namespace {
+
+using OfflineStartTest = GameTest;
+
+TEST_F(OfflineStartTest, ReachesTheMenuWithoutANetwork) {
+  Machine.NetworkReachable = false;
+  LogCapture log;
+  StartOffline();
+
+  EXPECT_TRUE(G::OfflineMode());
+  EXPECT_EQ(G::Comm(), nullptr);
+  EXPECT_THAT(Web.Requests, testing::IsEmpty());
+  EXPECT_TRUE(log.Contains("Scene LoginScene") && log.Contains("Scene MainScene"));
+}
+
+TEST_F(OfflineStartTest, ShowsTheTitle) {
+  Launch();
+  Step(3);
+  EXPECT_EQ(TextOf("VersionText"), "20.18.23");
+  EXPECT_EQ(G::Audio().CurrentMusicId(), "BGM_Title");
+  Screenshot("login");
+}
+
+TEST_F(OfflineStartTest, ResumesTheSavedPlayer) {
+  StartOffline();
+  ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 4321); });
+  Launch();
+  WaitForScene(SceneName::Main);
+  EXPECT_EQ(G::Uc().User->Gold, 4321);
+}
+
+TEST_F(OfflineStartTest, ANewLanguageTakesEffectThroughTheLoginScene) {
+  Machine.Info.Language = "English";
+  StartOffline();
+  const std::string englishName = Chest::Table().begin()->Name;
+
+  G::Config().LanguageCode = LanguageCode::Korean;
+  LogOutAndRestart();
+  WaitFor(ByText("소환하라, 싸워라, 지배하라"));
+  WaitForScene(SceneName::Main);
+  EXPECT_EQ(Nls::Str("게임을 종료하시겠습니까?"), "게임을 종료하시겠습니까?");
+  EXPECT_NE(Chest::Table().begin()->Name, englishName);
+}
+
+TEST_F(OfflineStartTest, TheBackKeyAsksBeforeQuitting) {
+  StartOffline();
+  const std::string question = Nls::Str("게임을 종료하시겠습니까?");
+  Back();
+  AnswerBox(question, QuestionResult::No);
+  Wait(0.5f);
+  EXPECT_FALSE(G::Engine().HasQuit());
+
+  Back();
+  AnswerBox(question, QuestionResult::Yes);
+  Step();
+  EXPECT_TRUE(G::Engine().HasQuit());
+}
+
+TEST_F(OfflineStartTest, ADeveloperChoosesTheServerAndSkipsTheTutorial) {
+  Options.Target = "Dev";
+  Launch();
+  WaitAndTap("LogViewerToggle");
+  Back();
+  Wait(0.5f);
+  Screenshot("select_server");
+  EXPECT_TRUE(Sees(ByTextContaining("Scene LoginScene").In("LogViewer")));
+  WaitAndTap("SkipTutorialButton");
+  WaitForScene(SceneName::Main);
+
+  EXPECT_EQ(G::Uc().User->Tutorial, UserTutorial::TutorialAll);
+  EXPECT_GE(G::Uc().User->GetGem(), 10000);
+  Wait(2.1f);
+  EXPECT_EQ(TextOf("FpsText"), "60.00");
+  EXPECT_FALSE(Sees("PingText"));
+}
+
+TEST_F(OfflineStartTest, RemoteBundlesCannotBePlayedOffline) {
+  Options.Target = "Dev";
+  Options.Bundles = AssetBundleLoadingType::FromRemote;
+  Launch();
+  WaitAndTap("SelectServerDialog/OkButton");
+  AnswerBox(Nls::Str("오프라인으로 이용할 수 없는 패키지입니다.\n패키지 상태를 확인하세요."));
+  WaitFor("SelectServerDialog");
+}
+
+}  // namespace
+}  // namespace velmor

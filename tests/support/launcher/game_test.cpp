@@ -1,0 +1,109 @@
+#include "support/launcher/game_test.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
+#include "model/user_extensions.h"
+#include "net/offline/local_rules.h"
+#include "net/offline/offline_helper.h"
+#include "net/session/session.h"
+#include "resources/data_files.h"
+#include "support/core/content_folders.h"
+#include "ui/dialogs/boxes/message_box_dialog.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/scenes/screen_transition_manager.h"
+#include "ui/widgets/buttons/custom_button.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kRichAmount = 50'000;
+
+void MakeRich(TrackableUserContext& uc) {
+  UserExtensions::GainAllItems(uc);
+  for (const GoodsType type : {GoodsType::Gold, GoodsType::Gem, GoodsType::Dust}) {
+    UserExtensions::GainGoods(uc, {type, kRichAmount});
+  }
+}
+
+const CustomButton& ButtonFor(const MessageBoxDialog& box, QuestionResult answer) {
+  using enum QuestionResult;
+  for (const auto& only : {box.OkButton, box.CancelButton}) {
+    if (only->GetNode().ActiveSelf()) return *only;
+  }
+  const bool agrees = answer == Ok || answer == Retry || answer == Yes || answer == Continue || answer == RatingNow;
+  return *box.Buttons.at(agrees ? 0 : 1);
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+  const char* language = std::getenv("VELMOR_LANGUAGE");
+  if (language && std::string_view(language) == "ko") Machine.Info.Language = "Korean";
+  Options.Window.Mode = std::getenv("VELMOR_SCREENSHOTS") ? DisplayMode::Offscreen : DisplayMode::None;
+  Options.ContentFolder = PackedContentFolder();
+  Options.DataFolder = DataFolder.Path();
+  Options.Machine = &Machine;
+  Options.Web = &Web;
+}
+
+void GameTest::Launch() {
+  Exit();
+  _game.emplace(Options);
+}
+
+void GameTest::Exit() {
+  if (!_game) return;
+  G::Engine().Quit();
+  Step();
+  _game.reset();
+}
+
+void GameTest::StartOffline(const SavedPlayer& player) {
+  Launch();
+  Save(player);
+  const bool hasLearnt = UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage1);
+  WaitForScene(hasLearnt ? SceneName::Main : "TutorialScene");
+}
+
+// Nothing is announced, so the game finds neither new badges nor anything to celebrate.
+void GameTest::Save(const SavedPlayer& player) {
+  if (!G::AssetBundleManager().InitAssetBundleFromLocal() || !DataFiles::LoadGameData()) {
+    throw std::runtime_error("The packed content cannot be loaded.");
+  }
+  G::Session().OfflineMode = true;
+  OfflineHelper::Init("Offline");
+  if (player.TutorialCompleted) LocalRules::ProgressTutorial(G::Uc(), UserTutorial::TutorialAll);
+  if (player.Rich) MakeRich(G::Uc());
+  if (player.Edit) player.Edit(G::Uc());
+  OfflineHelper::SaveUserData();
+  G::MainContext() = {};
+}
+
+void GameTest::WaitForScene(const std::string& name, float timeout) {
+  StepUntil([&] { return G::Scenes().CurrentScene() == name && !G::ScreenTransitionManager().InTransition(); }, timeout,
+            name);
+  Step();
+}
+
+void GameTest::ChangeUser(const std::function<void(TrackableUserContext&)>& edit) {
+  edit(G::Uc());
+  OfflineHelper::SaveUserData();
+  OfflineHelper::SendTrackerEvent();
+}
+
+UiDialogHandle GameTest::Open(const std::string& dialogName, std::any param) {
+  const UiDialogHandle handle = G::UiManager().ShowPopup(dialogName, std::move(param));
+  StepUntil([&] { return handle.Dialog() && handle.Dialog()->IsShowAnimationFinished(); }, kPatience, dialogName);
+  return handle;
+}
+
+void GameTest::AnswerBox(const std::string& text, QuestionResult answer, float timeout) {
+  Node& message = WaitFor(ByTextContaining(text).In("MessageBoxDialog"), timeout);
+  const MessageBoxDialog& box = *message.GetComponentInParent<MessageBoxDialog>();
+  const UiDialogHandle handle = box.Handle();
+  WaitAndTap(ButtonFor(box, answer));
+  StepUntil([&] { return handle.IsDone(); }, kPatience, "the box to close");
+  EXPECT_EQ(handle.Result<QuestionResult>(), answer) << "The box has no such button: " << text;
+}
+
+}  // namespace velmor

@@ -1,0 +1,72 @@
+// The real client on the packed content, started through its login scene and played by the driver. Its clock, its
+// desktop, the web and its dice belong to the test, and its data folder is a new one. docs/application.md has examples.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/locale/nls.h"
+#include "core/math/random.h"
+#include "launcher/game.h"
+#include "model/player_state.h"
+#include "support/core/fake_clock.h"
+#include "support/core/log_capture.h"
+#include "support/core/temp_folder.h"
+#include "support/engine/driver.h"
+#include "support/engine/fake_device.h"
+#include "support/engine/fake_http.h"
+#include "ui/dialogs/boxes/question.h"
+#include "ui/dialogs/ui_dialog_handle.h"
+
+namespace velmor {
+
+// Who is found in the data folder when the game starts.
+struct SavedPlayer {
+  // With the cards, the chests and the gold that its lessons give.
+  bool TutorialCompleted = true;
+  // Every card, and plenty of gold, gems and dust.
+  bool Rich = false;
+  std::function<void(TrackableUserContext&)> Edit;
+};
+
+class GameTest : public testing::Test, public Driver {
+ public:
+  FakeClock Time;
+  Service<Random> Dice{1};
+  TempFolder DataFolder;
+  // `Machine.Info.Language = "Korean"` before the start plays in Korean.
+  FakeDevice Machine;
+  FakeHttp Web;
+  // Read by `Launch`. The game draws only when screenshots are wanted, unless a test sets `Window.Mode` itself.
+  GameOptions Options;
+
+  GameTest();
+
+  // Ends a running game as a player would, and starts one on the same data folder. No frame has run yet.
+  void Launch();
+  void Exit();
+  // Launches with that save, and waits for the main scene. A player with the first lesson ahead goes there instead.
+  void StartOffline(const SavedPlayer& player = {});
+  // Until that scene is there and its fade is over.
+  void WaitForScene(const std::string& name, float timeout = kPatience);
+
+  // Changes the offline player as an operation would, with all its events.
+  void ChangeUser(const std::function<void(TrackableUserContext&)>& edit);
+  // Opens a dialog by name and waits until it has settled.
+  UiDialogHandle Open(const std::string& dialogName, std::any param = {});
+  // Waits for a message box that contains the text, presses that button and waits until the box has gone.
+  void AnswerBox(const std::string& text, QuestionResult answer = QuestionResult::Ok, float timeout = kPatience);
+
+ protected:
+  void TearDown() override { _game.reset(); }
+
+ private:
+  void Save(const SavedPlayer& player);
+
+  std::optional<Game> _game;
+};
+
+}  // namespace velmor
