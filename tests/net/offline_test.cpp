@@ -1,0 +1,312 @@
+#include "data/rows/campaign.h"
+#include "data/rows/chest.h"
+#include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/summoner_card.h"
+#include "data/rules/game_rule.h"
+#include "engine/system/preferences.h"
+#include "model/events/user_events.h"
+#include "model/user_extensions.h"
+#include "net/net_test.h"
+#include "net/offline/local_rules.h"
+#include "net/requests/families/basic_task_processor.h"
+#include "net/requests/families/card_task_processor.h"
+#include "net/requests/families/chest_task_processor.h"
+#include "net/requests/families/dev_task_processor.h"
+#include "net/requests/families/guild_task_processor.h"
+#include "net/requests/families/shop_task_processor.h"
+#include "net/requests/families/social_task_processor.h"
+#include "net/requests/families/team_task_processor.h"
+#include "net/room/room_events.h"
+#include "net/room/room_task_processor.h"
+
+namespace velmor {
+namespace {
+
+using namespace UserExtensions;
+using OfflineHelper::StartResult;
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+constexpr int kOrrin = 100001, kMaple = 100002, kBramble = 110001, kBallista = 120007, kRune = 130010;
+constexpr int kCommonChest = 10010101;
+
+class OperationTest : public OfflineTest {
+ protected:
+  OperationTest() {
+    Player.Change([](auto& uc) {
+      GainChampionCard(uc, kBramble, 10);
+      GainSummonerCard(uc, kOrrin, 10, false);
+      uc.User.Set(&UserData::Dust, 1000);
+      uc.Chests.Set(1, UserChest::CreateLocked(kCommonChest));
+    });
+    Note<UserDataChangeEvent>("user");
+    Note<UserTeamChangeEvent>("team");
+    Note<UserSummonerCardChangeEvent>("summoner");
+    Note<UserChampionCardChangeEvent>("champion");
+    Note<UserSpellCardChangeEvent>("spell");
+    Note<UserRuneChangeEvent>("rune");
+    Note<UserChestChangeEvent>("chest");
+    Note<UserSpecialChestChangeEvent>("special");
+    Note<UserShopCardBuyCountChangeEvent>("bought");
+    Note<UserShopProductIdHashChangeEvent>("offers");
+  }
+
+  // The operation has succeeded at once, has been announced by that event, and is in the save.
+  template <class T>
+  T Did(const Operation<T>& operation, const char* event,
+        std::source_location where = std::source_location::current()) {
+    const testing::ScopedTrace trace(where.file_name(), where.line(), event);
+    EXPECT_THAT(std::exchange(Seen, {}), Contains(event));
+    EXPECT_FALSE(Uc.Changed());
+    EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + Uc.User->Name)) == Uc);
+    EXPECT_THAT(Analytics, IsEmpty());
+    return operation.TakeResult().value();
+  }
+};
+
+TEST_F(OperationTest, Profile) {
+  using namespace BasicTaskProcessor;
+  Did(ProcessCompleteTutorial(UserTutorial::InGameTutorialStage1), "user");
+  Did(ProcessChangeUserName("Ada"), "user");
+  Did(ProcessChangePlayerIconId(140002), "user");
+  Did(ProcessChangeLocale(LocaleCode::KR), "user");
+  EXPECT_EQ(Uc.User->Tutorial, UserTutorial::InGameTutorialStage1 | UserTutorial::ChangeUserName);
+  const auto digest = G::UserDigestCache().Get(0);
+  EXPECT_EQ(std::tie(digest->Name, digest->PlayerIconId, digest->LocaleCode),
+            std::tuple("Ada", 140002, LocaleCode::KR));
+
+  const Achievement& goal = *Achievement::Table().begin();
+  EXPECT_THAT(Did(ProcessClaimAchievement(goal.Id), "release").Rewards, IsEmpty());
+  Player.Change([&](auto& uc) { OpenAchievement(uc, goal.Id, goal.Goal); });
+  EXPECT_EQ(Did(ProcessClaimAchievement(goal.Id), "user").Rewards, goal.GoodsRewards);
+}
+
+TEST_F(OperationTest, Cards) {
+  using namespace CardTaskProcessor;
+  const UserData before = *Uc.User;
+  const CardLevel &champion = *Uc.ChampionCards[kBramble].NextLevel(),
+                  &summoner = *Uc.SummonerCards[kOrrin].NextLevel();
+  ProcessLevelUpChampionCard(kBramble);
+  EXPECT_THAT(Seen, ElementsAre("hold", "user", "champion", "release"));
+  Did(ProcessLevelUpSummonerCard(kOrrin), "summoner");
+  EXPECT_EQ(Uc.ChampionCards[kBramble].Count, 11 - champion.RequiredCardCount);
+  EXPECT_EQ(Uc.SummonerCards[kOrrin].Level, 2);
+  EXPECT_EQ(Uc.User->Gold, before.Gold - champion.RequiredGold - summoner.RequiredGold);
+  EXPECT_EQ(Uc.User->Exp, champion.GainedUserExp + summoner.GainedUserExp);
+
+  NewCards.clear();
+  Did(ProcessMakeSpellCard(kBallista), "spell");
+  Did(ProcessMakeRune(kRune), "rune");
+  EXPECT_THAT(NewCards, ElementsAre(kBallista, kRune));
+  EXPECT_EQ(Uc.User->Dust, 1000 - SpellCard::Table()[kBallista].DustOnPurchase - Rune::Table()[kRune].DustOnPurchase);
+}
+
+TEST_F(OperationTest, Decks) {
+  using namespace TeamTaskProcessor;
+  const UserTeam deck = GetMainTeam(Uc);
+  Did(ProcessAddTeam(19, deck), "team");
+  Did(ProcessSetTeamName("Rush", 19), "team");
+  Did(ProcessSetTeam(19, UserTeamDirtyFlag::SpellCard, {.SpellCardId0 = 120002}), "team");
+  UserTeam expected = deck;
+  expected.Name = "Rush";
+  expected.SetSpellCards(std::array{120002});
+  EXPECT_EQ(Uc.Teams[19], expected);
+
+  EXPECT_TRUE(Finish(ProcessSetTeam(19, {}, {})));
+  EXPECT_THAT(Seen, IsEmpty());
+  Did(ProcessDeleteTeam(19), "team");
+  EXPECT_FALSE(Uc.Teams.ContainsKey(19));
+
+  Did(DevTaskProcessor::ProcessDevGainGoods(Goods::SummonerCard(kMaple, 1)), "summoner");
+  EXPECT_EQ(G::MainContext().GainedSummonerId, kMaple);
+  Did(ProcessSetMainSummoner(kMaple), "user");
+  EXPECT_EQ(G::UserMainTeamCache().Get(0)->SummonerCardId, kMaple);
+}
+
+TEST_F(OperationTest, Chests) {
+  using namespace ChestTaskProcessor;
+  Did(ProcessUnlockChest(1, true), "chest");
+  EXPECT_EQ(Uc.Chests[1].OpenableTime, Clock::ServiceNow().AddSeconds(Chest::Table()[kCommonChest].UnlockTime));
+  const int gems = Uc.User->GetGem();
+  EXPECT_EQ(Did(ProcessSkipChestOpenProgress(1), "chest").ChestId, kCommonChest);
+  EXPECT_GE(Uc.User->GetGem(), gems);
+
+  Did(DevTaskProcessor::ProcessDevGainChest(2), "chest");
+  EXPECT_FALSE(Finish(DevTaskProcessor::ProcessDevGainChest(2)));
+  Did(ProcessUnlockTutorialChest(2), "chest");
+  Did(ProcessOpenTutorialChest(2), "chest");
+  EXPECT_EQ(Uc.User->Tutorial, UserTutorial::GuideForGainUltimateSpell | UserTutorial::UnlockSecondTutorialChest);
+  Did(DevTaskProcessor::ProcessDevGainChest(3), "chest");
+  Did(ProcessOpenChest(3), "chest");
+  EXPECT_TRUE(Uc.Chests.IsEmpty());
+
+  EXPECT_EQ(Did(ProcessOpenFreeChest(), "special").ChestId, 10020201);
+  EXPECT_EQ(GetFreeChestCount(Uc), GameRule::Data().FreeChestCountMax - 1);
+  Did(DevTaskProcessor::ProcessDevGainFreeChestCount(), "special");
+  EXPECT_EQ(GetFreeChestCount(Uc), GameRule::Data().FreeChestCountMax);
+
+  while (Finish(DevTaskProcessor::ProcessDevGainHonorChestPoint()))
+    ASSERT_LE(Uc.User->HonorChestPoint, GetHonorChestPointMax(Uc));
+  EXPECT_EQ(Did(ProcessOpenHonerChest(), "special").ChestId, 10030301);
+  EXPECT_EQ(Uc.User->HonorChestPoint, 0);
+}
+
+TEST_F(OperationTest, Shop) {
+  using namespace ShopTaskProcessor;
+  const UserData before = *Uc.User;
+  const ShopProduct& gold = ShopProduct::Table()[500101];
+  Did(ProcessBuyShopProduct(gold), "user");
+  Did(ProcessBuyChampionCard(500301, kBramble), "bought");
+  Did(ProcessBuySummonerCard(500305, kOrrin), "bought");
+  EXPECT_EQ(Uc.User->GetGem(), before.GetGem() - gold.Price);
+  EXPECT_EQ(Uc.User->Gold, before.Gold + gold.Goods->at(0).Value - ShopProduct::Table()[500301].Price -
+                               ShopProduct::Table()[500305].Price);
+  EXPECT_EQ(Uc.ChampionCards[kBramble].Count + Uc.SummonerCards[kOrrin].Count, 24);
+  EXPECT_EQ(Uc.ShopProductCardBuyCounts[500301], 1);
+
+  const int gems = Uc.User->GemEvent;
+  ProcessBuyCashProduct({500001, {}, [&] { Seen.push_back("purchased"); }, [&] { Seen.push_back("exit"); }});
+  EXPECT_THAT(Seen, ElementsAre("user", "purchased", "exit"));
+  EXPECT_EQ(Uc.User->GemEvent, gems + ShopProduct::Table()[500001].Goods->at(0).Value);
+  EXPECT_EQ(Did(ProcessBuyChest(ShopProduct::Table()[500201], 10010301), "user").ChestId, 10010301);
+
+  Did(ProcessRefreshShop(), "offers");
+  EXPECT_THAT(Uc.ShopProductCardBuyCounts.Values(), testing::Each(0));
+}
+
+TEST_F(OperationTest, TheShopLeavesOutWhatItCannotFill) {
+  Data.Rule(R"({"ShopUpgradePackSlotCount": 9, "ShopTodayProductSlotCount": 9})");
+  Data.Row<SummonerCard>(kOrrin).IsEnable = false;
+  Did(ShopTaskProcessor::ProcessRefreshShop(), "offers");
+  EXPECT_THAT(Uc.ShopProductCardProductIdHash.Keys(), UnorderedElementsAre(500301, 500302, 500303, 500304, 500402));
+  for (const int cardId : Uc.ShopProductCardProductIdHash.Values()) EXPECT_TRUE(HasChampionCard(Uc, cardId));
+}
+
+TEST_F(OperationTest, ProgressSetsTheMenusFlagsAndEventsKnowTheOldValues) {
+  using namespace DevTaskProcessor;
+  std::vector<int> oldLevels;
+  G::EventSystem().RegisterListener<UserDataChangeEvent>(
+      this, [&](const UserDataChangeEvent& event) { oldLevels.push_back(event.UserContextSnapshot.Level); });
+  Did(ProcessDevGainExp(1'000'000), "user");
+  EXPECT_THAT(oldLevels, ElementsAre(1));
+  EXPECT_TRUE(G::MainContext().LevelUp && !G::MainContext().TierLevelUp);
+  EXPECT_EQ(GuildBadge, true);
+  Did(ProcessDevIncreaseRating(3000), "user");
+  EXPECT_TRUE(G::MainContext().TierLevelUp);
+  EXPECT_FALSE(Finish(ProcessDevGainExp(1)) || Finish(ProcessDevIncreaseRating(1)));
+
+  Did(ProcessDevGainAllItems(), "champion");
+  EXPECT_THAT(NewCards, AllOf(Contains(110006), Not(Contains(kBramble))));
+  ExpectError("Gain Goods Failed.");
+  EXPECT_FALSE(Finish(ProcessDevGainGoods(Goods::SpellCard(kBallista))));
+}
+
+TEST_F(OperationTest, SkippingTheTutorialRewardsEachStageOnce) {
+  using enum UserTutorial;
+  int gold = Uc.User->Gold;
+  EXPECT_FALSE(Finish(DevTaskProcessor::ProcessDevSkipTutorial(ChangeUserName)));
+  Did(DevTaskProcessor::ProcessDevSkipTutorial(InGameTutorialStage3), "user");
+  EXPECT_EQ(int(Uc.User->Tutorial), 7);
+
+  Did(DevTaskProcessor::ProcessDevSkipTutorial(DevInGameTutorialAll), "chest");
+  for (const auto stage : {InGameTutorialStage1, InGameTutorialStage2, InGameTutorialStage3, InGameTutorialStage6}) {
+    gold += LocalRules::FindTutorialDeck(stage)->RewardGold;
+  }
+  EXPECT_EQ(Uc.User->Gold, gold);
+  EXPECT_EQ(Uc.User->TierRating, TutorialDeck::SumOfRewardTierRating());
+
+  Did(DevTaskProcessor::ProcessDevSkipTutorial(TutorialAll), "champion");
+  EXPECT_TRUE(Finish(DevTaskProcessor::ProcessDevSkipTutorial(TutorialAll)));
+  EXPECT_THAT(Seen, IsEmpty());
+}
+
+TEST_F(OperationTest, WhatNeedsAServerIsRefusedOrIgnored) {
+  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessGetUserDigest(1)) ||
+               Finish(GuildTaskProcessor::ProcessGainDonationCard(1)));
+  EXPECT_THAT(Toasts, IsEmpty());
+  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessClaimQuestReward(1)) ||
+               Finish(RankTaskProcessor::ProcessGetRankUsers()) || Finish(RoomTaskProcessor::ProcessCancelMatch()));
+  const std::string refusal = Nls::Str("오프라인 모드에서는 이용할 수 없습니다.");
+  EXPECT_THAT(Toasts, ElementsAre(refusal, refusal, Nls::Str(ResultCode::ClientSendFail)));
+  EXPECT_THAT(Seen, IsEmpty());
+}
+
+TEST_F(OperationTest, WhatIsNotThereFailsAndChangesNothing) {
+  AllowErrors();
+  const TrackableUserContext before = Uc;
+  EXPECT_FALSE(Finish(ChestTaskProcessor::ProcessOpenChest(4)));
+  EXPECT_FALSE(Finish(ChestTaskProcessor::ProcessUnlockChest(4, false)));
+  EXPECT_FALSE(Finish(CardTaskProcessor::ProcessLevelUpChampionCard(110006)));
+  EXPECT_FALSE(Finish(TeamTaskProcessor::ProcessDeleteTeam(99)));
+  // This one has been paid for by the time it turns out to be faulty.
+  EXPECT_FALSE(Finish(ShopTaskProcessor::ProcessBuyShopProduct(
+      {.PaymentType = PaymentType::Gold, .Price = 5, .Goods = std::vector{Goods::Chest(1)}})));
+  EXPECT_THAT(Toasts, AllOf(testing::SizeIs(5), testing::Each(Nls::Str(ResultCode::Fail))));
+  EXPECT_THAT(Seen, ElementsAre("hold", "release"));
+  EXPECT_TRUE(Uc == before && !Uc.Changed());
+}
+
+TEST_F(OfflineTest, ResumesTheUserWhoWasSavedLast) {
+  BasicTaskProcessor::ProcessChangeUserName("Ada");
+  const TrackableUserContext saved = Uc;
+  G::Player().ApplyUserContextSnapshot(std::nullopt);
+  EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::Resumed);
+  EXPECT_TRUE(G::Uc() == saved && G::Uc().Tracker());
+
+  G::Session().OfflineMode = false;
+  EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::NotOffline);
+}
+
+TEST_F(OfflineTest, KeepsADamagedSaveAside) {
+  for (const char* text : {"{\"User\": [", "{}"}) {
+    G::Preferences().SetString("UserData:_Offline", text);
+    EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::Replaced);
+    EXPECT_EQ(GetMainTeam(G::Uc()).SummonerCardId, kOrrin);
+  }
+  EXPECT_EQ(G::Preferences().GetString("DamagedUserData:_Offline"), "{\"User\": [");
+  G::Preferences().DeleteAll();
+  EXPECT_EQ(OfflineHelper::Init("Other"), StartResult::Created);
+}
+
+TEST_F(OfflineTest, PreparesACampaignStageWithFreshIds) {
+  const Campaign& stage = *Campaign::Table().begin();
+  const GameContext& context = G::GameContext();
+  OfflineHelper::PrepareCampaign(stage.Id, "Meadow", GameModeType::Campaign);
+  EXPECT_TRUE(context.IsMaster() && context.PlayAlone && context.MyTeamSide == TeamSide::PlayerLeft);
+  EXPECT_EQ(context.TeamDatas.at(1).Nickname, stage.Name);
+  EXPECT_EQ(context.TeamDatas[1].SummonerCardInfo->GuardTowerObjIds, (std::vector{7, 8}));
+
+  Data.Rule(R"({"UseRightPlayerModeForOfflineCampainTest": true})");
+  OfflineHelper::PrepareCampaign(stage.Id, "Meadow", GameModeType::Campaign);
+  const PlayerTeamData mine = context.TeamDatas.at(0);
+  EXPECT_EQ(std::tie(mine.Side, mine.BaseObjectSettingIndex, mine.SummonerCardInfo->TeamObjId),
+            std::tuple(TeamSide::PlayerRight, 1, 9));
+  EXPECT_ANY_THROW(OfflineHelper::PrepareCampaign(1, "Nowhere", GameModeType::Campaign));
+  EXPECT_EQ(context.MapObjectName, "Meadow");
+}
+
+TEST_F(OfflineTest, OnlyATutorialVictoryBringsItsCardsAndChest) {
+  std::vector<GameResult> results;
+  G::EventSystem().RegisterListener<GameResultReceivedEvent>(
+      this, [&](auto& event) { results.push_back(event.Message.Result); });
+  BasicTaskProcessor::ProcessCompleteTutorial(UserTutorial::InGameTutorialStage1);
+  const TutorialDeck& stage = *LocalRules::FindTutorialDeck(UserTutorial::InGameTutorialStage2);
+  OfflineHelper::PrepareTutorial(stage.Id, stage.MapTemplateName, GameModeType::Tutorial);
+  EXPECT_EQ(G::GameContext().IsOneGuardTowerMode, stage.IsOneTowerMap);
+
+  RbFinishGame finish;
+  finish.WinnerSide = TeamSide::PlayerRight;
+  G::BattleRoom().Offline.Finished(finish);
+  EXPECT_TRUE(Uc.Chests.IsEmpty());
+  finish.WinnerSide = TeamSide::PlayerLeft;
+  G::BattleRoom().Offline.Finished(finish);
+  EXPECT_THAT(results, ElementsAre(GameResult::Defeat, GameResult::Victory));
+  EXPECT_TRUE(IsTutorialCompleted(Uc, stage.TutorialType) && HasSpellCard(Uc, stage.UnlockSpellCardIds.at(0)));
+  EXPECT_EQ(Uc.Chests[1].ChestId, stage.RewardChestId);
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,215 @@
+#include "core/records/protobuf.h"
+#include "data/rows/champion_card.h"
+#include "engine/scene/scene_loader.h"
+#include "model/events/guild_events.h"
+#include "model/events/user_events.h"
+#include "model/user_extensions.h"
+#include "net/net_test.h"
+#include "net/requests/families/basic_task_processor.h"
+#include "net/requests/families/card_task_processor.h"
+#include "net/requests/families/chest_task_processor.h"
+#include "net/requests/families/guild_task_processor.h"
+#include "net/requests/families/post_task_processor.h"
+#include "net/requests/families/shop_task_processor.h"
+#include "net/requests/families/social_task_processor.h"
+#include "net/requests/families/team_task_processor.h"
+#include "net/session/context_changes.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/chests.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kBramble = 110001;
+constexpr int kCommonChest = 10010101;
+
+class RequestTest : public OnlineTest {
+ protected:
+  RequestTest() { Player.LogIn(); }
+
+  void ChangeOnServer(const std::function<void(TrackableUserContext&)>& edit) {
+    edit(Player.Account().Uc);
+    Step(3);
+  }
+};
+
+TEST_F(RequestTest, TheChangeIsAppliedUnderTheHoldAndBeforeTheResult) {
+  ChangeOnServer([](auto& uc) { UserExtensions::GainChampionCard(uc, kBramble, 10); });
+  Note<UserChampionCardChangeEvent>("card");
+  Note<UserContextChangeAppliedEvent>("analytics");
+  const int price = G::Uc().ChampionCards[kBramble].NextLevel()->RequiredGold;
+
+  EXPECT_TRUE(Finish(CardTaskProcessor::ProcessLevelUpChampionCard(kBramble)));
+  EXPECT_THAT(Seen, ElementsAre("hold", "card", "analytics", "release"));
+  EXPECT_THAT(Analytics, ElementsAre(fmt::format("UpgradeCard Card=110001 IsSumm=false ToLevel=2 GoldCost={}", price)));
+  EXPECT_TRUE(G::Uc() == Player.Account().Uc);
+  EXPECT_EQ(G::UserMainTeamCache().Get(G::Uid())->ChampionCardLevels.at(0), 2);
+}
+
+TEST_F(RequestTest, AFailureIsToastedUnlessTheOperationIsQuietAboutIt) {
+  Server.RefuseNext<PqBuyShopProduct>(ResultCode::NotEnoughGem);
+  const auto purchase = ShopTaskProcessor::ProcessBuyShopProduct(ShopProduct::Table()[500101]);
+  EXPECT_FALSE(Finish(purchase));
+  EXPECT_EQ(purchase.Code(), ResultCode::NotEnoughGem);
+  EXPECT_THAT(Seen, ElementsAre("hold", "release", "refresh"));
+  EXPECT_THAT(Analytics, IsEmpty());
+
+  Server.RefuseNext<PqRenewQuest>(ResultCode::QuestRenewLimitExceed);
+  Server.RefuseNext<PqRenewQuest>(ResultCode::NotPermitted);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessRenewQuest(1)));
+  EXPECT_FALSE(Finish(ShopTaskProcessor::ProcessRefreshShop()));
+  EXPECT_FALSE(Finish(SocialTaskProcessor::ProcessRefusePersonalMatch(1, 2)));
+  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessGetUserDigest(5)));
+
+  G::SetComm(nullptr);
+  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessChangeLocale(LocaleCode::Global)));
+  EXPECT_THAT(Toasts, ElementsAre(Nls::Str(ResultCode::NotEnoughGem), Nls::Str(ResultCode::NotPermitted),
+                                  Nls::Str(ResultCode::ClientSendFail)));
+}
+
+TEST_F(RequestTest, AMissingBodyIsAFailureAndAnEmptyListIsNot) {
+  ExpectError("ProcessClaimDailyReward PqClaimDailyReward is null.");
+  ExpectError("ProcessOpenFreeChest PrOpenFreeChest is null.");
+  ExpectError("PrGetRankGuilds is null.");
+  Server.ReplyNext<PqClaimDailyReward>(Reply{});
+  Server.ReplyNext<PqOpenFreeChest>(Reply{.Message = PrOpenFreeChest{}});
+  Server.ReplyNext<PqTakePost>(Reply{.Message = PrPing{}});
+  Server.ReplyNext<PqGetRankGuilds>(Reply{});
+  Server.ReplyNext<PqSearchGuild>(Reply{.Message = PrSearchGuild{}});
+
+  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessClaimDailyReward(1)));
+  EXPECT_FALSE(Finish(ChestTaskProcessor::ProcessOpenFreeChest()));
+  EXPECT_FALSE(Finish(PostTaskProcessor::ProcessTakePost({1}, true)));
+  EXPECT_FALSE(Finish(RankTaskProcessor::ProcessGetRankGuilds()));
+  EXPECT_THAT(Finish(GuildTaskProcessor::ProcessSearchGuild({})), Optional(IsEmpty()));
+  EXPECT_THAT(Toasts, ElementsAre(Nls::Str(ResultCode::Fail)));
+}
+
+Task OpenAndNote(std::shared_ptr<bool> hasResumed) {
+  co_await ChestTaskProcessor::ProcessSkipChestOpenProgress(1);
+  *hasResumed = true;
+}
+
+TEST_F(RequestTest, WorkOutlivesItsCallerAndEvenTheApplicationsTasks) {
+  for (const bool stopsEverything : {false, true}) {
+    ChangeOnServer([](auto& uc) { uc.Chests.Set(1, UserChest::CreateLocked(kCommonChest)); });
+    const auto hasResumed = std::make_shared<bool>();
+    TaskHost(G::Engine().Tasks()).Start(OpenAndNote(hasResumed));
+    if (stopsEverything) G::AppTasks().StopAll();
+
+    EXPECT_TRUE(Finish(BasicTaskProcessor::ProcessChangePlayerIconId(140002)));
+    EXPECT_FALSE(G::Uc().Chests.ContainsKey(1));
+    EXPECT_FALSE(*hasResumed);
+    EXPECT_THAT(std::exchange(Seen, {}), ElementsAre("hold", "release"));
+    EXPECT_EQ(Indicators, 0);
+  }
+}
+
+TEST_F(RequestTest, AFaultyChangeSetSpoilsNeitherTheNextOneNorTheReply) {
+  ExpectError("ApplyUserContextChange");
+  Player.Account().Uc.User.Set(&UserData::Dust, 77);
+  const AnyMessage good = Player.Account().TakeChanges({});
+  Server.ReplyNext<PqChangeLocale>(Reply{.AdditionalMessages = {PcUserContextChange{Bytes{0xFF}}, PrPing{}, good}});
+  EXPECT_TRUE(Finish(BasicTaskProcessor::ProcessChangeLocale(LocaleCode::Global)));
+  EXPECT_EQ(G::Uc().User->Dust, 77);
+  EXPECT_EQ(Indicators, 0);
+}
+
+TEST_F(RequestTest, APurchaseReportsTheGemsThatPaidForIt) {
+  ChangeOnServer([](auto& uc) { uc.User.Set(&UserData::GemCash, 20); });
+  const ShopProduct& gold = ShopProduct::Table()[500101];
+  EXPECT_TRUE(Finish(ShopTaskProcessor::ProcessBuyShopProduct(gold)));
+  EXPECT_THAT(Analytics, ElementsAre(fmt::format(
+                             "Purchase Item=Gold Id=500101 GoldSpend=0 GemSpend=20 EventGemSpend={} DustSpend=0",
+                             gold.Price - 20)));
+}
+
+TEST_F(RequestTest, ADeckTravelsAsItsChangedParts) {
+  const UserTeam deck = UserExtensions::GetMainTeam(G::Uc());
+  const auto parts = UserTeamDirtyFlag::SpellCard | UserTeamDirtyFlag::Rune;
+  TeamTaskProcessor::ProcessAddTeam(19, deck);
+  TeamTaskProcessor::ProcessSetTeam(19, parts, deck);
+  EXPECT_TRUE(Finish(TeamTaskProcessor::ProcessSetTeamName("Rush", 19)));
+  EXPECT_EQ(G::Uc().Teams[19].GetChampionCards(), deck.GetChampionCards());
+  EXPECT_TRUE(Finish(TeamTaskProcessor::ProcessDeleteTeam(19)));
+
+  EXPECT_THAT(Server.ReceivedOf<PqSetTeam>(),
+              ElementsAre(PqSetTeam{19, parts, {}, 0, deck.GetSpellCards(), {}, deck.GetRunes()},
+                          PqSetTeam{19, UserTeamDirtyFlag::Name, "Rush"}));
+  EXPECT_THAT(Analytics, ElementsAre("UpdateDeck DeckId=19 IsCreated=true Summ=100001 SummLevel=1",
+                                     "ChangeDeck DeckId=19 IsName=false IsChamp=false IsSpell=true IsRune=true",
+                                     "ChangeDeck DeckId=19 IsName=true IsChamp=false IsSpell=false IsRune=false",
+                                     "UpdateDeck DeckId=19 IsCreated=false Summ=100001 SummLevel=1"));
+}
+
+TEST_F(RequestTest, SocialRequestsFillInWhatTheScreenLeavesOut) {
+  const DateTime now = Clock::ServiceNow();
+  PostTaskProcessor::ProcessSendGift(7, Goods::ChampionCard(kBramble, 3));
+  GuildTaskProcessor::ProcessDonateCard(2, 7, kBramble, now);
+  SocialTaskProcessor::ProcessRequestPersonalMatch(7);
+  Finish(ChatTaskProcessor::ProcessSendChatMessage(""));
+
+  const UserPost gift{G::Uid(), PostType::Gift, "", now, {}, GoodsType::ChampionCard, kBramble, 3};
+  EXPECT_THAT(Server.ReceivedOf<PqSendPost>(), ElementsAre(PqSendPost{7, gift}));
+  EXPECT_THAT(Server.ReceivedOf<PqDonateCard>(), ElementsAre(PqDonateCard{2, 7, kBramble, 1, now}));
+  EXPECT_THAT(Server.ReceivedOf<PqRequestPersonalMatch>(), ElementsAre(PqRequestPersonalMatch{G::Uid(), 7}));
+  EXPECT_THAT(Server.ReceivedOf<PqSendChatMessage>(), ElementsAre(PqSendChatMessage{ChatMessageType::GuildNormal, ""}));
+}
+
+TEST_F(RequestTest, DonatedCardsAreCollectedAfterTheDelayOrWhenTheRequestMovesInTheMenu) {
+  Server.On<PqGainDonationCard>([](auto&...) { return PrGainDonationCard{kBramble, 3}; });
+  const auto collection = GuildTaskProcessor::ProcessGainDonationCard(1);
+  Wait(0.9f);
+  EXPECT_THAT(Server.ReceivedOf<PqGainDonationCard>(), IsEmpty());
+  Finish(collection);
+  EXPECT_THAT(Toasts, ElementsAre(Nls::Format("{0} {1}장 획득", ChampionCard::Table()[kBramble].Name, 3)));
+
+  Note<GuildContextChangedEvent>("guild");
+  TrackableGuildContextTracker change;
+  change.Of(&TrackableGuildContext::DonationRequests).TrackRemove(G::Uid(), {});
+  G::ApplyGuildContextChange(Protobuf::Serialize(change));
+  EXPECT_FALSE(G::IsChannelBusy());
+
+  Assets.Files["Scenes/MainScene.xml"] = "<Node/>";
+  G::Scenes().LoadAsync("MainScene");
+  Step(2);
+  G::ApplyGuildContextChange(Protobuf::Serialize(change));
+  EXPECT_TRUE(G::IsChannelBusy());
+  EXPECT_THAT(Seen, ElementsAre("guild", "guild"));
+}
+
+TEST_F(RequestTest, ChampionsFromTheServerAreNewsOnlyAfterTheSecondStage) {
+  ChangeOnServer([](auto& uc) { UserExtensions::GainChampionCard(uc, 110004, 1); });
+  ChangeOnServer([](auto& uc) {
+    UserExtensions::MarkTutorialCompleted(uc, UserTutorial::InGameTutorialStage2);
+    UserExtensions::GainChampionCard(uc, 110005, 1);
+  });
+  EXPECT_THAT(NewCards, ElementsAre(110005));
+}
+
+TEST_F(RequestTest, CachesAskInBatchesForWhatTheyLack) {
+  const int other = Server.FindOrCreateAccount("other").Uid;
+  UserDigestCache& cache = G::UserDigestCache();
+  Finish(cache.Ensure({0, -5, other, other, 3}));
+  Finish(cache.Ensure(other));
+  Finish(cache.Ensure(other, true));
+  EXPECT_THAT(Server.ReceivedOf<PqGetUserDigests>(),
+              ElementsAre(PqGetUserDigests{{other, 3}}, PqGetUserDigests{{other}}));
+  EXPECT_FALSE(cache.Get(3));
+
+  cache.Clear();
+  Server.Received.clear();
+  Server.RefuseNext<PqGetUserDigests>(ResultCode::DbFail);
+  std::vector<int> ids(250);
+  std::iota(ids.begin(), ids.end(), other - 240);
+  Finish(cache.Ensure(ids));
+  EXPECT_EQ(Server.ReceivedOf<PqGetUserDigests>().at(2).Uids.size(), 50u);
+  EXPECT_EQ(cache.Get(other)->Name, Server.FindAccount(other)->Uc.User->Name);
+
+  Finish(G::UserMainTeamCache().Ensure(other));
+  EXPECT_EQ(G::UserMainTeamCache().Get(other)->SummonerCardId, 100001);
+  EXPECT_THAT(Toasts, IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmor
