@@ -9,9 +9,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/templates/expansion.h"
 #include "engine/scene/templates/template_library.h"
+#include "launcher/all_components.h"
 #include "pack/sources.h"
 #include "pack/texts.h"
-#include "platform/platform_services.h"
 #include "resources/resource_category.h"
 #include "support/core/content_folders.h"
 #include "support/ui/ui_test.h"
@@ -103,7 +103,7 @@ std::set<std::string> FormatItems(const std::string& text) {
 
 class ScreenContentTest : public UiTest {
  protected:
-  ScreenContentTest() { RegisterPlatformComponents(G::Components()); }
+  ScreenContentTest() { RegisterAllComponents(G::Components()); }
 
   const pack::Texts _english = pack::ReadUiTexts(SourceFolder() / "content/localization/en");
   const pack::Texts _korean = pack::ReadUiTexts(SourceFolder() / "content/localization/ko");

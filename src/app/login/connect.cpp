@@ -45,6 +45,7 @@ ValueTask<LoginTaskResult> ProcessConnectIfNot() {
 ValueTask<LoginTaskResult> ProcessConnectGameServer() {
   const std::optional<IPEndPoint> endPoint = G::Session().ServerEndPoint->ResolveGameService();
   if (!endPoint) {
+    if (G::Comm()) G::Comm()->Stop(Communicator::StopReasonType::Explicit);
     co_await ShowLoginFailedBox(ResultCode::LoginFail);
     co_return LoginTaskResult{};
   }

@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kRichAmount = 50'000;
 
-void MakeRich(TrackableUserContext& uc) {
-  UserExtensions::GainAllItems(uc);
-  for (const GoodsType type : {GoodsType::Gold, GoodsType::Gem, GoodsType::Dust}) {
-    UserExtensions::GainGoods(uc, {type, kRichAmount});
-  }
-}
-
 const CustomButton& ButtonFor(const MessageBoxDialog& box, QuestionResult answer) {
   using enum QuestionResult;
   for (const auto& only : {box.OkButton, box.CancelButton}) {
@@ -35,6 +28,17 @@ const CustomButton& ButtonFor(const MessageBoxDialog& box, QuestionResult answer
 }
 
 }  // namespace
+
+void SavedPlayer::ApplyTo(TrackableUserContext& uc) const {
+  if (TutorialCompleted) LocalRules::ProgressTutorial(uc, UserTutorial::TutorialAll);
+  if (Rich) {
+    UserExtensions::GainAllItems(uc);
+    for (const GoodsType type : {GoodsType::Gold, GoodsType::Gem, GoodsType::Dust}) {
+      UserExtensions::GainGoods(uc, {type, kRichAmount});
+    }
+  }
+  if (Edit) Edit(uc);
+}
 
 GameTest::GameTest() {
   const char* language = std::getenv("VELMOR_LANGUAGE");
@@ -49,6 +53,7 @@ GameTest::GameTest() {
 void GameTest::Launch() {
   Exit();
   _game.emplace(Options);
+  OnLaunched();
 }
 
 void GameTest::Exit() {
@@ -61,6 +66,11 @@ void GameTest::Exit() {
 void GameTest::StartOffline(const SavedPlayer& player) {
   Launch();
   Save(player);
+  WaitForFirstScene();
+}
+
+void GameTest::WaitForFirstScene() {
+  StepUntil(G::HasUc, kPatience, "a player to be signed in");
   const bool hasLearnt = UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage1);
   WaitForScene(hasLearnt ? SceneName::Main : "TutorialScene");
 }
@@ -72,9 +82,7 @@ void GameTest::Save(const SavedPlayer& player) {
   }
   G::Session().OfflineMode = true;
   OfflineHelper::Init("Offline");
-  if (player.TutorialCompleted) LocalRules::ProgressTutorial(G::Uc(), UserTutorial::TutorialAll);
-  if (player.Rich) MakeRich(G::Uc());
-  if (player.Edit) player.Edit(G::Uc());
+  player.ApplyTo(G::Uc());
   OfflineHelper::SaveUserData();
   G::MainContext() = {};
 }

@@ -23,13 +23,15 @@
 
 namespace velmor {
 
-// Who is found in the data folder when the game starts.
+// Who is found in the data folder, or on the server, when the game starts.
 struct SavedPlayer {
   // With the cards, the chests and the gold that its lessons give.
   bool TutorialCompleted = true;
   // Every card, and plenty of gold, gems and dust.
   bool Rich = false;
   std::function<void(TrackableUserContext&)> Edit;
+
+  void ApplyTo(TrackableUserContext& uc) const;
 };
 
 class GameTest : public testing::Test, public Driver {
@@ -62,6 +64,10 @@ class GameTest : public testing::Test, public Driver {
 
  protected:
   void TearDown() override { _game.reset(); }
+
+  virtual void OnLaunched() {}
+  // The main scene, or the first lesson for a player who has it ahead.
+  void WaitForFirstScene();
 
  private:
   void Save(const SavedPlayer& player);

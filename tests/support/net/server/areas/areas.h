@@ -6,6 +6,7 @@
 namespace velmor::server {
 
 void AddWebArea(TestServer& server);
+void AddDynDataArea(TestServer& server);
 void AddProfileArea(TestServer& server);
 void AddCardArea(TestServer& server);
 void AddChestArea(TestServer& server);
@@ -17,6 +18,7 @@ void AddBattleRecordArea(TestServer& server);
 // A later area's handler replaces an earlier one's.
 inline void AddAreas(TestServer& server) {
   AddWebArea(server);
+  AddDynDataArea(server);
   AddProfileArea(server);
   AddCardArea(server);
   AddChestArea(server);

@@ -1,0 +1,252 @@
+#include "net/session/session.h"
+#include "app/application_component.h"
+#include "app/local_notices.h"
+#include "app/login/game_service_move.h"
+#include "app/login/push_events.h"
+#include "core/events/event_system.h"
+#include "core/log.h"
+#include "core/records/protobuf.h"
+#include "data/rows/chest.h"
+#include "data/rules/game_rule.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
+#include "net/config/server_end_point_data.h"
+#include "net/requests/request_channel.h"
+#include "net/room/room_events.h"
+#include "protocol/messages/guild.h"
+#include "protocol/messages/posts.h"
+#include "protocol/messages/user.h"
+#include "support/launcher/online_game_test.h"
+#include "support/net/server/areas/dyn_data.h"
+#include "support/net/server/areas/web.h"
+#include "ui/badges/badge_context.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/scenes/screen_transition_manager.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class SessionTest : public OnlineGameTest {
+ protected:
+  void SetUp() override {
+    StartOnline();
+    Wait(1);
+    G::UiManager().HideAllModals();
+  }
+
+  // The events of that type from now on.
+  template <class Event>
+  const std::vector<Event>& Listen() {
+    auto& heard = Server.State<std::vector<Event>>();
+    G::EventSystem().RegisterListener<Event>(this, [&heard](const Event& event) { heard.push_back(event); });
+    return heard;
+  }
+
+  void Push(AnyMessage message) {
+    Account().Push(std::move(message));
+    Wait(0.2f);
+  }
+
+  void PushGuild(int guildId) {
+    TrackableGuildContext guild;
+    guild.Guild.Set(&GuildData::GuildId, guildId);
+    Push(PcApplyGuildContext{Protobuf::Serialize(guild)});
+  }
+
+  void WaitForNewLogin() {
+    const size_t logins = Server.ReceivedOf<PqLogin>().size();
+    WaitForScene(SceneName::Login);
+    WaitForScene(SceneName::Main);
+    EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(logins + 1));
+  }
+};
+
+TEST_F(SessionTest, PushesReachTheEventBus) {
+  const auto& posts = Listen<NoticePostReceivedEvent>();
+  const auto& names = Listen<UserNameChangeEvent>();
+  const auto& refusals = Listen<PersonalMatchRefusedEvent>();
+  const auto& invitations = Listen<PersonalMatchReceivedEvent>();
+  Push(PcNoticePostReceived{});
+  Push(PcUserNameChange{7, "Ann"});
+  Push(PcPersonalMatchRefused{});
+  Push(PcGuildFriendlyBattleAccepted{9});
+  Push(PcPersonalMatchReceived{.SenderUid = 7, .RoomToken = 88, .ServiceId = 3});
+
+  EXPECT_THAT(posts, SizeIs(1));
+  EXPECT_EQ(G::BadgeContext().NewMailCount(), 1);
+  EXPECT_THAT(names, ElementsAre(testing::FieldsAre(7, "Ann")));
+  EXPECT_THAT(refusals, SizeIs(1));
+  EXPECT_THAT(invitations, ElementsAre(testing::FieldsAre(3, 7, 88)));
+  EXPECT_EQ(Server.ReceivedOf<PcBringToGuildFriendlyBattle>().at(0).AcceptorUid, 9);
+}
+
+TEST_F(SessionTest, TheChatFollowsTheGuild) {
+  const auto& joins = Listen<GuildJoinEvent>();
+  const auto& leaves = Listen<GuildLeaveEvent>();
+  Server.On<PqJoinChatChannel>([](auto&...) { return PrJoinChatChannel{{{.Message = "history"}}}; });
+  const auto& lines = G::ChatContext().MessageInofs;
+
+  PushGuild(5);
+  Push(PcChatMessageReceived{ChatMessageInfo{.Message = "hello"}});
+  PushGuild(5);
+  ASSERT_THAT(lines, SizeIs(2));
+  EXPECT_EQ(lines[1].Message, "hello");
+  EXPECT_THAT(joins, SizeIs(1));
+
+  PushGuild(6);
+  EXPECT_THAT(lines, SizeIs(1));
+  EXPECT_THAT(joins, SizeIs(2));
+  EXPECT_THAT(leaves, IsEmpty());
+
+  Push(PcApplyGuildContext{});
+  Push(PcGuildKickout{});
+  AnswerBox(Nls::Str("길드에서 추방당하셨습니다."));
+  EXPECT_THAT(lines, IsEmpty());
+  EXPECT_THAT(leaves, SizeIs(1));
+}
+
+TEST_F(SessionTest, APatchNoticeCountsOnlyForDownloadedBundles) {
+  const auto& notices = Listen<NoticePatchAssetBundleEvent>();
+  Push(PcNoticePatchAssetBundle{.AssetBundleListVersionWindows = 99});
+  EXPECT_THAT(notices, IsEmpty());
+
+  G::AssetBundleManager().LoadingType = AssetBundleLoadingType::FromRemote;
+  Push(PcNoticePatchAssetBundle{.AssetBundleListVersionAndroid = 99});
+  EXPECT_FALSE(G::AssetBundleManager().CheckPatchRequired());
+  Push(PcNoticePatchAssetBundle{.AssetBundleListVersionWindows = 99});
+  EXPECT_TRUE(G::AssetBundleManager().CheckPatchRequired());
+  EXPECT_THAT(notices, SizeIs(2));
+}
+
+TEST_F(SessionTest, DynamicDataFollowsANoticeAndAReconnection) {
+  server::PublishDynData(Server, DynDataId::Game, R"({"GameRule": {"GoldMax": 111111}})");
+  StepUntil([] { return GameRule::Data().GoldMax == 111111; });
+
+  Account().Link->Cut();
+  server::PublishDynData(Server, DynDataId::Game, R"({"GameRule": {"GoldMax": 222222}})");
+  Account().MissedPushes.clear();
+  StepUntil([] { return GameRule::Data().GoldMax == 222222; });
+}
+
+TEST_F(SessionTest, MaintenanceLogsOut) {
+  Push(PcNoticeUpdateMaintenanceInfo{.IsProgress = true, .RemainTime = 30});
+  AnswerBox(Nls::Str("시스템 점검 중입니다.\n이용에 불편을 드려 대단히 죄송합니다."));
+  WaitForNewLogin();
+  EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(1));
+}
+
+TEST_F(SessionTest, AKickIsExplainedOnTheTitleAndEndsTheGame) {
+  Server.Kick(Account(), KickedReason::DoubleLogin);
+  WaitForScene(SceneName::Login);
+  AnswerBox(Nls::Str(KickedReason::DoubleLogin));
+  Step();
+  EXPECT_TRUE(G::Engine().HasQuit());
+  EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(1));
+}
+
+TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {
+  G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Main);
+  G::Comm()->Stop(Communicator::StopReasonType::InGameConnectionTimeout);
+  StepUntil([] { return G::OfflineMode() || G::Scenes().CurrentScene() == SceneName::Login; });
+  EXPECT_FALSE(G::OfflineMode());
+
+  Wait(3);
+  EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(1)) << "The login waits for the box";
+  AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
+  WaitForScene(SceneName::Main);
+}
+
+TEST_F(SessionTest, ARequestSurvivesTheWayBackFromABattle) {
+  Server.ReplyDelaySeconds = 0.2;
+  const CallPtr call = G::ChannelSend(PqPing{});
+  G::ApplicationComponent().GoToMainSceneFromGameScene();
+  StepUntil([&] { return call->IsDone(); });
+  EXPECT_TRUE(call->Succeeded());
+}
+
+TEST_F(SessionTest, OnlyALargeJumpOfTheClockEndsTheSession) {
+  Time.SetUtcNow(Time.UtcNow() + TimeSpan::FromMinutes(29));
+  Wait(3);
+  EXPECT_EQ(G::Scenes().CurrentScene(), SceneName::Main);
+  Time.SetUtcNow(Time.UtcNow() - TimeSpan::FromMinutes(31));
+  WaitForNewLogin();
+}
+
+TEST_F(SessionTest, OnlyALongPauseBindsTheSessionAgain) {
+  for (const auto [seconds, binds] : {std::pair{50, 0}, {61, 1}}) {
+    G::Engine().GetWindow().Post(WindowNotice::Paused);
+    Step();
+    Time.AdvanceSeconds(seconds);
+    G::Engine().GetWindow().Post(WindowNotice::Resumed);
+    Wait(3);
+    EXPECT_THAT(Server.ReceivedOf<PqBindSession>(), SizeIs(binds));
+  }
+}
+
+TEST_F(SessionTest, ARoomOnAnotherServiceMovesTheSessionThere) {
+  const auto& exits = Listen<ExitPvpBattleRoomBeforeStartEvent>();
+  const auto& moves = Listen<GameServiceEnteredEvent>();
+  Server.On<PqJoinRoomByToken>(
+      [](auto&, auto& request) { server::Require(request.RoomToken != 13, ResultCode::Fail); });
+  ServerEndPointData& services = *G::Session().ServerEndPoint;
+  services.GameServiceAddrs[2] = services.GameServiceAddr();
+
+  Push(PcJoinGuildFriendlyBattle{.ServiceId = services.GameServiceId, .RoomToken = 13});
+  EXPECT_THAT(exits, SizeIs(1));
+  EXPECT_THAT(moves, IsEmpty());
+
+  Push(PcJoinRoomInOtherGameService{.ServiceId = 2, .RoomToken = 14});
+  StepUntil([this] { return Server.ReceivedOf<PqJoinRoomByToken>().size() == 2; });
+  EXPECT_THAT(moves, SizeIs(1));
+  EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(1));
+  EXPECT_EQ(Server.ReceivedOf<PqLogin>().at(1).AuthToken, Account().AuthToken);
+  Push(PcNoticePostReceived{});
+  EXPECT_EQ(G::BadgeContext().NewMailCount(), 1) << "The new connection has its handlers";
+
+  Push(PcJoinRoomInOtherGameService{.ServiceId = 3, .RoomToken = 15});
+  AnswerBox(Nls::Str(ResultCode::LoginFail));
+  AnswerBox(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다."));
+  WaitForNewLogin();
+}
+
+TEST_F(SessionTest, AnErrorIsReportedOnceAMinuteWithItsPlace) {
+  ExpectError("Oops");
+  const auto& reports = Server.State<server::WebState>().ErrorReports;
+  const Logger log("Test");
+  log.Warn("Only a warning");
+  log.Error("Oops");
+  log.Error("Oops");
+  Step(2);
+  EXPECT_THAT(reports, ElementsAre(testing::HasSubstr("TimeSinceLevelLoad")));
+  Time.AdvanceSeconds(60);
+  log.Error("Oops");
+  Step(2);
+  EXPECT_THAT(reports, SizeIs(2));
+}
+
+TEST_F(SessionTest, RemindersFollowTheChests) {
+  using LocalNotices::Notice;
+  const Notice comeBack{Nls::Str("가디언들의 전투가 기다리고 있습니다!"), 259200};
+  const Chest& row = *Chest::Table().begin();
+  TrackableUserContext uc;
+  uc.Chests.Set(1, UserChest::CreateLocked(row.Id));
+  EXPECT_THAT(LocalNotices::Plan(uc),
+              ElementsAre(comeBack, Notice{Nls::Str("앗, 상자 여는 것을 잊으시지는 않았나요?"), 300}));
+
+  uc.Chests.Set(2, {row.Id, Clock::ServiceNow().AddSeconds(90)});
+  uc.SpecialChestOpenTimes.Set(ChestType::Free, Clock::ServiceNow().AddSeconds(-10));
+  uc.SpecialChestOpenTimes.Set(ChestType::Honor,
+                               Clock::ServiceNow().AddSeconds(-GameRule::Data().HonorChestStackableTimeSecond));
+  EXPECT_THAT(LocalNotices::Plan(uc),
+              ElementsAre(comeBack,
+                          Notice{Nls::Str("지금 무료 상자를 열 수 있습니다!"),
+                                 GameRule::Data().FreeChestOpenableTimeSecond - 10},
+                          Notice{Nls::Format("[{0}] 상자가 열렸습니다!", Nls::Str(row.Rarity)), 90}));
+}
+
+}  // namespace
+}  // namespace velmor
