@@ -20,6 +20,7 @@
 #include "ui/widgets/bars/stat_bar.h"
 #include "ui/widgets/buttons/button_with_event_trigger.h"
 #include "ui/widgets/buttons/custom_toggle_group.h"
+#include "ui/widgets/buttons/plate_button.h"
 #include "ui/widgets/buttons/touch_behaviours.h"
 #include "ui/widgets/timing/call_back_timer.h"
 #include "ui/widgets/timing/color_tweeners.h"
@@ -32,6 +33,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<PageNavigator, PageItem, TabController, TabButton, TabPage, LayoutController, LayoutSection>();
   registry
       .Add<CustomButton, CustomToggleGroup, ButtonWithEventTrigger, NonblockingButton, InputBlocker, DisableOnTouch>();
+  registry.Add<PlateButton>();
   registry.Add<CallBackTimer, NumberTickerText, ImageColorTweener, TextOutlineColorTweener>();
   registry.Add<LoadingBar, StatBar, UIEventSound, ScrollScript>();
   registry.Add<MenuGuide, GuideTarget>();

@@ -23,4 +23,10 @@ Result Check(std::string_view name, int minLength, int maxLength) {
   return std::ranges::all_of(ToUtf32(name), IsWordCharacter) ? Result::Ok : Result::IllegalCharacter;
 }
 
+std::string Clean(std::string_view typed) {
+  std::u16string units = ToUtf16(TrimUnicode(typed));
+  std::erase_if(units, [](char16_t unit) { return (U_GET_GC_MASK(unit) & U_GC_C_MASK) != 0; });
+  return ToUtf8(units);
+}
+
 }  // namespace velmor::NameChecker

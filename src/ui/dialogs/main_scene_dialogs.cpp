@@ -1,8 +1,8 @@
 // The queue of announcements on the main menu. Each flag is cleared before its dialog opens, so that two queues running
 // side by side never show a thing twice.
-#include "data/festivals/festival_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/system/device.h"
+#include "model/rules/daily_rewards.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
 #include "ui/dialogs/arguments/progress.h"
@@ -19,10 +19,8 @@ namespace Sound = Constant::Sound;
 constexpr int kFirstCelebratedLevel = 2;
 
 bool IsDailyRewardWaiting() {
-  const TrackableUserContext& uc = G::Uc();
-  const auto festival = G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(uc.User->RegisterCountry);
-  const UserDailyReward* reward = festival ? uc.DailyRewards.TryGetValue(festival->Id) : nullptr;
-  return reward && !reward->Received && HasFlag(uc.User->Tutorial, UserTutorial::ChangeUserName);
+  const auto reward = UserExtensions::FindDailyReward(G::Uc());
+  return reward && !reward->Progress.Received && HasFlag(G::Uc().User->Tutorial, UserTutorial::ChangeUserName);
 }
 
 void AnnounceMaintenance(const std::string& message, const std::string& link) {

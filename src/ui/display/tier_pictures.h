@@ -10,4 +10,7 @@ namespace velmor::IconTierExtension {
 // Its emblem, in the category `IconTier`.
 inline std::string IconTierResourceName(int tierLevel) { return Format("Tier_{0:00}", tierLevel); }
 
+// Its battlefield, in the category `IconMap`.
+inline std::string IconMapResourceName(int tierLevel) { return Format("Map_{0:00}", tierLevel); }
+
 }  // namespace velmor::IconTierExtension

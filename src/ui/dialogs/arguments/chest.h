@@ -1,5 +1,7 @@
-// What the dialog of a chest that waits in a slot is opened with.
+// What the dialogs that describe a closed chest are opened with.
 #pragma once
+
+#include "core/math/vector.h"
 
 namespace velmor {
 
@@ -7,6 +9,12 @@ struct ChestOpenDialogArgument {
   // The chest is looked up by this each time, since the server may change or remove it meanwhile.
   int SlotId = 0;
   bool IsTutorialForcedRewardChest = false;
+};
+
+struct ChestToolTipDialogArgument {
+  int ChestId = 0;
+  // The world position of the icon that the bubble points at.
+  Vec3 TargetPosition{0};
 };
 
 }  // namespace velmor

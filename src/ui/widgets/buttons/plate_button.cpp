@@ -1,0 +1,30 @@
+#include "ui/widgets/buttons/plate_button.h"
+
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/templates/theme.h"
+#include "ui/display/images.h"
+
+namespace velmor {
+namespace {
+
+struct Plate {
+  const char* Sprite;
+  const char* InkColor;
+};
+
+// In the order of the looks.
+constexpr std::array<Plate, 3> kPlates{
+    {{"Button_02", "plateReady"}, {"Button_03", "plateDone"}, {"Button_02_Disable", "plateDisabled"}}};
+
+}  // namespace
+
+AsyncHandle PlateButton::SetLook(PlateLook look) {
+  _look = look;
+  const Plate& plate = kPlates.at(static_cast<size_t>(look));
+  Text->OutlineColor = G::Theme().GetColor(plate.InkColor);
+  Text->Shadow = look != PlateLook::Disabled;
+  return LoadSpriteAsync(GetNode().Require<Image>(), ResourceCategoryType::UiCommon, plate.Sprite);
+}
+
+}  // namespace velmor
