@@ -12,8 +12,6 @@
 
 namespace velmor {
 
-class GameController;
-
 class CameraController : public Component {
  public:
   VELMOR_COMPONENT(CameraController, Component, Presets, UiCamera, Light)
@@ -56,8 +54,9 @@ class CameraController : public Component {
   // Glides until that point is in the middle of the picture, wherever it is.
   void LookAt(Vec3 targetPosition, float duration);
 
-  // Keeps the unit in the middle of the picture until it is gone. Null stops that.
+  // The unit that a skill or the developer keeps in the middle of the picture until it is gone. Null stops that.
   void SetCameraTraceUnit(const UnitObject* unit);
+  const UnitObject* TracedUnit() const { return _traceUnitObject.Get(); }
   // Where the followed unit is shown. None when there is none, or it is gone.
   std::optional<Vec3> TracedPosition() const;
   // Moves the rig that share of the way that puts the point in the middle of the picture.

@@ -91,7 +91,8 @@ class BattleVisuals : public Referable, public BattleView {
     FloatingTextStack Texts;
   };
 
-  // Null when the player's setting, or a finger on the screen, rules out a motion that needs that setting.
+  MiniStatusUiBase* FindStatusBar(const UnitObject& unit) const;
+  // Null when the player's setting, or a finger on the screen, rules that kind of motion out.
   CameraMotions* MotionsIfAllowed(bool isShake) const;
   Task ProcessEndSequence(Vec3 position);
 

@@ -41,6 +41,11 @@ PooledRef PoolMananger::Spawn(const SpawnRequest& request, Node* parent, bool ac
   return spawned;
 }
 
+PooledRef PoolMananger::TrySpawn(const SpawnRequest& request, Node* parent, bool activate) {
+  const bool exists = G::ResourceManager().LoadTemplate(request.CategoryType, request.Name) != nullptr;
+  return exists ? Spawn(request, parent, activate) : PooledRef();
+}
+
 ValueTask<PooledRef> PoolMananger::ProcessSpawn(SpawnRequest request, bool activate) {
   const auto loaded = co_await G::ResourceManager().ProcessLoadTemplate(request.CategoryType, request.Name);
   co_return loaded.value_or(nullptr) ? Spawn(request, nullptr, activate) : PooledRef();

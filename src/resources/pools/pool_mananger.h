@@ -26,6 +26,8 @@ class PoolMananger : public Referable {
 
   // The copy keeps its local pose under `parent`. Throws when the template is missing or broken.
   PooledRef Spawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);
+  // The same, but a missing template is logged and gives an empty handle.
+  PooledRef TrySpawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);
   // Loads the template first if need be, and gives an empty handle when it cannot. The copy stays under its pool.
   ValueTask<PooledRef> ProcessSpawn(SpawnRequest request, bool activate = true);
   // Prefer `PooledRef::Despawn`. This is for a copy that returns itself.

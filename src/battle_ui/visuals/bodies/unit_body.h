@@ -19,12 +19,14 @@ class MiniStatusUiChampion;
 
 class UnitBody : public Component {
  public:
-  VELMOR_COMPONENT(UnitBody, Component, ModelInfos, AllyColor, EnemyColor, TurnToViewer)
+  VELMOR_COMPONENT(UnitBody, Component, ModelInfos, AllyColor, EnemyColor, TurnToViewer, Reaction)
 
   std::vector<Ref<UnitModel>> ModelInfos;
   Color AllyColor, EnemyColor;
   // Turns the figure a little towards the viewer, who would otherwise see nothing but profiles.
   float TurnToViewer = 0;
+  // Plays the flinch, on top of whatever the model is doing.
+  Ref<Animation> Reaction;
 
   ShaderSystem Shaders;
 
@@ -50,6 +52,7 @@ class UnitBody : public Component {
   void ScaleModel(float scale, float seconds);
   void SetFoundationAnimation(const AnimationInfo& info);
   void StopAnimation();
+  void Flinch();
   void Slice(float seconds);
 
   void SetMarker(UnitMarker marker, bool isOn);
@@ -64,7 +67,6 @@ class UnitBody : public Component {
 
   void SpawnStatusBar(Node& overlays);
   void SpawnGroundMark();
-  void SetActiveModelInfo();
   int IndexOf(ModelType type) const;
   void Place(const Pose& pose);
   void DespawnAttachedEffects();

@@ -27,6 +27,7 @@ class MapIndicators : public Referable {
 
  private:
   Node& Build(std::string name, const std::vector<Vec2>& outline) const;
+  Node& StageOf(const MapManager& map, TeamSide side);
   Task ProcessAnnounce(Ref<Node> indicator, float seconds);
 
   Ref<Node> _pattern;

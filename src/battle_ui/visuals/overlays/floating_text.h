@@ -30,7 +30,7 @@ class FloatingText : public Component {
   void OnCompleted() { PooledRef(GetNode()).Despawn(); }
   void ShowCriticalIcon(HpTextUpdateType hitType);
 
-  std::optional<UnitAnchor> _followed;
+  UnitAnchor _followed;
 };
 
 // The texts over one unit.
@@ -40,8 +40,6 @@ class FloatingTextStack {
   void Show(std::string_view text, const FloatFontSetting& font, const UnitAnchor& unit, HpTextUpdateType hitType,
             Node& canvas);
   void SetPaused(bool isPaused);
-  // Takes them all off the screen.
-  void Clear();
 
  private:
   struct Entry {

@@ -1,0 +1,161 @@
+#include "battle_ui/camera/camera_controller.h"
+
+#include <fmt/format.h>
+
+#include "battle/simulation/units/unit_object.h"
+#include "battle_ui/camera/dev_camera_control_uis.h"
+#include "battle_ui/camera/game_camera_rule.h"
+#include "battle_ui/visuals/battle_visuals.h"
+#include "core/log.h"
+#include "core/time/frame_time.h"
+#include "engine/animation/tweens.h"
+#include "engine/render/rays/colliders.h"
+#include "engine/system/preferences.h"
+#include "resources/settings/application_config.h"
+
+namespace velmor {
+namespace {
+
+constexpr Logger kLog("CameraController");
+constexpr char kCameraModeKey[] = "CameraMode";
+
+// A weak reference, because the next scene is built before the last one has gone.
+Ref<CameraController>& CurrentController() {
+  static Ref<CameraController> current;
+  return current;
+}
+
+CameraPreset* CurrentPreset() { return CurrentController() ? CurrentController()->Preset() : nullptr; }
+
+}  // namespace
+
+CameraController* CameraController::Current() { return CurrentController().Get(); }
+Camera* CameraController::CurrentCamera() { return CurrentPreset() ? CurrentPreset()->MainCamera.Get() : nullptr; }
+Camera* CameraController::CurrentUiCamera() { return Current() ? Current()->UiCamera.Get() : nullptr; }
+
+Camera* CameraController::CurrentBillboardCamera() {
+  return CurrentPreset() ? CurrentPreset()->BillboardCamera.Get() : nullptr;
+}
+
+Quat CameraController::MainCameraRotation() {
+  return CurrentCamera() ? CurrentCamera()->GetNode().Rotation() : Quat(1, 0, 0, 0);
+}
+
+void CameraController::OnCreate() {
+  CurrentController() = this;
+  if (Light) _lightAngles = Light->GetNode().LocalEulerAngles();
+  G::Config().BillboardApplied.Add(this, [this](bool) { SetBillboardCarmeraEnabled(); });
+}
+
+void CameraController::Init(const GameContext& context, Node* canvasDevUi) {
+  _isRightPlayer = context.MyTeamSide == TeamSide::PlayerRight;
+  _isOneGuardTowerMode = context.IsOneGuardTowerMode;
+  ChangeMode(context.CameraMode);
+  if (GameCameraRule::Data.UseCameraControlUi && canvasDevUi) DevCameraControlUis::Build(*this, context, *canvasDevUi);
+}
+
+void CameraController::ChangeMode(CameraMode mode) {
+  Motions.CancelCameraMotion();
+  const int index = static_cast<int>(mode) < GameCameraRule::Data.ValidCameraCount ? static_cast<int>(mode) : 0;
+  _cameraMode = static_cast<CameraMode>(index);
+  _preset = Presets.at(index);
+  for (const Ref<CameraPreset>& preset : Presets) preset->SetActive(preset == _preset);
+  SetBillboardCarmeraEnabled();
+  _preset->GetNode().SetPosition({});
+  _preset->SetMirrored(_isRightPlayer);
+  if (Light) Light->GetNode().SetLocalEulerAngles(_lightAngles * Vec3(1, _isRightPlayer ? -1 : 1, 1));
+  G::Preferences().SetString(kCameraModeKey, fmt::format("Camera{}", index + 1));
+}
+
+void CameraController::ChangeToNextCameraMode() {
+  ChangeMode(static_cast<CameraMode>((static_cast<int>(_cameraMode) + 1) % GameCameraRule::Data.ValidCameraCount));
+}
+
+void CameraController::SetBillboardCarmeraEnabled() {
+  if (_preset) _preset->BillboardCamera->SetEnabled(G::Config().ShowBillboardInGame);
+}
+
+void CameraController::CleanToRestartRetry() {
+  if (!_preset) return;
+  _lookAt.Kill();
+  Motions.CancelCameraMotion();
+  _preset->GetNode().SetPosition({});
+}
+
+Rect CameraController::MoveBounds() const {
+  const GameCameraRule& rule = GameCameraRule::Data;
+  Rect bounds = Rect::FromMinMax({rule.CameraMoveClampValueXMin, rule.CameraMoveClampValueZMin},
+                                 {rule.CameraMoveClampValueXMax, rule.CameraMoveClampValueZMax});
+  if (_isOneGuardTowerMode) {
+    bounds = Rect::FromMinMax(
+        {rule.CameraMoveClampValueXMinForOneTowerTutorial, rule.CameraMoveClampValueZMinForOneTowerTutorial},
+        {rule.CameraMoveClampValueXMaxForOneTowerTutorial, rule.CameraMoveClampValueZMaxForOneTowerTutorial});
+  }
+  if (_isRightPlayer) bounds.X = -bounds.XMax();
+  return bounds;
+}
+
+void CameraController::MoveBy(Vec3 direction) {
+  if (_preset) SetPosition(_preset->GetNode().Position() + Vec3(direction.x, 0, direction.z));
+}
+
+void CameraController::SetPosition(Vec3 destination) {
+  if (!_preset || _pinTransition || destination == _preset->GetNode().Position()) return;
+  if (!GameCameraRule::Data.UseCameraControlUi) {
+    const Rect bounds = MoveBounds();
+    destination.x = Clamp(destination.x, bounds.X, bounds.XMax());
+    destination.z = Clamp(destination.z, bounds.Y, bounds.YMax());
+  }
+  _preset->GetNode().SetPosition(destination);
+}
+
+void CameraController::LookAt(Vec3 targetPosition, float duration) {
+  if (!_preset) return;
+  Motions.CancelCameraMotion();
+  const Node& eye = _preset->MainCamera->GetNode();
+  const auto hit = Raycast({eye.Position(), eye.Forward()}, Layers::Mask(Layers::kGround));
+  if (!hit) return kLog.GameError("LookAt", "CameraController LookAt Failed : Failed to raycast.");
+  Node& rig = _preset->GetNode();
+  _lookAt.Kill();
+  _lookAt = Tweens::Move(rig, rig.Position() + targetPosition - hit->Point, duration);
+}
+
+void CameraController::SetCameraTraceUnit(const UnitObject* unit) {
+  if (unit && _pinTransition) return;
+  _traceUnitObject = unit;
+  _pinTransition.reset();
+  if (!GameCameraRule::Data.UseCameraControlUi || !_preset) return;
+  if (const auto position = TracedPosition()) _pinTransition = PinTransition{RigPositionFor(*position)};
+}
+
+std::optional<Vec3> CameraController::TracedPosition() const {
+  if (!_traceUnitObject || _traceUnitObject->IsDeadOrDespawned()) return std::nullopt;
+  const BattleVisuals* visuals = BattleVisuals::Current();
+  return visuals ? visuals->AnchorOf(_traceUnitObject.Get()).Position() : _traceUnitObject->Position;
+}
+
+Vec3 CameraController::RigPositionFor(Vec3 pinPosition) const {
+  return _preset->GetNode().Position() + (pinPosition - _preset->GetPinPosition()) * Vec3(1, 0, 1);
+}
+
+void CameraController::CenterOn(Vec3 point, float share) {
+  if (_preset) _preset->GetNode().SetPosition(Lerp(_preset->GetNode().Position(), RigPositionFor(point), share));
+}
+
+// A skill's trace moves the rig itself, at its own pace. Only the developer's pins are followed from here.
+void CameraController::OnAfterFrame() {
+  if (!GameCameraRule::Data.UseCameraControlUi) return;
+  if (_pinTransition && _pinTransition->ControlTime <= 1) return AdvancePinTransition();
+  _pinTransition.reset();
+  if (const auto position = TracedPosition()) return CenterOn(*position);
+  _traceUnitObject = nullptr;
+}
+
+void CameraController::AdvancePinTransition() {
+  _pinTransition->ControlTime += G::Time().DeltaTime() / GameCameraRule::Data.TransitionTime;
+  const float share = glm::smoothstep(0.0f, 1.0f, glm::smoothstep(0.0f, 1.0f, _pinTransition->ControlTime));
+  Node& rig = _preset->GetNode();
+  rig.SetPosition(Lerp(rig.Position(), _pinTransition->End, share));
+}
+
+}  // namespace velmor
