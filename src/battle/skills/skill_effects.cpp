@@ -10,10 +10,13 @@ bool IsValidEffectDescription(const EffectDescription& effect, const UnitObject*
   return !parent || IsBelongTo(parent->UnitObjectType, effect.ParentObjectType);
 }
 
-std::string GetTeamEffectPath(const std::string& path, bool useTeamColor, const UnitObject& actor) {
-  if (!useTeamColor || actor.IsAlly || path.empty()) return path;
+std::string GetEnemyEffectPath(const std::string& path) {
   const size_t suffix = path.rfind("_Ally");
   return (suffix == 0 ? path : path.substr(0, suffix)) + "_Enemy";
+}
+
+std::string GetTeamEffectPath(const std::string& path, bool useTeamColor, const UnitObject& actor) {
+  return !useTeamColor || actor.IsAlly || path.empty() ? path : GetEnemyEffectPath(path);
 }
 
 }  // namespace velmor

@@ -12,6 +12,7 @@ namespace velmor {
 bool IsValidEffectDescription(const EffectDescription& effect, const UnitObject* actor, const UnitObject* target);
 
 // What the other side launches shows "Name_Enemy" for both "Name_Ally" and "Name".
+std::string GetEnemyEffectPath(const std::string& path);
 std::string GetTeamEffectPath(const std::string& path, bool useTeamColor, const UnitObject& actor);
 
 }  // namespace velmor

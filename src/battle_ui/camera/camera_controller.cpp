@@ -51,7 +51,7 @@ void CameraController::Init(const GameContext& context, Node* canvasDevUi) {
   _isRightPlayer = context.MyTeamSide == TeamSide::PlayerRight;
   _isOneGuardTowerMode = context.IsOneGuardTowerMode;
   ChangeMode(context.CameraMode);
-  if (GameCameraRule::Data.UseCameraControlUi && canvasDevUi) DevCameraControlUis::Build(*this, context, *canvasDevUi);
+  if (GameCameraRule::Data.UseCameraControlUi && canvasDevUi) DevCameraControlUis::Build(*this, *canvasDevUi);
 }
 
 void CameraController::ChangeMode(CameraMode mode) {

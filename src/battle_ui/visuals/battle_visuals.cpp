@@ -135,8 +135,10 @@ void BattleVisuals::HideSkillEffect(SkillEffectId id) {
 
 void BattleVisuals::ShowAttackObject(const AttackObject& object, std::string_view effectPath) {
   if (effectPath.empty()) return;
+  namespace Name = Constant::Asset::Name;
+  const bool isSphere = object.Desc().AttackObjectType == AttackObjectType::Sphere;
   const PooledRef carrier =
-      G::PoolMananger().TrySpawn({ResourceCategoryType::AttackObject, Constant::Asset::Name::AttackBox});
+      G::PoolMananger().TrySpawn({ResourceCategoryType::AttackObject, isSphere ? Name::AttackSphere : Name::AttackBox});
   if (!carrier) return;
   carrier->Require<AttackObjectFollower>().Init(object, std::string(effectPath));
   _attackObjects[object.Id] = carrier;

@@ -11,7 +11,7 @@
 namespace velmor {
 
 void RegisterBattleVisualComponents(ComponentRegistry& registry) {
-  registry.Add<BattleField, CameraController, CameraPreset, DevCameraControlUis>();
+  registry.Add<BattleField, CameraController, CameraPreset, DevCameraControlUis, DevCameraPin>();
   registry.Add<UnitBody, UnitModel>();
   registry.Add<HpSlider, MiniStatusUiBase, MiniStatusUiMinion, MiniStatusUiChampion>();
   registry.Add<GameSceneRule, FloatFontSetting, FloatingText>();

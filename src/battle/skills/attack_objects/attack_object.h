@@ -23,6 +23,7 @@ class AttackObject : public Referable {
 
   const int Id;
 
+  const AttackObjectDescription& Desc() const { return _description->AttackObjectDesc; }
   Vec3 Position() const { return _flight.Position; }
   Quat Rotation() const { return _flight.Rotation; }
   bool IsDestroyed() const { return _isDestroyed; }
@@ -38,7 +39,6 @@ class AttackObject : public Referable {
  private:
   using Shape = std::variant<SphereShape, OrientedBox>;
 
-  const AttackObjectDescription& Desc() const { return _description->AttackObjectDesc; }
   GameController& Battle() const;
   Shape GetShape() const;
   bool CanCollide() const { return !_isDestroyed && _isColliderReady; }

@@ -101,7 +101,7 @@ void MiniStatusUiChampion::OnAfterFrame() {
 }
 
 void MiniStatusUiChampion::RefreshActiveSkillButton(const UnitObject& champion) {
-  const bool isShown = !champion.IsDeadOrDespawned() && !champion.Actions.IsInSpawnAction() &&
+  const bool isShown = !champion.IsDeadOrDespawned() && !champion.Decider.IsInSpawnAction() &&
                        champion.Charge.IsActiveSkillAvailable();
   ActiveSkillButton->SetActive(isShown);
   if (!isShown) return;
