@@ -40,7 +40,7 @@ Tween HitShake(Node& rig, float size, float duration) {
   const Vec3 start = rig.Position();
   const Sequence shake = Tweens::Sequence(&rig);
   for (const float round : kRounds) {
-    for (const Vec3 corner : kCorners) shake.Append(Tweens::Move(rig, start + corner * size * round, step));
+    for (const Vec3& corner : kCorners) shake.Append(Tweens::Move(rig, start + corner * size * round, step));
   }
   return shake.Append(Tweens::Move(rig, start, step));
 }

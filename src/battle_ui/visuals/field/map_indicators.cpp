@@ -18,7 +18,7 @@ MapIndicators::~MapIndicators() {
 Node& MapIndicators::Build(std::string name, const std::vector<Vec2>& outline) const {
   Node& indicator = _pattern->Clone(_pattern->Parent());
   indicator.Name = std::move(name);
-  auto& fill = indicator.At("Fill").Require<Polygon>().Points.Points;
+  auto& fill = indicator.At("Fill").Require<shapes::Polygon>().Points.Points;
   fill.clear();
   Node& edgePattern = indicator.At("Edge");
   for (size_t i = 0; i < outline.size(); ++i) {

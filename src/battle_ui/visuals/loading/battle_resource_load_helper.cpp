@@ -20,10 +20,10 @@ struct DeckIds {
 std::optional<DeckIds> GetMainDeckIds() {
   if (!G::HasUc()) return std::nullopt;
   const TrackableUserContext& user = G::Uc();
-  if (!user.SummonerMainTeamMap.contains(user.User->MainSummonerId) || !user.Teams.contains(GetMainTeamId(user))) {
+  if (!user.SummonerMainTeamMap.Contains(user.User->MainSummonerId) || !user.Teams.Contains(UserExtensions::GetMainTeamId(user))) {
     return std::nullopt;
   }
-  const UserTeam deck = GetMainTeam(user);
+  const UserTeam deck = UserExtensions::GetMainTeam(user);
   DeckIds ids{SummonerCard::Table()[deck.SummonerCardId].GetRelatedUnitIds(), deck.GetSpellCards()};
   for (const int cardId : deck.GetChampionCards()) {
     if (cardId > 0) ids.Units.push_back(ChampionCard::Table()[cardId].UnitId);
