@@ -1,6 +1,7 @@
 #include "launcher/all_components.h"
 
 #include "app/app_services.h"
+#include "battle_ui/visuals/visual_components.h"
 #include "platform/platform_services.h"
 #include "screens/login/login_components.h"
 #include "ui/ui_components.h"
@@ -9,6 +10,7 @@ namespace velmor {
 
 void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
+  RegisterBattleVisualComponents(registry);
   RegisterLoginComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterUiComponents(registry);

@@ -1,6 +1,7 @@
 #include "launcher/game.h"
 
 #include "app/app_services.h"
+#include "battle_ui/visuals/loading/battle_resource_load_helper.h"
 #include "core/events/event_system.h"
 #include "core/locale/nls.h"
 #include "data/festivals/festival_manager.h"
@@ -86,6 +87,7 @@ struct Game::Services {
   Service<ScreenTransitionManager> Transitions;
   UiServices Ui;
   PlatformServices Platform;
+  Service<BattleResourceLoadHelper> BattlePreloads;
   AppServices App;
 };
 

@@ -1,0 +1,93 @@
+#include "support/battle_ui/shown_field.h"
+
+#include <cstdlib>
+
+#include "battle_ui/visuals/loading/battle_resource_load_helper.h"
+#include "battle_ui/visuals/visual_components.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/hierarchy.h"
+#include "engine/scene/templates/template_library.h"
+#include "resources/resource_manager.h"
+#include "resources/settings/application_config.h"
+#include "resources/settings/localization_manager.h"
+#include "support/resources/packed_resources.h"
+#include "ui/ui_components.h"
+
+namespace velmor {
+namespace {
+
+class BattleStepper : public Component {
+ public:
+  explicit BattleStepper(std::optional<StagedBattle>& battle) : _battle(battle) {}
+
+ private:
+  void OnFixedStep() override {
+    if (_battle) _battle->Run(1);
+  }
+
+  std::optional<StagedBattle>& _battle;
+};
+
+}  // namespace
+
+struct ShownField::Services {
+  explicit Services(TestEngine& engine) : Resources(engine) {}
+
+  Service<Nls::State> Texts;
+  PackedResources Resources;
+  StarterBattleContent Content;
+  Service<ApplicationConfig> Config;
+  Service<LocalizationManager> Localization;
+};
+
+ShownField::ShownField() : ShownField(std::getenv("VELMOR_SCREENSHOTS") ? DisplayMode::Offscreen : DisplayMode::None) {}
+
+ShownField::ShownField(DisplayMode mode) : TestEngine(mode) {
+  RegisterUiComponents(G::Components());
+  RegisterBattleVisualComponents(G::Components());
+  _services = std::make_unique<Services>(*this);
+  G::Localization().SetLanguage(LanguageCode::English, false);
+  for (const char* bank : {"BGM", "SFX", "SFX_Hero", "SFX_Minion", "SFX_Summoner"}) {
+    G::ResourceManager().LoadAudioController(std::string("GameScene_") + bank, false);
+  }
+  Field = &G::Templates().Instantiate<BattleField>("Templates/BattleField");
+  Field->GetNode().AddComponent<BattleStepper>(Battle);
+}
+
+ShownField::~ShownField() {
+  ClearBattle();
+  G::Engine().Shutdown();
+}
+
+const StarterBattleContent& ShownField::Content() const { return _services->Content; }
+
+staged::Options ShownField::IdleBattle(const std::string& mapName) const {
+  int seed = 1;
+  while (Content().DrawBattle(seed).Context.MapObjectName != mapName) ++seed;
+  staged::Options options = Content().DrawBattle(seed);
+  options.Context.PlayAlone = false;
+  for (PlayerTeamData& team : options.Context.TeamDatas) {
+    team.SessionReleased = false;
+    team.RuneIds.clear();
+    team.ChampionCardInfos = {{110001, 1}, {110002, 1}, {110003, 1}};
+  }
+  return options;
+}
+
+StagedBattle& ShownField::Show(staged::Options options) {
+  ClearBattle();
+  DestroyChildAll(*Field->MapObjects);
+  FieldCamera().Init(options.Context);
+  BattleResourceLoadHelper::SpawnMapAsync(options.Context.MapObjectName, *Field->MapObjects);
+  options.View = &Visuals.emplace(*Field);
+  Visuals->Attach(Battle.emplace(std::move(options)));
+  Battle->Start();
+  return *Battle;
+}
+
+void ShownField::ClearBattle() {
+  Battle.reset();
+  Visuals.reset();
+}
+
+}  // namespace velmor
