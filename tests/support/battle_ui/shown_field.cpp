@@ -4,6 +4,7 @@
 
 #include "battle_ui/visuals/loading/battle_resource_load_helper.h"
 #include "battle_ui/visuals/visual_components.h"
+#include "core/locale/nls.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/templates/template_library.h"

@@ -124,7 +124,9 @@ void UnitBody::DespawnAttachedEffects() {
   for (const PooledRef& effect : attached) effect.Despawn();
 }
 
-MiniStatusUiBase* UnitBody::StatusBar() const { return _statusBar ? &_statusBar->Require<MiniStatusUiBase>() : nullptr; }
+MiniStatusUiBase* UnitBody::StatusBar() const {
+  return _statusBar ? &_statusBar->Require<MiniStatusUiBase>() : nullptr;
+}
 MiniStatusUiChampion* UnitBody::ChampionStatusBar() const { return dynamic_cast<MiniStatusUiChampion*>(StatusBar()); }
 
 void UnitBody::OnFrame() {

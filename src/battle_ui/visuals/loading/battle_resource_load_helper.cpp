@@ -20,7 +20,8 @@ struct DeckIds {
 std::optional<DeckIds> GetMainDeckIds() {
   if (!G::HasUc()) return std::nullopt;
   const TrackableUserContext& user = G::Uc();
-  if (!user.SummonerMainTeamMap.ContainsKey(user.User->MainSummonerId) || !user.Teams.ContainsKey(UserExtensions::GetMainTeamId(user))) {
+  if (!user.SummonerMainTeamMap.ContainsKey(user.User->MainSummonerId) ||
+      !user.Teams.ContainsKey(UserExtensions::GetMainTeamId(user))) {
     return std::nullopt;
   }
   const UserTeam deck = UserExtensions::GetMainTeam(user);

@@ -1,7 +1,7 @@
 #include "battle_ui/visuals/loading/battle_resources.h"
 
-#include "battle/skills/descriptions/behaviour_descriptions.h"
 #include "battle/skills/descriptions/attack_object_description.h"
+#include "battle/skills/descriptions/behaviour_descriptions.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/descriptions/skill_description_helper.h"
 #include "battle/skills/skill_effects.h"

@@ -101,8 +101,8 @@ void MiniStatusUiChampion::OnAfterFrame() {
 }
 
 void MiniStatusUiChampion::RefreshActiveSkillButton(const UnitObject& champion) {
-  const bool isShown = !champion.IsDeadOrDespawned() && !champion.Decider.IsInSpawnAction() &&
-                       champion.Charge.IsActiveSkillAvailable();
+  const bool isShown =
+      !champion.IsDeadOrDespawned() && !champion.Decider.IsInSpawnAction() && champion.Charge.IsActiveSkillAvailable();
   ActiveSkillButton->SetActive(isShown);
   if (!isShown) return;
   const bool isUsable = champion.Decider.CanExecuteActiveAction();
