@@ -1,5 +1,6 @@
 #include "app/login/dyn_data_manager.h"
 
+#include "app/login/refusal.h"
 #include "core/events/event_system.h"
 #include "core/guard.h"
 #include "core/io/file.h"
@@ -41,8 +42,7 @@ Task DynDataManager::Sync(std::vector<DynDataDigest> digests) {
 Task DynDataManager::Update(DynDataId id) {
   const CallPtr call = G::ChannelSend(PqGetDynData{.DataId = id});
   co_await call;
-  const bool isRefused = static_cast<int>(call->Reply.Code) < 0;
-  if (!TakeDownload(id, isRefused ? nullptr : call->As<PrGetDynData>())) _valid = false;
+  if (!TakeDownload(id, IsRefused(*call) ? nullptr : call->As<PrGetDynData>())) _valid = false;
 }
 
 std::filesystem::path DynDataManager::PathOf(DynDataId id) const {

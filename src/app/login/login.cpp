@@ -3,6 +3,7 @@
 #include "app/login/login_task_processor.h"
 #include "app/login/post_login.h"
 #include "app/login/push_handlers.h"
+#include "app/login/refusal.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
 #include "core/records/json_helper.h"
@@ -37,13 +38,11 @@ bool IsConnected() { return G::Comm() && G::Comm()->IsConnected(); }
 // Null unless the server has let the player in.
 const PrLogin* Acceptance(const Call& call) {
   const PrLogin* reply = call.As<PrLogin>();
-  return static_cast<int>(call.Reply.Code) >= 0 && reply && reply->UserContext ? reply : nullptr;
+  return !IsRefused(call) && reply && reply->UserContext ? reply : nullptr;
 }
 
 // A reply that lacks the player is no success, whatever its code.
-ResultCode RefusalCode(const Call& call) {
-  return static_cast<int>(call.Reply.Code) < 0 ? call.Reply.Code : ResultCode::LoginFailed;
-}
+ResultCode RefusalCode(const Call& call) { return IsRefused(call) ? call.Reply.Code : ResultCode::LoginFailed; }
 
 ValueTask<CallPtr> RequestLogin(AuthType authType, std::string authToken, int assetBundleVersion) {
   const double startTime = Now();

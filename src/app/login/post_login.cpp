@@ -2,6 +2,7 @@
 
 #include "app/login/battle_hooks.h"
 #include "app/login/push_events.h"
+#include "app/login/refusal.h"
 #include "core/events/event_system.h"
 #include "data/rules/tutorial_sequence.h"
 #include "net/caches/caches.h"
@@ -17,8 +18,6 @@
 
 namespace velmor::LoginTaskProcessor {
 namespace {
-
-bool IsRefused(const Call& call) { return static_cast<int>(call.Reply.Code) < 0; }
 
 bool HasLessonsAhead() {
   return !TutorialSequenceManager::IsAllInGameTutorialIncludeTrainingCompeted(G::Uc().User->Tutorial);

@@ -1,19 +1,16 @@
+#include "battle_ui/flow/battle_entry.h"
 #include "core/events/event_system.h"
 #include "core/log.h"
 #include "core/math/random.h"
 #include "core/time/frame_time.h"
 #include "data/rows/tutorial.h"
-#include "data/rules/game_mode.h"
 #include "net/offline/offline_helper.h"
 #include "net/room/battle_room.h"
 #include "net/room/room_events.h"
 #include "net/room/room_task_processor.h"
 #include "net/session/session.h"
 #include "platform/analytics/analytics_context.h"
-#include "resources/constants.h"
 #include "screens/login/start_up_steps.h"
-#include "ui/dialogs/ui_manager.h"
-#include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor::StartUp {
 namespace {
@@ -56,14 +53,6 @@ ValueTask<bool> ProcessRequestRoom(int deckId) {
   co_return true;
 }
 
-Task ProcessLoadBattleScene() {
-  const UiDialogHandle cover =
-      G::UiManager().ShowModal("TutorialGameLoadingDialog", {}, Constant::Sound::SceneChangeIn);
-  co_await WaitUntil{[&] { return cover.IsDone() || !cover.Dialog() || cover.Dialog()->IsShowAnimationFinished(); }};
-  co_await WaitWhile{[] { return G::ScreenTransitionManager().InTransition(); }};
-  G::ScreenTransitionManager().LoadScene(std::string(GetGameSceneName(G::GameContext().GameMode)));
-}
-
 }  // namespace
 
 Step ProcessStartFirstTutorialBattle() {
@@ -76,7 +65,7 @@ Step ProcessStartFirstTutorialBattle() {
     co_return (co_await ProcessExplainFailure()).value();
   }
   G::MainContext().ReturnMode = MainContext::ReturnModeType::Home;
-  co_await ProcessLoadBattleScene();
+  EnterBattle();
   co_return Outcome::Done;
 }
 

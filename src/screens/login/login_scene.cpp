@@ -27,6 +27,8 @@ using StartUp::Outcome;
 
 constexpr int kDevGems = 10000;
 
+bool InTransition() { return G::ScreenTransitionManager().InTransition(); }
+
 void PlayTitleMusic() {
   G::Config().ApplyAudio();
   G::Audio().PlayMusic("BGM_Title");
@@ -136,25 +138,19 @@ Task LoginScene::ProcessSelectServer() {
 
 StartUp::Step LoginScene::ProcessLoadNextScene() {
   Installed<BattlePreloader>::GetOrDefault().StopPreloadingToSpeedUp();
-  const auto inTransition = [] { return G::ScreenTransitionManager().InTransition(); };
+  // An offline start can be over before the fade that led here.
+  co_await WaitWhile{InTransition};
 
-  bool goesToMenu =
-      _choice.DevGotoMainScene || UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage1);
-  if (!goesToMenu && _choice.DevGotoMainSceneSkipTutorial) {
-    co_await ProcessDevSkipTutorial();
-    goesToMenu = true;
-  }
-  if (goesToMenu) {
-    // An offline start can be over before the fade that led here.
-    co_await WaitWhile{inTransition};
+  const bool hasLearnt = UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage1);
+  if (!hasLearnt && _choice.DevGotoMainSceneSkipTutorial) co_await ProcessDevSkipTutorial();
+  if (hasLearnt || _choice.DevGotoMainScene || _choice.DevGotoMainSceneSkipTutorial) {
     G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Main);
-  } else if (const Outcome battle = (co_await StartUp::ProcessStartFirstTutorialBattle()).value();
-             battle != Outcome::Done) {
-    co_return battle;
+  } else {
+    const Outcome battle = (co_await StartUp::ProcessStartFirstTutorialBattle()).value();
+    if (battle != Outcome::Done) co_return battle;
   }
-  co_await WaitWhile{inTransition};
+  co_await WaitWhile{[] { return InTransition() || G::UiManager().GetLastModalHandle(); }};
   // Still here, so the next scene could not be loaded.
-  G::UiManager().HideAllModals();
   co_return (co_await StartUp::ProcessExplainDamagedContent()).value();
 }
 
