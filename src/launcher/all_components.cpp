@@ -4,6 +4,7 @@
 #include "battle_ui/visuals/visual_components.h"
 #include "platform/platform_services.h"
 #include "screens/login/login_components.h"
+#include "screens/main/main_components.h"
 #include "ui/ui_components.h"
 
 namespace velmor {
@@ -12,6 +13,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
   RegisterBattleVisualComponents(registry);
   RegisterLoginComponents(registry);
+  RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterUiComponents(registry);
 }

@@ -1,0 +1,47 @@
+// What the home page's big button does: it starts the next tutorial stage, then the training battles, and from then on
+// looks for an opponent. The battle itself is entered by the main scene, once the server has prepared it.
+#pragma once
+
+#include <optional>
+
+#include "data/enums/battle.h"
+#include "engine/scene/component.h"
+
+namespace velmor {
+
+class GameMatchingDialog;
+struct BattlePreparedEvent;
+
+class BattleStarter : public Component {
+ public:
+  VELMOR_COMPONENT(BattleStarter, Component, OnBattleStartButtonClicked)
+
+  // From the click until the start is refused, declined, cancelled or has failed.
+  bool IsStarting() const { return _isBattleStartButtonClicked; }
+
+ private:
+  struct MatchingEnd {
+    bool Succeeded = false;
+    bool Quitted = false;
+    int Code = 0;
+    int NumUsers = 0;
+    std::string WithAI;
+    bool Master = false;
+  };
+
+  void OnCreate() override;
+  void OnBattleStartButtonClicked();
+  Task ProcessStartAgainstOpponent();
+  void StartTutorialBattle(GameModeType gameMode);
+  // `matchingDialog` is the dialog that asks to search again, if that is what this is.
+  Task ProcessRequestMatch(GameModeType gameMode, int modeExtraValue, Ref<GameMatchingDialog> matchingDialog);
+  void ShowMatchingDialog(GameModeType gameMode, int modeExtraValue);
+  void OnBattlePrepared(const BattlePreparedEvent& event);
+  void CancelBattle();
+  void SendAnalyticsEndMatching(const MatchingEnd& end);
+
+  bool _isBattleStartButtonClicked = false;
+  std::optional<double> _matchingSince;
+};
+
+}  // namespace velmor

@@ -1,0 +1,151 @@
+#include "screens/home/main_scene_home.h"
+
+#include "data/rules/game_rule.h"
+#include "screens/main/training.h"
+#include "model/events/user_events.h"
+#include "model/player_state.h"
+#include "model/rules/progress.h"
+#include "net/requests/families/basic_task_processor.h"
+#include "net/requests/families/guild_task_processor.h"
+#include "net/session/session.h"
+#include "platform/store/in_app_purchase_manager.h"
+#include "resources/resource_manager.h"
+#include "screens/home/battle_starter.h"
+#include "screens/home/chest_slots.h"
+#include "screens/home/home_menu.h"
+#include "screens/home/home_panels.h"
+#include "screens/main/main_scene.h"
+#include "screens/main/summoner_model_manager.h"
+#include "ui/badges/badge_context.h"
+#include "ui/dialogs/dialog_events.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/guide/menu_guide.h"
+#include "ui/guide/tutorial_events.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kDonationDelaySeconds = 1;
+
+// Between the lessons of a player who still has tutorial battles to win.
+bool IsBetweenLessons() { return !HasFinishedTraining() && !TutorialHelper::IsDoingPreGametutorial(); }
+
+bool IsDialogOpen() { return G::UiManager().GetLastModalHandle().has_value(); }
+
+bool HasTutorialChest(bool (UserChest::*isInState)() const) {
+  for (const auto& [slotId, chest] : G::Uc().Chests) {
+    if ((chest.*isInState)() && IsTutorialChest(chest)) return true;
+  }
+  return false;
+}
+
+bool CanStart(UserTutorial lesson) {
+  switch (lesson) {
+    case UserTutorial::GuideForGainUltimateSpell:
+      return UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage2);
+    case UserTutorial::UnlockSecondTutorialChest:
+      return HasTutorialChest(&UserChest::IsLocked);
+    case UserTutorial::OpenSecondTutorialChest:
+      return HasTutorialChest(&UserChest::IsOpenable);
+    case UserTutorial::ChangeUserName:
+      return HasFinishedTraining();
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void MainScene_Home::OnPageLoad() {
+  if (G::OfflineMode()) G::BadgeContext().UpdateInfoOnLogin();
+  GuildTaskProcessor::ProcessGainDonationCard(kDonationDelaySeconds);
+  BuildChestSlots();
+}
+
+void MainScene_Home::OnEnable() {
+  EventSystem& events = G::EventSystem();
+  events.RegisterListener<UserDataChangeEvent>(this, &MainScene_Home::RefreshPanels);
+  events.RegisterListener<UserQuestChangeEvent>(this, [this] { Accessor.QuestBanner->Refresh(); });
+  events.RegisterListener<TutorialCheckExistStartableEvent>(this, &MainScene_Home::GuidePlayer);
+  events.RegisterListener<DialogShown>(this, [] {
+    if (IsBetweenLessons()) TutorialHelper::HideFingerTapGesture();
+  });
+  events.RegisterListener<DialogHidden>(this, [this] {
+    if (IsBetweenLessons()) GuidePlayer();
+  });
+  OfferToTutorial(*this, TutorialControl::TutorialChest, [this] { return FindTutorialChestSlot(); });
+}
+
+void MainScene_Home::OnDisable() {
+  G::EventSystem().UnregisterListenerAll(this);
+  TutorialHelper::HideFingerTapGesture();
+}
+
+void MainScene_Home::OnPageShow(const std::any& parameter) {
+  PageItem::OnPageShow(parameter);
+  G::SummonerModelManager().LoadOneSideSummonerModelAsync(G::Uc().User->MainSummonerId, false);
+  G::SummonerModelManager().ShiftAndShow(false);
+  RefreshPanels();
+  Accessor.QuestBanner->Refresh();
+  Accessor.Notification->Refresh();
+  GuidePlayer();
+  if (HasFinishedTraining()) G::InAppPurchaseManager().TryResumeUnfinishedPurchases();
+}
+
+void MainScene_Home::OnPageHide(bool onDestroy) {
+  PageItem::OnPageHide(onDestroy);
+  if (!onDestroy) G::SummonerModelManager().Hide();
+}
+
+void MainScene_Home::BuildChestSlots() {
+  const auto make = [this](const std::string& name) {
+    return G::ResourceManager().Instantiate(ResourceCategoryType::UiTemplateMainScene, name, Accessor.ChestSlots.Get());
+  };
+  for (const char* name : {"FreeChestSlot", "HonorChestSlot"}) {
+    if (Node* slot = make(name)) slot->SetActive(HasFinishedTraining());
+  }
+  for (int slotId = 1; slotId <= GameRule::Data().NormalChestSlotCount; ++slotId) {
+    if (Node* slot = make("NormalChestSlot")) slot->Require<NormalChestSlot>().SlotId = slotId;
+  }
+}
+
+Node* MainScene_Home::FindTutorialChestSlot() const {
+  for (const NormalChestSlot* slot : Accessor.ChestSlots->GetComponentsInChildren<NormalChestSlot>()) {
+    const UserChest* chest = G::Uc().Chests.TryGetValue(slot->SlotId);
+    if (chest && !chest->IsInProgress() && IsTutorialChest(*chest)) return &slot->GetNode();
+  }
+  return nullptr;
+}
+
+void MainScene_Home::RefreshPanels() {
+  Accessor.Training->Refresh();
+  Accessor.Battle->Refresh();
+  Accessor.Menu->UpdateMenu();
+  Accessor.Menu->RefreshBadge();
+}
+
+void MainScene_Home::GuidePlayer() {
+  TryStartPreGameTutorial();
+  TryShowFingerTapGestureGuideOnBattleStartButton();
+}
+
+void MainScene_Home::TryStartPreGameTutorial() {
+  if (BattleStarter->IsStarting() || IsDialogOpen()) return;
+  const UserTutorial lesson = TutorialSequenceManager::GetOpenedPreGameTutorial(G::Uc().User->Tutorial);
+  if (!CanStart(lesson)) return;
+  // Nothing that the player does in this lesson reaches the server, so it counts as done from its start.
+  if (lesson == UserTutorial::GuideForGainUltimateSpell) BasicTaskProcessor::ProcessCompleteTutorial(lesson);
+  G::EventSystem().Trigger(TutorialStartEvent{lesson});
+}
+
+void MainScene_Home::TryShowFingerTapGestureGuideOnBattleStartButton() {
+  if (TutorialHelper::IsDoingPreGametutorial()) return;
+  const Node* button = FindTutorialControl(TutorialControl::BattleStartMenu);
+  if (HasFinishedTraining() || !button) {
+    TutorialHelper::HideFingerTapGesture();
+  } else if (!IsDialogOpen()) {
+    TutorialHelper::Guide()->ShowFingerTapGesture(*button);
+  }
+}
+
+}  // namespace velmor

@@ -1,0 +1,16 @@
+#include "screens/main/home_menu_button.h"
+
+namespace velmor {
+
+void HomeMenuButton::OnCreate() {
+  OnClickDown.Add(this, [this] { ShowHeld(true); });
+  OnClickUp.Add(this, [this] { ShowHeld(false); });
+  ShowHeld(false);
+}
+
+void HomeMenuButton::ShowHeld(bool isHeld) {
+  Frame->Color.A = isHeld ? 1 : 0;
+  Icon->Color = Text->Color = isHeld ? PointerDownColor : NormalColor;
+}
+
+}  // namespace velmor

@@ -1,0 +1,83 @@
+#include "core/locale/nls.h"
+#include "data/rows/chest.h"
+#include "model/player_state.h"
+#include "model/user_extensions.h"
+#include "net/session/session.h"
+#include "support/launcher/game_test.h"
+#include "ui/navigation/page_navigator.h"
+
+namespace velmor {
+namespace {
+
+class HomeTest : public GameTest {
+ protected:
+  static std::string Page() { return G::ActivePageNavigator()->CurrentPageName(); }
+  void ExpectToast(const std::string& key) { WaitFor(ByText(Nls::Str(key))); }
+};
+
+void HoldTwoChests(TrackableUserContext& uc) {
+  uc.Chests.Clear();
+  uc.Chests.Set(1, UserChest::CreateLocked(Chest::GetChestId(ChestType::Normal, ChestRarityType::Rare, 1)));
+  UserChest running = UserChest::CreateLocked(Chest::GetChestId(ChestType::Normal, ChestRarityType::Uncommon, 1));
+  running.Unlock(Clock::ServiceNow().AddSeconds(90));
+  uc.Chests.Set(2, running);
+}
+
+TEST_F(HomeTest, ChestSlotsFollowTheClock) {
+  StartOffline({.Edit = HoldTwoChests});
+  Wait(1);
+  EXPECT_TRUE(Sees("NormalChestSlot/OpenPrice"));
+  Screenshot("home");
+  Wait(90);
+  EXPECT_FALSE(Sees("NormalChestSlot/OpenPrice"));
+  EXPECT_TRUE(Sees(ByText(Nls::Str("OPEN")).In("NormalChestSlot")));
+}
+
+TEST_F(HomeTest, WhatNeedsAServerSaysSoAndStaysUsable) {
+  StartOffline({.Edit = HoldTwoChests});
+  WaitAndTap("SocialButton");
+  ExpectToast("오프라인 모드에서는 사용이 불가능합니다.");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Wait(2);
+    WaitAndTap("StartButton");
+    ExpectToast("Pvp 는 오프라인 모드에서는 진행할 수 없습니다.");
+  }
+  EXPECT_EQ(Page(), "Home");
+}
+
+TEST_F(HomeTest, ANewPlayerIsKeptToTheTraining) {
+  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                  UserExtensions::MarkTutorialCompleted(uc, UserTutorial::InGameTutorialStage1);
+                }});
+  WaitFor("FingerTapGesture/Finger");
+  EXPECT_EQ(TextOf("Training/Progress/Text"), "1/4");
+  Screenshot("home_training");
+  WaitAndTap("CampaignButton");
+  ExpectToast("모든 훈련에서 승리하세요.");
+  EXPECT_EQ(Page(), "Home");
+}
+
+TEST_F(HomeTest, TheCampaignOpensAGroupAndGoesBackStepByStep) {
+  StartOffline();
+  WaitAndTap("CampaignButton");
+  WaitFor("CampaignGroupSlot");
+  Screenshot("campaign_groups");
+  WaitAndTap("CampaignGroupSlot/Lock");
+  ExpectToast("티어 등급이 충분하지 않습니다.");
+  Wait(2);
+
+  WaitAndTap("CampaignGroupSlot");
+  WaitFor("CampaignSlot");
+  Wait(1);
+  Screenshot("campaign_stages");
+  WaitAndTap("GoBackButton");
+  WaitUntilGone("CampaignSlot");
+  EXPECT_EQ(Page(), "Campaign");
+  Back();
+  StepUntil([] { return Page() == "Home"; });
+  Back();
+  WaitFor("MessageBoxDialog");
+}
+
+}  // namespace
+}  // namespace velmor
