@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "battle_ui/visuals/visual_components.h"
 #include "platform/platform_services.h"
+#include "screens/cards/card_dialog_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "ui/ui_components.h"
@@ -12,6 +13,7 @@ namespace velmor {
 void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
   RegisterBattleVisualComponents(registry);
+  RegisterCardDialogComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);

@@ -35,7 +35,8 @@ void CampaignGroupSlot::Set(const CampaignGroup& group) {
   CampaignGroupId = group.Id;
   LoadSpriteAsync(*Illust, ResourceCategoryType::IllustCampaignGroup, std::to_string(group.Id));
   Name->Text = group.Name;
-  State->Text = Format("{0} / {1}  ", std::ranges::count_if(group.CampaignIds, IsCleared), group.CampaignIds.size()) + Nls::Str("클리어");
+  State->Text = Format("{0} / {1}  ", std::ranges::count_if(group.CampaignIds, IsCleared), group.CampaignIds.size()) +
+                Nls::Str("클리어");
   RefreshBadge();
 
   const bool isLocked = IsLocked();
@@ -45,7 +46,8 @@ void CampaignGroupSlot::Set(const CampaignGroup& group) {
   // An open card answers a tap by moving, which a press animation would fight with.
   GetNode().Require<CustomButton>().InteractableAnimation = isLocked;
   if (!isLocked) return;
-  LoadSpriteAsync(*RequiredTierLevelIcon, ResourceCategoryType::IconTier, IconTierExtension::IconTierResourceName(group.RequiredTierLevel));
+  LoadSpriteAsync(*RequiredTierLevelIcon, ResourceCategoryType::IconTier,
+                  IconTierExtension::IconTierResourceName(group.RequiredTierLevel));
   RequiredTierLevel->Text = TierLevel::Table()[EidHelper::MakeTierLevelId(group.RequiredTierLevel)].Name;
 }
 
@@ -82,7 +84,9 @@ void CampaignSlot::Set(int campaignGroupId, int campaignId) {
   Lock->SetActive(isLocked);
   LockDesc->Text = Nls::Format("LV.{0}", stage.RequiredUserLevel);
   LoadSprite(*Background, ResourceCategoryType::UiCommon,
-             isLocked ? "List_Slot_Frame_Disable" : isCleared ? "List_Slot_Frame_01" : "List_Slot_Frame_03");
+             isLocked    ? "List_Slot_Frame_Disable"
+             : isCleared ? "List_Slot_Frame_01"
+                         : "List_Slot_Frame_03");
   Reward->SetActive(!isCleared);
   const int rarity = static_cast<int>(Chest::Table()[stage.RewardChestId].Rarity);
   LoadSpriteAsync(*Reward, ResourceCategoryType::IllustChest, Format("Chest_Rarity_{0:00}", rarity));

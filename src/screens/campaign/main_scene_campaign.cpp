@@ -20,7 +20,9 @@ constexpr float kSelectedCardReturnSeconds = 0.15f;
 constexpr float kCardSelectSeconds = 0.2f;
 constexpr float kStageEntranceSeconds = 0.15f;
 
-int GroupIdOf(const std::any& param) { return std::any_cast<MainScene_Campaign::LayoutArgument>(param).CampaignGroupId; }
+int GroupIdOf(const std::any& param) {
+  return std::any_cast<MainScene_Campaign::LayoutArgument>(param).CampaignGroupId;
+}
 
 template <class Slot>
 Ref<Slot> AddSlot(const std::string& name, const LayoutGroup& container) {
@@ -29,7 +31,9 @@ Ref<Slot> AddSlot(const std::string& name, const LayoutGroup& container) {
 
 }  // namespace
 
-void MainScene_Campaign::OnEnable() { G::TopBar().TakeBackButton(this, [this] { OnGoBackButtonClicked(); }); }
+void MainScene_Campaign::OnEnable() {
+  G::TopBar().TakeBackButton(this, [this] { OnGoBackButtonClicked(); });
+}
 
 void MainScene_Campaign::OnPageShow(const std::any& parameter) {
   PageItem::OnPageShow(parameter);
@@ -89,7 +93,8 @@ void MainScene_Campaign_CampaignGroup::OnLayoutChanged(int layoutIndex) {
     Node& card = _cards[i].Slot->GetNode();
     const Vec2 home = _cards[i].Home;
     if (isStrip) {
-      moves.push_back(Tweens::AnchoredMove(card, home, i == _selectedSlotIndex ? kSelectedCardReturnSeconds : kCardReturnSeconds));
+      moves.push_back(
+          Tweens::AnchoredMove(card, home, i == _selectedSlotIndex ? kSelectedCardReturnSeconds : kCardReturnSeconds));
     } else if (i == _selectedSlotIndex) {
       moves.push_back(Tweens::Move(card, SelectedGroupPos->Position(), kCardSelectSeconds));
     } else {
@@ -124,7 +129,8 @@ void MainScene_Campaign_List::OnParameterChanged(const std::any& param) {
   const CampaignGroup* group = CampaignGroup::Table().TryGet(GroupIdOf(param));
   if (!group) return;
   const std::vector<int>& stages = group->CampaignIds;
-  while (_campaignSlots.size() < stages.size()) _campaignSlots.push_back(AddSlot<CampaignSlot>("CampaignSlot", *CampaignSlots));
+  while (_campaignSlots.size() < stages.size())
+    _campaignSlots.push_back(AddSlot<CampaignSlot>("CampaignSlot", *CampaignSlots));
   for (size_t i = 0; i < _campaignSlots.size(); ++i) {
     _campaignSlots[i]->SetActive(i < stages.size());
     if (i < stages.size()) _campaignSlots[i]->Set(group->Id, stages[i]);

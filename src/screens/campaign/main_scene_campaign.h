@@ -38,7 +38,8 @@ class MainScene_Campaign : public PageItem {
 
 class MainScene_Campaign_CampaignGroup : public LayoutSection {
  public:
-  VELMOR_COMPONENT(MainScene_Campaign_CampaignGroup, LayoutSection, CampaignGroupSlotScrollRect, CampaignGroupSlots, SelectedGroupPos)
+  VELMOR_COMPONENT(MainScene_Campaign_CampaignGroup, LayoutSection, CampaignGroupSlotScrollRect, CampaignGroupSlots,
+                   SelectedGroupPos)
 
   Ref<ScrollView> CampaignGroupSlotScrollRect;
   Ref<LayoutGroup> CampaignGroupSlots;

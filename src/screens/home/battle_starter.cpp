@@ -10,7 +10,6 @@
 #include "core/time/time_source.h"
 #include "data/rows/tutorial.h"
 #include "data/rules/game_rule.h"
-#include "screens/main/training.h"
 #include "engine/scene/engine.h"
 #include "model/player_state.h"
 #include "net/offline/offline_helper.h"
@@ -19,6 +18,7 @@
 #include "platform/analytics/analytics_context.h"
 #include "platform/analytics/analytics_manager.h"
 #include "screens/main/main_scene.h"
+#include "screens/main/training.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
@@ -53,7 +53,8 @@ void BattleStarter::OnBattleStartButtonClicked() {
 Task BattleStarter::ProcessStartAgainstOpponent() {
   if (G::Uc().Chests.Count() >= GameRule::Data().NormalChestSlotCount) {
     const UiDialogHandle box = G::UiManager().ShowMessageBox(
-        MessageCaption::Notice, Nls::Str("상자 슬롯이 가득 차 새 상자를 받을 수 없습니다.\n전투를 시작하시겠습니까?"), QuestionType::YesNo, "");
+        MessageCaption::Notice, Nls::Str("상자 슬롯이 가득 차 새 상자를 받을 수 없습니다.\n전투를 시작하시겠습니까?"),
+        QuestionType::YesNo, "");
     if (co_await box.WaitForResult<QuestionResult>() != QuestionResult::Yes) co_return CancelBattle();
   }
   if (G::OfflineMode()) {
@@ -81,7 +82,8 @@ void BattleStarter::StartTutorialBattle(GameModeType gameMode) {
   G::AppTasks().Start(ProcessRequestMatch(gameMode, deck->Id, nullptr));
 }
 
-Task BattleStarter::ProcessRequestMatch(GameModeType gameMode, int modeExtraValue, Ref<GameMatchingDialog> matchingDialog) {
+Task BattleStarter::ProcessRequestMatch(GameModeType gameMode, int modeExtraValue,
+                                        Ref<GameMatchingDialog> matchingDialog) {
   const bool isPvp = gameMode == GameModeType::Pvp;
   if (isPvp) {
     if (matchingDialog) SendAnalyticsEndMatching({.Quitted = true, .WithAI = "CA"});
@@ -118,8 +120,10 @@ void BattleStarter::ShowMatchingDialog(GameModeType gameMode, int modeExtraValue
 void BattleStarter::OnBattlePrepared(const BattlePreparedEvent& event) {
   const GameContext& battle = G::GameContext();
   if (battle.GameMode != GameModeType::Pvp) return;
-  SendAnalyticsEndMatching(
-      {.Succeeded = true, .NumUsers = 1, .WithAI = event.IsBotPvp ? "AI" : "HU", .Master = battle.MasterUserUid == G::Uid()});
+  SendAnalyticsEndMatching({.Succeeded = true,
+                            .NumUsers = 1,
+                            .WithAI = event.IsBotPvp ? "AI" : "HU",
+                            .Master = battle.MasterUserUid == G::Uid()});
 }
 
 void BattleStarter::CancelBattle() {
@@ -130,9 +134,13 @@ void BattleStarter::CancelBattle() {
 void BattleStarter::SendAnalyticsEndMatching(const MatchingEnd& end) {
   const double now = G::TimeSource().RealTime();
   const double seconds = now - std::exchange(_matchingSince, std::nullopt).value_or(now);
-  AnalyticsManager::SendCustomEvent(CustomEventName::EndMatching,
-      {{"Succeeded", end.Succeeded}, {"Quitted", end.Quitted}, {"Time", seconds}, {"Msg", end.Code},
-       {"NumUsers", end.NumUsers}, {"WithAI", end.WithAI}, {"Master", end.Master}});
+  AnalyticsManager::SendCustomEvent(CustomEventName::EndMatching, {{"Succeeded", end.Succeeded},
+                                                                   {"Quitted", end.Quitted},
+                                                                   {"Time", seconds},
+                                                                   {"Msg", end.Code},
+                                                                   {"NumUsers", end.NumUsers},
+                                                                   {"WithAI", end.WithAI},
+                                                                   {"Master", end.Master}});
 }
 
 }  // namespace velmor

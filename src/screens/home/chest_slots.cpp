@@ -29,7 +29,9 @@ Task PresentWhenOpened(Operation<ChestOpenResult> opening) {
   }
 }
 
-DateTime SpecialChestTime(ChestType type, int seconds) { return G::Uc().SpecialChestOpenTimes[type].AddSeconds(seconds); }
+DateTime SpecialChestTime(ChestType type, int seconds) {
+  return G::Uc().SpecialChestOpenTimes[type].AddSeconds(seconds);
+}
 
 bool HasEnoughHonor() { return G::Uc().User->HonorChestPoint >= GameRule::Data().HonorChestPointEach; }
 
@@ -96,7 +98,10 @@ void NormalChestSlot::UpdateLayout(Layout layout) {
     return G::EventSystem().Trigger(TutorialCheckExistStartableEvent{});
   }
   const TierLevel* tier = layout == Layout::InProgress ? nullptr : TierLevel::FindTierLevel(row.Tier);
-  Show({.Frame = Format("ChestSlot_Frame_{0:00}", rarity), .Icon = icon, .Text = tier ? tier->Name : "", .HasTime = true});
+  Show({.Frame = Format("ChestSlot_Frame_{0:00}", rarity),
+        .Icon = icon,
+        .Text = tier ? tier->Name : "",
+        .HasTime = true});
   Tap->SetActive(layout == Layout::Locked);
   RemainTimeText->Text = TimeExtension::SimpleTimeString(TimeSpan::FromSeconds(row.UnlockTime));
 }
@@ -108,7 +113,8 @@ void NormalChestSlot::OnChestButtonClicked() {
   if (isTutorial) TutorialHelper::HideFingerTapGesture();
   if (chest->IsOpenable()) {
     Open([&] {
-      return isTutorial ? ChestTaskProcessor::ProcessOpenTutorialChest(SlotId) : ChestTaskProcessor::ProcessOpenChest(SlotId);
+      return isTutorial ? ChestTaskProcessor::ProcessOpenTutorialChest(SlotId)
+                        : ChestTaskProcessor::ProcessOpenChest(SlotId);
     });
   } else {
     G::UiManager().ShowModal("ChestOpenDialog", ChestOpenDialogArgument{SlotId, isTutorial}, "SFX_PopupAppear");
@@ -145,7 +151,9 @@ void FreeChestSlot::OnGainButtonClicked() {
 void HonorChestSlot::OnFrame() {
   const GameRule& rule = GameRule::Data();
   const DateTime restEnd = SpecialChestTime(ChestType::Honor, rule.HonorChestStackableTimeSecond);
-  const Layout layout = Clock::ServiceNow() < restEnd ? Layout::Waiting : HasEnoughHonor() ? Layout::Openable : Layout::Stackable;
+  const Layout layout = Clock::ServiceNow() < restEnd ? Layout::Waiting
+                        : HasEnoughHonor()            ? Layout::Openable
+                                                      : Layout::Stackable;
   if (layout != _currentLayout) UpdateLayout(layout);
 
   if (layout == Layout::Waiting) ShowTimeUntil(restEnd);

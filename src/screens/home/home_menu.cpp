@@ -2,11 +2,11 @@
 
 #include "core/locale/nls.h"
 #include "data/rules/game_rule.h"
-#include "screens/main/training.h"
 #include "engine/canvas/canvas.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/session/session.h"
+#include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
 #include "ui/badges/badge_ui_accessor.h"
 #include "ui/dialogs/ui_manager.h"

@@ -15,7 +15,8 @@ class HomeMenu : public Component {
   VELMOR_COMPONENT(HomeMenu, Component, DeckButton_Badge, CollectionButton_Badge, SocialButton_Badge, ShopButton_Badge,
                    CampaignButton_Badge, OnMenuButtonClicked)
 
-  Ref<BadgeUiAccessor> DeckButton_Badge, CollectionButton_Badge, SocialButton_Badge, ShopButton_Badge, CampaignButton_Badge;
+  Ref<BadgeUiAccessor> DeckButton_Badge, CollectionButton_Badge, SocialButton_Badge, ShopButton_Badge,
+      CampaignButton_Badge;
 
   void UpdateMenu();
   void RefreshBadge();

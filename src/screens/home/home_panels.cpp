@@ -7,11 +7,11 @@
 #include "data/festivals/festival_manager.h"
 #include "data/rows/levels.h"
 #include "data/rows/quest.h"
-#include "screens/main/training.h"
 #include "engine/canvas/controls/slider.h"
 #include "model/player_state.h"
 #include "net/caches/caches.h"
 #include "resources/settings/application_config.h"
+#include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
 #include "ui/badges/badge_ui_accessor.h"
 #include "ui/dialogs/arguments/profile.h"
@@ -64,7 +64,8 @@ void BattleProfilePanel::Refresh() {
   Rating_Text->Text = std::to_string(user.TierRating);
   Rating_TierName->Text = tier ? tier->Name : "";
   Profile_UserName->Text = user.Name;
-  LoadSpriteAsync(*Rating_Icon, ResourceCategoryType::IconTier, IconTierExtension::IconTierResourceName(user.TierLevel));
+  LoadSpriteAsync(*Rating_Icon, ResourceCategoryType::IconTier,
+                  IconTierExtension::IconTierResourceName(user.TierLevel));
   LoadPlayerIconAsync(*Profile_PlayerIcon, user.PlayerIconId);
   RefreshBadgeOnPlayerIcon();
   StartTask(ProcessShowGuildName());
@@ -76,7 +77,9 @@ Task BattleProfilePanel::ProcessShowGuildName() {
   Profile_GuildName->Text = guild ? guild->Name : Nls::Str("None");
 }
 
-void BattleProfilePanel::RefreshBadgeOnPlayerIcon() { Profile_Badge->SetActive(G::BadgeContext().IsExistNewPlayerIcon()); }
+void BattleProfilePanel::RefreshBadgeOnPlayerIcon() {
+  Profile_Badge->SetActive(G::BadgeContext().IsExistNewPlayerIcon());
+}
 
 void BattleProfilePanel::OnProfileButtonClicked() {
   G::UiManager().ShowPopup("ProfileDialog", ProfileDialogArgument{.Uid = G::Uid()});

@@ -1,4 +1,5 @@
-// What the home page tells about the player beside the battle button. Each panel hides itself when it has nothing to say.
+// What the home page tells about the player beside the battle button. Each panel hides itself when it has nothing to
+// say.
 #pragma once
 
 #include "engine/canvas/graphics/image.h"
@@ -23,8 +24,8 @@ class TrainingPanel : public Component {
 // The player's name, guild and rating, from then on.
 class BattleProfilePanel : public Component {
  public:
-  VELMOR_COMPONENT(BattleProfilePanel, Component, Rating_Icon, Rating_Text, Rating_TierName, Profile_PlayerIcon, Profile_UserName,
-                   Profile_GuildName, Profile_Badge, OnProfileButtonClicked, OnRatingButtonClicked)
+  VELMOR_COMPONENT(BattleProfilePanel, Component, Rating_Icon, Rating_Text, Rating_TierName, Profile_PlayerIcon,
+                   Profile_UserName, Profile_GuildName, Profile_Badge, OnProfileButtonClicked, OnRatingButtonClicked)
 
   Ref<Image> Rating_Icon, Profile_PlayerIcon;
   Ref<Label> Rating_Text, Rating_TierName, Profile_UserName, Profile_GuildName;
@@ -43,8 +44,8 @@ class BattleProfilePanel : public Component {
 // The first quest whose reward has not been taken.
 class QuestBanner : public Component {
  public:
-  VELMOR_COMPONENT(QuestBanner, Component, Button, Glow, IconCompleted, IconInProgress, ParentMessage, Count, Goal, Message,
-                   OnQuestButtonClicked)
+  VELMOR_COMPONENT(QuestBanner, Component, Button, Glow, IconCompleted, IconInProgress, ParentMessage, Count, Goal,
+                   Message, OnQuestButtonClicked)
 
   Ref<Node> Button, Glow, IconCompleted, IconInProgress, ParentMessage;
   Ref<Label> Count, Goal, Message;

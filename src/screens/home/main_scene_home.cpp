@@ -1,7 +1,6 @@
 #include "screens/home/main_scene_home.h"
 
 #include "data/rules/game_rule.h"
-#include "screens/main/training.h"
 #include "model/events/user_events.h"
 #include "model/player_state.h"
 #include "model/rules/progress.h"
@@ -16,6 +15,7 @@
 #include "screens/home/home_panels.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/summoner_model_manager.h"
+#include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
 #include "ui/dialogs/dialog_events.h"
 #include "ui/dialogs/ui_manager.h"

@@ -22,9 +22,11 @@ namespace velmor {
 
 void RegisterMainSceneComponents(ComponentRegistry& registry) {
   registry.Add<MainScene, TopBar, SummonerModelManager, MainScene_Background, HomeMenuButton, MainScene_Guide>();
-  registry.Add<MainScene_Home, HomeMenu, BattleStarter, TrainingPanel, BattleProfilePanel, QuestBanner, NotificationBanner>();
+  registry.Add<MainScene_Home, HomeMenu, BattleStarter, TrainingPanel, BattleProfilePanel, QuestBanner,
+               NotificationBanner>();
   registry.Add<NormalChestSlot, FreeChestSlot, HonorChestSlot>();
-  registry.Add<MainScene_Campaign, MainScene_Campaign_CampaignGroup, MainScene_Campaign_List, CampaignGroupSlot, CampaignSlot>();
+  registry.Add<MainScene_Campaign, MainScene_Campaign_CampaignGroup, MainScene_Campaign_List, CampaignGroupSlot,
+               CampaignSlot>();
 }
 
 }  // namespace velmor

@@ -53,7 +53,9 @@ void RouteNavigatorPage() {
 void RestartIfPatched() {
   if (!G::AssetBundleManager().CheckPatchRequired()) return;
   G::UiManager()
-      .ShowMessageBox(MessageCaption::Notice, Nls::Str("새로운 패치 버전이 업데이트 되었습니다.\n패치를 위해 게임을 다시 시작합니다."), QuestionType::Ok)
+      .ShowMessageBox(MessageCaption::Notice,
+                      Nls::Str("새로운 패치 버전이 업데이트 되었습니다.\n패치를 위해 게임을 다시 시작합니다."),
+                      QuestionType::Ok)
       .Hidden([](const UiDialogHandle&) { LogOutAndRestart(); });
 }
 

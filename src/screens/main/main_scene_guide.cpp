@@ -10,7 +10,8 @@
 namespace velmor {
 
 void MainScene_Guide::OnPlayGuideButtonClick(int index) {
-  if (G::OfflineMode()) return G::UiManager().ShowSimpleMessageBox(Nls::Str("오프라인 모드에서는 사용이 불가능합니다."));
+  if (G::OfflineMode())
+    return G::UiManager().ShowSimpleMessageBox(Nls::Str("오프라인 모드에서는 사용이 불가능합니다."));
   G::Device().OpenLink(G::Session().ServerEndPoint->ResourceUrl + Format("/res/vlm/2/guide{0:D2}.html", index + 1));
 }
 

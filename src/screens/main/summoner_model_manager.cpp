@@ -16,12 +16,14 @@ constexpr float kShiftSeconds = 0.4f;
 void SummonerModelManager::LoadOneSideSummonerModelAsync(int summonerCardId, bool isInTabPage) {
   Show();
   _loading.Stop();
-  if (!_oneSideSummoner || summonerCardId != _oneSideSummonerId) _loading = StartTask(ProcessLoad(summonerCardId, isInTabPage));
+  if (!_oneSideSummoner || summonerCardId != _oneSideSummonerId)
+    _loading = StartTask(ProcessLoad(summonerCardId, isInTabPage));
 }
 
 Task SummonerModelManager::ProcessLoad(int summonerCardId, bool isInTabPage) {
   const std::string name = "Figure_" + SummonerCard::Table()[summonerCardId].ResourceName();
-  const auto figure = co_await G::ResourceManager().ProcessInstantiate(ResourceCategoryType::UiModelSummoner, name, &GetNode());
+  const auto figure =
+      co_await G::ResourceManager().ProcessInstantiate(ResourceCategoryType::UiModelSummoner, name, &GetNode());
   if (!figure || !*figure) co_return;
 
   if (_oneSideSummoner) _oneSideSummoner->Destroy();
@@ -37,7 +39,8 @@ void SummonerModelManager::ShiftAndShow(bool isEnterTabPage) {
   Show();
   if (!_oneSideSummoner) return;
   _modelShiftTween.Kill();
-  _modelShiftTween = Tweens::LocalMoveX(*_oneSideSummoner, _originX + (isEnterTabPage ? kShiftDistance : 0), kShiftSeconds);
+  _modelShiftTween =
+      Tweens::LocalMoveX(*_oneSideSummoner, _originX + (isEnterTabPage ? kShiftDistance : 0), kShiftSeconds);
 }
 
 void SummonerModelManager::SetShown(bool isShown) {
@@ -54,7 +57,8 @@ void MainScene_Background::OnStart() {
 // The template has a plain backdrop behind the image, which shows while that loads.
 void MainScene_Background::LoadBackgroundImage(int summonerCardId) {
   if (std::exchange(_summonerId, summonerCardId) == summonerCardId) return;
-  LoadSpriteAsync(*Image, ResourceCategoryType::IllustUnitBackground, SummonerCard::Table()[summonerCardId].ResourceName());
+  LoadSpriteAsync(*Image, ResourceCategoryType::IllustUnitBackground,
+                  SummonerCard::Table()[summonerCardId].ResourceName());
 }
 
 }  // namespace velmor

@@ -1,8 +1,8 @@
 #include "screens/main/top_bar.h"
 
-#include "screens/main/training.h"
 #include "engine/animation/tweens.h"
 #include "model/player_state.h"
+#include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
 #include "ui/badges/badge_ui_accessor.h"
 #include "ui/dialogs/ui_manager.h"
@@ -34,8 +34,7 @@ void TopBar::OnPageChange(const std::string& pageName) {
 }
 
 void TopBar::RefreshBadgeOnOptionButton() {
-  OptionButton_Badge->SetActive(HasFinishedTraining() &&
-                                G::BadgeContext().IsShowMenuBadge());
+  OptionButton_Badge->SetActive(HasFinishedTraining() && G::BadgeContext().IsShowMenuBadge());
 }
 
 void TopBar::OnGoBackButtonClick() {

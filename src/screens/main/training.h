@@ -6,6 +6,8 @@
 namespace velmor {
 
 // Whether the player has won all of the tutorial's battles, which opens most of the menu.
-inline bool HasFinishedTraining() { return TutorialSequenceManager::IsAllInGameTutorialCompeted(G::Uc().User->Tutorial); }
+inline bool HasFinishedTraining() {
+  return TutorialSequenceManager::IsAllInGameTutorialCompeted(G::Uc().User->Tutorial);
+}
 
 }  // namespace velmor

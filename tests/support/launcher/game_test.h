@@ -59,6 +59,9 @@ class GameTest : public testing::Test, public Driver {
   void ChangeUser(const std::function<void(TrackableUserContext&)>& edit);
   // Opens a dialog by name and waits until it has settled.
   UiDialogHandle Open(const std::string& dialogName, std::any param = {});
+  void WaitUntilHidden(const UiDialogHandle& dialog) {
+    StepUntil([&] { return !dialog.Visible(); }, kPatience, "the dialog to close");
+  }
   // Waits for a message box that contains the text, presses that button and waits until the box has gone.
   void AnswerBox(const std::string& text, QuestionResult answer = QuestionResult::Ok, float timeout = kPatience);
 

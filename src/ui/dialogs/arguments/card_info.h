@@ -33,6 +33,7 @@ struct SpellInfoDialogArgument {
 struct RuneInfoDialogArgument {
   int RuneId = 0;
   bool IsInDeck = false;
+  bool HideButtonUis = false;
 };
 
 }  // namespace velmor
