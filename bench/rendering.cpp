@@ -1,17 +1,19 @@
-// Sixty figures with effects at 1280 x 720, drawn as a window would draw them under the software renderer.
+// A battle of sixty units at 1280 x 720, drawn as a window would draw them under the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 
+#include "battle_ui/visuals/effects/effect_manager.h"
 #include "core/time/frame_time.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/vertex_array.h"
-#include "support/engine/toy_field.h"
+#include "support/battle_ui/shown_field.h"
 
 namespace velmor {
 namespace {
@@ -44,35 +46,63 @@ class FullScreenQuad {
   gl::VertexArray _quad = gl::VertexArray({gl::Attribute::Vec2});
 };
 
+// Both bases, three champions a side and minions of every build, all fighting in view. Nobody can die.
 struct Battlefield {
-  TestEngine Engine{DisplayMode::Offscreen};
-  ToyField Field{Engine, 60};
+  static constexpr int kUnits = 60;
+  static constexpr int kMinions[] = {200201, 200202, 200203, 200209, 200210, 200201, 200202, 200204};
+
+  ShownField Shown{DisplayMode::Offscreen};
 
   Battlefield() {
     G::Engine().GetWindow().SetSmoothEdges(false);
-    for (int frame = 0; frame < 60; ++frame) Advance();
+    StagedBattle& battle = Shown.Show(Shown.IdleBattle());
+    Muster(battle.Left());
+    Muster(battle.Right());
+    for (UnitObject* unit : ToVector(battle.Units.All())) {
+      battle.ApplyCrowdControl(*unit, "NoneShaderChangeImmortal", 100);
+    }
+    for (int frame = 0; frame < 150; ++frame) Advance();
     G::Engine().Draw();
     gl::Finish();
   }
 
+  void Muster(TeamHandler& team) {
+    const int recruits = kUnits / 2 - static_cast<int>(team.GuardTowers.size()) - 1;
+    for (int i = 0; i < recruits; ++i) {
+      const float x = -team.TeamForward.x * static_cast<float>(2 + i / 6 * 2);
+      const float z = std::array{-8.0f, -5.5f, -3.0f, 3.0f, 5.5f, 8.0f}[i % 6];
+      if (i < std::ssize(team.BattleChampionCards)) {
+        Shown.Battle->SpawnChampion(team, team.BattleChampionCards[i].Champion.OriginalUnitId, x, z);
+      } else {
+        Shown.Battle->Spawn(team, kMinions[i % std::size(kMinions)], x, z);
+      }
+    }
+  }
+
+  // With a blast every second, on top of the fighters' own shots and sparks.
   void Advance() {
-    Field.Animate(G::Time().Time());
-    Engine.Step();
+    if (G::Time().FrameCount() % 30 == 0) {
+      EffectManager::ShowEffect("burst_fire", {0, 0, 5.5f}, 1)->SetLocalScale(2.5f);
+    }
+    Shown.Step();
   }
 };
 
-// Moving the parts and gathering their triangles: everything but the driver's share.
+constexpr int kFrames = 300;
+
+// The battle's step, the bodies and their triangles, and the status bars: everything but the driver's share of the scene.
 void SixtyUnitsOwnTime(benchmark::State& state) {
   Battlefield battlefield;
   DrawList list;
   for (auto _ : state) {
     battlefield.Advance();
-    list.Begin(Camera::AllEnabled().front()->GetView({1280, 720}), {});
+    list.Begin(CameraController::CurrentCamera()->GetView({1280, 720}), {});
     for (Drawable* drawable : Drawable::AllEnabled()) drawable->AddTo(list);
+    G::Canvases().DrawWorld(CameraController::CurrentBillboardCamera()->GetView({1280, 720}));
   }
   state.SetLabel("at most 2 ms");
 }
-BENCHMARK(SixtyUnitsOwnTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(SixtyUnitsOwnTime)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
 void SixtyUnitsWholeFrame(benchmark::State& state) {
   Battlefield battlefield;
@@ -89,12 +119,13 @@ void SixtyUnitsWholeFrame(benchmark::State& state) {
     frames += frame;
     state.SetIterationTime(frame / 1000);
   }
+  battlefield.Shown.Screenshot("sixty_units");
   state.counters["draw calls"] = gl::FrameStatistics().DrawCalls;
   state.counters["triangles"] = gl::FrameStatistics().Triangles;
   state.counters["quads"] = frames / quads;
   state.SetLabel("at most 150 draw calls and 12 quads");
 }
-BENCHMARK(SixtyUnitsWholeFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(SixtyUnitsWholeFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseManualTime();
 
 }  // namespace
 }  // namespace velmor

@@ -73,7 +73,7 @@ TEST_F(FieldContentTest, EveryUnitHasItsFormsClipsAndBars) {
     spawned->SetEulerAngles({0, 125, 0});
     ++place;
   }
-  FieldCamera().MoveBy({8.5f, 0, 3});
+  FieldCamera().MoveBy({4, 0, 3});
   FieldCamera().Preset()->SetFieldOfView(19);
   Wait(0.5f);
   Screenshot("field_bodies");
@@ -90,7 +90,7 @@ TEST_F(FieldContentTest, EveryEffectOfABattleExists) {
 
   Show(IdleBattle());
   Wait(4);
-  FieldCamera().MoveBy({8.5f, 0, 1});
+  FieldCamera().MoveBy({4, 0, 1});
   int place = 0;
   for (const std::string& name : effects) {
     const PooledRef effect = EffectManager::SpawnEffect(name, Vec3(place % 8 * 4.4 - 15.4, 0, 9 - place / 8 * 4.8));

@@ -96,9 +96,10 @@ void ShaderSystem::OnUpdateShader() {
   if (!_model) return;
   if (HasType(Dead)) return StartDissolve();
   Material& material = _model->Material;
+  // Any look below replaces this: a gold outline for as long as a skill waits would wash the champion out.
+  if (HasType(ActiveSkill)) material.OutlineColor = kActiveSkillOutline;
   const auto look = std::ranges::find_if(kLooks, [this](const Look& row) { return HasType(row.Flag); });
   if (look != std::end(kLooks)) material = Wear(*look, _defaults, material.Brightness);
-  if (HasType(ActiveSkill)) material.OutlineColor = kActiveSkillOutline;
 }
 
 void ShaderSystem::StartDissolve() {

@@ -140,7 +140,7 @@ void UnitBody::OnFrame() {
 void UnitBody::Place(const Pose& pose) {
   _forward = pose.Rotation * kForward;
   GetNode().SetLocalPosition(pose.Position);
-  GetNode().SetLocalRotation(LookRotation(_forward - kForward * TurnToViewer));
+  GetNode().SetLocalRotation(AngleAxis(LeanBack, kRight) * LookRotation(_forward - kForward * TurnToViewer));
   if (_foundation) _foundation->GetNode().SetEulerAngles({});
 }
 
@@ -178,7 +178,10 @@ void UnitBody::Flinch() {
 }
 
 void UnitBody::Slice(float seconds) {
-  if (GetNode().ActiveInHierarchy() && Shaders.TryChangeShader(ShaderTypeFlag::Dead)) StartTask(ProcessSlice(seconds));
+  if (!GetNode().ActiveInHierarchy() || !Shaders.TryChangeShader(ShaderTypeFlag::Dead)) return;
+  // The summoner of a side that lost on time still has its bar.
+  if (MiniStatusUiBase* bar = StatusBar()) bar->OnSetActiveMinistatusUi(false);
+  StartTask(ProcessSlice(seconds));
 }
 
 Task UnitBody::ProcessSlice(float seconds) {

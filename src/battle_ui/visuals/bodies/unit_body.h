@@ -19,12 +19,14 @@ class MiniStatusUiChampion;
 
 class UnitBody : public Component {
  public:
-  VELMOR_COMPONENT(UnitBody, Component, ModelInfos, AllyColor, EnemyColor, TurnToViewer, Reaction)
+  VELMOR_COMPONENT(UnitBody, Component, ModelInfos, AllyColor, EnemyColor, TurnToViewer, LeanBack, Reaction)
 
   std::vector<Ref<UnitModel>> ModelInfos;
   Color AllyColor, EnemyColor;
-  // Turns the figure a little towards the viewer, who would otherwise see nothing but profiles.
+  // These turn the figure a little towards the viewer, and lean it back by so many degrees. Otherwise there would be
+  // nothing to see but profiles and hats.
   float TurnToViewer = 0;
+  float LeanBack = 0;
   // Plays the flinch, on top of whatever the model is doing.
   Ref<Animation> Reaction;
 
