@@ -90,7 +90,8 @@ struct Battlefield {
 
 constexpr int kFrames = 300;
 
-// The battle's step, the bodies and their triangles, and the status bars: everything but the driver's share of the scene.
+// The battle's step, the bodies and their triangles, and the status bars: everything but the driver's share of the
+// scene.
 void SixtyUnitsOwnTime(benchmark::State& state) {
   Battlefield battlefield;
   DrawList list;

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "battle_ui/camera/dev_camera_control_uis.h"
+#include "battle_ui/camera/game_camera_rule.h"
+#include "core/guard.h"
+#include "engine/render/cameras/filters.h"
+#include "engine/render/rays/colliders.h"
+#include "engine/system/preferences.h"
+#include "resources/settings/application_config.h"
+#include "support/battle_ui/shown_field.h"
+#include "support/core/log_capture.h"
+
+namespace velmor {
+namespace {
+
+MATCHER_P(IsAt, expected, "") { return Distance(arg, expected) < 0.01f; }
+
+class CameraTest : public ShownFieldTest {
+ protected:
+  void Init(TeamSide side, bool isOneTower = false) {
+    FieldCamera().Init({.MyTeamSide = side, .IsOneGuardTowerMode = isOneTower});
+  }
+  Vec3 Rig() const { return FieldCamera().Preset()->GetNode().Position(); }
+  Vec3 Pin() const { return FieldCamera().Preset()->GetPinPosition(); }
+  static Vec3 Eye() { return CameraController::CurrentCamera()->GetNode().Position(); }
+  static Vec3 OnScreen(Vec3 point) { return CameraController::CurrentCamera()->WorldToScreenPoint(point); }
+  CameraMotions& Motions() const { return FieldCamera().Motions; }
+
+  static CameraMotionDescZoom Zoom(float delta) {
+    CameraMotionDescZoom zoom;
+    zoom.Delta = delta;
+    zoom.ZoomInDuration = zoom.DelayTime = 0.5f;
+    return zoom;
+  }
+};
+
+TEST_F(CameraTest, TheRigStaysWithinTheBoundsOfItsSideAndMap) {
+  FieldCamera().MoveBy({1, 0, 1});
+  EXPECT_EQ(CameraController::CurrentCamera(), nullptr);
+  const struct {
+    TeamSide Side;
+    bool IsOneTower;
+    Vec3 Least, Most;
+  } cases[] = {{TeamSide::PlayerLeft, false, {-15, 0, -10}, {50, 0, 15}},
+               {TeamSide::PlayerRight, false, {-50, 0, -10}, {15, 0, 15}},
+               {TeamSide::PlayerRight, true, {-10, 0, -5}, {10, 0, 10}}};
+  for (const auto& each : cases) {
+    Init(each.Side, each.IsOneTower);
+    FieldCamera().MoveBy(Vec3(-100));
+    EXPECT_THAT(Rig(), IsAt(each.Least));
+    FieldCamera().MoveBy(Vec3(200));
+    EXPECT_THAT(Rig(), IsAt(each.Most));
+  }
+}
+
+TEST_F(CameraTest, TheRightPlayerSeesTheMirrorImageHoweverOftenAPresetIsSelected) {
+  for (const CameraMode mode : {CameraMode::Camera1, CameraMode::Camera2, CameraMode::Camera3}) {
+    Init(TeamSide::PlayerLeft);
+    FieldCamera().ChangeMode(mode);
+    const Vec3 ownTower = OnScreen({-15, 0, 5.5f});
+    Init(TeamSide::PlayerRight);
+    FieldCamera().ChangeMode(mode);
+    FieldCamera().ChangeMode(mode);
+    EXPECT_THAT(OnScreen({15, 0, 5.5f}), IsAt(ownTower));
+    EXPECT_THAT(GetHitPosition(*CameraController::CurrentCamera(), "Ground", Vec2(ownTower)).value(),
+                IsAt(Vec3(15, 0, 5.5f)));
+  }
+  EXPECT_EQ(G::Preferences().GetString("CameraMode"), "Camera3");
+  FieldCamera().ChangeToNextCameraMode();
+  EXPECT_TRUE(FieldCamera().IsSideView());
+  FieldCamera().ChangeMode(CameraMode::Camera6);
+  EXPECT_TRUE(FieldCamera().IsSideView());
+}
+
+TEST_F(CameraTest, TheOpeningWalkEndsAtThePresetOnBothSides) {
+  for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
+    Init(side);
+    const Vec3 eye = Eye();
+    const float fieldOfView = CameraController::CurrentCamera()->FieldOfView;
+    Motions().PlayGameStartCameraWalk(side == TeamSide::PlayerLeft);
+    EXPECT_EQ(CameraController::CurrentBillboardCamera()->FieldOfView, 2 * fieldOfView);
+    EXPECT_LT(Eye().x * eye.x, 0) << "It begins over the opponent's half.";
+    Wait(4.1f);
+    EXPECT_THAT(Eye(), IsAt(eye));
+    EXPECT_FLOAT_EQ(CameraController::CurrentCamera()->FieldOfView, fieldOfView);
+  }
+}
+
+TEST_F(CameraTest, AShakeEndsWhereItBeganAndATouchLeavesNoHeightBehind) {
+  Init(TeamSide::PlayerLeft);
+  Motions().Shake(CameraShakeType::Hit, 1, 1.3f);
+  Wait(0.1f);
+  EXPECT_THAT(Rig(), IsAt(Vec3(-1, 1, 0)));
+  Wait(1.3f);
+  EXPECT_THAT(Rig(), IsAt(Vec3(0)));
+
+  Motions().Shake(CameraShakeType::Hit, 1, 1.3f);
+  Wait(0.1f);
+  Motions().DisbleCameraMotion();
+  Wait(0.2f);
+  EXPECT_EQ(Rig().y, 0);
+
+  ExpectError("CameraShakeType=None");
+  Motions().Shake(CameraShakeType::None, 1, 1);
+}
+
+TEST_F(CameraTest, AZoomComesBackAndOneThatGoesTooNearIsDropped) {
+  Init(TeamSide::PlayerRight);
+  const Vec3 eye = Eye();
+  Motions().ZoomCamera(Zoom(25));
+  Wait(0.5f);
+  EXPECT_THAT(Eye(), IsAt(eye));
+  Motions().ZoomCamera(Zoom(10));
+  Wait(0.6f);
+  EXPECT_LT(Eye().y, eye.y - 2);
+  Wait(0.6f);
+  EXPECT_THAT(Eye(), IsAt(eye));
+}
+
+TEST_F(CameraTest, TheSettingAndATouchHoldBackTheMotionsOfSkills) {
+  Show(IdleBattle());
+  Wait(4.1f);
+  CameraMotionDescShake shake;
+  shake.ShakeType = CameraShakeType::Hit;
+  shake.Size = shake.DurationSeconds = 1;
+  using enum CameraMotionConfigType;
+  const struct {
+    CameraMotionConfigType Setting;
+    bool IsTouched, Shakes, Zooms;
+  } cases[] = {{All, false, true, true},
+               {ShakeOnly, false, true, false},
+               {Nothing, false, false, false},
+               {All, true, false, false}};
+  for (const auto& each : cases) {
+    FieldCamera().CleanToRestartRetry();
+    const Vec3 eye = Eye();
+    G::Config().CameraMotion = each.Setting;
+    Motions().CameraMotionOff = each.IsTouched;
+    Visuals->OnShakeCamera(shake);
+    Visuals->OnZoomCamera(Zoom(10));
+    Step(2);
+    EXPECT_EQ(Rig() != Vec3(0), each.Shakes);
+    EXPECT_EQ(Distance(Eye() - Rig(), eye) > 0.01f, each.Zooms);
+  }
+}
+
+TEST_F(CameraTest, ATraceFollowsItsUnitAndTheEndLooksAtTheLoser) {
+  StagedBattle& battle = Show(IdleBattle());
+  Wait(4.1f);
+  const UnitObject& walker = battle.Spawn(battle.Left(), 200201, -10);
+  CameraMotionDescTraceActor trace;
+  trace.TraceDuration = 2;
+  Motions().TraceCamera(trace, walker);
+  Wait(1.5f);
+  EXPECT_THAT(Pin(), IsAt(BodyOf(walker).GetNode().Position()));
+  Wait(1.5f);
+  EXPECT_GT(Distance(Pin(), walker.Position), 1);
+
+  Visuals->PlayEndSequence(*battle.Right().Summoner);
+  Wait(3.2f);
+  const auto& wave = CameraController::CurrentCamera()->GetNode().Require<ShockWaveFilter>();
+  EXPECT_TRUE(wave.Enabled());
+  Wait(1.2f);
+  EXPECT_FALSE(wave.Enabled());
+  EXPECT_THAT(Pin(), IsAt(battle.Right().Summoner->Position));
+}
+
+TEST_F(CameraTest, TheDevelopersPanelPinsTurnsAndResets) {
+  GameCameraRule::Data.UseCameraControlUi = true;
+  const ScopeExit restore([] { GameCameraRule::Data = {}; });
+  StagedBattle& battle = Show(IdleBattle());
+  battle.SpawnChampion(battle.Left(), 200102, -10);
+  Node& canvas = Build(R"(<Canvas layer="UI"/>)");
+  FieldCamera().Init(battle.Context, &canvas);
+  auto& panel = *canvas.GetComponentInChildren<DevCameraControlUis>();
+  Wait(4.1f);
+  const Vec3 eye = Eye();
+
+  Tap("PinOnEnemyChampionOne");
+  EXPECT_EQ(FieldCamera().TracedUnit(), nullptr);
+  Tap("PinOnEnemySummoner");
+  Wait(1);
+  EXPECT_THAT(Pin(), IsAt(Vec3(22, 0, 0)));
+  Screenshot("field_developer_panel");
+  Tap("PinOffBtn");
+  Tap("DigitalOrAnalogBtn");
+  EXPECT_EQ(TextOf("DigitalOrAnalogBtn/Text"), "D");
+  Tap("RotateCwBtn");
+  EXPECT_NE(Eye().x - Rig().x, eye.x);
+  for (int i = 0; i < 100; ++i) panel.MoveUpAndDown(true);
+  EXPECT_THAT(Pin(), IsAt(Vec3(22, 0, 0)));
+  EXPECT_LT(Eye().z, 0) << "It stops short of the top.";
+  Tap("RotateResetBtn");
+  EXPECT_THAT(Eye(), IsAt(eye));
+
+  for (const int index : {-1, 0, 3}) EXPECT_FALSE(panel.ChangeCameraMode(index));
+  Tap("CameraTwo");
+  EXPECT_EQ(FieldCamera().Mode(), CameraMode::Camera2);
+  Screenshot("field_camera_two");
+}
+
+}  // namespace
+}  // namespace velmor
