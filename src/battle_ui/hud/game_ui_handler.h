@@ -27,9 +27,6 @@ class GameUiHandler : public GameControlListener, public Referable {
   virtual std::vector<BattleSpellCardSlot*> SpellCardButtons() const { return {}; }
   virtual BattleSpellCardSlot* UltimateSpellCardSlot() const { return nullptr; }
 
-  // Every frame, after the input controller's.
-  virtual void OnUpdate() {}
-
   virtual void OnSpellCardPressed(BattleSpellCardSlot&, Vec2 /*position*/) {}
   virtual void OnSpellCardPressing(BattleSpellCardSlot&, Vec2 /*position*/) {}
   virtual void OnSpellCardPressingInCancelArea(BattleSpellCardSlot&, Vec2 /*position*/) {}

@@ -7,17 +7,21 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/node.h"
+#include "resources/resource_category.h"
 
 namespace velmor {
 
 class Animation;
 enum class TutorialActionUiControlType : int;
 struct GameContext;
+struct SpellCard;
 
 // An effect of the battle screen's category. It stays for as long as its parent; a missing one is logged.
 Node* AddUiEffect(Node& parent, const std::string& resourceName);
 // The same for half a second.
 void ShowUiEffect(Node& parent, const std::string& resourceName);
+
+ResourceCategoryType GetSpellSlotResourceCategory(const SpellCard& spell);
 
 // From the first moment, even when it is already playing.
 void RestartClip(Animation& animation, std::string_view clip);

@@ -2,6 +2,8 @@
 // time, the champion mana, or, with the champion on the field, the charge of its active skill.
 #pragma once
 
+#include <array>
+
 #include "battle_ui/hud/cards/battle_card_slot.h"
 #include "core/math/color.h"
 

@@ -68,7 +68,7 @@ class GameSceneSpell : public Component {
   void SetUltimateSpellCard();
   void BuildSpellCardButtons();
   void ListenToDealer();
-  void OnDealLanded(BattleSpellCardSlot& slot);
+  void OnDealLanded(int index);
 
   Ref<TeamHandler> _team;
   std::unique_ptr<HandDealer> _dealer;

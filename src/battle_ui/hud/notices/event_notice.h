@@ -30,6 +30,7 @@ class EventNotice : public Component {
   void Allow();
   // Takes the notice off the screen. Later ones wait.
   void Disallow();
+  void Clear() { _queue.clear(); }
   // Out of the way of the side countdown.
   void SetLowered(bool isLowered);
 

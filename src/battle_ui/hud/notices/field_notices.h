@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/enums/battle.h"
-#include "data/enums/units.h"
 #include "engine/scene/component.h"
 
 namespace velmor {

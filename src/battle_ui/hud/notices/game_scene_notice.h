@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "data/enums/battle.h"
-#include "data/enums/units.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 

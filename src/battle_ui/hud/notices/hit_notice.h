@@ -24,7 +24,7 @@ class HitNotice : public Component {
 
  private:
   void OnBuilt() override;
-  void OnFrame() override;
+  void OnAfterFrame() override;
 
   Ref<UnitObject> _unit;
   float _originalX = 0;

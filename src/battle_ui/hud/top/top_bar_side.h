@@ -10,7 +10,6 @@
 
 namespace velmor {
 
-class Animation;
 class HpSlider;
 class Image;
 class Label;

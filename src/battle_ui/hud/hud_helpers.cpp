@@ -1,0 +1,86 @@
+#include "battle_ui/hud/hud_helpers.h"
+
+#include "battle/simulation/control/game_context.h"
+#include "battle_ui/camera/camera_controller.h"
+#include "data/rows/spell_card.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/tweens.h"
+#include "engine/render/cameras/camera.h"
+#include "resources/resource_manager.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kOneShotEffectSeconds = 0.5f;
+constexpr float kPopUpSeconds = 0.2f;
+constexpr float kPopDownSeconds = 0.1f;
+
+}  // namespace
+
+Node* AddUiEffect(Node& parent, const std::string& resourceName) {
+  return G::ResourceManager().Instantiate(ResourceCategoryType::EffectUiGameScene, resourceName, &parent);
+}
+
+void ShowUiEffect(Node& parent, const std::string& resourceName) {
+  if (!parent.ActiveInHierarchy()) return;
+  Node* effect = AddUiEffect(parent, resourceName);
+  if (!effect) return;
+  Tweens::Sequence(effect).AppendInterval(kOneShotEffectSeconds).OnComplete(effect, &Node::Destroy);
+}
+
+ResourceCategoryType GetSpellSlotResourceCategory(const SpellCard& spell) {
+  return spell.IsUltimate ? ResourceCategoryType::IconUltimateSpell : ResourceCategoryType::IconSpell;
+}
+
+void RestartClip(Animation& animation, std::string_view clip) {
+  animation.SetActive(true);
+  animation.Stop();
+  animation.Play(clip);
+}
+
+Tween Pop(Node& node, float peak) {
+  return Tweens::Sequence(&node)
+      .Append(Tweens::Scale(node, peak, kPopUpSeconds))
+      .Append(Tweens::Scale(node, 1, kPopDownSeconds));
+}
+
+Tween Slide::In(Node& node, float seconds) {
+  Place(node, _hidden);
+  node.SetActive(true);
+  return Move(node, _shown, seconds);
+}
+
+void Slide::Out(Node& node, float seconds) {
+  if (seconds > 0) {
+    Move(node, _hidden, seconds).OnComplete(&node, [&node] { node.SetActive(false); });
+    return;
+  }
+  _move.Kill();
+  Place(node, _hidden);
+  node.SetActive(false);
+}
+
+void Slide::Place(Node& node, float place) const {
+  Vec2 position = node.AnchoredPosition();
+  (_axis == Axis::X ? position.x : position.y) = place;
+  node.SetAnchoredPosition(position);
+}
+
+Tween Slide::Move(Node& node, float end, float seconds) {
+  _move.Kill();
+  _move = _axis == Axis::X ? Tweens::AnchoredMoveX(node, end, seconds) : Tweens::AnchoredMoveY(node, end, seconds);
+  return _move;
+}
+
+bool IsHiddenByTutorial(const GameContext& context, TutorialActionUiControlType part) {
+  const auto entry = context.UiVisibleControlMapForTutorial.find(part);
+  return entry != context.UiVisibleControlMapForTutorial.end() && !entry->second;
+}
+
+std::optional<Vec2> FieldToScreen(Vec3 position) {
+  const Camera* camera = CameraController::CurrentCamera();
+  if (!camera) return std::nullopt;
+  return Vec2(camera->WorldToScreenPoint(position));
+}
+
+}  // namespace velmor

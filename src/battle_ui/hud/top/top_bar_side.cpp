@@ -1,0 +1,102 @@
+#include "battle_ui/hud/top/top_bar_side.h"
+
+#include <fmt/format.h>
+
+#include "battle_ui/visuals/overlays/hp_slider.h"
+#include "engine/animation/tweens.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "protocol/room/battle_records.h"
+#include "ui/display/images.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kAccountHiddenY = 100;
+constexpr float kAccountSlideSeconds = 0.4f;
+constexpr float kHpSlideSeconds = 0.2f;
+constexpr float kBalloonBelowHpY = -36;
+constexpr float kHitFlashSeconds = 0.2f;
+constexpr float kSpeechSeconds = 3;
+constexpr float kSpeechStepSeconds = 0.1f;
+
+}  // namespace
+
+void TopBarSide::OnBuilt() { _hpColor = Accessor.Hp_HpBar->Color; }
+
+void TopBarSide::Init(const PlayerTeamData& teamData, float maxHp) {
+  using enum ResourceCategoryType;
+  Accessor.Nickname->Text = teamData.Nickname;
+  Accessor.GuildName->Text = teamData.GuildName;
+  Accessor.Rating_Text->Text = std::to_string(teamData.TierRating);
+  // Bots and tutorial sides may have none of these.
+  Accessor.Flag->SetActive(teamData.LocaleCode != LocaleCode{});
+  if (teamData.LocaleCode != LocaleCode{})
+    LoadSprite(*Accessor.Flag, IconNationalFlag, std::string(GuildLocaleCodeHelper::ToLocaleName(teamData.LocaleCode)));
+  if (teamData.PlayerIconId > 0)
+    LoadOtherPlayerIconAsync(*Accessor.PlayerIcon, teamData.PlayerIconId, teamData.FacebookUserId);
+  if (teamData.TierLevel > 0) LoadSprite(*Accessor.Rating_Icon, IconTier, fmt::format("Tier_{:02}", teamData.TierLevel));
+
+  _hp = maxHp;
+  SetMaxHp(maxHp);
+  Accessor.Hp->SetShieldHp(0);
+  Accessor.Hp->Settle();
+  Accessor.Hp_Init->SetActive(true);
+  Accessor.SpeechBalloon->SetAnchoredPosition({Accessor.SpeechBalloon->AnchoredPosition().x, 0});
+}
+
+void TopBarSide::OnHide(float duration) {
+  _hpSlide.Out(Accessor.Hp->GetNode(), duration);
+  _speech.Kill();
+  Accessor.SpeechBalloon->SetActive(false);
+  _accountMove.Kill();
+  _accountMove = Tweens::AnchoredMoveY(*Accessor.AccountInfo, kAccountHiddenY, duration);
+}
+
+void TopBarSide::StartShowAccountInfoAnimation(float showDuration) {
+  Node& panel = *Accessor.AccountInfo;
+  _accountMove.Kill();
+  _accountMove = Tweens::Sequence(this)
+                     .Append(Tweens::AnchoredMoveY(panel, 0, kAccountSlideSeconds))
+                     .AppendInterval(showDuration)
+                     .Append(Tweens::AnchoredMoveY(panel, kAccountHiddenY, kAccountSlideSeconds));
+}
+
+void TopBarSide::Say(std::string message) {
+  Node& balloon = *Accessor.SpeechBalloon;
+  Accessor.SpeechBalloon_Message->Text = std::move(message);
+  balloon.SetActive(true);
+  balloon.SetLocalScale(0.4f);
+  _speech.Kill();
+  _speech = Tweens::Sequence(this)
+                .Append(Tweens::Scale(balloon, 1.2f, kSpeechStepSeconds))
+                .Append(Tweens::Scale(balloon, 1, kSpeechStepSeconds))
+                .AppendInterval(kSpeechSeconds)
+                .Append(Tweens::Scale(balloon, 0, kSpeechStepSeconds))
+                .OnComplete(&balloon, [&balloon] { balloon.SetActive(false); });
+  StartShowAccountInfoAnimation(kSpeechSeconds);
+}
+
+void TopBarSide::ShowHpBarUi() {
+  _hpSlide.In(Accessor.Hp->GetNode(), kHpSlideSeconds).SetEase(Ease::OutCubic);
+  Tweens::AnchoredMoveY(*Accessor.SpeechBalloon, kBalloonBelowHpY, kHpSlideSeconds).SetEase(Ease::OutCubic);
+}
+
+bool TopBarSide::UpdateHp(float hp) {
+  const float before = std::exchange(_hp, hp);
+  if (hp != before) Accessor.Hp->SetHp(hp);
+  if (hp >= before) return false;
+
+  _hitFlash.Kill();
+  Accessor.Hp_HpBar->Color = Color::White();
+  _hitFlash = Tweens::Tint(*Accessor.Hp_HpBar, _hpColor, kHitFlashSeconds);
+  Accessor.Hp_Init->SetActive(false);
+  return true;
+}
+
+void TopBarSide::SetMaxHp(float maxHp) {
+  Accessor.Hp->MaxHp = maxHp;
+  Accessor.Hp->SetHp(_hp);
+}
+
+}  // namespace velmor
