@@ -14,6 +14,7 @@
 #include "battle_ui/hud/notices/game_scene_notice.h"
 #include "battle_ui/hud/top/game_scene_emotion.h"
 #include "battle_ui/hud/top/game_scene_top_bar.h"
+#include "data/rules/game_mode.h"
 #include "data/rules/game_rule.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
