@@ -74,7 +74,7 @@ std::vector<UnitList> GetChampionActiveSkillTargets(const SkillDescription& skil
   const float halfAngle = spec.IsConicRangeType() ? spec.Range->SphereAngle / 2 : 0;
 
   std::vector<UnitList> groups;
-  for (const Vec3 offset : spec.Offsets | std::views::take(std::max(spec.RangeCount, 0))) {
+  for (const Vec3& offset : spec.Offsets | std::views::take(std::max(spec.RangeCount, 0))) {
     const Vec3 origin = base + LookRotation(direction) * offset;
     UnitList& units = groups.emplace_back(FindAimedTargets(skill.TargetDescForTargeting, actor, origin));
     std::erase_if(units, [&](const UnitObject* unit) {

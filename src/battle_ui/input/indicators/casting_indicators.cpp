@@ -2,6 +2,7 @@
 
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
+#include "battle/simulation/units/unit_object.h"
 #include "battle/skills/descriptions/behaviour_descriptions.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/spell_cards.h"

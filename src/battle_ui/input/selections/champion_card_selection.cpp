@@ -13,11 +13,18 @@ namespace {
 
 constexpr Logger kLog("GamePlayInputController");
 
+// A champion without a spawn skill is simply put down in its side's area.
+std::shared_ptr<const SkillDescription> SpawnSkillOf(const UnitChampion& champion) {
+  if (champion.Skills->SpawnDesc) return champion.Skills->SpawnDesc;
+  return std::make_shared<SkillDescription>(SkillDescription{.CastPositionType = CastPositionType::SpawableArea});
+}
+
 // A champion's card, with the champion's ghost standing where it would spawn.
 class ChampionCardSelection final : public Selection {
  public:
-  ChampionCardSelection(GamePlayInputController& input, BattleChampionSlot& slot)
-      : Selection(input, &slot, slot.BattleChampionCard->Champion.Skills->SpawnDesc),
+  ChampionCardSelection(GamePlayInputController& input, BattleChampionSlot& slot,
+                        std::shared_ptr<const SkillDescription> spawnSkill)
+      : Selection(input, &slot, std::move(spawnSkill)),
         _slot(slot),
         _card(*slot.BattleChampionCard) {}
 
@@ -68,7 +75,8 @@ class ChampionCardSelection final : public Selection {
 
 std::shared_ptr<Selection> SelectChampionCard(GamePlayInputController& input, BattleChampionSlot& slot) {
   const UnitChampion& champion = slot.BattleChampionCard->Champion;
-  if (IsValidSkill(champion.Skills->SpawnDesc.get())) return std::make_shared<ChampionCardSelection>(input, slot);
+  std::shared_ptr<const SkillDescription> skill = SpawnSkillOf(champion);
+  if (IsValidSkill(skill.get())) return std::make_shared<ChampionCardSelection>(input, slot, std::move(skill));
   kLog.GameErrorFormat("OnInputChampionCardPressed", "invalid spawnSkill", "ChampionTableId={}", champion.TableId);
   return nullptr;
 }
