@@ -1,6 +1,7 @@
 #include "launcher/all_components.h"
 
 #include "app/app_services.h"
+#include "battle_ui/hud/hud_components.h"
 #include "battle_ui/visuals/visual_components.h"
 #include "platform/platform_services.h"
 #include "screens/cards/card_dialog_components.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
   RegisterBattleVisualComponents(registry);
   RegisterCardDialogComponents(registry);
+  RegisterHudComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);

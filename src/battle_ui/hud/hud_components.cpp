@@ -16,6 +16,7 @@
 #include "battle_ui/hud/notices/hit_notice.h"
 #include "battle_ui/hud/top/game_scene_emotion.h"
 #include "battle_ui/hud/top/game_scene_top_bar.h"
+#include "battle_ui/input/input_tracker.h"
 #include "battle_ui/visuals/overlays/hp_slider.h"
 #include "engine/animation/animation.h"
 #include "engine/canvas/canvas.h"
@@ -28,7 +29,7 @@
 namespace velmor {
 
 void RegisterHudComponents(ComponentRegistry& registry) {
-  registry.Add<GameSceneAccessor, DevGameSceneOption, GameSceneTopBar, TopBarSide, GameSceneEmotion>();
+  registry.Add<GameSceneAccessor, DevGameSceneOption, GameSceneTopBar, TopBarSide, GameSceneEmotion, InputTracker>();
   registry.Add<GameSceneChampion, BattleChampionSlot, IndicatorDescription>();
   registry.Add<GameSceneSpell, BattleSpellCardSlot, NextBattleSpellCardSlot, ManaBar>();
   registry.Add<GameSceneNotice, EventNotice, HitNotice, PassiveSkillNotice, SpellNotice, BattleFeed, BattleNotice>();

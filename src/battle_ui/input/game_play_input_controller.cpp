@@ -96,12 +96,10 @@ void GamePlayInputController::OnUpdate() {
 void GamePlayInputController::OnInputPressed(Vec2 position) {
   _gestures.Camera.Motions.DisbleCameraMotion();
   _mapDrag.Forget();
-  _isIgnoreMapScrollUiPressed = false;
   if (_selection) _selection->Resume(false);
   if (TrySelect(position)) return;
 
-  _isIgnoreMapScrollUiPressed = IsIgnoreMapScrollUi(position);
-  if (_isIgnoreMapScrollUiPressed) {
+  if (IsIgnoreMapScrollUi(position)) {
     CancelInputControlAction();
   } else {
     // What a first tap has selected stays, and this touch aims it.
@@ -117,8 +115,7 @@ bool GamePlayInputController::TrySelect(Vec2 position) {
   UnitChampion* champion = IsIgnoreMapScrollUi(position) ? nullptr : GetSkillChargedChampion(position);
   if (!champion) return false;
   CancelInputControlAction();
-  _isIgnoreMapScrollUiPressed = !champion->Charge.IsActiveSkillActivated();
-  if (!_isIgnoreMapScrollUiPressed)
+  if (champion->Charge.IsActiveSkillActivated())
     Select(SelectActiveSkill(*this, *champion, FindSlotOf(_gestures.Ui.ChampionSlots(), *champion)), position);
   return true;
 }
@@ -153,7 +150,7 @@ void GamePlayInputController::Select(std::shared_ptr<Selection> selection, Vec2 
 void GamePlayInputController::OnInputPressing(Vec2 position) {
   if (const std::shared_ptr<Selection> selection = _selection) {
     selection->Move(position);
-  } else if (!_isIgnoreMapScrollUiPressed) {
+  } else {
     _mapDrag.Move(position);
   }
 }
@@ -161,8 +158,9 @@ void GamePlayInputController::OnInputPressing(Vec2 position) {
 void GamePlayInputController::OnInputReleased(Vec2 position) {
   _gestures.Camera.Motions.EnableCameraMotion();
   if (const std::shared_ptr<Selection> selection = _selection) {
+    _mapDrag.Forget();
     selection->Lift(position);
-  } else if (!_isIgnoreMapScrollUiPressed) {
+  } else {
     _mapDrag.Lift(position);
   }
 }

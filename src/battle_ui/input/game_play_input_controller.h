@@ -68,7 +68,6 @@ class GamePlayInputController : public InputController, public GameControlListen
   MapDrag _mapDrag{_gestures};
   ActiveTimer _edgeScrollTimer{TimerUpdateType::FixedStepUpdate};
   bool _disableInput = false;
-  bool _isIgnoreMapScrollUiPressed = false;
 };
 
 // In a replay a touch can only move the camera.

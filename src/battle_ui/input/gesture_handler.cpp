@@ -60,7 +60,7 @@ bool GestureHandler::OnSpellCardGesture(const Gesture& gesture, BattleSpellCardS
   return false;
 }
 
-void GestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor,
+bool GestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor,
                                                   BattleChampionSlot* slot) {
   switch (gesture.Type) {
     case GestureType::Click: break;
@@ -69,9 +69,9 @@ void GestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture, UnitCh
     case GestureType::PressingInCancelArea: Ui.OnActiveSkillPressingInCancelArea(actor, gesture.Finger); break;
     case GestureType::Release:
       Ui.OnActiveSkillReleased(actor, slot);
-      Battle.PlayActiveSkill(actor, gesture.Position, gesture.Target);
-      break;
+      return Battle.PlayActiveSkill(actor, gesture.Position, gesture.Target);
   }
+  return false;
 }
 
 }  // namespace velmor

@@ -46,7 +46,8 @@ class GestureHandler : public Referable {
   virtual bool OnChampionCardGesture(const Gesture& gesture, BattleChampionSlot& slot);
   // True when a release has cast or reserved the spell.
   virtual bool OnSpellCardGesture(const Gesture& gesture, BattleSpellCardSlot& slot);
-  virtual void OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor, BattleChampionSlot* slot);
+  // True when a release has sent the skill.
+  virtual bool OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor, BattleChampionSlot* slot);
 
  private:
   Task ProcessGlide(Vec3 velocity);

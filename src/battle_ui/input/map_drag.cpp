@@ -26,10 +26,13 @@ void MapDrag::Move(Vec2 position) {
 }
 
 void MapDrag::Lift(Vec2 position) {
-  _gestures.OnCameraInputGesture(GestureType::Release, std::nullopt);
-  if (const std::optional<Vec3> velocity = SlideVelocity(position))
-    _gestures.OnCameraInputGesture(GestureType::Release, velocity);
+  const std::optional<Vec3> velocity = SlideVelocity(position);
   Forget();
+  if (velocity) _gestures.OnCameraInputGesture(GestureType::Release, velocity);
+}
+
+void MapDrag::Forget() {
+  if (std::exchange(_pressedPosition, std::nullopt)) _gestures.OnCameraInputGesture(GestureType::Release, std::nullopt);
 }
 
 void MapDrag::Remember(Vec2 position) {

@@ -18,7 +18,8 @@ class MapDrag {
   // Does nothing for a touch that began on something else.
   void Move(Vec2 position);
   void Lift(Vec2 position);
-  void Forget() { _pressedPosition.reset(); }
+  // Ends it without a glide. Every press is answered by a release, one way or the other.
+  void Forget();
 
  private:
   void Remember(Vec2 position);

@@ -15,7 +15,7 @@ StagedBattle::StagedBattle(staged::Options options)
       UserGameController({OwnContext, std::move(options.Map), options.Channel ? *options.Channel : Offline,
                           options.View ? *options.View : Unseen, [this] { return Now; }, options.LocalSeed}) {
   Init();
-  Dealer.emplace(*MyTeamHandler);
+  if (options.DealsHand) Dealer.emplace(*MyTeamHandler);
 }
 
 void StagedBattle::Start() {

@@ -26,6 +26,8 @@ struct Options {
   CommandChannel* Channel = nullptr;
   BattleView* View = nullptr;
   int LocalSeed = 0;
+  // Off when a spell bar brings its own dealer.
+  bool DealsHand = true;
 };
 
 // What has to outlive the controller.

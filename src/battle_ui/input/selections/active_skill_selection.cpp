@@ -27,8 +27,7 @@ class ActiveSkillSelection final : public Selection {
   bool ScrollsMap() const override { return false; }
 
   bool Raise(const Gesture& gesture) override {
-    _gestures.OnChampionActiveSkillGesture(gesture, _champion, _slot);
-    return false;
+    return _gestures.OnChampionActiveSkillGesture(gesture, _champion, _slot);
   }
 
   std::string_view RefuseRelease() const override {

@@ -1,0 +1,253 @@
+#include <fmt/format.h>
+
+#include "battle_ui/hud/cards/game_scene_spell.h"
+#include "battle_ui/hud/cards/mana_bar.h"
+#include "battle_ui/hud/notices/battle_notice.h"
+#include "battle_ui/hud/notices/game_scene_notice.h"
+#include "core/locale/nls.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/summoner_card.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/system/screen.h"
+#include "resources/settings/application_config.h"
+#include "support/battle_ui/played_field.h"
+
+namespace velmor {
+namespace {
+
+using namespace starter;
+
+class HudTest : public PlayedFieldTest {
+ protected:
+  void Hurt(UnitObject& unit, int damage) {
+    Battle->Apply(fmt::format(R"({{"$type": "BehaviourDescDamage",
+                                  "DamageDescription": {{"DamageType": "Fixed", "BaseDamage": {}}}}})",
+                              damage),
+                  *(unit.IsAlly ? Theirs() : Mine()).Summoner, {&unit});
+    Wait(0.4f);
+  }
+
+  void OpponentCasts(int spellCardId) {
+    Battle->Raise(&GameControlListener::OnSpellCardCasted, Theirs().Id, spellCardId, 4, false, Spot(-6, 3));
+  }
+
+  std::vector<BattleNotice*> FeedEntries(Inactive inactive = Inactive::Skip) {
+    return Hud->GetNode().GetComponentsInChildren<BattleNotice>(inactive);
+  }
+};
+
+TEST_F(HudTest, TheClockCountsDownAndHandsOverToTheCountdowns) {
+  Play();
+  Screenshot("hud_start");
+  SkipToSecond(30);
+  EXPECT_EQ(TextOf("Timer"), "2:30");
+  const SpritePtr calmFrame = Get("Timer/Frame").Require<Image>().Sprite;
+  SkipToSecond(120);
+  EXPECT_NE(Get("Timer/Frame").Require<Image>().Sprite, calmFrame);
+  WaitFor(ByText("60 " + Nls::Str("초 후 전투 종료")));
+  SkipToSecond(149);
+  EXPECT_EQ(TextOf("Timer"), "0:31");
+  SkipToSecond(169);
+  EXPECT_FALSE(Sees("Timer"));
+  EXPECT_EQ(TextOf("CountDown"), "11");
+  SkipToSecond(170);
+  EXPECT_FALSE(Sees("CountDown"));
+  EXPECT_EQ(TextOf("CountDownInCenter"), "10");
+  Wait(0.4f);
+  Screenshot("hud_countdown");
+
+  StepUntil([&] { return Battle->IsBattleFinished(); }, 15);
+  Wait(0.5f);
+  for (const char* part : {"CountDownInCenter", "GameSceneSpell", "GameSceneChampion", "SurrenderButton"})
+    EXPECT_FALSE(Sees(part)) << part;
+}
+
+TEST_F(HudTest, TheSurrenderButtonStaysInReachWhenThePanelHasLeft) {
+  Play();
+  EXPECT_TRUE(CanReach("SurrenderButton"));
+  EXPECT_FALSE(Sees("SkipButton"));
+  Wait(7);
+  EXPECT_GT(PointOf("Ally/Nickname").y, Screen::Height);
+  EXPECT_LT(PointOf("SurrenderButton").y, Screen::Height - 30);
+  EXPECT_TRUE(CanReach("SurrenderButton"));
+}
+
+TEST_F(HudTest, TheFirstDamageBringsInTheBarsAndAnArrowPointsAtWhatIsOutOfSight) {
+  Play();
+  EXPECT_FALSE(Sees("Ally/Hp"));
+  Hurt(*Theirs().Summoner, Theirs().Summoner->Hp / 4);
+  EXPECT_EQ(TextOf("Ally/Hp/HpPercent"), "100%");
+  EXPECT_EQ(TextOf("Enemy/Hp/HpPercent"), "75%");
+  EXPECT_FALSE(Sees("GuardianHitUis"));
+
+  FieldCamera().MoveBy({50, 0, 0});
+  Hurt(*Mine().Summoner, Mine().Summoner->Hp * 4 / 5);
+  EXPECT_GT(PointOf("GuardianHitUis").x, 0);
+  Screenshot("hud_hit");
+  FieldCamera().MoveBy({-100, 0, 0});
+  Step(2);
+  EXPECT_LT(PointOf("GuardianHitUis").x, 0);
+  WaitUntilGone("GuardianHitUis", 3);
+  EXPECT_FALSE(Sees("AllyGuardianHit"));
+}
+
+TEST_F(HudTest, AnEmotionIsSaidAndTheButtonRests) {
+  Play();
+  WaitAndTap("GameSceneEmotion/Button");
+  Wait(0.3f);
+  Battle->Raise(&GameControlListener::OnEmotionExpressed, Theirs().Id, EmotionType::Threat);
+  Wait(0.3f);
+  Screenshot("hud_emotions");
+  Tap("Thanks");
+  WaitFor("Ally/SpeechBalloon");
+  EXPECT_EQ(TextOf("Ally/SpeechBalloon"), SummonerCard::Table()[100001].EmotionThanks);
+  Wait(0.3f);
+  Tap("GameSceneEmotion/Button");
+  EXPECT_FALSE(Sees("Thanks"));
+  Wait(3.2f);
+  EXPECT_FALSE(Sees("SpeechBalloon"));
+  Tap("GameSceneEmotion/Button");
+  EXPECT_TRUE(Sees("Thanks"));
+}
+
+TEST_F(HudTest, IgnoresEmotionsThatAreFilteredOrMakeNoSense) {
+  Play();
+  Battle->Raise(&GameControlListener::OnEmotionExpressed, 4711, EmotionType::Greet);
+  Battle->Raise(&GameControlListener::OnEmotionExpressed, Theirs().Id, static_cast<EmotionType>(9));
+  Battle->UiHandler->OnPlayerReleased(4711);
+  G::Config().EmotionFilter = true;
+  Battle->Raise(&GameControlListener::OnEmotionExpressed, Theirs().Id, EmotionType::Greet);
+  Step(5);
+  EXPECT_FALSE(Sees("SpeechBalloon"));
+  EXPECT_TRUE(FeedEntries().empty());
+  Play();
+  EXPECT_FALSE(Sees("GameSceneEmotion"));
+}
+
+TEST_F(HudTest, TheGaugeAndTheSlotsFollowTheMana) {
+  Play();
+  const ManaBarAccessor& bar = Ui->SpellUis->Accessor.ManaBar->Accessor;
+  Battle->GamePaused = true;
+  SetMana(3.5f);
+  Wait(0.3f);
+  EXPECT_EQ(TextOf("CurrentManaText"), "3");
+  EXPECT_EQ(TextOf("ManaBar/Speed"), "X 1");
+  EXPECT_FLOAT_EQ(bar.PreGauge->FillAmount, 0.35f);
+  EXPECT_FLOAT_EQ(bar.Gauge->FillAmount, 0.3f);
+  EXPECT_EQ(SpellSlot(kFootmen).CurrentLayout(), BattleSpellCardSlot::Layout::Normal);
+  EXPECT_EQ(SpellSlot(kFireball).CurrentLayout(), BattleSpellCardSlot::Layout::ManaLack);
+  EXPECT_FLOAT_EQ(SpellSlot(kFireball).Accessor.CoolTimeImage->FillAmount, 0.125f);
+
+  SetMana(10);
+  Wait(2.5f);
+  EXPECT_GT(bar.ManaIcon->LocalScale().x, 1.2f);
+  EXPECT_TRUE(Sees("ui_chargeMana"));
+  SetMana(8);
+  Step();
+  EXPECT_EQ(bar.ManaIcon->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(bar.Gauge->FillAmount, 0.8f);
+}
+
+TEST_F(HudTest, ThePreviewedCardIsDealtIntoTheEmptiedSlot) {
+  MyTeamData().SpellCardIds = {kStarfall, kFootmen, kScouts, kFireball, kHealingLight, kOgre, kFlameWall};
+  Play();
+  SetMana(10);
+  BattleSpellCardSlot& slot = *Ui->SpellCardButtons()[1];
+  const Vec2 home = PointOf(slot);
+  const SpritePtr previewed = Get("NextSpell/Icon").Require<Image>().Sprite;
+  Drag(home, OnScreen(Spot(-8, 0)));
+  EXPECT_FALSE(Sees(slot));
+  WaitFor(slot, 2);
+  EXPECT_TRUE(Sees("NextSpell/CoolTimeText"));
+  Wait(0.6f);
+  EXPECT_EQ(slot.Accessor.Icon->Sprite, previewed);
+  EXPECT_LT(Distance(PointOf(slot), home), 1);
+  EXPECT_TRUE(Mine().Deck.IsInHand(*slot.BattleSpellCard));
+}
+
+TEST_F(HudTest, TheUltimateCountsDownToItsUnlockAndWithoutOneTheHandClosesTheGapOnce) {
+  Play();
+  SkipToSecond(40);
+  EXPECT_EQ(TextOf("UltimateSpellCardSlot/CoolTimeText"), "5");
+  SkipToSecond(45);
+  EXPECT_FALSE(Ui->UltimateSpellCardSlot()->IsLocked());
+  EXPECT_EQ(Ui->SpellCardButtons().size(), 5u);
+  const float x = PointOf(*Ui->SpellCardButtons()[0]).x;
+
+  std::erase(MyTeamData().SpellCardIds, kStarfall);
+  for (int battle = 0; battle < 2; ++battle) {
+    Play();
+    EXPECT_FALSE(Sees("UltimateSpellCardSlot"));
+    EXPECT_NEAR(PointOf(*Ui->SpellCardButtons()[0]).x, x - 154, 0.5f);
+  }
+}
+
+TEST_F(HudTest, AFallenChampionShowsTheLongerOfItsTwoWaits) {
+  using enum BattleChampionSlot::Layout;
+  Play();
+  BattleChampionSlot& slot = ChampionSlot(0);
+  EXPECT_EQ(slot.CurrentLayout(), Spawnable);
+  Battle->Kill(Battle->SpawnChampion(Mine(), kBramble, -10));
+  Step(2);
+  EXPECT_EQ(slot.CurrentLayout(), InCoolTime);
+  EXPECT_EQ(TextOf(*slot.Accessor.Portrait_CoolTimeText), "10");
+  Mine().Mana.TotalChampionMana = 250;
+  Step();
+  EXPECT_EQ(slot.CurrentLayout(), ManaLack);
+  EXPECT_EQ(TextOf(*slot.Accessor.Portrait_CoolTimeText), "15");
+}
+
+TEST_F(HudTest, AnnouncementsQueueAndWorkAgainInTheNextBattle) {
+  for (int battle = 0; battle < 2; ++battle) {
+    Play();
+    WaitUntilGone("Event");
+    Battle->Kill(*Theirs().GuardTowers[0]);
+    Battle->Kill(*Mine().GuardTowers[0]);
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("Event/Title"), Nls::Str("적 타워 파괴"));
+    Screenshot("hud_event");
+    Wait(2);
+    EXPECT_EQ(TextOf("Event/Title"), Nls::Str("타워 파괴됨"));
+    Battle->ExitGame();
+    EXPECT_FALSE(Sees("Event"));
+  }
+}
+
+TEST_F(HudTest, TheFeedShowsTheOpponentsLastSixMovesAndReusesItsEntries) {
+  Play();
+  Battle->Raise(&GameControlListener::OnSpawnChampion, Mine().Id, kBramble);
+  Battle->Raise(&GameControlListener::OnSpawnChampion, Theirs().Id, kWren);
+  OpponentCasts(kFootmen);
+  Wait(0.15f);
+  EXPECT_EQ(FeedEntries().size(), 1u);
+  EXPECT_FALSE(Sees("SpellNotice"));
+  OpponentCasts(kStarfall);
+  Battle->Raise(&GameControlListener::OnActiveSkillExecuted, Theirs().Id, Battle->SpawnChampion(Theirs(), kPyra, -2));
+  Wait(1.3f);
+  EXPECT_TRUE(Sees("SpellNotice") && Sees("PassiveSkillNotice"));
+  Screenshot("hud_feed");
+
+  for (int i = 0; i < 10; ++i) OpponentCasts(kFootmen);
+  Wait(4);
+  EXPECT_EQ(FeedEntries().size(), 6u);
+  EXPECT_EQ(FeedEntries(Inactive::Include).size(), 7u);
+  EXPECT_FALSE(Sees("SpellNotice"));
+  Wait(21);
+  EXPECT_TRUE(FeedEntries().empty());
+}
+
+TEST_F(HudTest, AReplaysFeedReportsDeathsWithOrWithoutAKiller) {
+  Options.Context.IsReplay = true;
+  Play();
+  EXPECT_FALSE(Sees("SurrenderButton"));
+  Battle->Kill(*Mine().GuardTowers[0]);
+  Battle->Kill(Battle->SpawnChampion(Theirs(), kPyra, -2), Mine().Summoner);
+  Wait(0.5f);
+  EXPECT_EQ(TextOf("AllyBattle/KillInfo"), Nls::Str("Destroy"));
+  EXPECT_FALSE(Sees("AllyBattle/KillerIcon"));
+  EXPECT_TRUE(Sees("EnemyBattle/KillerIcon"));
+  Screenshot("hud_replay_feed");
+}
+
+}  // namespace
+}  // namespace velmor

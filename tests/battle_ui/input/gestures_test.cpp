@@ -1,0 +1,363 @@
+#include "battle_ui/camera/game_camera_rule.h"
+#include "battle_ui/visuals/bodies/unit_body.h"
+#include "battle_ui/visuals/overlays/mini_status_ui.h"
+#include "core/guard.h"
+#include "core/locale/nls.h"
+#include "core/math/geometry.h"
+#include "data/rows/spell_card.h"
+#include "engine/input/input.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/model.h"
+#include "resources/settings/application_config.h"
+#include "support/battle_ui/played_field.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace velmor {
+namespace {
+
+using namespace starter;
+using EngineUtility::GetDistance;
+
+constexpr Vec2 kCancelPoint{470, 80};
+
+struct Casts : GameControlListener {
+  std::vector<std::pair<int, Vec3>> Spells;
+  int ActiveSkills = 0;
+
+  void OnSpellCardCasted(int, int spellCardId, int, bool, Vec3 position) override {
+    Spells.emplace_back(spellCardId, position);
+  }
+  void OnActiveSkillExecuted(int, UnitObject&) override { ++ActiveSkills; }
+};
+
+class GestureTest : public PlayedFieldTest {
+ protected:
+  void Begin() {
+    Play();
+    Battle->AddListener(Seen);
+  }
+
+  void Hold(const Selector& slot, Vec2 point) {
+    TouchDown(PointOf(slot));
+    TouchMove(point, 0.2f);
+    Wait(0.15f);
+  }
+
+  UnitChampion& ChargedChampion(TeamHandler& team, int unitId, Vec3 position) {
+    UnitChampion& champion = Battle->SpawnChampion(team, unitId, position.x, position.z);
+    Wait(0.1f);
+    champion.Charge.UpdateActiveCoolTimeProgress(1, false);
+    Wait(0.3f);
+    return champion;
+  }
+
+  Vec2 SkillButtonOf(const UnitObject& champion) const {
+    const Vec3 button = BodyOf(champion).ChampionStatusBar()->ActiveSkillButton->Position();
+    return CameraController::CurrentBillboardCamera()->WorldToScreenPoint(button);
+  }
+
+  bool IsRefusedWith(std::string_view key) const {
+    return Sees("CancelledAction") && TextOf("CancelledAction") == Nls::Str(key);
+  }
+
+  // Nothing of a gesture is left on the screen.
+  void ExpectAtRest() {
+    for (const char* leftover : {"IndicatorDescription", "InputArea", "ui_skill_focus", "ui_skill_single_target"})
+      EXPECT_FALSE(Sees(leftover)) << leftover;
+  }
+
+  Casts Seen;
+};
+
+// On the right, and with two taps in place of a drag.
+using Style = std::tuple<bool, bool>;
+
+class PlayStyleTest : public GestureTest, public testing::WithParamInterface<Style> {
+ protected:
+  PlayStyleTest() {
+    if (std::get<0>(GetParam())) SitOnTheRight();
+  }
+
+  void PlayAt(const Selector& slot, Vec3 position) {
+    if (!std::get<1>(GetParam())) return Drag(PointOf(slot), OnScreen(position));
+    Tap(slot);
+    Wait(0.2f);
+    TapAt(OnScreen(position));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, PlayStyleTest, testing::Combine(testing::Bool(), testing::Bool()));
+
+TEST_P(PlayStyleTest, SpawnsAChampionWhereItIsPutDown) {
+  Begin();
+  const UnitChampion& wren = ChampionSlot(1).BattleChampionCard->Champion;
+  PlayAt(ChampionSlot(1), Spot(-10, 4));
+  Step();
+  EXPECT_EQ(ChampionSlot(1).CurrentLayout(), BattleChampionSlot::Layout::Spawning);
+  StepUntil([&] { return !wren.IsDeadOrDespawned(); });
+  EXPECT_LT(GetDistance(wren.Position, Spot(-10, 4)), 0.3f);
+  Step();
+  EXPECT_EQ(ChampionSlot(1).CurrentLayout(), BattleChampionSlot::Layout::SkillUnusable);
+  EXPECT_EQ(ChampionSlot(0).CurrentLayout(), BattleChampionSlot::Layout::ManaLack);
+  ExpectAtRest();
+}
+
+TEST_P(PlayStyleTest, CastsEachKindOfSpell) {
+  Begin();
+  SkipToSecond(45);
+  Wait(0.5f);
+  const Vec3 spot = Spot(-7, -3);
+  for (const int spell : {kChainLightning, kFireball, kFlameWall, kStarfall, kFootmen}) {
+    SCOPED_TRACE(spell);
+    UnitObject& victim = Pose(Theirs(), kFootman, spot);
+    SetMana(9);
+    Seen.Spells.clear();
+    PlayAt(SpellSlot(spell), spot);
+    EXPECT_LT(Mine().Mana.TotalMana, 8000);
+    StepUntil([&] { return !Seen.Spells.empty(); });
+    EXPECT_EQ(Seen.Spells[0].first, spell);
+    EXPECT_LT(GetDistance(Seen.Spells[0].second, spot), 0.3f);
+    if (spell != kFootmen) StepUntil([&] { return victim.Hp < victim.Health.MaxHp(); });
+    Wait(5);
+    if (!victim.IsDeadOrDespawned()) victim.OnDespawn(false, 0);
+    ExpectAtRest();
+    EXPECT_EQ(CountShown("ui_skill_range") + CountShown("ui_skill_square"), 0);
+    EXPECT_TRUE(Sees(SpellSlot(spell)));
+  }
+}
+
+TEST_P(PlayStyleTest, AimsAnActiveSkillFromTheCard) {
+  Begin();
+  ChargedChampion(Mine(), kWren, Spot(-12, -5));
+  const UnitObject& behind = Pose(Theirs(), kFootman, Spot(-12, 4));
+  EXPECT_EQ(ChampionSlot(1).CurrentLayout(), BattleChampionSlot::Layout::SkillUsable);
+  PlayAt(ChampionSlot(1), behind.Position);
+  StepUntil([&] { return behind.Hp < behind.Health.MaxHp(); }, 2);
+  EXPECT_EQ(Seen.ActiveSkills, 1);
+  ExpectAtRest();
+}
+
+TEST_P(PlayStyleTest, TheMapFollowsTheFingerAndScrollsUnderACardAtTheEdge) {
+  Begin();
+  const Vec3 grabbed = Spot(-4, 0);
+  const Vec2 to = OnScreen(grabbed) - Vec2(120, 0);
+  Drag(OnScreen(grabbed), to);
+  EXPECT_NEAR(OnScreen(grabbed).x, to.x, 2);
+
+  Hold(SpellSlot(kFireball), {40, 400});
+  Wait(0.4f);
+  EXPECT_GT(OnScreen(grabbed).x, to.x + 20);
+}
+
+TEST_F(GestureTest, ACardThatIsPutBackCostsNothing) {
+  Begin();
+  Pose(Theirs(), kFootman, Spot(-7, 0));
+  const std::vector<BattleCardSlot*> slots{&ChampionSlot(0), &SpellSlot(kFireball), &SpellSlot(kChainLightning)};
+  for (BattleCardSlot* slot : slots) {
+    const Vec2 home = PointOf(*slot);
+    const auto expectPutBack = [&](const char* how) {
+      SCOPED_TRACE(how);
+      Wait(0.3f);
+      EXPECT_LT(Distance(PointOf(*slot), home), 1);
+      ExpectAtRest();
+      EXPECT_EQ(CountShown("ui_skill_range"), 0);
+    };
+    Hold(*slot, OnScreen(Spot(-7, 0)));
+    EXPECT_FALSE(Sees(*slot));
+    TouchMove(kCancelPoint, 0.1f);
+    Step();
+    EXPECT_LT(Distance(PointOf(*slot), kCancelPoint), 1);
+    TouchUp();
+    expectPutBack("in the cancel area");
+
+    Hold(*slot, OnScreen(Spot(-7, 0)));
+    TouchMove(home, 0.1f);
+    TouchUp();
+    expectPutBack("on its own slot");
+
+    Tap(*slot);
+    EXPECT_NEAR(PointOf(*slot).y, home.y + 20, 1);
+    TapAt(home);
+    expectPutBack("by a second tap");
+
+    G::Config().TwoTab = false;
+    Tap(*slot);
+    expectPutBack("without two-tap");
+    G::Config().TwoTab = true;
+  }
+  EXPECT_TRUE(Seen.Spells.empty());
+  EXPECT_TRUE(ChampionSlot(0).BattleChampionCard->IsUseable());
+}
+
+TEST_F(GestureTest, SaysWhyACardCannotBePlayed) {
+  Begin();
+  const Vec2 field = OnScreen(Spot(-7, 0));
+  Drag(PointOf(SpellSlot(kChainLightning)), field);
+  EXPECT_TRUE(IsRefusedWith("유효한 대상이 없습니다."));
+  SetMana(0);
+  Hold(SpellSlot(kFireball), field);
+  EXPECT_EQ(TextOf("ManaUis"), "0/4");
+  TouchUp();
+  EXPECT_TRUE(IsRefusedWith("마나가 부족합니다."));
+  Screenshot("hud_refusal");
+
+  Drag(PointOf(ChampionSlot(0)), field);
+  Wait(1);
+  Drag(PointOf(ChampionSlot(0)), field);
+  EXPECT_TRUE(IsRefusedWith("이미 소환된 영웅입니다."));
+  Hold(ChampionSlot(1), field);
+  EXPECT_TRUE(Sees("CoolTimeUis"));
+  Screenshot("hud_champion_drag");
+  TouchUp();
+  EXPECT_TRUE(IsRefusedWith("쿨타임이 지나지 않아서 아직 소환할 수 없습니다."));
+
+  SkipToSecond(45);
+  Wait(0.5f);
+  Drag(PointOf(SpellSlot(kStarfall)), OnScreen(Spot(-7, 8)));
+  SetMana(9);
+  Drag(PointOf(SpellSlot(kStarfall)), field);
+  EXPECT_TRUE(IsRefusedWith("쿨타임 중이어서 아직 사용할 수 없습니다."));
+}
+
+TEST_F(GestureTest, AReservedSpellIsCastWithItsManaOrComesBackWhenItsTargetDies) {
+  Begin();
+  UnitObject& target = Pose(Theirs(), kFootman, Spot(-7, 0));
+  BattleSpellCardSlot& slot = SpellSlot(kChainLightning);
+  const auto reserve = [&](Vec3 position) {
+    Hold(slot, OnScreen(position));
+    Battle->RunUntil([&, mana = Mine().Mana.TotalMana] { return Mine().Mana.TotalMana != mana; });
+    SetMana(2.6f);
+    TouchUp();
+    EXPECT_FALSE(Sees(slot));
+    EXPECT_EQ(CountShown("ui_skill_single_target"), 1);
+  };
+  reserve(target.Position);
+  Battle->Kill(target);
+  StepUntil([&] { return Sees(slot); }, 1);
+  ExpectAtRest();
+  EXPECT_TRUE(Seen.Spells.empty());
+
+  reserve(Pose(Theirs(), kFootman, Spot(-7, 5)).Position);
+  StepUntil([&] { return Seen.Spells.size() == 1; }, 2);
+}
+
+TEST_F(GestureTest, AnAreaChangesColourWithSomebodyInItAndALastingSpellLeavesAMarker) {
+  Begin();
+  Pose(Theirs(), kFootman, Spot(-5, 2));
+  const auto area = [&] { return Get("ui_skill_square").Require<Model>().Material; };
+  Hold(SpellSlot(kFlameWall), OnScreen(Spot(-11, 0)));
+  const Color plain = area().Color;
+  EXPECT_FALSE(Sees("ui_skill_focus"));
+  TouchMove(OnScreen(Spot(-5, 0)));
+  Step(2);
+  EXPECT_NE(area().Color, plain);
+  EXPECT_TRUE(Sees("ui_skill_focus"));
+  Screenshot("hud_spell_drag");
+  TouchUp();
+  Wait(2);
+  EXPECT_LT(area().Alpha, 1);
+  WaitUntilGone("ui_skill_square", 4);
+
+  Visuals->ShowSpellCasting(Theirs(), kFireball, Spot(-8, 0), {});
+  WaitFor("ui_skill_range_enemy");
+  WaitUntilGone("ui_skill_range_enemy", 2.2f);
+}
+
+TEST_F(GestureTest, OnlyTheOwnChampionsButtonPicksUpASkill) {
+  Begin();
+  UnitChampion& wren = ChargedChampion(Mine(), kWren, Spot(-12, -5));
+  Pose(Theirs(), kFootman, Spot(-7, 1));
+  TouchDown(SkillButtonOf(wren));
+  TouchMove(OnScreen(Spot(-7, 1)), 0.2f);
+  Wait(0.2f);
+  Screenshot("hud_skill_aim");
+  Battle->ApplyCrowdControl(wren, "Stun", 1);
+  Step(3);
+  EXPECT_TRUE(Sees("CoolTimeUis"));
+  TouchUp();
+  EXPECT_TRUE(IsRefusedWith("방해 효과로 인해 사용할 수 없습니다."));
+
+  Wait(1.2f);
+  Drag(SkillButtonOf(wren), OnScreen(Spot(-7, 1)));
+  StepUntil([&] { return Seen.ActiveSkills == 1; }, 1);
+}
+
+TEST_F(GestureTest, ASingleTargetSkillReleasedOnNobodyIsPutBack) {
+  MyTeamData().ChampionCardInfos = {{110005, 1}};
+  Begin();
+  EXPECT_TRUE(ChampionSlot(2).IsLocked());
+  ChargedChampion(Mine(), kNyx, Spot(-12, -5));
+  Drag(PointOf(ChampionSlot(0)), OnScreen(Spot(-8, 0)));
+  ExpectAtRest();
+  Wait(1);
+  EXPECT_EQ(Seen.ActiveSkills, 0);
+
+  const UnitObject& nyx = ChampionSlot(0).BattleChampionCard->Champion;
+  const UnitObject& victim = Pose(Theirs(), kFootman, nyx.Position + Vec3(1, 0, 4));
+  Drag(PointOf(ChampionSlot(0)), OnScreen(victim.Position));
+  StepUntil([&] { return Seen.ActiveSkills == 1; }, 1);
+}
+
+TEST_F(GestureTest, NothingIsPlayedThroughALockADialogAPauseOrALostPointer) {
+  Begin();
+  BattleSpellCardSlot& slot = SpellSlot(kFireball);
+  const Vec2 home = PointOf(slot);
+  const Vec2 field = OnScreen(Spot(-7, 0));
+  slot.Lock();
+  Drag(home, field);
+  slot.Unlock();
+
+  const UiDialogHandle box = G::UiManager().ShowMessageBox(MessageCaption::Buy, "?", QuestionType::YesNo);
+  Wait(0.5f);
+  Drag(home, {1200, 400});
+  box.Dialog()->Hide();
+  Wait(0.5f);
+  EXPECT_EQ(OnScreen(Spot(-7, 0)), field);
+
+  Hold(slot, field);
+  G::Input().PointerCancel();
+  Step(3);
+  TapAt(kCancelPoint);
+
+  Hold(slot, field);
+  Battle->Raise(&GameControlListener::OnGamePaused, Theirs().Id, 0);
+  Step();
+  ExpectAtRest();
+  TouchUp();
+  Battle->Raise(&GameControlListener::OnGameResumed);
+  Wait(1);
+  EXPECT_TRUE(Seen.Spells.empty());
+
+  Hold(slot, field);
+  EXPECT_TRUE(Sees("ui_skill_range"));
+  Battle->ExitGame();
+  ExpectAtRest();
+  EXPECT_FALSE(Sees("ui_skill_range"));
+}
+
+TEST_F(GestureTest, TheTrackerJoinsOnePressToTheNext) {
+  Node& tracker = Hud->GetNode().At("InputTracker");
+  tracker.SetActive(true);
+  TapAt({100, 300});
+  TapAt({100, 500});
+  const Node& presses = tracker.At("Presses");
+  ASSERT_EQ(presses.ChildCount(), 3);
+  EXPECT_EQ(PointOf(presses.Child(2)), Vec2(100, 400));
+  EXPECT_EQ(presses.Child(2).Size(), Vec2(200, 20));
+}
+
+TEST_F(GestureTest, AFlickGlidesOnWhenSlidingIsOn) {
+  const ScopeExit restore([rule = GameCameraRule::Data] { GameCameraRule::Data = rule; });
+  GameCameraRule::Data.UseSlidingGesture = true;
+  Begin();
+  TouchDown({800, 400});
+  Step(10);
+  G::Input().PointerUp({700, 400});
+  Step(2);
+  const float before = OnScreen({}).x;
+  Wait(0.3f);
+  EXPECT_LT(OnScreen({}).x, before - 20);
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "battle/skills/descriptions/skill_description.h"
+#include "battle_ui/input/input_controller.h"
+#include "battle_ui/input/skill_aiming.h"
+#include "engine/input/input.h"
+#include "support/core/near.h"
+
+namespace velmor {
+namespace {
+
+// Writes each call as its kind and the number of its finger.
+struct RecordingController : InputController {
+  std::string Calls;
+
+  void Record(char kind, Vec2 position) { Calls += kind + std::to_string(ToInt(position.x)) + ' '; }
+  void OnInputPressed(Vec2 position) override { Record('v', position); }
+  void OnInputPressing(Vec2 position) override { Record('-', position); }
+  void OnInputReleased(Vec2 position) override { Record('^', position); }
+};
+
+TEST(InputController, ASecondFingerPressesOrLiftsOnlyTogetherWithTheFirst) {
+  using enum TouchPhase;
+  const std::vector<std::pair<std::vector<TouchPhase>, std::string>> cases{
+      {{}, ""},
+      {{Canceled}, "-1 "},
+      {{Moved, Began}, "-1 -2 "},
+      {{Began, Began, Began}, "v1 v2 "},
+      {{Stationary, Ended}, "-1 "},
+      {{Ended, Moved}, "^1 -2 "},
+  };
+  for (const auto& [phases, calls] : cases) {
+    std::vector<Touch> touches;
+    for (const TouchPhase phase : phases) touches.push_back({.Position = {touches.size() + 1, 0}, .Phase = phase});
+    RecordingController controller;
+    controller.UserInputAreaTopRight = {2, 0};
+    controller.UpdateInput(touches);
+    EXPECT_EQ(controller.Calls, calls);
+  }
+}
+
+TEST(SkillAiming, TheAngleLimitKeepsTheAimOnTheFingersSideForEitherTeam) {
+  SkillDescription skill;
+  skill.TargetingSpecForTrigger->Range->SphereAngle = 120;
+  skill.TargetingSpecForSkillEffect->Range->SphereAngle = 30;
+  for (const float forward : {1.0f, -1.0f}) {
+    for (const float side : {1.0f, -1.0f}) {
+      const auto limit = [&](Vec3 to) { return GetLimitedInputPositionToAngle(skill, {}, to, {forward, 0, 0}); };
+      EXPECT_THAT(limit({4 * forward, 0, side}), Near(4 * forward, 0, side));
+      EXPECT_THAT(limit({0, 0, std::sqrt(2.0f) * side}), Near(forward, 0, side));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmor
