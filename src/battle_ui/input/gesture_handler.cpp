@@ -35,10 +35,17 @@ Task GestureHandler::ProcessGlide(Vec3 velocity) {
 
 bool GestureHandler::OnChampionCardGesture(const Gesture& gesture, BattleChampionSlot& slot) {
   switch (gesture.Type) {
-    case GestureType::Click: break;
-    case GestureType::Pressed: Ui.OnChampionCardPressed(slot, gesture.Finger); break;
-    case GestureType::Pressing: Ui.OnChampionCardPressing(slot, gesture.Finger); break;
-    case GestureType::PressingInCancelArea: Ui.OnChampionCardPressingInCancelArea(slot, gesture.Finger); break;
+    case GestureType::Click:
+      break;
+    case GestureType::Pressed:
+      Ui.OnChampionCardPressed(slot, gesture.Finger);
+      break;
+    case GestureType::Pressing:
+      Ui.OnChampionCardPressing(slot, gesture.Finger);
+      break;
+    case GestureType::PressingInCancelArea:
+      Ui.OnChampionCardPressingInCancelArea(slot, gesture.Finger);
+      break;
     case GestureType::Release:
       Ui.OnChampionCardReleased(slot);
       return gesture.Position && Battle.PlayChampionCard(*slot.BattleChampionCard, *gesture.Position);
@@ -48,10 +55,17 @@ bool GestureHandler::OnChampionCardGesture(const Gesture& gesture, BattleChampio
 
 bool GestureHandler::OnSpellCardGesture(const Gesture& gesture, BattleSpellCardSlot& slot) {
   switch (gesture.Type) {
-    case GestureType::Click: break;
-    case GestureType::Pressed: Ui.OnSpellCardPressed(slot, gesture.Finger); break;
-    case GestureType::Pressing: Ui.OnSpellCardPressing(slot, gesture.Finger); break;
-    case GestureType::PressingInCancelArea: Ui.OnSpellCardPressingInCancelArea(slot, gesture.Finger); break;
+    case GestureType::Click:
+      break;
+    case GestureType::Pressed:
+      Ui.OnSpellCardPressed(slot, gesture.Finger);
+      break;
+    case GestureType::Pressing:
+      Ui.OnSpellCardPressing(slot, gesture.Finger);
+      break;
+    case GestureType::PressingInCancelArea:
+      Ui.OnSpellCardPressingInCancelArea(slot, gesture.Finger);
+      break;
     case GestureType::Release:
       Ui.OnSpellCardReleased(slot);
       return gesture.Position && Battle.PlaySpellCard(*slot.BattleSpellCard, *gesture.Position, gesture.Target) !=
@@ -63,10 +77,17 @@ bool GestureHandler::OnSpellCardGesture(const Gesture& gesture, BattleSpellCardS
 bool GestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor,
                                                   BattleChampionSlot* slot) {
   switch (gesture.Type) {
-    case GestureType::Click: break;
-    case GestureType::Pressed: Ui.OnActiveSkillPressed(actor, slot, gesture.Finger); break;
-    case GestureType::Pressing: Ui.OnActiveSkillPressing(actor, gesture.Finger); break;
-    case GestureType::PressingInCancelArea: Ui.OnActiveSkillPressingInCancelArea(actor, gesture.Finger); break;
+    case GestureType::Click:
+      break;
+    case GestureType::Pressed:
+      Ui.OnActiveSkillPressed(actor, slot, gesture.Finger);
+      break;
+    case GestureType::Pressing:
+      Ui.OnActiveSkillPressing(actor, gesture.Finger);
+      break;
+    case GestureType::PressingInCancelArea:
+      Ui.OnActiveSkillPressingInCancelArea(actor, gesture.Finger);
+      break;
     case GestureType::Release:
       Ui.OnActiveSkillReleased(actor, slot);
       return Battle.PlayActiveSkill(actor, gesture.Position, gesture.Target);

@@ -350,10 +350,9 @@ TEST_F(GestureTest, AFlickGlidesOnWhenSlidingIsOn) {
   const ScopeExit restore([rule = GameCameraRule::Data] { GameCameraRule::Data = rule; });
   GameCameraRule::Data.UseSlidingGesture = true;
   Begin();
-  TouchDown({800, 400});
+  Touches->UpdateInput(std::array{Touch{.Position = {800, 400}}});
   Step(10);
-  G::Input().PointerUp({700, 400});
-  Step(2);
+  Touches->UpdateInput(std::array{Touch{.Position = {700, 400}, .Phase = TouchPhase::Ended}});
   const float before = OnScreen({}).x;
   Wait(0.3f);
   EXPECT_LT(OnScreen({}).x, before - 20);

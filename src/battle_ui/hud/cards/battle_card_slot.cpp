@@ -68,8 +68,9 @@ void BattleCardSlot::OnButtonPressed() {
 
 void BattleCardSlot::OnButtonPressing() {
   if (_isShrinking) return;
-  Animate(Tweens::Scale(GetNode(), kShrunkScale, HandDealer::kSpellCardHideDuation)
-              .OnComplete(this, [this] { SetActive(false); }));
+  Animate(Tweens::Scale(GetNode(), kShrunkScale, HandDealer::kSpellCardHideDuation).OnComplete(this, [this] {
+    SetActive(false);
+  }));
   _isShrinking = true;
 }
 

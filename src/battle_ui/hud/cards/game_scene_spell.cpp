@@ -91,7 +91,8 @@ void GameSceneSpell::OnDealLanded(int index) {
 }
 
 void GameSceneSpell::OnFrame() {
-  if (_team && _dealer) Accessor.NextSpell_NextBattleSpellCardSlot->ShowCoolTime(_dealer->NextCardCoolTimer.RemainTime());
+  if (_team && _dealer)
+    Accessor.NextSpell_NextBattleSpellCardSlot->ShowCoolTime(_dealer->NextCardCoolTimer.RemainTime());
 }
 
 void GameSceneSpell::OnShow(float duration) {

@@ -82,7 +82,8 @@ void IndicatorDescription::OnUpdateManaUis() {
   Accessor.ManaUis->SetActive(isShort);
   if (!isShort) return;
   Accessor.ManaUis_Text->Text = fmt::format("{}/{}", have, card->ManaCost());
-  Accessor.ManaUis_Text->Color = card->IsManaNotEnoughToReserve() ? G::Theme().GetColor("danger") : _normalManaTextColor;
+  Accessor.ManaUis_Text->Color =
+      card->IsManaNotEnoughToReserve() ? G::Theme().GetColor("danger") : _normalManaTextColor;
 }
 
 void IndicatorDescription::OnAfterFrame() {

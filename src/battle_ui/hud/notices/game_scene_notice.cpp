@@ -72,7 +72,8 @@ void GameSceneNotice::OnPlayTimeEachSecond(int playTimeSeconds) {
   const int remainSeconds = _battle->Context.GameTimeOutSeconds - playTimeSeconds;
   if (remainSeconds < 0 || !GameRule::IsTimeOverCheck()) return;
   if (remainSeconds == Constant::Time::RemainTimeWarningLevelFirst) {
-    Accessor.Event->Enqueue(EventNoticeType::RemainTime, fmt::format("{} {}", remainSeconds, Nls::Str("초 후 전투 종료")),
+    Accessor.Event->Enqueue(EventNoticeType::RemainTime,
+                            fmt::format("{} {}", remainSeconds, Nls::Str("초 후 전투 종료")),
                             Nls::Str("종료시 타워가 많은 가디언 승리"), EventNoticeTitleColorType::Normal);
   }
   if (remainSeconds <= Constant::Time::RemainTimeWarningLevelThird) ShowCountDown(remainSeconds);
@@ -106,8 +107,10 @@ void GameSceneNotice::OnNoticeAboutCancelledAction(std::string_view text) {
   notice.SetActive(true);
   notice.SetLocalPositionY(0);
   _cancelledActionMove.Kill();
-  _cancelledActionMove = Tweens::LocalMoveY(notice, kCancelledActionRise, kCancelledActionSeconds)
-                             .OnComplete(&notice, [&notice] { notice.SetActive(false); });
+  _cancelledActionMove =
+      Tweens::LocalMoveY(notice, kCancelledActionRise, kCancelledActionSeconds).OnComplete(&notice, [&notice] {
+        notice.SetActive(false);
+      });
 }
 
 void GameSceneNotice::OnShowAllyGuardianHitEffect(UnitObject& unit) {

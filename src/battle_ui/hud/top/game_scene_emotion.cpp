@@ -21,11 +21,16 @@ constexpr float kRestSeconds = 3;
 
 std::string ToLongString(EmotionType emotionType, const SummonerCard& summoner) {
   switch (emotionType) {
-    case EmotionType::Greet: return summoner.EmotionGreet;
-    case EmotionType::Thanks: return summoner.EmotionThanks;
-    case EmotionType::Compliment: return summoner.EmotionCompliment;
-    case EmotionType::Admire: return summoner.EmotionAdmire;
-    case EmotionType::Threat: return summoner.EmotionThreat;
+    case EmotionType::Greet:
+      return summoner.EmotionGreet;
+    case EmotionType::Thanks:
+      return summoner.EmotionThanks;
+    case EmotionType::Compliment:
+      return summoner.EmotionCompliment;
+    case EmotionType::Admire:
+      return summoner.EmotionAdmire;
+    case EmotionType::Threat:
+      return summoner.EmotionThreat;
   }
   return {};
 }
@@ -68,7 +73,8 @@ void GameSceneEmotion::ShowEmotionSlots() {
 void GameSceneEmotion::HideEmotionSlots() {
   _tweens.Clear();
   for (Node* slot : _buttons)
-    _tweens.Register(Tweens::AnchoredMoveY(*slot, 0, kFoldSeconds).OnComplete(slot, [slot] { slot->SetActive(false); }));
+    _tweens.Register(
+        Tweens::AnchoredMoveY(*slot, 0, kFoldSeconds).OnComplete(slot, [slot] { slot->SetActive(false); }));
   _isButtonsDisplayed = false;
 }
 

@@ -1,12 +1,11 @@
 #include "battle_ui/hud/top/top_bar_side.h"
 
-#include <fmt/format.h>
-
 #include "battle_ui/visuals/overlays/hp_slider.h"
 #include "engine/animation/tweens.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "protocol/room/battle_records.h"
+#include "ui/display/emblems.h"
 #include "ui/display/images.h"
 
 namespace velmor {
@@ -25,17 +24,12 @@ constexpr float kSpeechStepSeconds = 0.1f;
 void TopBarSide::OnBuilt() { _hpColor = Accessor.Hp_HpBar->Color; }
 
 void TopBarSide::Init(const PlayerTeamData& teamData, float maxHp) {
-  using enum ResourceCategoryType;
   Accessor.Nickname->Text = teamData.Nickname;
   Accessor.GuildName->Text = teamData.GuildName;
   Accessor.Rating_Text->Text = std::to_string(teamData.TierRating);
-  // Bots and tutorial sides may have none of these.
-  Accessor.Flag->SetActive(teamData.LocaleCode != LocaleCode{});
-  if (teamData.LocaleCode != LocaleCode{})
-    LoadSprite(*Accessor.Flag, IconNationalFlag, std::string(GuildLocaleCodeHelper::ToLocaleName(teamData.LocaleCode)));
-  if (teamData.PlayerIconId > 0)
-    LoadOtherPlayerIconAsync(*Accessor.PlayerIcon, teamData.PlayerIconId, teamData.FacebookUserId);
-  if (teamData.TierLevel > 0) LoadSprite(*Accessor.Rating_Icon, IconTier, fmt::format("Tier_{:02}", teamData.TierLevel));
+  LoadFlagAsync(*Accessor.Flag, teamData.LocaleCode);
+  LoadTierIconAsync(*Accessor.Rating_Icon, teamData.TierLevel);
+  LoadOtherPlayerIconAsync(*Accessor.PlayerIcon, teamData.PlayerIconId, teamData.FacebookUserId);
 
   _hp = maxHp;
   SetMaxHp(maxHp);

@@ -39,7 +39,8 @@ void CastingIndicators::OnUpdate() {
     if (!kept.Target) continue;
     for (Indicator& indicator : kept.Indicators) indicator.MoveTo(kept.Target->Position);
   }
-  std::erase_if(_kept, [](const auto& entry) { return entry.second.Target && entry.second.Target->IsDeadOrDespawned(); });
+  std::erase_if(_kept,
+                [](const auto& entry) { return entry.second.Target && entry.second.Target->IsDeadOrDespawned(); });
 }
 
 void CastingIndicators::OnSpellCasting(const TeamHandler& team, int spellCardId, Vec3 position,

@@ -91,7 +91,8 @@ bool Indicator::SetMaterial(std::string_view name) {
 
 void Indicator::ReleaseAfter(float seconds) {
   const PooledRef instance = std::exchange(_instance, {});
-  if (instance) instance->GetOrAddComponent<CallBackTimer>().StartTimer(seconds, [instance](Node&) { instance.Despawn(); });
+  if (instance)
+    instance->GetOrAddComponent<CallBackTimer>().StartTimer(seconds, [instance](Node&) { instance.Despawn(); });
 }
 
 }  // namespace velmor

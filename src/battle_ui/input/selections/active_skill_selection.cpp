@@ -79,7 +79,8 @@ class ActiveSkillSelection final : public Selection {
 
 std::shared_ptr<Selection> SelectActiveSkill(GamePlayInputController& input, UnitChampion& champion,
                                              BattleChampionSlot* slot) {
-  if (IsValidSkill(champion.Skills->ActiveDesc.get())) return std::make_shared<ActiveSkillSelection>(input, champion, slot);
+  if (IsValidSkill(champion.Skills->ActiveDesc.get()))
+    return std::make_shared<ActiveSkillSelection>(input, champion, slot);
   kLog.GameErrorFormat("OnInputChampionPressed", "invalid activeSkill ", "ActorTableId={}", champion.TableId);
   return nullptr;
 }

@@ -24,9 +24,7 @@ class ChampionCardSelection final : public Selection {
  public:
   ChampionCardSelection(GamePlayInputController& input, BattleChampionSlot& slot,
                         std::shared_ptr<const SkillDescription> spawnSkill)
-      : Selection(input, &slot, std::move(spawnSkill)),
-        _slot(slot),
-        _card(*slot.BattleChampionCard) {}
+      : Selection(input, &slot, std::move(spawnSkill)), _slot(slot), _card(*slot.BattleChampionCard) {}
 
  private:
   bool IsAllowed() const override { return !_input.IsSpawnChampionDisabled; }
