@@ -1,6 +1,7 @@
 // Plays the game for a long time without a window, and fails at anything that should never happen.
 //
 //   velmor-soak battles --seed 1 --count 1000
+//   velmor-soak monkey --seed 1 --frames 100000 [--online] [--new-player]
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,8 @@
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
 #include "support/battle/starter_battles.h"
+#include "support/launcher/monkey.h"
+#include "support/launcher/online_game_test.h"
 
 namespace velmor {
 namespace {
@@ -78,21 +81,50 @@ bool SoakBattles(int firstSeed, int count) {
   return failures == 0;
 }
 
+template <class Fixture>
+struct Standalone : Fixture {
+  ~Standalone() override { this->TearDown(); }
+  void TestBody() override {}
+};
+
+bool SoakMenus(int seed, int frames, bool isOnline, bool isNewPlayer) {
+  const SavedPlayer player{.TutorialCompleted = !isNewPlayer, .Rich = !isNewPlayer && seed % 2 == 0};
+  if (isOnline) {
+    Standalone<OnlineGameTest> game;
+    game.StartOnline(player);
+    Monkey(game, seed).Play(frames);
+  } else {
+    Standalone<GameTest> game;
+    game.StartOffline(player);
+    Monkey(game, seed).Play(frames);
+  }
+  return true;
+}
+
 }  // namespace
 }  // namespace velmor
 
 int main(int argc, char** argv) {
   int seed = 1;
   int count = 100;
+  int frames = 100'000;
+  bool isOnline = false;
+  bool isNewPlayer = false;
   CLI::App app("Plays Velmor without a window.");
   CLI::App* battles = app.require_subcommand(1)->add_subcommand("battles", "Bot against bot on the game's content");
   battles->add_option("--seed", seed, "The first battle's seed; the others count on from it");
   battles->add_option("--count", count, "How many battles")->check(CLI::PositiveNumber);
+  CLI::App* monkey = app.add_subcommand("monkey", "Random input through the whole client");
+  monkey->add_option("--seed", seed, "An even one starts with every card and plenty of gold");
+  monkey->add_option("--frames", frames, "How long to play")->check(CLI::PositiveNumber);
+  monkey->add_flag("--online", isOnline, "Against the test server");
+  monkey->add_flag("--new-player", isNewPlayer, "With the tutorial ahead");
   CLI11_PARSE(app, argc, argv);
 
   velmor::Console::SetEcho(false);
   try {
-    return velmor::SoakBattles(seed, count) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool isClean = *battles ? velmor::SoakBattles(seed, count) : velmor::SoakMenus(seed, frames, isOnline, isNewPlayer);
+    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -49,7 +49,8 @@ TEST_F(CardDialogsTest, TheButtonsFollowWhatThePlayerHas) {
   ChangeUser([](TrackableUserContext& uc) {
     for (const int id : {kBramble, kWren}) uc.ChampionCards.Set(id, UserChampionCard{{1, 50}});
   });
-  WaitFor("Hp/UpgradeValue");
+  Step();
+  EXPECT_TRUE(Sees("Hp/UpgradeValue"));
   Screenshot("champion_status");
   WaitAndTap("UpgradeButton");
   WaitFor("MessageBoxDialog");

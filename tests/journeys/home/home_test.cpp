@@ -61,6 +61,7 @@ TEST_F(HomeTest, TheCampaignOpensAGroupAndGoesBackStepByStep) {
   StartOffline();
   WaitAndTap("CampaignButton");
   WaitFor("CampaignGroupSlot");
+  Wait(1);
   Screenshot("campaign_groups");
   WaitAndTap("CampaignGroupSlot/Lock");
   ExpectToast("티어 등급이 충분하지 않습니다.");
