@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
 
   velmor::Console::SetEcho(false);
   try {
-    const bool isClean = *battles ? velmor::SoakBattles(seed, count) : velmor::SoakMenus(seed, frames, isOnline, isNewPlayer);
+    const bool isClean =
+        *battles ? velmor::SoakBattles(seed, count) : velmor::SoakMenus(seed, frames, isOnline, isNewPlayer);
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

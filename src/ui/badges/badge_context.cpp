@@ -223,7 +223,7 @@ void BadgeContext::UpdateNewGuildRequestCount() {
     return OnRefreshBadgeOnSocialMenu();
   }
   const PageNavigator* navigator = G::ActivePageNavigator();
-  if (!navigator || navigator->CurrentPageName() == "MainScene_Social") return;
+  if (!navigator || navigator->CurrentPageName() == "Social") return;
 
   const TrackableGuildContext& gc = G::Gc();
   const DateTime seen = _lastCheckedGuildRequestTime;

@@ -52,7 +52,8 @@ void Monkey::Move() {
     point = _game.PointOf(*control);
   }
   const bool drags = roll % 4 == 0;
-  Note(fmt::format("{} {}", drags ? "drag" : "tap", control ? control->Path() : fmt::format("{} {}", point.x, point.y)));
+  Note(
+      fmt::format("{} {}", drags ? "drag" : "tap", control ? control->Path() : fmt::format("{} {}", point.x, point.y)));
   drags ? _game.Drag(point, AnyPoint()) : _game.TapAt(point);
 }
 
