@@ -1,0 +1,38 @@
+// Selects one card of a scrolling grid: lights it, brings it to the middle and hangs the card menu under it. Scrolling
+// by hand lets it go again. It goes on the node of the scroll view.
+#pragma once
+
+#include "engine/canvas/controls/scroll_view.h"
+#include "screens/deck/card_menus.h"
+#include "ui/cards/collection_card_slot.h"
+
+namespace velmor {
+
+class CardSelection : public Component {
+ public:
+  VELMOR_COMPONENT(CardSelection, Component, ScrollView, MenuOffset)
+
+  Ref<velmor::ScrollView> ScrollView;
+  // The menu's middle is one card's height below the card's, less this.
+  float MenuOffset = 12;
+
+  void Select(CollectionCardSlot& slot, const CardMenus::Argument& argument, CardMenus::Action onAction);
+  void ReleaseSelection();
+  // Null when there is none.
+  const CollectionCardSlot* Selected() const { return _selected.Get(); }
+
+  void CenterToItem(const Node& item);
+  bool IsCentering() const { return _scrollTween.IsPlaying(); }
+  void ScrollToTop();
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override;
+  void OnCardSlotScroll();
+
+  Ref<CollectionCardSlot> _selected;
+  Ref<CardMenus> _cardMenus;
+  Tween _scrollTween;
+};
+
+}  // namespace velmor
