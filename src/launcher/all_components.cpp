@@ -5,6 +5,8 @@
 #include "battle_ui/visuals/visual_components.h"
 #include "platform/platform_services.h"
 #include "screens/cards/card_dialog_components.h"
+#include "screens/collection/collection_components.h"
+#include "screens/deck/deck_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "ui/ui_components.h"
@@ -16,6 +18,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterBattleVisualComponents(registry);
   RegisterCardDialogComponents(registry);
   RegisterHudComponents(registry);
+  RegisterCollectionComponents(registry);
+  RegisterDeckComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);

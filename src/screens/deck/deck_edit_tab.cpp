@@ -112,11 +112,9 @@ void DeckEditTab::PlaceCard(int index) {
   if (const auto refusal = Refusal(index, cardId)) return G::UiManager().ShowSimpleMessageBox(*refusal);
 
   ShowPlace(index, cardId);
-  std::vector<int> cardIds;
-  for (const Ref<DeckPlaceSlot>& place : Accessor.DeckSlotUis_Slots) {
-    place->StopShaking();
-    cardIds.push_back(place->CardId());
-  }
+  for (const Ref<DeckPlaceSlot>& place : Accessor.DeckSlotUis_Slots) place->StopShaking();
+  std::vector<int> cardIds = CardsInDeck();
+  cardIds.at(index) = cardId;
   UserTeam team = Team();
   PutCardsInto(team, cardIds);
   _deck->Change(std::move(team));

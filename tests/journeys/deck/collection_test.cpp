@@ -33,6 +33,9 @@ TEST_F(CollectionTest, ListsEveryCardByCategoryAndFollowsWhatIsFound) {
   EXPECT_TRUE(Sees(Selector("RedBg").In(Get("CategoryToggleGroup").Child(2))));
   EXPECT_TRUE(Sees("SpellTab/RedBg"));
   Screenshot("collection_new_spell");
+  Choose(Card(120205));
+  EXPECT_FALSE(Sees("SpellTab/RedBg"));
+  Choose("CloseButton");
 
   Choose("RuneTab");
   EXPECT_EQ(Listed().front(), kEpicSummonerRune);

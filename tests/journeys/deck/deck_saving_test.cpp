@@ -58,6 +58,7 @@ TEST_F(OnlineDeckTest, SendsOnlyWhatChangedAsEachTabIsLeft) {
   EXPECT_EQ(stored.SpellCardId1, kBoneRabble);
   EXPECT_EQ(stored.SpellCardId2, kBallista);
   EXPECT_EQ(stored.RuneId0, kEpicSummonerRune);
+  EXPECT_GT(stored.RuneId6, 0) << "a place that is still locked keeps its rune";
   EXPECT_EQ(Deck().GetRunes(), stored.GetRunes());
 }
 

@@ -83,6 +83,22 @@ TEST_F(DeckTest, SortsSelectsAndSwapsChampions) {
   EXPECT_THAT(TextOf("DeckSlotUis/Info"), EndsWith("+2.0"));
 }
 
+TEST_F(DeckTest, ACardIsUsedFromItsDialogUnlessThePlayerLacksIt) {
+  StartOffline({.Edit = [](auto& uc) { SetChampion(uc, kLumi, 1); }});
+  OpenDeckTab("ChampionTab");
+  Choose(Card(kNyx));
+  WaitFor("ChampionCardInfoDialog");
+  EXPECT_FALSE(Sees("UseButton"));
+  Choose("CloseButton");
+
+  Choose(Card(kLumi));
+  Choose("CardMenus/InfoButton");
+  Choose("ChampionCardInfoDialog/UseButton");
+  WaitFor("CandidateUis");
+  Tap(Place(1));
+  EXPECT_EQ(Deck().ChampionCardId1, kLumi);
+}
+
 TEST_F(DeckTest, AnEmptyChampionPlaceCountsNothingAndCanBeFilled) {
   StartOffline({.Edit = [](auto& uc) {
     UserTeam team = UserExtensions::GetMainTeam(uc);
