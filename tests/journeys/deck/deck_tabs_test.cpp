@@ -51,23 +51,24 @@ TEST_F(DeckTest, ANewSummonerIsOfferedAndBringsItsOwnDeck) {
 
 TEST_F(DeckTest, SortsSelectsAndSwapsChampions) {
   StartOffline({.Edit = [](auto& uc) {
-    for (const auto [id, level] : {std::pair{kBramble, 3}, {kWren, 4}, {kPyra, 5}, {kLumi, 2}}) SetChampion(uc, id, level);
-    SetChampion(uc, kNyx, 1, 500);
+    for (const auto [id, level] : {std::pair{kBramble, 3}, {kWren, 4}, {kPyra, 5}, {kLumi, 1}}) SetChampion(uc, id, level);
+    SetChampion(uc, kNyx, 2, 500);
     uc.ChampionCards.Remove(kGruff);
   }});
   OpenDeckTab("ChampionTab");
   EXPECT_THAT(TextOf("DeckSlotUis/Info"), EndsWith("+3.0"));
   EXPECT_THAT(TextOf("CollectionCount"), EndsWith("5 / 6"));
-  EXPECT_THAT(Listed(), ElementsAre(kNyx, kLumi, kGruff));
+  EXPECT_THAT(Listed(), ElementsAre(kLumi, kNyx, kGruff));
   Screenshot("deck_champions");
   Choose("SortingButton");
   Choose("SortingButton");
-  EXPECT_THAT(Listed(), ElementsAre(kLumi, kNyx, kGruff));
+  EXPECT_THAT(Listed(), ElementsAre(kNyx, kLumi, kGruff));
 
   Choose(Card(kNyx));
   EXPECT_TRUE(CanReach("CardMenus/UpgradeButton"));
   Screenshot("deck_champion_menu");
-  ChangeUser([](auto& uc) { SetChampion(uc, kNyx, 2); });
+  ChangeUser([](auto& uc) { SetChampion(uc, kNyx, 3); });
+  Step();
   EXPECT_FALSE(Sees("CardMenus/UpgradeButton"));
   EXPECT_TRUE(CanReach("CardMenus/InfoButton"));
   Choose(Card(kNyx));
@@ -80,7 +81,7 @@ TEST_F(DeckTest, SortsSelectsAndSwapsChampions) {
   Swap(kLumi, 2);
   EXPECT_THAT(Deck().GetChampionCards(), ElementsAre(kBramble, kWren, kLumi));
   EXPECT_THAT(Listed(), ElementsAre(kPyra, kNyx, kGruff));
-  EXPECT_THAT(TextOf("DeckSlotUis/Info"), EndsWith("+2.0"));
+  EXPECT_THAT(TextOf("DeckSlotUis/Info"), EndsWith("+1.7"));
 }
 
 TEST_F(DeckTest, ACardIsUsedFromItsDialogUnlessThePlayerLacksIt) {
