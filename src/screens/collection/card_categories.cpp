@@ -93,7 +93,8 @@ void CardCategoryBar::BuildButtons() {
 void CardCategoryBar::RefreshBadge() {
   for (size_t i = 0; i < _categories.size(); ++i) {
     const CardCategory& category = _categories[i];
-    Buttons[i]->RefreshBadge(category.CountNewCards(), BadgeContext::GetUpgradableCardCountGroupByCardType(category.Type));
+    Buttons[i]->RefreshBadge(category.CountNewCards(),
+                             BadgeContext::GetUpgradableCardCountGroupByCardType(category.Type));
   }
 }
 

@@ -15,10 +15,14 @@ namespace velmor {
 
 bool OwnsCard(CardType type, int cardId) {
   switch (type) {
-    case CardType::Summoner: return UserExtensions::HasSummonerCard(G::Uc(), cardId);
-    case CardType::Champion: return UserExtensions::HasChampionCard(G::Uc(), cardId);
-    case CardType::Spell: return UserExtensions::HasSpellCard(G::Uc(), cardId);
-    case CardType::Rune: return UserExtensions::HasRune(G::Uc(), cardId);
+    case CardType::Summoner:
+      return UserExtensions::HasSummonerCard(G::Uc(), cardId);
+    case CardType::Champion:
+      return UserExtensions::HasChampionCard(G::Uc(), cardId);
+    case CardType::Spell:
+      return UserExtensions::HasSpellCard(G::Uc(), cardId);
+    case CardType::Rune:
+      return UserExtensions::HasRune(G::Uc(), cardId);
   }
   return false;
 }

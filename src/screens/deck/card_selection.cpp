@@ -59,7 +59,8 @@ void CardSelection::OnDisable() {
 }
 
 void CardSelection::OnCardSlotScroll() {
-  if (ScrollView->Velocity != Vec2(0) && !IsCentering() && !TutorialHelper::IsDoingPreGametutorial()) ReleaseSelection();
+  if (ScrollView->Velocity != Vec2(0) && !IsCentering() && !TutorialHelper::IsDoingPreGametutorial())
+    ReleaseSelection();
 }
 
 }  // namespace velmor

@@ -18,7 +18,8 @@ constexpr float kPlaceFadeSeconds = 0.3f;
 
 void DeckEditTab::OnCreate() {
   Accessor.CardSlots->Clicked.Add(this, &DeckEditTab::OnCardSlotClick);
-  for (int i = 0; i < std::ssize(Accessor.DeckSlotUis_Slots); ++i) Place(i).BindOnClick(this, &DeckEditTab::OnPlaceClick, i);
+  for (int i = 0; i < std::ssize(Accessor.DeckSlotUis_Slots); ++i)
+    Place(i).BindOnClick(this, &DeckEditTab::OnPlaceClick, i);
 }
 
 void DeckEditTab::OnPageShow(const std::any& parameter) {
@@ -48,7 +49,9 @@ void DeckEditTab::RefreshList() {
   RefreshCount();
 }
 
-void DeckEditTab::RefreshCount() { Accessor.ListHeaderUis_CollectionCount->Text = MakeFoundText(_cardType, SortedCards()); }
+void DeckEditTab::RefreshCount() {
+  Accessor.ListHeaderUis_CollectionCount->Text = MakeFoundText(_cardType, SortedCards());
+}
 
 void DeckEditTab::RefreshSummary() { Accessor.DeckSlotUis_Info->Text = DeckSummary(); }
 
@@ -77,9 +80,10 @@ void DeckEditTab::OnCardSlotClick(CollectionCardSlot& slot) {
 
 // The dialog has a Use button of its own. By the time it closes, the player may have been sent to the shop.
 void DeckEditTab::OpenCardDialog(int cardId) {
-  ShowListedCardDialog(_cardType, cardId, SummonerForSpells()).Hidden(this, [this, cardId](const UiDialogHandle& dialog) {
-    if (dialog.Result<bool>() == true && IsActiveAndEnabled()) UseCard(cardId);
-  });
+  ShowListedCardDialog(_cardType, cardId, SummonerForSpells())
+      .Hidden(this, [this, cardId](const UiDialogHandle& dialog) {
+        if (dialog.Result<bool>() == true && IsActiveAndEnabled()) UseCard(cardId);
+      });
 }
 
 void DeckEditTab::UseCard(int cardId) {

@@ -17,7 +17,9 @@ UserTeamDirtyFlag CheckMainTeamDirtyFlag(const UserTeam& userTeam, const UserTea
 }
 
 EditedDeck::EditedDeck()
-    : _teamId(UserExtensions::GetMainTeamId(G::Uc())), _userTeam(G::Uc().Teams[_teamId]), _backupPrevUserTeam(_userTeam) {}
+    : _teamId(UserExtensions::GetMainTeamId(G::Uc())),
+      _userTeam(G::Uc().Teams[_teamId]),
+      _backupPrevUserTeam(_userTeam) {}
 
 void EditedDeck::Change(UserTeam team) {
   _userTeam = std::move(team);

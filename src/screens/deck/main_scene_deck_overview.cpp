@@ -68,7 +68,8 @@ void MainScene_Deck_Overview::BuildSelector() {
     slot.BindOnClick(this, &MainScene_Deck_Overview::OnChangeDeck, index);
   }
   Node& panel = *Accessor.Summoner_ChangeDeck;
-  const float extra = kSelectorPlaceWidth * static_cast<float>(std::max<ptrdiff_t>(0, std::ssize(_deckSlots) - kSelectorPlaces));
+  const float extra =
+      kSelectorPlaceWidth * static_cast<float>(std::max<ptrdiff_t>(0, std::ssize(_deckSlots) - kSelectorPlaces));
   panel.SetSize({std::min(kSelectorMaxWidth, panel.Size().x + extra), panel.Size().y});
 }
 

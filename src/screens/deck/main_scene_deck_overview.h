@@ -17,8 +17,8 @@ struct MainSceneDeckOverviewAccessor {
   Ref<CardCountGauge> Summoner_CardCount;
   Ref<Label> Summoner_Name, Summoner_UpgradeButton_CostText;
   VELMOR_ACCESSOR(MainSceneDeckOverviewAccessor, Champion_Slots, Spell_Slots, Summoner_ChangeDeck,
-                  Summoner_ChangeDeck_Slots, Summoner_UpgradeButton, Summoner_DeckSlot, Summoner_CardCount, Summoner_Name,
-                  Summoner_UpgradeButton_CostText)
+                  Summoner_ChangeDeck_Slots, Summoner_UpgradeButton, Summoner_DeckSlot, Summoner_CardCount,
+                  Summoner_Name, Summoner_UpgradeButton_CostText)
 };
 
 class MainScene_Deck_Overview : public TabPage {

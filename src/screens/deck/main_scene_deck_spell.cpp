@@ -33,7 +33,8 @@ std::vector<int> MainScene_Deck_Spell::SortedCards() const {
   const bool byMana = SortCriteria<SpellSortCriteria>() == SpellSortCriteria::Mana;
   std::ranges::stable_sort(cardIds, {}, [byMana](int id) {
     const SpellCard& card = SpellCard::Table()[id];
-    return std::tuple(!OwnsCard(CardType::Spell, id), byMana ? card.ManaCost : static_cast<int>(card.Grade), card.SortOrder);
+    return std::tuple(!OwnsCard(CardType::Spell, id), byMana ? card.ManaCost : static_cast<int>(card.Grade),
+                      card.SortOrder);
   });
   return cardIds;
 }

@@ -51,7 +51,8 @@ TEST_F(DeckTest, ANewSummonerIsOfferedAndBringsItsOwnDeck) {
 
 TEST_F(DeckTest, SortsSelectsAndSwapsChampions) {
   StartOffline({.Edit = [](auto& uc) {
-    for (const auto [id, level] : {std::pair{kBramble, 3}, {kWren, 4}, {kPyra, 5}, {kLumi, 1}}) SetChampion(uc, id, level);
+    for (const auto [id, level] : {std::pair{kBramble, 3}, {kWren, 4}, {kPyra, 5}, {kLumi, 1}})
+      SetChampion(uc, id, level);
     SetChampion(uc, kNyx, 2, 500);
     uc.ChampionCards.Remove(kGruff);
   }});
