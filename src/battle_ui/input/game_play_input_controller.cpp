@@ -161,7 +161,7 @@ void GamePlayInputController::OnInputReleased(Vec2 position) {
     _mapDrag.Forget();
     selection->Lift(position);
   } else {
-    _mapDrag.Lift(position);
+    _mapDrag.Lift();
   }
 }
 

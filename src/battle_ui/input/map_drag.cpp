@@ -14,46 +14,41 @@ Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 }  // namespace
 
 void MapDrag::Press(Vec2 position) {
-  Remember(position);
+  _pressedPosition = position;
+  _pressedTime = G::Time().Time();
+  _lastStep = {};
   _gestures.OnCameraInputGesture(GestureType::Pressed, Vec3(0));
 }
 
 void MapDrag::Move(Vec2 position) {
-  const std::optional<Vec3> delta = GroundDelta(position);
-  if (!delta || IsNearlyZero(Level(*delta))) return;
-  _gestures.OnCameraInputGesture(GestureType::Pressing, Level(*delta));
-  Remember(position);
+  if (!_pressedPosition) return;
+  const std::optional<Vec3> current = GetHitMapPosition(position);
+  const std::optional<Vec3> previous = GetHitMapPosition(*_pressedPosition);
+  if (!current || !previous || IsNearlyZero(Level(*previous - *current))) return;
+
+  _pressedPosition = position;
+  _lastStep = Level(*previous - *current);
+  _lastStepTime = std::exchange(_pressedTime, G::Time().Time());
+  _gestures.OnCameraInputGesture(GestureType::Pressing, _lastStep);
 }
 
-void MapDrag::Lift(Vec2 position) {
-  const std::optional<Vec3> velocity = SlideVelocity(position);
+void MapDrag::Lift() {
+  const std::optional<Vec3> velocity = SlideVelocity();
   Forget();
   if (velocity) _gestures.OnCameraInputGesture(GestureType::Release, velocity);
 }
 
 void MapDrag::Forget() {
-  if (std::exchange(_pressedPosition, std::nullopt)) _gestures.OnCameraInputGesture(GestureType::Release, std::nullopt);
+  if (std::exchange(_pressedPosition, std::nullopt))
+    _gestures.OnCameraInputGesture(GestureType::Release, std::nullopt);
 }
 
-void MapDrag::Remember(Vec2 position) {
-  _pressedPosition = position;
-  _pressedTime = G::Time().Time();
-}
-
-std::optional<Vec3> MapDrag::GroundDelta(Vec2 position) const {
-  if (!_pressedPosition) return std::nullopt;
-  const std::optional<Vec3> current = GetHitMapPosition(position);
-  const std::optional<Vec3> previous = GetHitMapPosition(*_pressedPosition);
-  if (!current || !previous) return std::nullopt;
-  return *previous - *current;
-}
-
-std::optional<Vec3> MapDrag::SlideVelocity(Vec2 position) const {
+// A lift comes where the last move ended, so that move gives the speed. A rest before the lift slows it.
+std::optional<Vec3> MapDrag::SlideVelocity() const {
   const GameCameraRule& rule = GameCameraRule::Data;
-  const float elapsed = G::Time().Time() - _pressedTime;
-  const std::optional<Vec3> delta = GroundDelta(position);
-  if (!rule.UseSlidingGesture || elapsed <= 0 || !delta) return std::nullopt;
-  const Vec3 move = Level(CameraController::MainCameraRotation() * *delta);
+  const float elapsed = G::Time().Time() - _lastStepTime;
+  if (!rule.UseSlidingGesture || !_pressedPosition || elapsed <= 0) return std::nullopt;
+  const Vec3 move = Level(CameraController::MainCameraRotation() * _lastStep);
   if (Magnitude(move) < rule.MinimumDragDistanceForCameraMove) return std::nullopt;
   return move / elapsed;
 }

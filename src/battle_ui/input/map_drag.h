@@ -17,19 +17,19 @@ class MapDrag {
   void Press(Vec2 position);
   // Does nothing for a touch that began on something else.
   void Move(Vec2 position);
-  void Lift(Vec2 position);
+  void Lift();
   // Ends it without a glide. Every press is answered by a release, one way or the other.
   void Forget();
 
  private:
-  void Remember(Vec2 position);
-  // From the ground under that point back to the ground under the one remembered.
-  std::optional<Vec3> GroundDelta(Vec2 position) const;
-  std::optional<Vec3> SlideVelocity(Vec2 position) const;
+  std::optional<Vec3> SlideVelocity() const;
 
   GestureHandler& _gestures;
   std::optional<Vec2> _pressedPosition;
   float _pressedTime = 0;
+  // The last step on the ground, and when the finger was at its start.
+  Vec3 _lastStep{0};
+  float _lastStepTime = 0;
 };
 
 }  // namespace velmor

@@ -263,7 +263,7 @@ TEST_F(GestureTest, AnAreaChangesColourWithSomebodyInItAndALastingSpellLeavesAMa
   WaitUntilGone("ui_skill_range_enemy", 2.2f);
 }
 
-TEST_F(GestureTest, OnlyTheOwnChampionsButtonPicksUpASkill) {
+TEST_F(GestureTest, TheButtonOverAChampionPicksUpItsSkill) {
   Begin();
   UnitChampion& wren = ChargedChampion(Mine(), kWren, Spot(-12, -5));
   Pose(Theirs(), kFootman, Spot(-7, 1));
@@ -280,6 +280,16 @@ TEST_F(GestureTest, OnlyTheOwnChampionsButtonPicksUpASkill) {
   Wait(1.2f);
   Drag(SkillButtonOf(wren), OnScreen(Spot(-7, 1)));
   StepUntil([&] { return Seen.ActiveSkills == 1; }, 1);
+}
+
+TEST_F(GestureTest, AnOpponentsSkillButtonIsNoButton) {
+  // Only a replay shows one.
+  Options.Context.IsReplay = true;
+  Begin();
+  const UnitChampion& rival = ChargedChampion(Theirs(), kWren, Spot(0, -5));
+  ASSERT_TRUE(rival.Charge.IsActiveSkillActivated());
+  TouchDown(SkillButtonOf(rival));
+  EXPECT_FALSE(Sees("IndicatorDescription"));
 }
 
 TEST_F(GestureTest, ASingleTargetSkillReleasedOnNobodyIsPutBack) {
@@ -350,9 +360,10 @@ TEST_F(GestureTest, AFlickGlidesOnWhenSlidingIsOn) {
   const ScopeExit restore([rule = GameCameraRule::Data] { GameCameraRule::Data = rule; });
   GameCameraRule::Data.UseSlidingGesture = true;
   Begin();
-  Touches->UpdateInput(std::array{Touch{.Position = {800, 400}}});
+  TouchDown({800, 400});
   Step(10);
-  Touches->UpdateInput(std::array{Touch{.Position = {700, 400}, .Phase = TouchPhase::Ended}});
+  TouchMove({700, 400});
+  TouchUp();
   const float before = OnScreen({}).x;
   Wait(0.3f);
   EXPECT_LT(OnScreen({}).x, before - 20);

@@ -32,6 +32,7 @@ void BattleSpellCardSlot::Init(TeamHandler& team) {
 
 void BattleSpellCardSlot::Set(velmor::BattleSpellCard* card) {
   BattleSpellCard = card;
+  SetCanvasOverrideSorting(false);
   if (!card) return SetActive(false);
 
   const SpellCard& spell = card->SpellCard;
