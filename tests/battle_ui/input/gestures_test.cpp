@@ -4,6 +4,7 @@
 #include "core/guard.h"
 #include "core/locale/nls.h"
 #include "core/math/geometry.h"
+#include "core/math/random.h"
 #include "data/rows/spell_card.h"
 #include "engine/input/input.h"
 #include "engine/render/cameras/camera.h"
@@ -343,6 +344,31 @@ TEST_F(GestureTest, NothingIsPlayedThroughALockADialogAPauseOrALostPointer) {
   Battle->ExitGame();
   ExpectAtRest();
   EXPECT_FALSE(Sees("ui_skill_range"));
+}
+
+TEST_F(GestureTest, AWholeBattleOfRandomTouchesLeavesNothingBehind) {
+  Options.Context.PlayAlone = true;
+  MyTeamData().SpellCardIds = {kStarfall, kFootmen, kScouts, kFireball, kHealingLight, kOgre, kChainLightning};
+  Begin();
+  Random random(10);
+  const auto onCards = [&] { return Vec2(random.NextFloat(0, 1180), random.NextFloat(50, 140)); };
+  const auto anywhere = [&] { return Vec2(random.NextFloat(0, 1280), random.NextFloat(0, 720)); };
+  while (!Battle->IsBattleFinished()) {
+    switch (random.NextInt(0, 4)) {
+      case 0: TapAt(onCards()); break;
+      case 1: TapAt(anywhere()); break;
+      default: Drag(onCards(), anywhere(), 0.1f);
+    }
+    Battle->Run(random.NextInt(0, 30));
+    for (const BattleSpellCardSlot* slot : Ui->SpellCardButtons()) {
+      // A card in the hand is out of sight only while it is reserved, which a full gauge ends.
+      const bool isLost = slot->BattleSpellCard && Mine().Deck.IsInHand(*slot->BattleSpellCard) && !Sees(*slot) &&
+                          Mine().InBattle && Mine().Mana.TotalMana >= Battle->Context.MaxSpellMana;
+      ASSERT_FALSE(isLost);
+    }
+  }
+  EXPECT_GT(Seen.Spells.size(), 10u);
+  ExpectAtRest();
 }
 
 TEST_F(GestureTest, TheTrackerJoinsOnePressToTheNext) {
