@@ -39,8 +39,7 @@ void MapDrag::Lift() {
 }
 
 void MapDrag::Forget() {
-  if (std::exchange(_pressedPosition, std::nullopt))
-    _gestures.OnCameraInputGesture(GestureType::Release, std::nullopt);
+  if (std::exchange(_pressedPosition, std::nullopt)) _gestures.OnCameraInputGesture(GestureType::Release, std::nullopt);
 }
 
 // A lift comes where the last move ended, so that move gives the speed. A rest before the lift slows it.

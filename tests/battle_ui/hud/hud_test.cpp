@@ -65,7 +65,6 @@ TEST_F(HudTest, TheClockCountsDownAndHandsOverToTheCountdowns) {
 TEST_F(HudTest, TheSurrenderButtonStaysInReachWhenThePanelHasLeft) {
   Play();
   EXPECT_TRUE(CanReach("SurrenderButton"));
-  EXPECT_FALSE(Sees("SkipButton"));
   Wait(7);
   EXPECT_GT(PointOf("Ally/Nickname").y, Screen::Height);
   EXPECT_LT(PointOf("SurrenderButton").y, Screen::Height - 30);

@@ -355,9 +355,14 @@ TEST_F(GestureTest, AWholeBattleOfRandomTouchesLeavesNothingBehind) {
   const auto anywhere = [&] { return Vec2(random.NextFloat(0, 1280), random.NextFloat(0, 720)); };
   while (!Battle->IsBattleFinished()) {
     switch (random.NextInt(0, 4)) {
-      case 0: TapAt(onCards()); break;
-      case 1: TapAt(anywhere()); break;
-      default: Drag(onCards(), anywhere(), 0.1f);
+      case 0:
+        TapAt(onCards());
+        break;
+      case 1:
+        TapAt(anywhere());
+        break;
+      default:
+        Drag(onCards(), anywhere(), 0.1f);
     }
     Battle->Run(random.NextInt(0, 30));
     for (const BattleSpellCardSlot* slot : Ui->SpellCardButtons()) {

@@ -43,7 +43,6 @@ void GameSceneTopBar::Init(GameController& battle) {
     SideOf(team->IsAlly).Init(team->TeamData, static_cast<float>(team->Summoner->Health.MaxHp()));
   LoadSprite(*Accessor.Timer_Frame, ResourceCategoryType::UiGameSceneCommon, "Top_Time_Frame_00");
   Accessor.Timer_Text->Text = ClockText(GameRule::IsTimeOverCheck() ? battle.Context.GameTimeOutSeconds : 0);
-  Accessor.SkipButton->SetActive(battle.Context.GameMode == GameModeType::Tutorial);
 }
 
 void GameSceneTopBar::OnShow(float duration) {

@@ -1,5 +1,5 @@
-// The strip along the top: the play timer between the two players' halves, and the buttons that leave a battle. What
-// those do is up to the scene, which adds itself to their `OnClick`.
+// The strip along the top: the play timer between the two players' halves, and the surrender button. What that
+// does is up to the scene, which binds its click.
 #pragma once
 
 #include "battle_ui/hud/hud_helpers.h"
@@ -18,12 +18,11 @@ class Label;
 struct GameSceneTopBarAccessor {
   Ref<TopBarSide> Ally, Enemy;
   Ref<Animation> Ally_Hp;
-  Ref<CustomButton> SurrenderButton, SkipButton;
+  Ref<CustomButton> SurrenderButton;
   Ref<Node> Timer;
   Ref<Image> Timer_Frame;
   Ref<Label> Timer_Text;
-  VELMOR_ACCESSOR(GameSceneTopBarAccessor, Ally, Enemy, Ally_Hp, SurrenderButton, SkipButton, Timer, Timer_Frame,
-                  Timer_Text)
+  VELMOR_ACCESSOR(GameSceneTopBarAccessor, Ally, Enemy, Ally_Hp, SurrenderButton, Timer, Timer_Frame, Timer_Text)
 };
 
 class GameSceneTopBar : public Component {
