@@ -196,6 +196,8 @@ void BattleVisuals::ShowBody(const UnitObject& unit) {
 
 void BattleVisuals::HideBody(const UnitObject& unit) {
   if (UnitBody* body = FindBody(unit)) body->Hide();
+  // A death plays out during a pause, and nobody would resume the texts of a unit that has left.
+  _units[&unit].Texts.SetPaused(false);
 }
 
 void BattleVisuals::ChangeModel(const UnitObject& unit, int index) {

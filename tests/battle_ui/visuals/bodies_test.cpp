@@ -39,7 +39,7 @@ TEST_F(BodiesTest, AReusedBodyKeepsNothingOfItsLastUnit) {
   const Ref<UnitBody> body = &BodyOf(first);
   const Node& node = body->GetNode();
   const Material fresh = MaterialOf(first);
-  Battle->ApplyCrowdControl(first, "Polymorphed", 30, R"(, "PolymorphUnitId": 200206)");
+  Battle->ApplyCrowdControl(first, "Polymorphed", 30, R"("PolymorphUnitId": 200206,)");
   Visuals->SetShaderState(first, ShaderTypeFlag::Cold, true);
   Visuals->ScaleModel(first, 2, 0.1f);
   Visuals->AttachEffect("hero_levelup", first, {}, 60);
