@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "battle_ui/visuals/effects/effect_manager.h"
+#include "core/collections/algorithms.h"
 #include "core/time/frame_time.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/cameras/camera.h"
