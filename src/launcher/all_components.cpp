@@ -7,6 +7,7 @@
 #include "screens/cards/card_dialog_components.h"
 #include "screens/collection/collection_components.h"
 #include "screens/deck/deck_components.h"
+#include "screens/chests/chest_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "ui/ui_components.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterHudComponents(registry);
   RegisterCollectionComponents(registry);
   RegisterDeckComponents(registry);
+  RegisterChestComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);

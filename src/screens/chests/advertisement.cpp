@@ -1,0 +1,28 @@
+#include "screens/chests/advertisement.h"
+
+#include "core/locale/nls.h"
+#include "platform/ads/ad_manager.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace velmor {
+namespace {
+
+constexpr auto kPlacement = AdService::Placement::ShopTodayAd;
+
+}  // namespace
+
+bool CheckAdvertisementAvailable() {
+  if (G::AdManager().HasAvailableAd(kPlacement)) return true;
+  G::UiManager().ShowSimpleMessageBox(Nls::Str("시청할 수 있는 광고가 없습니다."));
+  return false;
+}
+
+void ShowAdvertisement(std::function<void(bool isSucceeded)> onFinished) {
+  const auto onSkipped = [onFinished] {
+    G::UiManager().ShowSimpleMessageBox(Nls::Str("광고가 스킵되었습니다."));
+    onFinished(false);
+  };
+  G::AdManager().ShowAd(kPlacement, [onFinished] { onFinished(true); }, onSkipped);
+}
+
+}  // namespace velmor
