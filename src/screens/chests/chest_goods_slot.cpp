@@ -35,7 +35,7 @@ bool IsUnitCard(Goods goods) { return goods.Type == GoodsType::SummonerCard || g
 bool IsSpellOrRune(Goods goods) { return goods.Type == GoodsType::SpellCard || goods.Type == GoodsType::Rune; }
 
 bool ChestGoodsSlot::HasCardView(GoodsType type) {
-  return IsCurrency(type) || IsCardType({type}) || type == GoodsType::PlayerIcon;
+  return IsCurrency(type) || GoodsExtensions::IsCardType({type}) || type == GoodsType::PlayerIcon;
 }
 
 AsyncGroupHandle ChestGoodsSlot::SetAsync(velmor::Goods goods, bool isNew) {

@@ -98,7 +98,7 @@ void ChestOpenDialog::UpdateInProgress() {
 
 void ChestOpenDialog::OnUnlockButtonClick() {
   if (_unlocking.IsRunning()) return;
-  G::Audio().Play(Sound::Purchase);
+  G::Audio().Play(Constant::Sound::Purchase);
   _unlocking = StartTask(ProcessHideWhenUnlocked(_isTutorialForcedRewardChest
                                                      ? ChestTaskProcessor::ProcessUnlockTutorialChest(_slotId)
                                                      : ChestTaskProcessor::ProcessUnlockChest(_slotId, false)));
@@ -106,7 +106,7 @@ void ChestOpenDialog::OnUnlockButtonClick() {
 
 void ChestOpenDialog::OnAdUnlockButtonClick() {
   if (_unlocking.IsRunning() || !CheckAdvertisementAvailable()) return;
-  G::Audio().Play(Sound::Purchase);
+  G::Audio().Play(Constant::Sound::Purchase);
   ShowAdvertisement(WeakCallback(this, &ChestOpenDialog::OnAdFinished));
 }
 
@@ -120,7 +120,7 @@ void ChestOpenDialog::OnImmediatelyOpenButtonClick() {
     return G::UiManager().ShowSimpleMessageBox(Nls::Str("튜토리얼에서는 사용할 수 없는 기능입니다."));
   }
   if (!CanPaySkipPrice(_chest)) return UiDialogHelper::ShowGoToGemShopMessageBox();
-  G::Audio().Play(Sound::Purchase);
+  G::Audio().Play(Constant::Sound::Purchase);
   G::AppTasks().Start(OpenImmediately(_slotId));
   Hide();
 }

@@ -83,7 +83,7 @@ void Attach(Node& parent, ChestGoodsSlot& slot, bool isShown) {
 }  // namespace
 
 UiDialogHandle OpenChestDialog::Present(ChestOpenResult result) {
-  return G::UiManager().ShowModal("OpenChestDialog", Argument{std::move(result)}, Sound::PopupNormal);
+  return G::UiManager().ShowModal("OpenChestDialog", Argument{std::move(result)}, Constant::Sound::PopupNormal);
 }
 
 void OpenChestDialog::OnEscapeButtonClick() {
@@ -118,7 +118,7 @@ void OpenChestDialog::OnShow(const std::any&) {
   Accessor.Chest->SetActive(true);
   PlayOnChest("Open");
   Animation->Play("OpenChestDialog_OpenChest");
-  G::Audio().Play(Sound::ChestOpen);
+  G::Audio().Play(Constant::Sound::ChestOpen);
 }
 
 void OpenChestDialog::OnHide() {
@@ -185,7 +185,7 @@ void OpenChestDialog::ShowNextCard() {
   }
   PlayOnChest("Click");
   Animation->Play(CardClipName(slot));
-  _audioObject = G::Audio().Play(slot.IsNew() ? Sound::GainNewCard : Sound::GainCard);
+  _audioObject = G::Audio().Play(slot.IsNew() ? Constant::Sound::GainNewCard : Constant::Sound::GainCard);
 }
 
 void OpenChestDialog::PlayOnChest(std::string_view clip) const {
@@ -200,7 +200,7 @@ void OpenChestDialog::ClearCardEffect() {
 
 void OpenChestDialog::ShowAllCards() {
   _stage = Stage::Summary;
-  G::Audio().Play(Sound::GainChestCard);
+  G::Audio().Play(Constant::Sound::GainChestCard);
   ArrangeSummary();
   Accessor.GoodsSlots->SetActive(true);
   Accessor.Chest->SetActive(false);

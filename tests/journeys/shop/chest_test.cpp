@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "core/locale/nls.h"
+#include "data/goods/goods_names.h"
+#include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
+#include "engine/animation/animation.h"
+#include "model/player_state.h"
+#include "protocol/messages/chests.h"
+#include "screens/chests/chest_goods_slot.h"
+#include "screens/chests/chest_tool_tip_dialog.h"
+#include "screens/chests/open_chest_dialog.h"
+#include "support/platform/scripted_phone.h"
+#include "journeys/shop/shop_test.h"
+#include "ui/dialogs/arguments/chest.h"
+#include "ui/guide/tutorial_events.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kWoodenChest = 10010101;
+// Twenty minutes, so two gems to skip.
+constexpr int kRoyalChest = 10010501;
+
+SavedPlayer WithChests(std::vector<int> chestIds, int gems = 100) {
+  return {.Edit = [=](TrackableUserContext& uc) {
+    for (int slot = 1; const int id : chestIds) {
+      uc.Chests.Set(slot++, {.ChestId = id, .OpenableTime = Clock::ServiceMinTime(), .HasAd = 1});
+    }
+    SetGems(uc, gems);
+  }};
+}
+
+template <class Row>
+int FirstOfGrade(CardGradeType grade) {
+  return Row::Table().Find([&](const Row& row) { return row.Grade == grade; })->Id;
+}
+
+class ChestTest : public ShopTest {
+ protected:
+  UiDialogHandle OpenSlot(int slotId) { return Open("ChestOpenDialog", ChestOpenDialogArgument{slotId}); }
+  void StartCountdown(int slotId) {
+    const UiDialogHandle dialog = OpenSlot(slotId);
+    WaitAndTap("ChestOpenDialog/UnlockButton");
+    StepUntil([&] { return dialog.IsDone(); });
+  }
+  OpenChestDialog& Present(ChestOpenResult result) {
+    return *Open("OpenChestDialog", OpenChestDialogArgument{std::move(result)}).Dialog<OpenChestDialog>();
+  }
+};
+
+TEST_F(ChestTest, CountsDownAndClosesWhenTheChestIsReady) {
+  StartOffline(WithChests({kRoyalChest}));
+  OpenSlot(1);
+  EXPECT_EQ(TextOf("Gold/GainText"), "1000~1500");
+  EXPECT_EQ(TextOf("CharacterCard/CountText"), "x8");
+  Screenshot("chest-locked");
+  Tap("AdUnlockButton");
+  WaitFor(ByText(Nls::Str("시청할 수 있는 광고가 없습니다.")));
+  StartCountdown(1);
+
+  const UiDialogHandle dialog = OpenSlot(1);
+  EXPECT_EQ(TextOf("InProgress/OpenButton/Price"), "2");
+  Screenshot("chest-in-progress");
+  Time.Advance(TimeSpan::FromMinutes(11));
+  Step();
+  EXPECT_EQ(TextOf("InProgress/OpenButton/Price"), "1");
+  EXPECT_THAT(TextOf("InProgress/RemainTime"), testing::StartsWith("00:08:5"));
+  Time.Advance(TimeSpan::FromMinutes(9));
+  StepUntil([&] { return dialog.IsDone(); }, 1);
+  EXPECT_TRUE(G::Uc().Chests[1].IsOpenable());
+}
+
+TEST_F(ChestTest, SkipsForExactlyItsPriceAndNoLess) {
+  StartOnline(WithChests({kRoyalChest, kRoyalChest}, 2));
+  StartCountdown(1);
+  OpenSlot(2);
+  EXPECT_FALSE(Sees("ChestOpenDialog/UnlockButton"));
+  Screenshot("chest-other-in-progress");
+  DoubleTap("OtherChestInProgress/OpenButton");
+  RevealChest();
+  EXPECT_EQ(G::Uc().User->GetGem(), 0);
+  ExpectGoodsBarSettles();
+
+  OpenSlot(1);
+  Tap("InProgress/OpenButton");
+  AnswerBox(Nls::Str("보석이 부족합니다.\n상점으로 이동하시겠습니까?"), QuestionResult::No);
+  EXPECT_THAT(Server.ReceivedOf<PqSkipChestOpenProgress>(), SizeIs(1));
+}
+
+TEST_F(ChestTest, StaysOpenAfterARefusalOrASkippedAdvertisement) {
+  Options.Clients.Ads = Phone.Clients().Ads;
+  StartOnline(WithChests({kWoodenChest}));
+  const UiDialogHandle dialog = OpenSlot(1);
+  EXPECT_FALSE(Sees("CharacterCard"));
+  Server.RefuseNext<PqUnlockChest>(ResultCode::LogicFail);
+  Tap("ChestOpenDialog/UnlockButton");
+  WaitForToast(Nls::Str(ResultCode::LogicFail));
+  Phone.Ads.IsWatchedToTheEnd = false;
+  WaitAndTap("AdUnlockButton");
+  WaitForToast(Nls::Str("광고가 스킵되었습니다."));
+
+  Phone.Ads.IsWatchedToTheEnd = true;
+  WaitAndTap("AdUnlockButton");
+  StepUntil([&] { return dialog.IsDone(); });
+  EXPECT_TRUE(Server.ReceivedOf<PqUnlockChest>().back().WatchAd);
+}
+
+TEST_F(ChestTest, RevealsInOrderAndMarksWhatIsNew) {
+  StartOffline({.Edit = [](TrackableUserContext& uc) {
+    uc.ChampionCards.Set(110005, {{{.Level = 1, .Count = 5}}});
+    uc.ChampionCards.Set(110006, {{{.Level = 1, .Count = 6}}});
+  }});
+  const Goods epicSpell = Goods::SpellCard(FirstOfGrade<SpellCard>(CardGradeType::Epic));
+  const Goods duplicate = Goods::Rune(FirstOfGrade<Rune>(CardGradeType::Rare));
+  const OpenChestDialog& dialog =
+      Present({kRoyalChest,
+               {Goods::PlayerIcon(140006), epicSpell, Goods::ChampionCard(110005, 5), Goods::Exp(5),
+                Goods::ChampionCard(110006, 5), Goods::Dust(40), Goods::Gold(1250)},
+               {duplicate}});
+  Back();
+  TapAt(kEmptySpot);
+  Wait(0.6f);
+  Screenshot("opening-1-closed");
+  Wait(0.45f);
+  Screenshot("opening-2-burst");
+  WaitFor("CurrentSlot/GoodsSlot");
+
+  std::vector<std::string> shown;
+  while (!Sees("OpenChestDialog/CloseButton")) {
+    const std::string clip = dialog.Animation->PlayingClip().substr(std::strlen("OpenChestDialog_"));
+    shown.push_back(TextOf("CurrentSlot/AmountText") + " " + clip);
+    if (clip == "AppearCard_Exist") {
+      TapAt(kEmptySpot);
+    } else {
+      StepUntil([&] { return !dialog.Animation->IsPlaying(); });
+    }
+    Screenshot("opening-3-card" + std::to_string(shown.size()));
+    TapAt(kEmptySpot);
+  }
+  EXPECT_THAT(shown, ElementsAre("1250 AppearCard_Exist", "40 AppearCard_Exist", "x5 AppearCard", "x5 AppearCard_Exist",
+                                 "x1 AppearCard_Valuable", "x1 AppearCard_Exist", "x1 AppearCard_Exist"));
+
+  EXPECT_FALSE(dialog.IsAllAnimationCompleted());
+  StepUntil([&] { return dialog.IsAllAnimationCompleted(); });
+  Screenshot("opening-4-summary");
+  EXPECT_EQ(Get("Line01").ChildCount(), 4);
+  EXPECT_THAT(Selector("NewTag").Matches(), SizeIs(2));
+  EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
+  EXPECT_EQ(FindTutorialControl(TutorialControl::OpenedChampionCard)->Require<ChestGoodsSlot>().Goods().Value, 110005);
+  Back();
+  WaitUntilGone("OpenChestDialog");
+}
+
+TEST_F(ChestTest, OpensEachRarityAndGoesStraightToTheSummaryWithNothingToShow) {
+  StartOffline();
+  for (int rarity = 1; rarity <= 6; ++rarity) {
+    const OpenChestDialog& dialog = Present({.ChestId = kWoodenChest + (rarity - 1) * 100, .Rewards = {Goods::Exp(5)}});
+    Wait(0.4f);
+    Screenshot("chest-model" + std::to_string(rarity));
+    StepUntil([&] { return dialog.IsAllAnimationCompleted(); });
+    EXPECT_THAT(Selector("GoodsSlot").Matches(), IsEmpty());
+    WaitAndTap("OpenChestDialog/CloseButton");
+    WaitUntilGone("OpenChestDialog");
+  }
+}
+
+TEST_F(ChestTest, TheBubbleHangsFromItsIconWhateverItsHeight) {
+  StartOffline();
+  for (const int chestId : {kWoodenChest, kRoyalChest}) {
+    Open("ChestToolTipDialog", ChestToolTipDialog::Argument{chestId, {100, 200, 0}});
+    const Node& bubble = Get("ChestToolTipDialog/Contents");
+    EXPECT_FLOAT_EQ(bubble.Position().y + bubble.Size().y / 2, 127.5f);
+    EXPECT_EQ(TextOf("TotalCard/CountText"), chestId == kWoodenChest ? "x4" : "x50");
+    Screenshot("chest-bubble");
+    TapAt(kEmptySpot);
+    WaitUntilGone("ChestToolTipDialog");
+  }
+}
+
+}  // namespace
+}  // namespace velmor
