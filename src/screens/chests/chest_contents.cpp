@@ -3,7 +3,6 @@
 #include "core/math/numeric.h"
 #include "core/text/format.h"
 #include "data/rows/chest.h"
-#include "data/rows/levels.h"
 #include "engine/canvas/graphics/label.h"
 
 namespace velmor {
@@ -29,11 +28,6 @@ void ChestContents::Show(const Chest& chest, Wording wording) const {
   TotalCard_CountText->Text = Format(wording == Wording::ToolTip ? "x{0}" : "{0}", chest.TotalCardCount);
   ShowCertainCount(*CharacterCard, *CharacterCard_CountText, chest.SummonerCardCount);
   ShowCertainCount(*ExtraCard, *ExtraCard_CountText, chest.ExtraRewardCount);
-}
-
-std::string GetTierName(int tierLevel) {
-  const TierLevel* tier = TierLevel::FindTierLevel(static_cast<uint8_t>(tierLevel));
-  return tier ? tier->Name : std::string();
 }
 
 }  // namespace velmor

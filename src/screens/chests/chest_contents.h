@@ -24,7 +24,4 @@ class ChestContents : public Component {
   void Show(const Chest& chest, Wording wording) const;
 };
 
-// Empty for a tier that the tables do not have.
-std::string GetTierName(int tierLevel);
-
 }  // namespace velmor

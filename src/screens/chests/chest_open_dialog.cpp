@@ -16,6 +16,7 @@
 #include "screens/chests/open_chest_dialog.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/display/emblems.h"
 #include "ui/display/images.h"
 #include "ui/display/time_texts.h"
 
@@ -46,7 +47,7 @@ Task ChestOpenDialog::ProcessPrepareShow(std::any param) {
 
   const Chest& row = Chest::Table()[_chest.ChestId];
   Accessor.Title->Text = row.Name;
-  Accessor.Chest_TierName->Text = GetTierName(row.Tier);
+  Accessor.Chest_TierName->Text = TierName(row.Tier);
   Accessor.Summary->Show(row, ChestContents::Wording::Slot);
   SetButtons(row);
   co_await LoadSpriteAsync(*Accessor.Chest_Illust, ResourceCategoryType::IllustChest,

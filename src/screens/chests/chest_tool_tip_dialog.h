@@ -1,6 +1,7 @@
 // The bubble that hangs below a chest's icon and lists what the chest can hold. Any touch closes it.
 #pragma once
 
+#include "ui/dialogs/arguments/chest.h"
 #include "ui/dialogs/ui_dialog.h"
 
 namespace velmor {
@@ -9,11 +10,7 @@ class ChestContents;
 
 class ChestToolTipDialog : public UiDialog {
  public:
-  struct Argument {
-    int ChestId = 0;
-    // The icon's, in the world.
-    Vec3 TargetPosition{0};
-  };
+  using Argument = ChestToolTipDialogArgument;
 
   VELMOR_COMPONENT(ChestToolTipDialog, UiDialog, Summary)
 

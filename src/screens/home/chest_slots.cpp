@@ -12,8 +12,8 @@
 #include "net/requests/families/chest_task_processor.h"
 #include "net/requests/families/dev_task_processor.h"
 #include "net/session/session.h"
+#include "screens/chests/open_chest_dialog.h"
 #include "ui/dialogs/arguments/chest.h"
-#include "ui/dialogs/arguments/progress.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/images.h"
 #include "ui/display/time_texts.h"
@@ -25,7 +25,7 @@ namespace {
 
 Task PresentWhenOpened(Operation<ChestOpenResult> opening) {
   if (const auto result = co_await opening) {
-    G::UiManager().ShowModal("OpenChestDialog", OpenChestDialogArgument{*result}, "SFX_PopupAppear");
+    OpenChestDialog::Present(*result);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "ui/cards/simple_card_slots.h"
 
 #include "battle/skills/spell_cards.h"
+#include "battle/skills/texts/skill_text.h"
 #include "core/text/format.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/rune.h"
 #include "data/rows/summoner_card.h"
 #include "engine/scene/hierarchy.h"
+#include "model/player_state.h"
 #include "resources/resource_manager.h"
 #include "ui/cards/deck_place_slots.h"
 #include "ui/display/images.h"
@@ -30,7 +32,9 @@ AsyncHandle SimpleSummonerCardSlot::SetAsync(int summonerCardId) {
 AsyncGroupHandle SimpleSpellCardSlot::SetAsync(int spellCardId) {
   const SpellCard& card = SpellCard::Table()[_cardId = spellCardId];
   Name->Text = card.Name;
-  Description->Text = card.SimpleDescription;
+  // Some short texts have figures too. They are those of a summoner of the first level.
+  const int summonerCardId = card.IsCommon() ? G::Uc().User->MainSummonerId : card.SummonerCardId;
+  Description->Text = SkillTextHelper::GenerateSkillText(card, summonerCardId, 1, true);
   AsyncGroupHandle loads{{LoadFrame(*Frame, "Card_S_{0:00}", card.Grade)}};
 
   DestroyChildAll(*SpellIconPosition);

@@ -5,13 +5,13 @@
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "engine/animation/animation.h"
+#include "journeys/shop/shop_test.h"
 #include "model/player_state.h"
 #include "protocol/messages/chests.h"
 #include "screens/chests/chest_goods_slot.h"
 #include "screens/chests/chest_tool_tip_dialog.h"
 #include "screens/chests/open_chest_dialog.h"
 #include "support/platform/scripted_phone.h"
-#include "journeys/shop/shop_test.h"
 #include "ui/dialogs/arguments/chest.h"
 #include "ui/guide/tutorial_events.h"
 
@@ -28,6 +28,7 @@ constexpr int kRoyalChest = 10010501;
 
 SavedPlayer WithChests(std::vector<int> chestIds, int gems = 100) {
   return {.Edit = [=](TrackableUserContext& uc) {
+    uc.Chests.Clear();
     for (int slot = 1; const int id : chestIds) {
       uc.Chests.Set(slot++, {.ChestId = id, .OpenableTime = Clock::ServiceMinTime(), .HasAd = 1});
     }

@@ -19,6 +19,11 @@ class ShopTest : public OnlineGameTest {
   // A test lends the game those of its clients that it needs.
   ScriptedPhone Phone;
 
+  void StartOffline(const SavedPlayer& player = {}) {
+    Options.ServerUrl.clear();
+    GameTest::StartOffline(player);
+  }
+
   // Far enough apart for the button to take both.
   void DoubleTap(const Selector& target) {
     const Vec2 point = PointOf(target);
