@@ -1,4 +1,6 @@
 #include "journeys/deck/deck_test.h"
+#include "net/offline/offline_helper.h"
+#include "net/session/session.h"
 #include "protocol/messages/cards.h"
 #include "ui/scenes/screen_transition_manager.h"
 
@@ -34,6 +36,25 @@ TEST_F(DeckTest, KeepsASwapByEveryWayOutEvenInMidAnimation) {
     EXPECT_THAT(Deck().GetChampionCards(), ElementsAre(incoming, kWren, kPyra));
     incoming = outgoing;
   }
+}
+
+TEST_F(DeckTest, TheEditedDeckIsTheOneTakenIntoBattle) {
+  StartOffline({.Rich = true});
+  OpenDeckTab("ChampionTab");
+  Swap(kLumi, 1);
+  Choose("SpellTab");
+  Swap(kBoneRabble, 4);
+  Choose("RuneTab");
+  Swap(kEpicSummonerRune, 0);
+  Choose("GoBackButton");
+
+  OfflineHelper::PrepareCampaign(700001, "Meadow", GameModeType::Campaign);
+  const auto& teams = G::GameContext().TeamDatas;
+  const auto mine = std::ranges::find(teams, G::Uid(), &PlayerTeamData::Id);
+  ASSERT_NE(mine, teams.end());
+  EXPECT_EQ(mine->ChampionCardInfos.at(1).TableId, kLumi);
+  EXPECT_THAT(mine->SpellCardIds, testing::Contains(kBoneRabble));
+  EXPECT_THAT(mine->RuneIds, testing::Contains(kEpicSummonerRune));
 }
 
 TEST_F(OnlineDeckTest, SendsOnlyWhatChangedAsEachTabIsLeft) {
