@@ -1,7 +1,9 @@
 #include "launcher/all_components.h"
 
 #include "app/app_services.h"
+#include "battle_ui/flow/flow_components.h"
 #include "battle_ui/hud/hud_components.h"
+#include "battle_ui/replay/replay_components.h"
 #include "battle_ui/visuals/visual_components.h"
 #include "platform/platform_services.h"
 #include "screens/cards/card_dialog_components.h"
@@ -16,6 +18,7 @@ namespace velmor {
 
 void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterAppComponents(registry);
+  RegisterBattleFlowComponents(registry);
   RegisterBattleVisualComponents(registry);
   RegisterCardDialogComponents(registry);
   RegisterHudComponents(registry);
@@ -25,6 +28,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);
+  RegisterReplayComponents(registry);
   RegisterUiComponents(registry);
 }
 

@@ -1,6 +1,8 @@
 #include "launcher/game.h"
 
 #include "app/app_services.h"
+#include "battle_ui/flow/reports/battle_info_collector.h"
+#include "battle_ui/replay/store/battle_record_context.h"
 #include "battle_ui/visuals/loading/battle_resource_load_helper.h"
 #include "core/events/event_system.h"
 #include "core/locale/nls.h"
@@ -88,6 +90,8 @@ struct Game::Services {
   UiServices Ui;
   PlatformServices Platform;
   Service<BattleResourceLoadHelper> BattlePreloads;
+  Service<BattleInfoCollector> BattleCounts;
+  Service<BattleRecordContext> BattleRecords;
   AppServices App;
 };
 

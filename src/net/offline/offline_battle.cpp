@@ -131,15 +131,16 @@ void PrepareTutorial(int tutorialDeckId, std::string mapName, GameModeType gameM
   G::GameContext() = std::move(context);
 }
 
-void FinishGame(TeamSide winnerSide) {
+void FinishGame(const RbFinishGame& finish) {
   const GameModeType mode = G::GameContext().GameMode;
   const UserTutorial stage = G::GameContext().TutorialType;
   if (mode != GameModeType::Tutorial && mode != GameModeType::Campaign) return;
 
   GameResultReceivedEvent event;
-  event.Message.Result = GameRule::GetGameResult(winnerSide, G::GameContext().MyTeamSide);
+  event.Message.Result = GameRule::GetGameResult(finish.WinnerSide, G::GameContext().MyTeamSide);
   event.Message.GameModeType = mode;
   event.Message.RewardChestId = -1;
+  event.Message.HonorChestPointMap = finish.HonorChestPointMap;
   G::EventSystem().Trigger(event);
   if (mode == GameModeType::Tutorial && event.Message.Result == GameResult::Victory) GrantTutorialVictory(stage);
 }

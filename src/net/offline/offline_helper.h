@@ -10,6 +10,10 @@
 #include "model/user/user_context.h"
 #include "protocol/room/battle_records.h"
 
+namespace velmor {
+struct RbFinishGame;
+}
+
 namespace velmor::OfflineHelper {
 
 enum class StartResult {
@@ -53,6 +57,6 @@ PlayerTeamData MakePlayerTeam(int uid, const TrackableUserContext& uc, const std
 PlayerTeamData MakeBotTeam(int botDeckId, uint8_t cardLevel, const std::function<int()>& allocateUnitId);
 
 // Raises the result of the battle in `G::GameContext()`, and grants what a tutorial victory brings.
-void FinishGame(TeamSide winnerSide);
+void FinishGame(const RbFinishGame& finish);
 
 }  // namespace velmor::OfflineHelper

@@ -51,9 +51,7 @@ GameContext MakeGameContext(const RcPrepareGame& message) {
   return context;
 }
 
-BattleRoom::BattleRoom() {
-  Offline.Finished.Add(this, [](const RbFinishGame& finish) { OfflineHelper::FinishGame(finish.WinnerSide); });
-}
+BattleRoom::BattleRoom() { Offline.Finished.Add(this, &OfflineHelper::FinishGame); }
 
 // A replay was recorded online, and has to run by the same rules wherever it is watched.
 CommandChannel& BattleRoom::Channel() {

@@ -23,6 +23,7 @@ class PlayerTeamHandler : public TeamHandler {
   void CastBattleSpellCard(BattleSpellCard& card, const UnitList& targets, Vec3 position, int executionTick) override;
 
  protected:
+  virtual bool IsPlayedRemotely() const;
   // Mana, free spells, the discount, the hand and the cool-down: at sending, and for a cast that was sent elsewhere.
   void PayForCast(BattleSpellCard& card);
   void MirrorPaymentForCast(BattleSpellCard& card, float lateSeconds);
@@ -39,7 +40,6 @@ class PlayerTeamHandler : public TeamHandler {
     UnitObject* Target;
   };
 
-  bool IsPlayedRemotely() const;
   bool UseDiscountOrFreeSpell(BattleSpellCard& card);
   void StartCoolDown(BattleSpellCard& card, float lateSeconds);
   std::optional<Reservation> TakeReservation();

@@ -1,0 +1,59 @@
+#include "battle_ui/replay/playback/replay_game_controller.h"
+
+#include "battle/simulation/team/player_team_handler.h"
+#include "battle/simulation/units/kinds/unit_team.h"
+#include "core/events/event_system.h"
+#include "data/rules/game_rule.h"
+#include "net/room/room_events.h"
+
+namespace velmor {
+namespace {
+
+// Both hands are on show, so both sides pay as their recorded commands run, and their spell bars deal.
+class ReplayPlayerTeamHandler final : public PlayerTeamHandler {
+ public:
+  using PlayerTeamHandler::PlayerTeamHandler;
+
+  void CastBattleSpellCard(BattleSpellCard& card, const UnitList& targets, Vec3 position, int) override {
+    Team->OnExecuteSpellCardAction(card.SpellCard, targets, position);
+    MirrorPaymentForCast(card, 0);
+  }
+
+ private:
+  bool IsPlayedRemotely() const override { return true; }
+
+  void OnPauseReplay() override { PauseTeam(0); }
+  void OnResumeReplay() override { ResumeTeam(); }
+  void OnSetAiActive(int, bool) override {}
+  void OnGuardTowerDead() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<TeamHandler> ReplayGameController::CreateTeamHandler(const PlayerTeamData& teamData) {
+  return std::make_unique<ReplayPlayerTeamHandler>(*this, teamData);
+}
+
+void ReplayGameController::StartReplay(const ReplayMessageList& recording) {
+  _result = *ReplayFile::FindResult(recording);
+  _result.Result = GameRule::GetGameResult(_result.BattleRecord->WinnerSide, Context.MyTeamSide);
+  for (const auto& message : recording) {
+    if (auto command = std::dynamic_pointer_cast<RoomMessageBase>(message)) Messages.AddMessage(std::move(command));
+  }
+}
+
+void ReplayGameController::PauseReplay() {
+  if (!std::exchange(_replayPaused, true)) Raise(&GameControlListener::OnPauseReplay);
+}
+
+void ReplayGameController::ResumeReplay() {
+  if (std::exchange(_replayPaused, false)) Raise(&GameControlListener::OnResumeReplay);
+}
+
+void ReplayGameController::FinishGame(TeamSide winnerSide) {
+  ResumeReplay();
+  UserGameController::FinishGame(winnerSide);
+  G::EventSystem().Trigger(GameResultReceivedEvent{_result});
+}
+
+}  // namespace velmor

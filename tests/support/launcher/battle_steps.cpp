@@ -1,0 +1,44 @@
+#include "support/launcher/battle_steps.h"
+
+#include "app/application_component.h"
+#include "battle/simulation/team/team_handler.h"
+#include "battle_ui/flow/battle_entry.h"
+#include "data/rows/campaign.h"
+#include "net/offline/offline_helper.h"
+#include "ui/widgets/buttons/custom_button.h"
+
+namespace velmor::BattleSteps {
+
+GameScene* Scene() { return dynamic_cast<GameScene*>(G::ActiveSceneObject()); }
+
+UserGameController& Battle() {
+  if (!Scene() || !Scene()->Controller) throw std::logic_error("No battle is on the screen");
+  return *Scene()->Controller;
+}
+
+void EnterCampaign() {
+  const Campaign& stage = *Campaign::Table().begin();
+  OfflineHelper::PrepareCampaign(stage.Id, stage.MapTemplateName, GameModeType::Campaign);
+  EnterBattle();
+}
+
+void WaitForStart(Driver& driver) {
+  driver.StepUntil([] { return Scene() && Scene()->Controller && Battle().IsBattleStarted(); }, 30,
+                   "the battle to start");
+  driver.WaitUntilGone("GameStartDialog");
+}
+
+void StartAutoPlay() { Battle().Commands.SetAiActive(Battle().MyTeamHandler->Id, true); }
+
+void WaitForResult(Driver& driver, float timeout) {
+  driver.WaitFor("GameResultDialog", timeout);
+  driver.StepUntil([&] { return driver.Get("GoHomeButton").Require<CustomButton>().Interactable; });
+  driver.Wait(0.3f);
+}
+
+void GoHome(GameTest& game) {
+  game.WaitAndTap("GoHomeButton");
+  game.WaitForScene("MainScene");
+}
+
+}  // namespace velmor::BattleSteps

@@ -1,0 +1,26 @@
+// The steps into, through and out of a battle, for any test that drives the whole game.
+#pragma once
+
+#include "battle_ui/flow/game_scene.h"
+#include "support/launcher/game_test.h"
+
+namespace velmor::BattleSteps {
+
+// Longer than any battle lasts, in game seconds.
+inline constexpr float kWholeBattle = 400;
+
+// Null outside a battle or a replay.
+GameScene* Scene();
+UserGameController& Battle();
+
+// The first stage of the campaign, for an offline player.
+void EnterCampaign();
+// Until the battle runs and its banner has gone.
+void WaitForStart(Driver& driver);
+// Lets the bot play the local side.
+void StartAutoPlay();
+// Until the buttons of the result can be used.
+void WaitForResult(Driver& driver, float timeout = Driver::kPatience);
+void GoHome(GameTest& game);
+
+}  // namespace velmor::BattleSteps
