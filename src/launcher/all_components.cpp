@@ -5,6 +5,7 @@
 #include "battle_ui/hud/hud_components.h"
 #include "battle_ui/replay/replay_components.h"
 #include "battle_ui/visuals/visual_components.h"
+#include "engine/scene/component_registry.h"
 #include "platform/platform_services.h"
 #include "screens/cards/card_dialog_components.h"
 #include "screens/chests/chest_components.h"
@@ -12,6 +13,7 @@
 #include "screens/deck/deck_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
+#include "tutorial/menu/tutorial_pre_game.h"
 #include "ui/ui_components.h"
 
 namespace velmor {
@@ -30,6 +32,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterReplayComponents(registry);
   RegisterUiComponents(registry);
+  registry.Add<TutorialPreGame>();
 }
 
 }  // namespace velmor

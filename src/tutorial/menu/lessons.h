@@ -1,0 +1,18 @@
+// The four lessons of the main menu, in the order in which a player meets them. None marks itself as completed: the
+// requests that the player makes on the way do that.
+#pragma once
+
+#include "core/tasks/task.h"
+
+namespace velmor {
+
+class MenuLesson;
+
+Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson);
+Task ProcessStartUnlockChestTutorial(MenuLesson& lesson);
+// Opening the chest, upgrading the champion that was in it, and putting that champion into the deck.
+Task ProcessStartChampionTutorial(MenuLesson& lesson);
+// Only a row of dialogs, with no curtain and no finger.
+Task ProcessStartChangeUserNameTutorial();
+
+}  // namespace velmor

@@ -1,0 +1,29 @@
+// Runs the main menu's lessons, one at a time, when the home page asks for one. However a lesson ends, the screen is
+// given back as it was; one that was cut short stays open, and is offered again.
+#pragma once
+
+#include "data/enums/user_tutorial.h"
+#include "engine/scene/component.h"
+#include "ui/guide/menu_guide.h"
+
+namespace velmor {
+
+class TutorialPreGame : public Component {
+ public:
+  VELMOR_COMPONENT(TutorialPreGame, Component, MenuGuide)
+
+  Ref<velmor::MenuGuide> MenuGuide;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void StartTutorial(UserTutorial tutorialType);
+  void StopCurrentTutorial();
+  Task ProcessStartTutorial(UserTutorial tutorialType);
+  Task ProcessGuidedLesson(UserTutorial tutorialType);
+  void GiveScreenBack();
+
+  Task _current;
+};
+
+}  // namespace velmor
