@@ -4,11 +4,11 @@
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "screens/cards/card_upgrade_dialog.h"
-#include "screens/cards/unit_card_info_dialogs.h"
 #include "screens/cards/spell_info_dialog.h"
+#include "screens/cards/unit_card_info_dialogs.h"
+#include "screens/chests/open_chest_dialog.h"
 #include "screens/deck/main_scene_deck_champion.h"
 #include "screens/home/chest_slots.h"
-#include "screens/chests/open_chest_dialog.h"
 #include "tutorial/menu/menu_lesson.h"
 #include "ui/cards/card_slot.h"
 #include "ui/dialogs/arguments/progress.h"
@@ -34,12 +34,19 @@ bool IsTutorialChestCountingDown() {
 
 // Leaves the text and the finger up until the dialog on top starts to close.
 void HideGuideWithDialog(MenuGuide& guide) {
-  if (const auto dialog = G::UiManager().GetLastModalHandleForTopBar()) dialog->BeforeHidden(&guide, &MenuGuide::HideAllTutorialUis);
+  if (const auto dialog = G::UiManager().GetLastModalHandleForTopBar())
+    dialog->BeforeHidden(&guide, &MenuGuide::HideAllTutorialUis);
 }
 
 Task OpenTheChest(MenuLesson& lesson) {
-  co_await lesson.Lead({.Control = TutorialControl::TutorialChest, .IsDone = IsOnTop<OpenChestDialog>, .FingerOffset = kAboveCentre, .IsDark = true});
-  co_await WaitUntil{[] { return IsNoDialogOpen() || (IsShown<OpenChestDialog>() && DialogOnTop<OpenChestDialog>()->IsAllAnimationCompleted()); }};
+  co_await lesson.Lead({.Control = TutorialControl::TutorialChest,
+                        .IsDone = IsOnTop<OpenChestDialog>,
+                        .FingerOffset = kAboveCentre,
+                        .IsDark = true});
+  co_await WaitUntil{[] {
+    return IsNoDialogOpen() ||
+           (IsShown<OpenChestDialog>() && DialogOnTop<OpenChestDialog>()->IsAllAnimationCompleted());
+  }};
 
   const Node* card = IsNoDialogOpen() ? nullptr : MenuLesson::Require(TutorialControl::OpenedChampionCard);
   lesson.ShowNextText({Vec2(card ? card->Position() : Vec3()) * Vec2(0.5f, 1) + Vec2(0, 200), Vec2{560, 100}});
@@ -57,8 +64,11 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   if (UserExtensions::CheckChampionCardUpgradable(G::Uc(), card->Require<CardSlot>().CardId()) != ResultCode::Ok) {
     co_return MenuLesson::Abandon("the champion cannot be upgraded");
   }
-  co_await lesson.PointAt({.Control = TutorialControl::ChampionCard, .IsDone = [tab] { return tab->IsReadyCardMenuStepForTutorial(); }, .Caption = {{0, 170}}});
-  co_await lesson.Lead({.Control = TutorialControl::UpgradeCardMenu, .IsDone = IsOnTop<ChampionCardInfoDialog>, .Caption = {{0, 170}}});
+  co_await lesson.PointAt({.Control = TutorialControl::ChampionCard,
+                           .IsDone = [tab] { return tab->IsReadyCardMenuStepForTutorial(); },
+                           .Caption = {{0, 170}}});
+  co_await lesson.Lead(
+      {.Control = TutorialControl::UpgradeCardMenu, .IsDone = IsOnTop<ChampionCardInfoDialog>, .Caption = {{0, 170}}});
 
   lesson.Guide.ShowCurtain(Depth::OverDialogs);
   co_await WaitUntil{IsShown<ChampionCardInfoDialog>};
@@ -79,7 +89,9 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
 Task PutTheChampionIntoTheDeck(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   lesson.Guide.ShowCurtain();
   co_await WaitUntil{IsNoDialogOpen};
-  co_await lesson.Lead({.Control = TutorialControl::UseCardMenu, .IsDone = [tab] { return tab->IsReadyUseStepForTutorial(); }, .Caption = {{0, 170}}});
+  co_await lesson.Lead({.Control = TutorialControl::UseCardMenu,
+                        .IsDone = [tab] { return tab->IsReadyUseStepForTutorial(); },
+                        .Caption = {{0, 170}}});
   co_await lesson.Lead({.Control = TutorialControl::ChampionSlot,
                         .IsDone = [tab] { return tab->IsClickedSlotToChangeForTutorial(); },
                         .Caption = {{-250, -30}, Vec2{400, 120}},
@@ -93,8 +105,12 @@ Task PutTheChampionIntoTheDeck(MenuLesson& lesson, Ref<MainScene_Deck_Champion> 
 
 Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
   co_await lesson.LeadToDeckPage();
-  co_await lesson.Lead({.Control = TutorialControl::SpellTab, .IsDone = IsOffered(TutorialControl::SpellSlot), .Caption = {{-150, 0}}, .IsDark = true});
-  if (UserExtensions::GetMainTeam(G::Uc()).GetSpellCard(0) < 1) co_return MenuLesson::Abandon("the deck has no ultimate spell");
+  co_await lesson.Lead({.Control = TutorialControl::SpellTab,
+                        .IsDone = IsOffered(TutorialControl::SpellSlot),
+                        .Caption = {{-150, 0}},
+                        .IsDark = true});
+  if (UserExtensions::GetMainTeam(G::Uc()).GetSpellCard(0) < 1)
+    co_return MenuLesson::Abandon("the deck has no ultimate spell");
   co_await lesson.Lead({.Control = TutorialControl::SpellSlot, .IsDone = IsOnTop<SpellInfoDialog>});
 
   lesson.Guide.ShowCurtain(Depth::OverDialogs);
@@ -103,7 +119,8 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
   lesson.Guide.HideCurtain();
   HideGuideWithDialog(lesson.Guide);
   lesson.ShowNextText(kBelowDialog);
-  if (const Node* closeButton = FindTutorialControl(TutorialControl::CloseDialogButton)) lesson.Guide.ShowFingerTapGesture(*closeButton);
+  if (const Node* closeButton = FindTutorialControl(TutorialControl::CloseDialogButton))
+    lesson.Guide.ShowFingerTapGesture(*closeButton);
   co_await WaitWhile{IsOnTop<SpellInfoDialog>};
   co_await lesson.LeadBackHome();
 }
@@ -113,17 +130,23 @@ Task ProcessStartUnlockChestTutorial(MenuLesson& lesson) {
   lesson.Guide.SetPointerDepth(Depth::UnderDialogs);
   const auto isUnlocked = [&] {
     const Node* chest = FindTutorialControl(TutorialControl::TutorialChest);
-    if (chest && IsNoDialogOpen() && !lesson.Guide.IsFingerTapGestureActive()) lesson.Guide.ShowFingerTapGesture(*chest, kAboveCentre);
+    if (chest && IsNoDialogOpen() && !lesson.Guide.IsFingerTapGestureActive())
+      lesson.Guide.ShowFingerTapGesture(*chest, kAboveCentre);
     return IsTutorialChestCountingDown();
   };
-  co_await lesson.Lead({.Control = TutorialControl::TutorialChest, .IsDone = isUnlocked, .FingerOffset = kAboveCentre, .IsDark = true});
+  co_await lesson.Lead(
+      {.Control = TutorialControl::TutorialChest, .IsDone = isUnlocked, .FingerOffset = kAboveCentre, .IsDark = true});
 }
 
 Task ProcessStartChampionTutorial(MenuLesson& lesson) {
   co_await OpenTheChest(lesson);
   co_await lesson.LeadToDeckPage();
-  co_await lesson.Lead({.Control = TutorialControl::ChampionTab, .IsDone = IsOffered(TutorialControl::ChampionSlot), .Caption = {{-150, 0}}, .IsDark = true});
-  const Ref<MainScene_Deck_Champion> tab = FindTutorialControl(TutorialControl::ChampionSlot)->GetComponentInParent<MainScene_Deck_Champion>();
+  co_await lesson.Lead({.Control = TutorialControl::ChampionTab,
+                        .IsDone = IsOffered(TutorialControl::ChampionSlot),
+                        .Caption = {{-150, 0}},
+                        .IsDark = true});
+  const Ref<MainScene_Deck_Champion> tab =
+      FindTutorialControl(TutorialControl::ChampionSlot)->GetComponentInParent<MainScene_Deck_Champion>();
   co_await UpgradeTheChampion(lesson, tab);
   co_await PutTheChampionIntoTheDeck(lesson, tab);
   co_await lesson.LeadBackHome();
@@ -134,7 +157,8 @@ Task ProcessStartChangeUserNameTutorial() {
   co_await ui.ShowModal("ChangeUserNameDialog", {}, "SFX_PopupAppear");
   co_await ui.ShowModal("TierLevelUpDialog", TierLevelUpDialogArgument{G::Uc().User->TierLevel}, "SFX_ArenaUp");
   co_await ui.ShowPopup("TierInfoDialog");
-  const auto festival = G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(G::Uc().User->RegisterCountry);
+  const auto festival =
+      G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(G::Uc().User->RegisterCountry);
   if (festival && G::Uc().DailyRewards.ContainsKey(festival->Id)) co_await ui.ShowPopup("DailyRewardDialog");
 }
 

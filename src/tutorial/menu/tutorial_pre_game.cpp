@@ -23,7 +23,8 @@ const TutorialPreGameTextSequence* FindTexts(UserTutorial tutorialType) {
 }  // namespace
 
 void TutorialPreGame::OnEnable() {
-  G::EventSystem().RegisterListener<TutorialStartEvent>(this, [this](const TutorialStartEvent& event) { StartTutorial(event.TutorialType); });
+  G::EventSystem().RegisterListener<TutorialStartEvent>(
+      this, [this](const TutorialStartEvent& event) { StartTutorial(event.TutorialType); });
   G::EventSystem().RegisterListener<TutorialStopEvent>(this, &TutorialPreGame::StopCurrentTutorial);
 }
 
@@ -46,8 +47,9 @@ Task TutorialPreGame::ProcessStartTutorial(UserTutorial tutorialType) {
   G::UiManager().HideAllModals();
   if (G::ActivePageNavigator()->CurrentPageName() != "Home") G::ActivePageNavigator()->GoTo("Home");
 
-  const TaskStatus status = co_await (tutorialType == UserTutorial::ChangeUserName ? ProcessStartChangeUserNameTutorial()
-                                                                                   : ProcessGuidedLesson(tutorialType));
+  const TaskStatus status =
+      co_await (tutorialType == UserTutorial::ChangeUserName ? ProcessStartChangeUserNameTutorial()
+                                                             : ProcessGuidedLesson(tutorialType));
   GiveScreenBack();
   if (status != TaskStatus::Completed) co_return;
   G::AnalyticsContext().FunnelInfoCollector.SendEndTutorialEvent(tutorialType);

@@ -9,6 +9,7 @@
 #include "ui/dialogs/arguments/card_info.h"
 #include "ui/dialogs/arguments/progress.h"
 #include "ui/dialogs/ui_dialog_helper.h"
+#include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
 namespace {
@@ -141,7 +142,8 @@ TEST_F(CardDialogsTest, ACraftedRuneCanBeUsedOnTheDeckPage) {
 }
 
 TEST_F(CardDialogsTest, TheLevelUpCountsFromTheOldLevel) {
-  Open("LevelUpDialog", LevelUpDialogArgument{5});
+  G::UiManager().ShowPopup("LevelUpDialog", LevelUpDialogArgument{5});
+  WaitFor("LevelUpDialog");
   EXPECT_EQ(TextOf("LevelUpDialog/LevelText"), "4");
   Wait(2);
   EXPECT_EQ(TextOf("LevelUpDialog/LevelText"), "5");
