@@ -14,6 +14,7 @@
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "tutorial/menu/tutorial_pre_game.h"
+#include "tutorial/tutorial_components.h"
 #include "ui/ui_components.h"
 
 namespace velmor {
@@ -31,6 +32,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterReplayComponents(registry);
+  RegisterTutorialComponents(registry);
   RegisterUiComponents(registry);
   registry.Add<TutorialPreGame>();
 }

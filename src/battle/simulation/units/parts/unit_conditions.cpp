@@ -55,7 +55,8 @@ void UnitConditions::AddDebuff(std::shared_ptr<const BehaviourDescBuff> debuff, 
 
 void UnitConditions::AddTutorialBuff(std::shared_ptr<const BehaviourDescBuff> buff) {
   _unit.BuffSystem->RemoveBuff(buff->Name, true);
-  AddBuff(std::move(buff), _unit, SkillActionType::None, kNoId);
+  // Not through `AddBuff`: a champion that is off the field gets it too.
+  _unit.BuffSystem->AddBuff(buff, _unit, SkillActionType::None, kNoId);
 }
 
 void UnitConditions::RemoveAdvantages() {

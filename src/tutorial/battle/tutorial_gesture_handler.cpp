@@ -1,0 +1,42 @@
+#include "tutorial/battle/tutorial_gesture_handler.h"
+
+#include "tutorial/script/tutorial_game_controller.h"
+
+namespace velmor {
+
+using CompleteType = TutorialTriggerActionCompleteType;
+
+TutorialGestureHandler::TutorialGestureHandler(TutorialGameController& battle, GameUiHandler& ui,
+                                               CameraController& camera)
+    : GestureHandler(battle, ui, camera), _lesson(battle) {}
+
+void TutorialGestureHandler::OnCameraInputGesture(GestureType type, std::optional<Vec3> vector) {
+  if (type == GestureType::Pressed) _lesson.OnGesturePressed();
+  GestureHandler::OnCameraInputGesture(type, vector);
+  if (type == GestureType::Release)
+    _lesson.StateContext.OnCameraInputGestureReleased(_lesson.IsGamePausedForTutorial());
+}
+
+bool TutorialGestureHandler::OnChampionCardGesture(const Gesture& gesture, BattleChampionSlot& slot) {
+  return Watch(gesture.Type, CompleteType::SpawnChampion,
+               [&] { return GestureHandler::OnChampionCardGesture(gesture, slot); });
+}
+
+bool TutorialGestureHandler::OnSpellCardGesture(const Gesture& gesture, BattleSpellCardSlot& slot) {
+  return Watch(gesture.Type, CompleteType::CastSpell,
+               [&] { return GestureHandler::OnSpellCardGesture(gesture, slot); });
+}
+
+bool TutorialGestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor,
+                                                          BattleChampionSlot* slot) {
+  return Watch(gesture.Type, CompleteType::ActiveSkill,
+               [&] { return GestureHandler::OnChampionActiveSkillGesture(gesture, actor, slot); });
+}
+
+bool TutorialGestureHandler::Watch(GestureType type, CompleteType kind, const std::function<bool()>& handle) {
+  if (type == GestureType::Release) return _lesson.OnGestureReleased(kind, handle);
+  if (type == GestureType::Pressed) _lesson.OnGesturePressed();
+  return handle();
+}
+
+}  // namespace velmor

@@ -1,0 +1,26 @@
+// The player's gestures in a lesson. They do what they always do, and the script hears of every press and release.
+#pragma once
+
+#include "battle_ui/input/gesture_handler.h"
+#include "data/rows/tutorial_trigger.h"
+
+namespace velmor {
+
+class TutorialGameController;
+
+class TutorialGestureHandler final : public GestureHandler {
+ public:
+  TutorialGestureHandler(TutorialGameController& battle, GameUiHandler& ui, CameraController& camera);
+
+  void OnCameraInputGesture(GestureType type, std::optional<Vec3> vector) override;
+  bool OnChampionCardGesture(const Gesture& gesture, BattleChampionSlot& slot) override;
+  bool OnSpellCardGesture(const Gesture& gesture, BattleSpellCardSlot& slot) override;
+  bool OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor, BattleChampionSlot* slot) override;
+
+ private:
+  bool Watch(GestureType type, TutorialTriggerActionCompleteType kind, const std::function<bool()>& handle);
+
+  TutorialGameController& _lesson;
+};
+
+}  // namespace velmor

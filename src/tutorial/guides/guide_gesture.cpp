@@ -1,0 +1,58 @@
+#include "tutorial/guides/guide_gesture.h"
+
+#include "engine/animation/tweens.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kPressedGestureTime = 0.2f;
+
+}  // namespace
+
+void GuideGesture::Show(Guide guide) {
+  Hide();
+  _task = StartTask(ProcessGuide(std::move(guide)));
+}
+
+void GuideGesture::Hide() {
+  _task.Stop();
+  HideHand();
+}
+
+Task GuideGesture::ProcessGuide(Guide guide) {
+  for (;; co_await NextFrame{}) {
+    _path = guide.FindPath();
+    if (_path) co_await ProcessDrag(guide);
+    HideHand();
+    co_await WaitForSeconds{guide.DelayTime};
+  }
+}
+
+Task GuideGesture::ProcessDrag(Guide guide) {
+  Hand->SetPosition(Vec3(_path->Start, 0));
+  SetPressed(guide.Frame, false);
+  Hand->SetActive(true);
+  co_await WaitForSeconds{kPressedGestureTime};
+
+  SetPressed(guide.Frame, true);
+  co_await WaitForSeconds{kPressedGestureTime};
+  _move = Tweens::Move(*Hand, Vec3(_path->Destination, 0), guide.AniTime);
+  co_await _move;
+
+  SetPressed(guide.Frame, false);
+  co_await WaitForSeconds{kPressedGestureTime};
+}
+
+void GuideGesture::SetPressed(const Ref<Node>& frame, bool isPressed) {
+  FingerReleased->SetActive(!isPressed);
+  FingerPressed->SetActive(isPressed);
+  if (frame) frame->SetActive(isPressed);
+}
+
+void GuideGesture::HideHand() {
+  _move.Kill();
+  _path.reset();
+  for (const Ref<Node>& node : {Hand, ChampionSlot, SpellSlot, UltimateSpellSlot}) node->SetActive(false);
+}
+
+}  // namespace velmor

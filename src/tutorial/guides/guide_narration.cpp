@@ -1,0 +1,53 @@
+#include "tutorial/guides/guide_narration.h"
+
+#include "core/text/utf.h"
+#include "core/time/active_timer.h"
+#include "engine/animation/tweens.h"
+#include "engine/audio/audio_player.h"
+#include "engine/canvas/graphics/label.h"
+
+namespace velmor {
+namespace {
+
+constexpr float kSlideInSeconds = 0.2f;
+constexpr float kSlideOutSeconds = 0.5f;
+constexpr float kHiddenX = -800;
+constexpr float kPopSeconds = 0.1f;
+constexpr float kPopStartScale = 0.4f;
+constexpr float kPopPeakScale = 1.2f;
+
+}  // namespace
+
+void GuideNarration::Narrate(std::string text, float typingSeconds, float holdSeconds) {
+  StopAllTasks();
+  _slide.Kill();
+  _balloon.Kill();
+  SetActive(true);
+  _slide = Tweens::AnchoredMoveX(GetNode(), 0, kSlideInSeconds);
+
+  Balloon->SetLocalScale(kPopStartScale);
+  _balloon = Tweens::Sequence(this)
+                 .Append(Tweens::Scale(*Balloon, kPopPeakScale, kPopSeconds))
+                 .Append(Tweens::Scale(*Balloon, 1, kPopSeconds))
+                 .AppendInterval(typingSeconds + holdSeconds)
+                 .Append(Tweens::Scale(*Balloon, 0, kPopSeconds));
+  StartTask(ProcessNarration(std::move(text), typingSeconds, holdSeconds));
+}
+
+Task GuideNarration::ProcessNarration(std::string text, float typingSeconds, float holdSeconds) {
+  if (typingSeconds > 0) co_await ProcessTyping(text, typingSeconds);
+  Balloon_Text->Text = text;
+  co_await WaitForSeconds{holdSeconds};
+  _slide = Tweens::AnchoredMoveX(GetNode(), kHiddenX, kSlideOutSeconds).OnComplete(this, [this] { SetActive(false); });
+}
+
+Task GuideNarration::ProcessTyping(std::string text, float seconds) {
+  const auto length = static_cast<float>(Utf16Length(text));
+  for (const ActiveTimer timer(TimerUpdateType::FixedStepUpdate, seconds); timer.Active();) {
+    Balloon_Text->Text = Utf16Prefix(text, ToInt(length * timer.Progress()));
+    G::Audio().Play("SFX_Script");
+    co_await WaitForFixedStep{};
+  }
+}
+
+}  // namespace velmor

@@ -1,0 +1,30 @@
+// The lessons' narrator, who slides in from the left and types a line into a balloon. A new line replaces the last.
+#pragma once
+
+#include <string>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+
+namespace velmor {
+
+class Label;
+
+class GuideNarration : public Component {
+ public:
+  VELMOR_COMPONENT(GuideNarration, Component, Balloon, Balloon_Text)
+
+  Ref<Node> Balloon;
+  Ref<Label> Balloon_Text;
+
+  void Narrate(std::string text, float typingSeconds, float holdSeconds);
+
+ private:
+  Task ProcessNarration(std::string text, float typingSeconds, float holdSeconds);
+  Task ProcessTyping(std::string text, float seconds);
+
+  Tween _slide;
+  Tween _balloon;
+};
+
+}  // namespace velmor

@@ -1,0 +1,81 @@
+// Plays the script of one lesson. It selects the triggers whose conditions hold, runs their actions, and retires them
+// when they are done or the player has made the gesture they ask for. Once none is left it shows the most recent of the
+// assist guides that apply, for the rest of the battle.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/ref.h"
+#include "core/tasks/task.h"
+#include "data/rows/tutorial_trigger.h"
+
+namespace velmor {
+
+class TutorialGameController;
+
+// In running order. The rows have to outlive the battle.
+using TutorialScript = std::vector<const TutorialTrigger*>;
+
+TutorialScript GetTutorialScript(UserTutorial stage);
+
+class TutorialStateContext : public Referable {
+ public:
+  TutorialStateContext(TutorialGameController& battle, const TutorialScript& script);
+
+  void OnFixedUpdate(int gameControlTick);
+  void OnGestureReleased(TutorialTriggerActionCompleteType completeType, bool isSuccess, bool isPausedBeforeGesture);
+  void OnCameraInputGestureReleased(bool isPausedBeforeGesture);
+
+  bool IsAssistGuideState() const { return _remaining.empty() && !_assistGuides.empty(); }
+
+ private:
+  struct Trigger {
+    const TutorialTrigger& Row;
+    int TriggerActivatedTick = 0;
+    bool IsDoingActions = false;
+    int TriggerCompletedTick = 0;
+  };
+  using TriggerList = std::vector<Trigger*>;
+
+  static const Trigger* Find(const TriggerList& triggers, int id);
+
+  void UpdateTutorialTrigger();
+  void UpdateScript();
+  void UpdateAssistGuide();
+  void SelectReady(const TriggerList& candidates);
+  void DoTriggerActions(Trigger& trigger);
+  void Retire(const TriggerList& triggers);
+  void CompleteByGesture(TutorialTriggerActionCompleteType completeType);
+  void RestartRemainingTriggers();
+  Task ProcessResetRemainTutorialTrigger();
+  void RepeatAssistGuide();
+  void PauseAgain();
+
+  // In tutorial_conditions.cpp.
+  bool CheckTriggerCondition(const Trigger& trigger) const;
+  bool WaitsOnRetiredTrigger(const Trigger& trigger) const;
+  bool HasPassed(int sinceTick, float seconds) const;
+  bool Holds(const TutorialTriggerConditionPlayTime& condition) const;
+  bool Holds(const TutorialTriggerConditionChampionReady& condition) const;
+  bool Holds(const TutorialTriggerConditionActiveSkillReady& condition) const;
+  bool Holds(const TutorialTriggerConditionSpellReady& condition) const;
+  bool Holds(const TutorialTriggerConditionManaReady& condition) const;
+  bool Holds(const TutorialTriggerConditionAiGuardTowerHasTarget& condition) const;
+  bool Holds(const TutorialTriggerConditionTriggerCompleted& condition) const;
+  bool Holds(const TutorialTriggerConditionTriggerNotCompleted& condition) const;
+
+  TutorialGameController& _battle;
+  // The tick being processed. The battle's own counter is one further by then.
+  int _gameControlTick = 0;
+  std::deque<Trigger> _triggers;
+  TriggerList _remaining;
+  TriggerList _assistGuides;
+  TriggerList _selected;
+  TriggerList _retired;
+  Trigger* _assistGuideTrigger = nullptr;
+  // The one that ran last.
+  const TutorialTriggerActionPauseGame* _pause = nullptr;
+};
+
+}  // namespace velmor

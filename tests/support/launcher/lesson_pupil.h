@@ -1,0 +1,31 @@
+// Plays a tutorial battle as a newcomer would: it closes the tips and copies whatever drag the finger shows, and does
+// nothing else.
+#pragma once
+
+#include <functional>
+
+#include "support/engine/driver.h"
+
+namespace velmor {
+
+class TutorialGameController;
+
+class LessonPupil {
+ public:
+  explicit LessonPupil(Driver& driver) : _driver(driver) {}
+
+  // Just before a tip is closed or a drag is copied.
+  std::function<void()> BeforeMove;
+
+  // Waits for the scene, and until its battle is running.
+  TutorialGameController& WaitForBattle();
+  // Waits for the next tip or drag, or the end of the battle, and does as shown.
+  void FollowOnce();
+  // From the loading dialog until the result is on the screen.
+  void PlayToTheResult();
+
+ private:
+  Driver& _driver;
+};
+
+}  // namespace velmor
