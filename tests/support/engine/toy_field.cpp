@@ -149,23 +149,12 @@ ToyField::ToyField(TestEngine& engine, int figureCount) {
     Node& figure = Put(i % 5 % 2 ? "Wizard" : "Knight", place);
     figure.SetLocalEulerAngles({0, place.x < 0 ? 125 : -125, 0});
     if (place.x >= 0) figure.Require<Model>().Material.SideColor = Color::FromRgb(0xff5a5f);
-    _bodies.push_back(&figure.At("Body"));
-    figure.ForEach([&](Node& part) {
-      if (part.Name == "Limb") _limbs.push_back(&part);
-    });
     if (i % 12 == i / 12) {
       Put("Burst", place);
     } else if (i % 4 == 1) {
-      _shots.push_back(&Put("Fireball", {0, 3, 0}, &figure));
+      Put("Fireball", {0, 3, 0}, &figure);
     }
   }
-}
-
-void ToyField::Animate(float seconds) {
-  float phase = 0;
-  for (Node* limb : _limbs) limb->SetLocalEulerAngles({20 * std::sin(seconds * 8 + (phase += kPi)), 0, 0});
-  for (Node* body : _bodies) body->SetLocalPositionY(0.15f * std::abs(std::sin(seconds * 8 + ++phase)));
-  for (Node* shot : _shots) shot->SetLocalPosition({4 * std::sin(seconds * 3), 4, 4 * std::cos(seconds * 3)});
 }
 
 }  // namespace velmor

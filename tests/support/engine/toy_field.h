@@ -1,10 +1,7 @@
-// A small battlefield made of nothing but the renderer's own elements, for its benchmark and for looking at. The
+// A small battlefield made of nothing but the renderer's own elements, for its tests and for looking at. The
 // figures have as many parts as the game's largest, and the effects are as busy as its busiest.
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/node.h"
 #include "support/engine/test_engine.h"
 
 namespace velmor {
@@ -16,14 +13,6 @@ class ToyField {
 
   // A camera, a map, and so many figures, all in view; every third has an effect.
   ToyField(TestEngine& engine, int figureCount);
-
-  // Walks the figures and flies the shots, as their clips would.
-  void Animate(float seconds);
-
- private:
-  std::vector<Node*> _limbs;
-  std::vector<Node*> _bodies;
-  std::vector<Node*> _shots;
 };
 
 }  // namespace velmor
