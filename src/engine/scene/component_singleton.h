@@ -1,6 +1,6 @@
 // The base of a component of which there is one, found in the scene or made at first use. A class that declares
 //
-//   static constexpr Formcast kFormcast{"CanvasGlobalDialog", "Formcasts", true};
+//   static constexpr ObjectTemplateAttribute kObjectTemplate{"CanvasGlobalDialog", "Templates", true};
 //
 // is made from that template; any other gets an empty node. Once the one instance is destroyed there is none for good.
 #pragma once
@@ -13,7 +13,7 @@
 
 namespace velmor {
 
-struct Formcast {
+struct ObjectTemplateAttribute {
   std::string_view Name;
   std::string_view Path;
   bool Persistent = false;
@@ -23,7 +23,7 @@ namespace detail {
 
 struct SingletonType {
   const std::type_info& Type;
-  const Formcast* Template;
+  const ObjectTemplateAttribute* Template;
   Component* (*On)(const Node&);
   Component& (*AddTo)(Node&);
 };
@@ -40,7 +40,7 @@ class ComponentSingleton : public Component {
     detail::SingletonType type{typeid(T), nullptr,
                                [](const Node& node) -> Component* { return node.GetComponent<T>(); },
                                [](Node& node) -> Component& { return node.AddComponent<T>(); }};
-    if constexpr (requires { T::kFormcast; }) type.Template = &T::kFormcast;
+    if constexpr (requires { T::kObjectTemplate; }) type.Template = &T::kObjectTemplate;
     return static_cast<T*>(detail::FindSingleton(type));
   }
 

@@ -231,7 +231,7 @@ struct Lone : ComponentSingleton<Lone> {
 };
 
 struct Keeper : ComponentSingleton<Keeper> {
-  static constexpr Formcast kFormcast{"Keeper", "Singleton", true};
+  static constexpr ObjectTemplateAttribute kObjectTemplate{"Keeper", "Singleton", true};
 };
 
 using SingletonTest = EngineTest;
