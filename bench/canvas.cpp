@@ -42,6 +42,7 @@ void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
     engine.Step();
     G::Engine().Draw();
   }
+  state.SetLabel(mode == DisplayMode::None ? "at most 1 ms" : "at most 1 ms and 30 draw calls");
   if (mode == DisplayMode::None) return;
   state.counters["draw_calls"] = gl::FrameStatistics().DrawCalls;
   state.counters["triangles"] = gl::FrameStatistics().Triangles;
