@@ -133,6 +133,13 @@ void TestServer::OnRequest(Link& link, const Packet& packet) {
   link.Send(answer, ReplyDelaySeconds);
 }
 
+Reply TestServer::Serve(Account& account, const AnyMessage& request) {
+  Reply reply = RunHandler(account, request);
+  for (AnyMessage& change : reply.AdditionalMessages) account.Push(std::move(change));
+  reply.AdditionalMessages.clear();
+  return reply;
+}
+
 Reply TestServer::RunHandler(Account& account, const AnyMessage& message) {
   const auto found = _handlers.find(message.Type());
   if (found == _handlers.end()) {

@@ -47,6 +47,9 @@ class TestServer : public Referable {
   // Runs `work` on the server's tables, as everything inside `Poll` does.
   void WithTables(const std::function<void()>& work);
   void Kick(Account& account, KickedReason reason);
+  // Handles a request as if that player's client had sent it, for a player whom a test plays without a client. What
+  // it changes of them is pushed to them, like any change that they did not ask for.
+  Reply Serve(Account& account, const AnyMessage& request);
 
   // Areas
 

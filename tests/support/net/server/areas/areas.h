@@ -14,6 +14,7 @@ void AddShopArea(TestServer& server);
 void AddDevArea(TestServer& server);
 void AddRoomArea(TestServer& server);
 void AddBattleRecordArea(TestServer& server);
+void AddSocialArea(TestServer& server);
 
 // A later area's handler replaces an earlier one's.
 inline void AddAreas(TestServer& server) {
@@ -26,6 +27,7 @@ inline void AddAreas(TestServer& server) {
   AddDevArea(server);
   AddRoomArea(server);
   AddBattleRecordArea(server);
+  AddSocialArea(server);
 }
 
 }  // namespace velmor::server
