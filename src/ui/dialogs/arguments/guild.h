@@ -12,4 +12,8 @@ struct GuildDetailDialogArgument {
   std::vector<GuildMemberDigest> GuildMembers;
 };
 
+struct GuildSettingDialogArgument {
+  GuildDigestData GuildDigestData;
+};
+
 }  // namespace velmor

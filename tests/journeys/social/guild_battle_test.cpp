@@ -1,0 +1,111 @@
+#include "core/locale/nls.h"
+#include "net/session/session.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/matching.h"
+#include "protocol/room/room_messages.h"
+#include "social_test.h"
+#include "support/launcher/battle_steps.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace velmor {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class GuildBattleTest : public SocialTest {
+ protected:
+  server::Account* Ann = nullptr;
+  server::ServerGuild* Guild = nullptr;
+
+  void SetUp() override {
+    StartSocial();
+    Ann = &Peer("Ann");
+    Guild = &FoundGuild(*Ann, "Silver Grove");
+    Guilds().Admit(*Guild, Account(), GuildMemberGrade::Member);
+    WaitFor("GuildInfo/GuildName");
+    Wait(1);
+  }
+
+  void AnnCalls(const std::string& message) {
+    Act(*Ann, PqRequestGuildFriendlyBattle{
+                  .GameMode = GameModeType::GuildFriendlyBattle, .GuildId = Guild->Id(), .Message = message});
+  }
+
+  void CallOwn() {
+    WaitAndTap("FriendlyBattleButton");
+    WaitFor("FriendlyBattleDialog/InputField");
+    WaitAndTap("FriendlyBattleDialog/OkButton");
+    WaitFor("GuildFriendlyBattleRequestBox/CancelButton");
+  }
+};
+
+TEST_F(GuildBattleTest, AMembersCallShowsToTheOthersUntilItIsWithdrawn) {
+  AnnCalls("Who dares?");
+  WaitFor("GuildFriendlyBattleRequestBox/BattleButton");
+  EXPECT_EQ(TextOf("GuildFriendlyBattleRequestBox/Title"), Nls::Format("{0}님의 친선전 요청", "Ann"));
+  EXPECT_EQ(TextOf("GuildFriendlyBattleRequestBox/Message"), "Who dares?");
+  EXPECT_FALSE(Sees("GuildFriendlyBattleRequestBox/CancelButton"));
+  Screenshot("guild_friendly_call");
+
+  Act(*Ann, PqCancelGuildFriendlyBattle{});
+  WaitUntilGone("GuildFriendlyBattleRequestBox");
+}
+
+TEST_F(GuildBattleTest, TheOwnCallCanBeWithdrawnButNotMadeTwice) {
+  CallOwn();
+  const auto sent = Server.ReceivedOf<PqRequestGuildFriendlyBattle>();
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_EQ(sent[0].Message, Nls::Str("저랑 친선전 하실분?"));
+  EXPECT_FALSE(Sees("GuildFriendlyBattleRequestBox/BattleButton"));
+
+  WaitAndTap("FriendlyBattleButton");
+  WaitFor(ByText(Nls::Str(ResultCode::GuildFriendlyBattleAlreadyRequested)));
+  EXPECT_FALSE(Sees("FriendlyBattleDialog"));
+
+  WaitAndTap("GuildFriendlyBattleRequestBox/CancelButton");
+  WaitUntilGone("GuildFriendlyBattleRequestBox");
+  EXPECT_FALSE(Guild->Gc.FriendlyBattleRequests.ContainsKey(Account().Uid));
+}
+
+TEST_F(GuildBattleTest, ACallThatHasGoneIsNotTakenUp) {
+  AnnCalls("");
+  WaitFor("GuildFriendlyBattleRequestBox/BattleButton");
+  G::Gc().FriendlyBattleRequests.Remove(Ann->Uid);
+  WaitAndTap("GuildFriendlyBattleRequestBox/BattleButton");
+  WaitFor(ByText(Nls::Str("만료된 친선전입니다.")));
+  EXPECT_THAT(Server.ReceivedOf<PcAcceptGuildFriendlyBattle>(), IsEmpty());
+}
+
+TEST_F(GuildBattleTest, AnAcceptanceThatLeadsNowhereIsCalledOffAfterThreeSeconds) {
+  AnnCalls("");
+  WaitAndTap("GuildFriendlyBattleRequestBox/BattleButton");
+  StepUntil([&] { return !Server.ReceivedOf<PcAcceptGuildFriendlyBattle>().empty(); });
+  Wait(2);
+  EXPECT_FALSE(Sees(ByText(Nls::Format("[{0}]님이 전투가 불가능하여 요청이 취소되었습니다.", "Ann"))));
+  WaitFor(ByText(Nls::Format("[{0}]님이 전투가 불가능하여 요청이 취소되었습니다.", "Ann")), 2);
+}
+
+TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultAndReplayReachTheChat) {
+  CallOwn();
+  Act(*Ann, PcAcceptGuildFriendlyBattle{.RequestUid = Account().Uid});
+  // Our client asks to be brought in, and then comes for the room.
+  StepUntil([&] { return !Server.ReceivedOf<PqJoinRoomByToken>().empty(); });
+  Act(*Ann, PqJoinRoomByToken{.RoomToken = Server.ReceivedOf<PqJoinRoomByToken>().back().RoomToken});
+  StepUntil([] { return BattleSteps::Scene() != nullptr; });
+  Server.RoomMessage(*Ann, AnyMessage(std::make_shared<RqGameReady>()));
+  BattleSteps::WaitForStart(*this);
+  EXPECT_EQ(G::GameContext().GameMode, GameModeType::GuildFriendlyBattle);
+  BattleSteps::StartAutoPlay();
+  BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
+  BattleSteps::GoHome(*this);
+
+  // Back on the guild's home, which heard who won.
+  StepUntil([] { return Page() == "Social"; });
+  const std::string me = G::Uc().User->Name;
+  WaitFor(ByText(Nls::Format("[{0}]님이 [{1}]님에게 승리하셨습니다.", me, "Ann")));
+  Screenshot("guild_after_battle");
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,169 @@
+#include "core/locale/nls.h"
+#include "core/time/clock.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/graphics/label.h"
+#include "net/caches/caches.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/matching.h"
+#include "resources/settings/application_config.h"
+#include "screens/options/settings_events.h"
+#include "social_test.h"
+
+namespace velmor {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class GuildHomeTest : public SocialTest {
+ protected:
+  server::Account* Ann = nullptr;
+  server::ServerGuild* Guild = nullptr;
+
+  // The player is a member of Ann's guild, on its home.
+  void JoinAnnsGuild(GuildMemberGrade grade = GuildMemberGrade::Member) {
+    StartSocial();
+    Ann = &Peer("Ann");
+    Guild = &FoundGuild(*Ann, "Silver Grove");
+    Guilds().Admit(*Guild, Account(), grade);
+    WaitFor("GuildInfo/GuildName");
+    Wait(1);
+  }
+
+  void Say(const server::Account& who, ChatMessageType type, std::string message) {
+    Guilds().Say(*Guild, {.Type = type, .Uid = who.Uid, .Name = who.Uc.User->Name, .Message = std::move(message)});
+    Wait(0.5f);
+  }
+
+  int Balloons() { return static_cast<int>(std::ranges::count_if(Get("Balloons").Children(), &Node::ActiveSelf)); }
+
+  void Write(const std::string& text) {
+    WaitAndTap("ChatBar/InputField");
+    Type(text);
+    Tap("ChatBar/SubmitButton");
+    Wait(0.5f);
+  }
+};
+
+TEST_F(GuildHomeTest, TheHeaderShowsTheGuildAndFollowsItsChanges) {
+  JoinAnnsGuild();
+  EXPECT_EQ(TextOf("GuildInfo/GuildName"), "Silver Grove");
+  EXPECT_EQ(TextOf("GuildInfo/GuildRating/Text"), "1200");
+  // Both are signed in; the maximum is the rule's, not the count of members.
+  EXPECT_EQ(TextOf("GuildInfo/OnlineState/Text"), "2");
+  EXPECT_EQ(TextOf("GuildInfo/OnlineState/MaxCount"), "/30");
+  EXPECT_FALSE(Sees("GuildInfo/GuildSettingButton"));
+
+  Guild->Gc.Guild.Set(&GuildData::Name, "<color=red>Gold</color> Grove");
+  Guild->Gc.Guild.Set(&GuildData::Rating, 1350);
+  Guild->Gc.Members.Set(Account().Uid,
+                        {.Uid = Account().Uid, .Grade = static_cast<int16_t>(GuildMemberGrade::CoLeder)});
+  Guilds().PushChanges(*Guild);
+  Wait(0.5f);
+  // What a player named a guild is shown as written.
+  EXPECT_EQ(Get("GuildInfo/GuildName").Require<Label>().Text, "<color=red>Gold</color> Grove");
+  EXPECT_FALSE(Get("GuildInfo/GuildName").Require<Label>().RichText);
+  EXPECT_EQ(TextOf("GuildInfo/GuildRating/Text"), "1350");
+  EXPECT_TRUE(Sees("GuildInfo/GuildSettingButton"));
+}
+
+TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
+  JoinAnnsGuild();
+  Say(*Ann, ChatMessageType::GuildNormal, "Hello there, {0} %s");
+  WaitFor(ByText("Hello there, {0} %s").In("OtherChatBalloon"));
+  EXPECT_EQ(TextOf("OtherChatBalloon/SenderText"), "Ann");
+  EXPECT_EQ(TextOf("OtherChatBalloon/Grade"), Nls::Str(GuildMemberGrade::Leader));
+
+  Write("안녕하세요, 반가워요!");
+  WaitFor(ByText("안녕하세요, 반가워요!").In("MyChatBalloon"));
+  EXPECT_EQ(TextOf("MyChatBalloon/SenderText"), Nls::Str("나"));
+  EXPECT_EQ(Server.ReceivedOf<PqSendChatMessage>().back().Message, "안녕하세요, 반가워요!");
+  // Ann heard it too.
+  EXPECT_TRUE(std::ranges::any_of(Ann->MissedPushes, [](const AnyMessage& push) {
+    const auto* chat = push.As<PcChatMessageReceived>();
+    return chat && chat->MessageInfo->Message == "안녕하세요, 반가워요!";
+  }));
+  Screenshot("guild_chat");
+}
+
+TEST_F(GuildHomeTest, WhatCannotBeSentStaysInTheBar) {
+  JoinAnnsGuild();
+  const size_t sent = Server.ReceivedOf<PqSendChatMessage>().size();
+  Write("fuck");
+  WaitFor(ByText(Nls::Str("부적절한 단어가 사용되었습니다.")));
+  EXPECT_THAT(Server.ReceivedOf<PqSendChatMessage>(), SizeIs(sent));
+  EXPECT_EQ(Get("ChatBar/InputField").Require<InputField>().Text(), "fuck");
+}
+
+TEST_F(GuildHomeTest, TheGuildsOwnLinesNameWhoAndWhat) {
+  JoinAnnsGuild();
+  server::Account& bo = Peer("Bo");
+  Say(bo, ChatMessageType::GuildJoin, "");
+  Say(bo, ChatMessageType::GuildPromoteGrade, "2");
+  Say(bo, ChatMessageType::GuildDemoteGrade, "leader");
+  Say(*Ann, ChatMessageType::GuildFriendlyBattle, "Bo");
+  Say(bo, ChatMessageType::GuildDonation, "");
+  EXPECT_TRUE(Sees(ByText(Nls::Format("[{0}]님이 가입하셨습니다.", "Bo"))));
+  EXPECT_TRUE(
+      Sees(ByText(Nls::Format("[{0}]님이 {1}(으)로 승급되었습니다.", "Bo", Nls::Str(GuildMemberGrade::Elder)))));
+  // A grade that the text does not name is none.
+  EXPECT_TRUE(Sees(ByText(Nls::Format("[{0}]님이 {1}(으)로 강등되었습니다.", "Bo", Nls::Str(GuildMemberGrade::None)))));
+  EXPECT_TRUE(Sees(ByText(Nls::Format("[{0}]님이 [{1}]님에게 승리하셨습니다.", "Ann", "Bo"))));
+  // Donations have no line of their own.
+  EXPECT_EQ(Balloons(), 4);
+}
+
+TEST_F(GuildHomeTest, TheFilterHidesWhatMembersWroteAndClosesTheBar) {
+  JoinAnnsGuild();
+  Say(*Ann, ChatMessageType::GuildNormal, "Hi");
+  Say(*Ann, ChatMessageType::GuildJoin, "");
+  WaitFor("OtherChatBalloon");
+
+  G::Config().ChatFilter = true;
+  G::EventSystem().Trigger(GuildChatFilterValueChangeEvent{});
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("OtherChatBalloon"));
+  EXPECT_TRUE(Sees("NoticeBalloon"));
+  EXPECT_FALSE(Get("ChatBar/InputField").Require<InputField>().Interactable);
+  EXPECT_EQ(TextOf("ChatBar/InputField/Placeholder"), "On Chat Filter");
+}
+
+TEST_F(GuildHomeTest, ALongNoticeOpensInFull) {
+  const std::string notice = "Battles on Friday evening, donations every day, be kind.";
+  JoinAnnsGuild();
+  Guild->Gc.Guild.Set(&GuildData::Notice, notice);
+  Guilds().PushChanges(*Guild);
+  WaitFor("Notice/CloseFrame");
+  EXPECT_EQ(TextOf("Notice/ThumnailText"), notice.substr(0, 32) + "...");
+  EXPECT_TRUE(Sees("Notice/CloseFrame/Icon"));
+  WaitAndTap("Notice/CloseFrame");
+  EXPECT_EQ(TextOf("Notice/FullText"), notice);
+}
+
+TEST_F(GuildHomeTest, AHistoryTallerThanTheViewFillsItAndTheRestComesOnScrolling) {
+  StartSocial();
+  Ann = &Peer("Ann");
+  Guild = &FoundGuild(*Ann, "Silver Grove");
+  for (int i = 0; i < 30; ++i) {
+    Guild->Chat.push_back({.Type = ChatMessageType::GuildNormal,
+                           .Uid = Ann->Uid,
+                           .Name = "Ann",
+                           .Message = Format("Line {0}", i),
+                           .ReceivedTime = Clock::ServiceNow().AddSeconds(i - 60).Ticks});
+  }
+  Guilds().Admit(*Guild, Account(), GuildMemberGrade::Member);
+  WaitFor(ByText("Line 29"));
+  Wait(1);
+  const int shown = Balloons();
+  EXPECT_LT(shown, 30);
+  Say(*Ann, ChatMessageType::GuildNormal, "Line 30");
+  EXPECT_TRUE(Sees(ByText("Line 30")));
+
+  Drag(PointOf("BalloonsScrollRect"), PointOf("BalloonsScrollRect") - Vec2(0, 200));
+  Wait(0.5f);
+  EXPECT_EQ(Balloons(), 31);
+  EXPECT_TRUE(Sees(ByText("Line 0")));
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,49 @@
+// The Social page against the test server, with other players whom the test plays on the server's side: what they do
+// reaches the client as the server's pushes, as if they had their own.
+#pragma once
+
+#include "core/events/event_system.h"
+#include "model/player_state.h"
+#include "support/launcher/online_game_test.h"
+#include "support/net/server/areas/guilds.h"
+#include "ui/navigation/page_navigator.h"
+
+namespace velmor {
+
+class SocialTest : public OnlineGameTest {
+ protected:
+  server::Guilds& Guilds() { return Server.State<server::Guilds>(); }
+
+  // A player who is signed in somewhere, with that name.
+  server::Account& Peer(const std::string& name) {
+    server::Account& peer = Server.FindOrCreateAccount("peer " + name);
+    peer.Uc.User.Set(&UserData::Name, name);
+    peer.Uc.Tracker()->Clear();
+    peer.SessionToken = 1'000'000 + peer.Uid;
+    return peer;
+  }
+
+  // Handles that request as the peer's.
+  Reply Act(server::Account& peer, AnyMessage request) {
+    Reply reply = Server.Serve(peer, std::move(request));
+    Wait(0.2f);
+    return reply;
+  }
+
+  server::ServerGuild& FoundGuild(server::Account& leader, const std::string& name) {
+    server::ServerGuild& guild = Guilds().Add({.Name = name, .IconIndex = 3, .Rating = 1200});
+    Guilds().Admit(guild, leader, GuildMemberGrade::Leader);
+    return guild;
+  }
+
+  void StartSocial() {
+    StartOnline({.Edit = [](TrackableUserContext& uc) { uc.User.Set(&UserData::Level, 5); }});
+    WaitAndTap("SocialButton");
+    StepUntil([] { return G::ActivePageNavigator()->CurrentPageName() == "Social"; });
+    Wait(1);
+  }
+
+  static std::string Page() { return G::ActivePageNavigator()->CurrentPageName(); }
+};
+
+}  // namespace velmor
