@@ -18,7 +18,6 @@ using testing::SizeIs;
 class FriendsTest : public SocialTest {
  protected:
   ScriptedPhone Phone;
-  server::Account* Ann = nullptr;
   server::Account* Bo = nullptr;
 
   void UsePhone(bool signedInToFacebook) {
@@ -147,15 +146,7 @@ TEST_F(FriendsTest, AnAcceptedInvitationIsPlayedAndLeadsBackHere) {
   OpenFriends();
   InviteAnn();
   const int64_t token = Ann->MissedPushes.back().As<PcPersonalMatchReceived>()->RoomToken;
-  Act(*Ann, PqJoinRoomByToken{.RoomToken = token});
-  StepUntil([] { return BattleSteps::Scene() != nullptr; });
-  Server.RoomMessage(*Ann, AnyMessage(std::make_shared<RqGameReady>()));
-  BattleSteps::WaitForStart(*this);
-  EXPECT_EQ(G::GameContext().GameMode, GameModeType::PersonalMatch);
-  BattleSteps::StartAutoPlay();
-  BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
-  BattleSteps::GoHome(*this);
-  StepUntil([] { return Page() == "Social"; });
+  PlayAgainst(*Ann, token, GameModeType::PersonalMatch);
 }
 
 }  // namespace

@@ -15,17 +15,7 @@ using testing::SizeIs;
 
 class GuildBattleTest : public SocialTest {
  protected:
-  server::Account* Ann = nullptr;
-  server::ServerGuild* Guild = nullptr;
-
-  void SetUp() override {
-    StartSocial();
-    Ann = &Peer("Ann");
-    Guild = &FoundGuild(*Ann, "Silver Grove");
-    Guilds().Admit(*Guild, Account(), GuildMemberGrade::Member);
-    WaitFor("GuildInfo/GuildName");
-    Wait(1);
-  }
+  void SetUp() override { JoinAnnsGuild(); }
 
   void AnnCalls(const std::string& message) {
     Act(*Ann, PqRequestGuildFriendlyBattle{
@@ -86,22 +76,14 @@ TEST_F(GuildBattleTest, AnAcceptanceThatLeadsNowhereIsCalledOffAfterThreeSeconds
   WaitFor(ByText(Nls::Format("[{0}]님이 전투가 불가능하여 요청이 취소되었습니다.", "Ann")), 2);
 }
 
-TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultAndReplayReachTheChat) {
+TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
   CallOwn();
   Act(*Ann, PcAcceptGuildFriendlyBattle{.RequestUid = Account().Uid});
   // Our client asks to be brought in, and then comes for the room.
   StepUntil([&] { return !Server.ReceivedOf<PqJoinRoomByToken>().empty(); });
-  Act(*Ann, PqJoinRoomByToken{.RoomToken = Server.ReceivedOf<PqJoinRoomByToken>().back().RoomToken});
-  StepUntil([] { return BattleSteps::Scene() != nullptr; });
-  Server.RoomMessage(*Ann, AnyMessage(std::make_shared<RqGameReady>()));
-  BattleSteps::WaitForStart(*this);
-  EXPECT_EQ(G::GameContext().GameMode, GameModeType::GuildFriendlyBattle);
-  BattleSteps::StartAutoPlay();
-  BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
-  BattleSteps::GoHome(*this);
+  PlayAgainst(*Ann, Server.ReceivedOf<PqJoinRoomByToken>().back().RoomToken, GameModeType::GuildFriendlyBattle);
 
   // Back on the guild's home, which heard who won.
-  StepUntil([] { return Page() == "Social"; });
   const std::string me = G::Uc().User->Name;
   WaitFor(ByText(Nls::Format("[{0}]님이 [{1}]님에게 승리하셨습니다.", me, "Ann")));
   Screenshot("guild_after_battle");

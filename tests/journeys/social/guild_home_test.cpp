@@ -17,19 +17,6 @@ using testing::SizeIs;
 
 class GuildHomeTest : public SocialTest {
  protected:
-  server::Account* Ann = nullptr;
-  server::ServerGuild* Guild = nullptr;
-
-  // The player is a member of Ann's guild, on its home.
-  void JoinAnnsGuild(GuildMemberGrade grade = GuildMemberGrade::Member) {
-    StartSocial();
-    Ann = &Peer("Ann");
-    Guild = &FoundGuild(*Ann, "Silver Grove");
-    Guilds().Admit(*Guild, Account(), grade);
-    WaitFor("GuildInfo/GuildName");
-    Wait(1);
-  }
-
   void Say(const server::Account& who, ChatMessageType type, std::string message) {
     Guilds().Say(*Guild, {.Type = type, .Uid = who.Uid, .Name = who.Uc.User->Name, .Message = std::move(message)});
     Wait(0.5f);

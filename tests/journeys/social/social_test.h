@@ -4,6 +4,10 @@
 
 #include "core/events/event_system.h"
 #include "model/player_state.h"
+#include "net/session/session.h"
+#include "protocol/messages/matching.h"
+#include "protocol/room/room_messages.h"
+#include "support/launcher/battle_steps.h"
 #include "support/launcher/online_game_test.h"
 #include "support/net/server/areas/guilds.h"
 #include "ui/navigation/page_navigator.h"
@@ -43,7 +47,33 @@ class SocialTest : public OnlineGameTest {
     Wait(1);
   }
 
+  // The player is a member of Ann's guild, on its home.
+  void JoinAnnsGuild(GuildMemberGrade grade = GuildMemberGrade::Member) {
+    StartSocial();
+    Ann = &Peer("Ann");
+    Guild = &FoundGuild(*Ann, "Silver Grove");
+    Guilds().Admit(*Guild, Account(), grade);
+    WaitFor("GuildInfo/GuildName");
+    Wait(1);
+  }
+
+  // The peer comes for the room, and the player wins the battle against the peer's idle side, back on the page.
+  void PlayAgainst(server::Account& peer, int64_t roomToken, GameModeType mode) {
+    Act(peer, PqJoinRoomByToken{.RoomToken = roomToken});
+    StepUntil([] { return BattleSteps::Scene() != nullptr; });
+    Server.RoomMessage(peer, AnyMessage(std::make_shared<RqGameReady>()));
+    BattleSteps::WaitForStart(*this);
+    EXPECT_EQ(G::GameContext().GameMode, mode);
+    BattleSteps::StartAutoPlay();
+    BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
+    BattleSteps::GoHome(*this);
+    StepUntil([] { return Page() == "Social"; });
+  }
+
   static std::string Page() { return G::ActivePageNavigator()->CurrentPageName(); }
+
+  server::Account* Ann = nullptr;
+  server::ServerGuild* Guild = nullptr;
 };
 
 }  // namespace velmor
