@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "support/net/server/areas/areas.h"
 #include "support/net/server/web_front.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
   try {
     TestServer server;
+    RunDailyRewards(server, true);
     const WebFront front(server, port);
     std::puts(server.BaseUrl.c_str());
     std::fflush(stdout);

@@ -15,6 +15,15 @@ void AddDevArea(TestServer& server);
 void AddRoomArea(TestServer& server);
 void AddBattleRecordArea(TestServer& server);
 void AddSocialArea(TestServer& server);
+void AddQuestArea(TestServer& server);
+void AddDailyRewardArea(TestServer& server);
+void AddRankingArea(TestServer& server);
+
+// A week of daily rewards, which runs once a test or the hand-run server starts it. Only the players entered in it see
+// it, since its dialog opens by itself on the main menu: every new one, or those whom `EnterDailyReward` enters.
+inline constexpr int kDailyRewardFestivalId = 7001;
+void RunDailyRewards(TestServer& server, bool entersNewPlayers);
+void EnterDailyReward(TrackableUserContext& uc);
 
 // A later area's handler replaces an earlier one's.
 inline void AddAreas(TestServer& server) {
@@ -28,6 +37,9 @@ inline void AddAreas(TestServer& server) {
   AddRoomArea(server);
   AddBattleRecordArea(server);
   AddSocialArea(server);
+  AddQuestArea(server);
+  AddDailyRewardArea(server);
+  AddRankingArea(server);
 }
 
 }  // namespace velmor::server

@@ -3,6 +3,7 @@
 #include "core/io/compression.h"
 #include "core/records/bson.h"
 #include "core/text/djb2_hash.h"
+#include "data/festivals/festival_manager.h"
 #include "support/net/server/areas/areas.h"
 
 namespace velmor::server {
@@ -10,6 +11,7 @@ namespace {
 
 struct DynDataState {
   std::map<DynDataId, PrGetDynData> Sets;
+  Json::Array Festivals;
 };
 
 }  // namespace
@@ -30,6 +32,13 @@ void PublishDynDataBytes(TestServer& server, DynDataId id, Bytes payload) {
   std::erase_if(server.DynDataDigests, [id](const DynDataDigest& digest) { return digest.DataId == id; });
   server.DynDataDigests.push_back({id, hash});
   for (Account& account : server.Accounts()) account.Push(PcNoticeDynDataUpdate{id});
+}
+
+void AddFestival(TestServer& server, Json festival) {
+  Json::Array& festivals = server.State<DynDataState>().Festivals;
+  festivals.push_back(std::move(festival));
+  server.WithTables([&] { G::FestivalManager().SetData(festivals); });
+  PublishDynDataBytes(server, DynDataId::Festival, Deflate(Bson::Dump(festivals)));
 }
 
 }  // namespace velmor::server

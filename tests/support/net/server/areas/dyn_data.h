@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/records/json.h"
+
 #include "support/net/server/test_server.h"
 
 namespace velmor::server {
@@ -10,5 +12,8 @@ namespace velmor::server {
 void PublishDynData(TestServer& server, DynDataId id, std::string_view json);
 // The same with the bytes as they are to be sent.
 void PublishDynDataBytes(TestServer& server, DynDataId id, Bytes payload);
+// Adds an event to the festivals that the server runs, beside those of the other areas, and publishes them all. The
+// server's own handlers see it too.
+void AddFestival(TestServer& server, Json festival);
 
 }  // namespace velmor::server

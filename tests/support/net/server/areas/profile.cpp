@@ -49,14 +49,6 @@ PrGetUserDigests GetDigests(TestServer& server, const PqGetUserDigests& request)
   return reply;
 }
 
-PrGetRankUsers RankUsers(TestServer& server) {
-  PrGetRankUsers reply;
-  for (const Account& account : server.Accounts()) reply.RankUids.push_back(account.Uid);
-  std::ranges::stable_sort(reply.RankUids, std::greater(),
-                           [&](int uid) { return server.FindAccount(uid)->Uc.User->TierRating; });
-  return reply;
-}
-
 }  // namespace
 
 void AddProfileArea(TestServer& server) {
@@ -83,7 +75,6 @@ void AddProfileArea(TestServer& server) {
     const Account* other = server.FindAccount(request.Uid);
     return PrGetUserMainTeam{other ? MakeUserMainTeam(other->Uid, other->Uc) : std::nullopt};
   });
-  server.On<PqGetRankUsers>([&](auto&...) { return RankUsers(server); });
 }
 
 }  // namespace velmor::server
