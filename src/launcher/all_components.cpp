@@ -13,6 +13,7 @@
 #include "screens/deck/deck_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
+#include "screens/quests/quest_components.h"
 #include "screens/social/social_components.h"
 #include "tutorial/menu/tutorial_pre_game.h"
 #include "tutorial/tutorial_components.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);
+  RegisterQuestComponents(registry);
   RegisterReplayComponents(registry);
   RegisterSocialComponents(registry);
   RegisterTutorialComponents(registry);
