@@ -14,6 +14,7 @@
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "screens/quests/quest_components.h"
+#include "screens/rankings/ranking_components.h"
 #include "screens/social/social_components.h"
 #include "tutorial/menu/tutorial_pre_game.h"
 #include "tutorial/tutorial_components.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterMainSceneComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterRankingComponents(registry);
   RegisterReplayComponents(registry);
   RegisterSocialComponents(registry);
   RegisterTutorialComponents(registry);
