@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -25,6 +26,13 @@ class Site {
     _server.Get("/go",
                 [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
     _server.Get("/hang", [this](const auto&, auto&) { _closed.wait(); });
+    // Half of the answer at once, and the rest only when the site closes.
+    _server.Get("/half", [this](const auto&, httplib::Response& response) {
+      response.set_content_provider(4, "application/octet-stream", [this](size_t offset, size_t, auto& sink) {
+        if (offset > 0) _closed.wait();
+        return sink.write("ab", 2);
+      });
+    });
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::jthread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) std::this_thread::yield();
@@ -98,6 +106,15 @@ TEST_F(HttpTest, AnUnknownCertificateIsRefused) {
   ASSERT_EQ(std::system((command + certificate + " 2>/dev/null").c_str()), 0);
   const Site<httplib::SSLServer> secure(certificate.c_str(), key.c_str());
   EXPECT_THAT(Fetch(HttpRequest::Get(secure.Address("/echo", "https"))).TransportError, HasSubstr("certificate"));
+}
+
+TEST_F(HttpTest, ProgressIsToldWhileTheAnswerComes) {
+  const auto transfer = Client->Send(HttpRequest::Get(Web.Address("/half")));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (transfer->ReceivedBytes == 0 && std::chrono::steady_clock::now() < deadline) Client->Poll();
+  EXPECT_EQ(transfer->ReceivedBytes, 2u);
+  EXPECT_EQ(transfer->Progress, 0.5f);
+  EXPECT_FALSE(transfer->IsDone());
 }
 
 TEST_F(HttpTest, AnAbandonedTransferHoldsNothingUp) {
