@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -29,15 +30,22 @@ constexpr const char* kNoOpenGl = "Velmor needs OpenGL ES 3, and the graphics dr
 class VideoSystem {
  public:
   explicit VideoSystem(DisplayMode mode) {
-    // Left to itself SDL falls back on an invisible driver, and the game would run unseen.
+    // Left to itself SDL falls back on an invisible driver, and the game would run unseen. A driver named in the
+    // environment is respected, but an empty name is no choice at all and would leave SDL to itself.
     const bool offscreen = mode == DisplayMode::Offscreen;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool isChosen = chosen && *chosen;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
-                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+                            offscreen || !isChosen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     // Only a window has a loop that answers the quit event SDL makes of Ctrl+C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      // The destructor will not run, and an overriding hint would outlast this attempt.
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+      Fail(kNoDisplay);
+    }
   }
   ~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

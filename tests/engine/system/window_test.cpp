@@ -55,9 +55,13 @@ TEST(WindowTest, ACaptureLeavesOutTheBarsAndSurvivesAsPng) {
 }
 
 TEST(WindowTest, WithoutADisplayItSaysSoInOneLine) {
-  const Variable driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", "");
-  EXPECT_THAT([] { Window({.Mode = DisplayMode::Window}); },
-              testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("Velmor needs a display[^\n]*")));
+  // An empty choice of driver is no choice, and must not lead to one that shows nothing.
+  for (const char* chosen : {"x11", ""}) {
+    const Variable driver("SDL_VIDEODRIVER", chosen), display("DISPLAY", ""), wayland("WAYLAND_DISPLAY", "");
+    EXPECT_THAT([] { Window({.Mode = DisplayMode::Window}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("Velmor needs a display[^\n]*")))
+        << '"' << chosen << '"';
+  }
 }
 
 TEST(WindowTest, DesktopEventsBecomeTouchesKeysAndNotices) {
