@@ -64,6 +64,16 @@ TEST(WindowTest, WithoutADisplayItSaysSoInOneLine) {
   }
 }
 
+TEST(WindowTest, WithoutOpenGlEs3ItSaysSoInOneLine) {
+  {
+    // Mesa, which draws every test, offers no more than this while the variable is set.
+    const Variable version("MESA_GLES_VERSION_OVERRIDE", "2.0");
+    EXPECT_THAT([] { Window({.Mode = DisplayMode::Offscreen}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("Velmor needs OpenGL ES 3[^\n]*")));
+  }
+  EXPECT_NO_THROW(Window({.Mode = DisplayMode::Offscreen}));
+}
+
 TEST(WindowTest, DesktopEventsBecomeTouchesKeysAndNotices) {
   const Variable driver("SDL_VIDEODRIVER", "offscreen");
   Window window({.Mode = DisplayMode::Window, .Size = {1000, 360}});
