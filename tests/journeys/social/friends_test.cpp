@@ -3,6 +3,7 @@
 #include "core/time/clock.h"
 #include "net/session/session.h"
 #include "protocol/messages/matching.h"
+#include "protocol/messages/user.h"
 #include "protocol/room/room_messages.h"
 #include "social_test.h"
 #include "support/launcher/battle_steps.h"
@@ -93,6 +94,30 @@ TEST_F(FriendsTest, TheFriendsWhoPlayAreListedWithWhetherTheyAreOn) {
   Back();
   WaitUntilGone("FriendOptionDialog/ProfileButton");
   EXPECT_FALSE(Sees(Selector("Glow").In(Row("Bo"))));
+}
+
+TEST_F(FriendsTest, AShowAfterTwentySecondsAsksAboutEveryFriendAgain) {
+  UsePhone(true);
+  MakeFriends();
+  OpenFriends();
+  WaitFor(Row("Bo"));
+  const auto asksAboutBo = [&] {
+    return std::ranges::count_if(Server.ReceivedOf<PqGetUserDigests>(), [&](const PqGetUserDigests& request) {
+      return std::ranges::count(request.Uids, Bo->Uid) > 0;
+    });
+  };
+  const auto showAgain = [&] {
+    WaitAndTap("GuildSearchTab");
+    WaitAndTap("FriendTab");
+    WaitFor(Row("Bo"));
+  };
+  const auto first = asksAboutBo();
+  Wait(10);
+  showAgain();
+  EXPECT_EQ(asksAboutBo(), first);
+  Wait(21);
+  showAgain();
+  EXPECT_EQ(asksAboutBo(), first + 1);
 }
 
 TEST_F(FriendsTest, TheLastSeenTextTakesTheLargestWholeUnit) {

@@ -2,6 +2,7 @@
 #include "net/session/session.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/matching.h"
+#include "protocol/messages/user.h"
 #include "protocol/room/room_messages.h"
 #include "social_test.h"
 #include "support/launcher/battle_steps.h"
@@ -37,6 +38,11 @@ TEST_F(GuildBattleTest, AMembersCallShowsToTheOthersUntilItIsWithdrawn) {
   EXPECT_EQ(TextOf("GuildFriendlyBattleRequestBox/Message"), "Who dares?");
   EXPECT_FALSE(Sees("GuildFriendlyBattleRequestBox/CancelButton"));
   Screenshot("guild_friendly_call");
+
+  // A new name shows at once.
+  Account().Push(PcUserNameChange{.Uid = Ann->Uid, .Name = "Annie"});
+  StepUntil(
+      [&] { return TextOf("GuildFriendlyBattleRequestBox/Title") == Nls::Format("{0}님의 친선전 요청", "Annie"); });
 
   Act(*Ann, PqCancelGuildFriendlyBattle{});
   WaitUntilGone("GuildFriendlyBattleRequestBox");

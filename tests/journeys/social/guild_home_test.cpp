@@ -152,5 +152,18 @@ TEST_F(GuildHomeTest, AHistoryTallerThanTheViewFillsItAndTheRestComesOnScrolling
   EXPECT_TRUE(Sees(ByText("Line 0")));
 }
 
+TEST_F(GuildHomeTest, ACardRequestWaitsOutItsCoolTimeCountedInWholeHours) {
+  StartSocial();
+  Ann = &Peer("Ann");
+  Guild = &FoundGuild(*Ann, "Silver Grove");
+  // A day and seven hours to go, which the box counts as 31 hours, days included.
+  Account().Uc.User.Set(&UserData::LastDonationRequestTime, Clock::ServiceNow() + TimeSpan::FromHours(25));
+  Guilds().Admit(*Guild, Account(), GuildMemberGrade::Member);
+  WaitFor("GuildInfo/GuildName");
+  Wait(1);
+  WaitAndTap("DonationRequestButton");
+  AnswerBox(Nls::Format("카드 요청은 {0}시간마다 요청할 수 있습니다. \n 남은 시간 : {1}시간 {2}분", 6, 30, 59));
+}
+
 }  // namespace
 }  // namespace velmor
