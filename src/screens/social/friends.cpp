@@ -4,6 +4,7 @@
 #include "core/events/event_system.h"
 #include "core/locale/nls.h"
 #include "core/time/clock.h"
+#include "engine/canvas/layout/layout_queue.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/templates/theme.h"
 #include "model/player_state.h"
@@ -170,8 +171,12 @@ void FriendOptionDialog::OnShow(const std::any& param) {
   GuildButton->SetActive(hasGuild);
   MatchButton->SetActive(online);
   const Node& parent = *Contents->Parent();
-  const Vec3 local = parent.WorldToLocal(argument->Position);
-  Contents->SetLocalPosition({local.x, local.y - VerticalOffset(hasGuild + online), 0});
+  const Vec3 row = parent.WorldToLocal(argument->Position);
+  const float offset = VerticalOffset(hasGuild + online);
+  RebuildLayout(*Contents);
+  // Under the row, unless that would leave the screen; then above it.
+  const bool fitsBelow = row.y - offset - Contents->Size().y / 2 >= parent.LocalRect().Y;
+  Contents->SetLocalPosition({row.x, fitsBelow ? row.y - offset : row.y + offset, 0});
 }
 
 void FriendOptionDialog::OnProfileButtonClick() {

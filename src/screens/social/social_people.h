@@ -7,6 +7,8 @@
 
 namespace velmor {
 
+class Label;
+
 // A player is on when they logged in after they last logged out.
 inline bool IsOnline(const UserDigestData& digest) { return digest.LastLoginTime > digest.LastLogoutTime; }
 
@@ -14,6 +16,6 @@ inline bool IsOnline(const UserDigestData& digest) { return digest.LastLoginTime
 std::string CachedName(int uid);
 
 // What a player wrote, for a label that would otherwise read colour tags in it.
-void ShowPlayerText(class Label& label, std::string text);
+void ShowPlayerText(Label& label, std::string text);
 
 }  // namespace velmor

@@ -158,6 +158,8 @@ TEST_F(FriendsTest, AFriendWhoLeftMeanwhileCannotBeInvited) {
   OpenFriends();
   WaitAndTap(Row("Ann"));
   WaitFor("FriendOptionDialog/MatchButton");
+  Wait(0.5f);
+  Screenshot("friend_options");
   Ann->SessionToken = 0;
   Tap("FriendOptionDialog/MatchButton");
   Tap("FriendOptionDialog/MatchButton");
