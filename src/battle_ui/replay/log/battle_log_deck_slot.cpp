@@ -14,11 +14,16 @@ namespace velmor {
 using namespace PlayerTeamDataExtensions;
 
 AsyncGroupHandle BattleLogDeckSlot::SetAsync(const PlayerTeamData& team) {
+  return SetAsync(team.SummonerCardInfo.value_or(SummonerCardInfo{}), team.SpellCardIds, team.ChampionCardInfos);
+}
+
+AsyncGroupHandle BattleLogDeckSlot::SetAsync(const SummonerCardInfo& summoner, const std::vector<int>& spellCardIds,
+                                             const std::vector<ChampionCardInfo>& champions) {
   if (_spellSlots.empty()) BuildSlots();
-  _summoner = team.SummonerCardInfo.value_or(SummonerCardInfo{});
+  _summoner = summoner;
   AsyncGroupHandle pictures = ShowSummoner();
-  pictures.Add(ShowSpells(team.SpellCardIds));
-  pictures.Add(ShowChampions(team.ChampionCardInfos));
+  pictures.Add(ShowSpells(spellCardIds));
+  pictures.Add(ShowChampions(champions));
   return pictures;
 }
 
@@ -54,8 +59,12 @@ AsyncGroupHandle BattleLogDeckSlot::ShowSpells(const std::vector<int>& spellCard
   for (size_t i = 0; i < _spellSlots.size(); ++i) {
     SpellSlot& slot = *_spellSlots[i];
     const bool isFilled = i < spellCardIds.size() && SpellCard::Table().TryGet(spellCardIds[i]);
-    slot.SetActive(isFilled);
-    if (!isFilled) continue;
+    slot.SetActive(isFilled || ShowEmptyPlaces);
+    if (!isFilled) {
+      slot.BindOnClick(std::function<void()>{});
+      if (ShowEmptyPlaces) pictures.Add(slot.SetAsync(0, {.Simplify = true, .IsUltimate = i == 0}));
+      continue;
+    }
     pictures.Add(slot.SetAsync(spellCardIds[i], {.Simplify = true, .IsUltimate = i == 0}));
     slot.BindOnClick(this, [this, id = spellCardIds[i]] { ShowSpellDialog(id, _summoner); });
   }
@@ -67,8 +76,12 @@ AsyncGroupHandle BattleLogDeckSlot::ShowChampions(const std::vector<ChampionCard
   for (size_t i = 0; i < _championSlots.size(); ++i) {
     ChampionCardSlotSmall& slot = *_championSlots[i];
     const bool isFilled = i < champions.size() && ChampionCard::Table().TryGet(champions[i].TableId);
-    slot.SetActive(isFilled);
-    if (!isFilled) continue;
+    slot.SetActive(isFilled || ShowEmptyPlaces);
+    if (!isFilled) {
+      slot.BindOnClick(std::function<void()>{});
+      if (ShowEmptyPlaces) pictures.Add(slot.SetForBattleLogAsync(0, 0));
+      continue;
+    }
     pictures.Add(slot.SetForBattleLogAsync(champions[i].TableId, champions[i].Level));
     slot.BindOnClick(this, [champion = champions[i]] { ShowChampionDialog(champion); });
   }

@@ -1,5 +1,5 @@
-// The deck that one side of a past battle played: a banner of its summoner, and icons of its champions and spells. Each
-// opens that card's dialog.
+// The deck that one side of a past battle played, or that a player shows on the profile: a banner of its summoner, and
+// icons of its champions and spells. Each opens that card's dialog, as somebody else's card.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -23,12 +23,16 @@ struct BattleLogDeckSlotAccessor {
 
 class BattleLogDeckSlot : public Component {
  public:
-  VELMOR_COMPONENT(BattleLogDeckSlot, Component, Accessor, OnSummonerClicked)
+  VELMOR_COMPONENT(BattleLogDeckSlot, Component, Accessor, ShowEmptyPlaces, OnSummonerClicked)
 
   BattleLogDeckSlotAccessor Accessor;
+  // Shows a place without a card, or a card that this client does not know, as an empty place that does nothing
+  // when touched, rather than leaving it out.
+  bool ShowEmptyPlaces = false;
 
-  // Cards that this client does not know are left out.
   AsyncGroupHandle SetAsync(const PlayerTeamData& team);
+  AsyncGroupHandle SetAsync(const SummonerCardInfo& summoner, const std::vector<int>& spellCardIds,
+                            const std::vector<ChampionCardInfo>& champions);
 
  private:
   void BuildSlots();
