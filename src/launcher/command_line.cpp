@@ -48,6 +48,12 @@ void AddServiceOptions(CLI::App& app, GameOptions& options) {
         ->option_text("URL")
         ->transform(kWebAddress);
   }
+  add("--site-url", options.Net.SiteUrl, "The maker's web site, whose blog the settings link to")
+      ->option_text("URL")
+      ->transform(kWebAddress);
+  add("--resource-url", options.Net.ResourceUrl, "Where the credits, the privacy policy and the terms are")
+      ->option_text("URL")
+      ->transform(kWebAddress);
   add("--billing-public-key", options.Platform.BillingPublicKey, "The store listing's RSA key, in Base64");
   add("--development-store", options.Platform.UseDevelopmentStore, "Sell without payment, except on a public target");
 }

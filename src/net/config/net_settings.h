@@ -33,6 +33,10 @@ struct NetSettings {
   int CountryCode;
   // "Studio1", "Studio2", "Localhost", "Hot", "Alpha", "Qa" and "Public", in this order.
   std::vector<Profile> Profiles;
+  // The maker's web site and the server of the credits, the privacy policy and the terms, each as scheme and host
+  // without a trailing slash. The settings offer no link to a page whose site is not set.
+  std::string SiteUrl;
+  std::string ResourceUrl;
 };
 
 namespace G {

@@ -12,7 +12,10 @@ namespace velmor {
 
 class Image;
 
+// The name of the flag's picture, which is the country's English name in one word.
 std::string CountryName(LocaleCode locale);
+// The country's name as the player reads it.
+std::string CountryText(LocaleCode locale);
 AsyncHandle LoadFlagAsync(Image& image, LocaleCode locale);
 
 std::string TierName(int tierLevel);
