@@ -13,6 +13,8 @@
 #include "screens/deck/deck_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
+#include "screens/options/options_components.h"
+#include "screens/profile/profile_components.h"
 #include "screens/quests/quest_components.h"
 #include "screens/rankings/ranking_components.h"
 #include "screens/social/social_components.h"
@@ -33,6 +35,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterChestComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
+  RegisterOptionsComponents(registry);
+  RegisterProfileComponents(registry);
   RegisterPlatformComponents(registry);
   RegisterQuestComponents(registry);
   RegisterRankingComponents(registry);

@@ -1,0 +1,54 @@
+// The menu of the secondary screens, behind the top bar's option button. What the tutorial has not opened yet looks
+// dimmed and says so when touched; four entries carry a count of what is waiting there.
+#pragma once
+
+#include "ui/dialogs/ui_dialog.h"
+
+namespace velmor {
+
+class CustomButton;
+
+struct OptionMenuDialogAccessor {
+  Ref<CustomButton> Setting, Achievement, News, Mailbox, BattleLog, Ranking, DailyReward, DevTool;
+  VELMOR_ACCESSOR(OptionMenuDialogAccessor, Setting, Achievement, News, Mailbox, BattleLog, Ranking, DailyReward,
+                  DevTool)
+};
+
+class OptionMenuDialog : public UiDialog {
+ public:
+  VELMOR_COMPONENT(OptionMenuDialog, UiDialog, Accessor, OnSettingClick, OnAcheivementClick, OnNewsClick,
+                   OnMailboxClick, OnBattleLogClick, OnRankingClick, OnDailyRewardClick, OnDevToolClick)
+
+  OptionMenuDialogAccessor Accessor;
+
+ private:
+  void InitDialog() override;
+  void OnShow(const std::any& param) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void UpdateMenus();
+  void RefreshBadge();
+  void RefreshBadgeOnAchievement();
+  void RefreshBadgeOnNews();
+  void RefreshBadgeOnMail();
+  void RefreshBadgeDailyReward();
+
+  void OnSettingClick();
+  void OnAcheivementClick() { OpenAfterTheTutorial("AchievementDialog", true); }
+  void OnNewsClick() { OpenAfterTheTutorial("NewsDialog", true); }
+  void OnMailboxClick() { OpenAfterTheTutorial("MailboxDialog", false); }
+  void OnBattleLogClick() { OpenAfterTheTutorial("BattleLogDialog", true); }
+  void OnRankingClick() { OpenAfterTheTutorial("RankingDialog", true); }
+  void OnDailyRewardClick();
+  void OnDevToolClick();
+
+  void OpenAfterTheTutorial(const std::string& dialogName, bool measureTimeOnPage);
+  // Closes the menu once the dialog has been accepted.
+  void Open(const std::string& dialogName, bool measureTimeOnPage);
+
+  // As it was when the menu was shown.
+  bool _isAllInGameTutorialCompleted = false;
+};
+
+}  // namespace velmor

@@ -1,0 +1,99 @@
+#include "core/locale/nls.h"
+#include "engine/canvas/controls/input_field.h"
+#include "protocol/messages/user.h"
+#include "support/launcher/online_game_test.h"
+#include "ui/dialogs/arguments/profile.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace velmor {
+namespace {
+
+class OnlineProfileTest : public OnlineGameTest {
+ protected:
+  void OpenMenu() {
+    WaitAndTap("TopBar/OptionButton");
+    WaitFor("OptionMenuDialog");
+    Wait(0.5f);
+  }
+};
+
+TEST_F(OnlineProfileTest, AnotherPlayersOddDataShowsSensibly) {
+  StartOnline();
+  server::Account& other = Server.FindOrCreateAccount("other");
+  other.Uc.User.Set(&UserData::Name, std::string(40, 'W'));
+  other.Uc.User.Set(&UserData::TierLevel, uint8_t{200});
+
+  Open("ProfileDialog", ProfileDialogArgument{.Uid = other.Uid});
+  Screenshot("profile_other");
+  EXPECT_EQ(TextOf("Account/Name"), std::string(40, 'W'));
+  EXPECT_EQ(TextOf("Tier/Name"), "");
+  EXPECT_EQ(TextOf("Account/Tag"), other.Uc.User->Tag);
+  // Somebody else's icon is theirs to choose.
+  Tap("ProfileDialog/IconButton");
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("SelectPlayerIconDialog"));
+  Back();
+  WaitUntilGone("ProfileDialog");
+
+  // Even the icon already worn is sent again.
+  Open("ProfileDialog", ProfileDialogArgument{.Uid = G::Uid()});
+  WaitAndTap("ProfileDialog/IconButton");
+  WaitFor("SelectPlayerIconDialog");
+  Wait(0.5f);
+  const std::string chosen = Get("IconSlots").Child(0).Name;
+  EXPECT_EQ(chosen, std::to_string(G::Uc().User->PlayerIconId));
+  WaitAndTap("IconSlots/" + chosen);
+  StepUntil([&] { return !Server.ReceivedOf<PqChangePlayerIconId>().empty(); });
+  EXPECT_EQ(Server.ReceivedOf<PqChangePlayerIconId>().at(0).NewId, std::stoi(chosen));
+  StepUntil([&] { return G::Uc().User->PlayerIconId == std::stoi(chosen); });
+}
+
+TEST_F(OnlineProfileTest, OnlyDevelopersSeeTheirToolsAndNamesAreCheckedBeforeSending) {
+  StartOnline(
+      {.Edit = [](TrackableUserContext& uc) { uc.User.Set(&UserData::Permission, UserPermission::Administrator); }});
+  OpenMenu();
+  EXPECT_FALSE(Sees("OptionMenuDialog/DevTool"));
+  Screenshot("option_menu");
+  WaitAndTap("OptionMenuDialog/Setting");
+  WaitAndTap("SettingDialog/NicknameButton");
+  WaitFor("ChangeUserNameDialog");
+  Wait(0.5f);
+  Screenshot("change_name");
+
+  const std::string invalid = Nls::Str(ResultCode::UserNameInvalid);
+  for (const std::string& name : {std::string("W"), std::string(15, 'W'), std::string("Two words"),
+                                  std::string("Hy-phen"), std::string("Anidiotic")}) {
+    SCOPED_TRACE(name);
+    Get("ChangeUserNameDialog/InputField").Require<InputField>().SetText(name);
+    WaitAndTap("ChangeUserNameDialog/OkButton");
+    AnswerBox(invalid);
+  }
+  // Spaces around it and an invisible mark inside are dropped, which leaves the old name: nothing is sent.
+  const std::string old = G::Uc().User->Name;
+  Get("ChangeUserNameDialog/InputField")
+      .Require<InputField>()
+      .SetText("  " + old.substr(0, 1) + "\u200b" + old.substr(1) + " ");
+  WaitAndTap("ChangeUserNameDialog/OkButton");
+  WaitUntilGone("ChangeUserNameDialog");
+  EXPECT_TRUE(Server.ReceivedOf<PqChangeUserName>().empty());
+
+  WaitAndTap("SettingDialog/NicknameButton");
+  WaitFor("ChangeUserNameDialog");
+  Get("ChangeUserNameDialog/InputField").Require<InputField>().SetText("Velmorian");
+  WaitAndTap("ChangeUserNameDialog/OkButton");
+  WaitUntilGone("ChangeUserNameDialog");
+  EXPECT_EQ(TextOf("SettingDialog/Nickname/Value"), "Velmorian");
+  EXPECT_EQ(Account().Uc.User->Name, "Velmorian");
+  WaitAndTap("SettingDialog/CloseButton");
+  WaitUntilGone("SettingDialog");
+
+  Account().Uc.User.Set(&UserData::Permission, UserPermission::Developer);
+  Launch();
+  WaitForFirstScene();
+  EXPECT_EQ(G::Uc().User->Name, "Velmorian");
+  OpenMenu();
+  EXPECT_TRUE(Sees("OptionMenuDialog/DevTool"));
+}
+
+}  // namespace
+}  // namespace velmor
