@@ -5,6 +5,10 @@
 #include "core/crypto/aes_encryptor.h"
 #include "core/crypto/passphrases.h"
 #include "core/crypto/sha256.h"
+#include "core/io/bytes.h"
+#include "core/io/file.h"
+#include "support/core/command.h"
+#include "support/core/temp_folder.h"
 
 namespace velmor {
 namespace {
@@ -32,6 +36,29 @@ TEST(AesEncryptor, AgreesWithOpenSslBothWays) {
   for (const Case& c : cases) {
     EXPECT_EQ(AesEncrypt(c.Plain, c.Key, c.Size), c.Cipher);
     EXPECT_EQ(AesDecrypt(c.Cipher, c.Key, c.Size), c.Plain);
+  }
+}
+
+// The same, against the openssl program itself: its PBKDF2 gives the key and the IV, and `enc` encrypts with them and
+// decrypts what we wrote.
+TEST(AesEncryptor, AgreesWithTheOpenSslProgram) {
+  const TempFolder folder;
+  const std::string plain = R"({"Name":"별의 마법사","Log":"첫 전투에서 이겼다"})";
+  const std::string passphrase = ToHex(AsBytes(kKey));
+  for (const AesKeySize size : {AesKeySize::KeySize128, AesKeySize::KeySize256}) {
+    const int keyLength = static_cast<int>(size) / 8;
+    std::string derived = RunCommand(fmt::format(
+        "openssl kdf -keylen {} -kdfopt digest:SHA1 -kdfopt hexpass:{} -kdfopt hexsalt:{} -kdfopt iter:1000 PBKDF2",
+        keyLength + 16, passphrase, passphrase));
+    std::erase_if(derived, [](char c) { return c == ':' || c == '\n'; });
+    ASSERT_EQ(derived.size(), 2u * (keyLength + 16));
+    const std::string enc = fmt::format("openssl enc -aes-{}-cbc -base64 -A -K {} -iv {}", static_cast<int>(size),
+                                        derived.substr(0, 2 * keyLength), derived.substr(2 * keyLength));
+
+    WriteFileAtomically(folder / "plain", plain);
+    EXPECT_EQ(RunCommand(fmt::format("{} -in {}", enc, (folder / "plain").string())), AesEncrypt(plain, kKey, size));
+    WriteFileAtomically(folder / "cipher", *AesEncrypt(plain, kKey, size));
+    EXPECT_EQ(RunCommand(fmt::format("{} -d -in {}", enc, (folder / "cipher").string())), plain);
   }
 }
 

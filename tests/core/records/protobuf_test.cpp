@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "sample_records.h"
+#include "support/core/command.h"
 #include "support/core/hex.h"
 
 namespace velmor::sample {
@@ -168,10 +167,7 @@ TEST(Protobuf, ProtocReadsWhatWeWrite) {
   const Tree tree{.Numbers = {-1}, .Price = Coin{Metal::Tin, 300}, .Counts = {{Metal::Gold, 0}}, .Names = {"wren!"}};
   const std::string command =
       fmt::format("printf '\\{:03o}' | protoc --decode_raw", fmt::join(Protobuf::Serialize(tree), "\\"));
-  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string output(1024, '\0');
-  output.resize(std::fread(output.data(), 1, output.size(), pipe.get()));
-  EXPECT_EQ(fmt::to_string(fmt::join(SplitAny(output), " ")),
+  EXPECT_EQ(fmt::to_string(fmt::join(SplitAny(RunCommand(command)), " ")),
             "1: 18446744073709551615 2 { 1: 100 2: 300 } 4 { 1: 1 2: 0 } 6: \"wren!\"");
 }
 
