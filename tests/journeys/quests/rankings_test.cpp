@@ -1,10 +1,13 @@
 #include "core/locale/nls.h"
 #include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "protocol/messages/guild.h"
 #include "protocol/messages/user.h"
+#include "screens/rankings/ranking_slots.h"
 #include "screens/rankings/ranks.h"
 #include "support/launcher/online_game_test.h"
+#include "support/net/server/areas/guilds.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
 
@@ -62,10 +65,22 @@ TEST_F(RankingsTest, PlayersShareAPlaceForAnEqualRating) {
   EXPECT_EQ(FrameOf(*Rows("RankingUserSlot").front()), "UiCommon/List_Slot_Frame_01");
   Screenshot("rankings_players");
 
-  // Each tab fetches once, whatever came back.
-  Server.ReplyNext<PqGetRankGuilds>(Reply{.Message = PrGetRankGuilds{}});
+  // The guilds that those players lead.
   WaitAndTap("RankingDialog/GuildsTab");
-  WaitFor(ByText(Nls::Str("Nobody is ranked yet.")));
+  WaitForRows("RankingGuildSlot", 3);
+  places.clear();
+  for (const Node* row : Rows("RankingGuildSlot")) places.push_back(PlaceOf(*row));
+  EXPECT_THAT(places,
+              ElementsAre("IconCommon/Ranking_Icon_01", "IconCommon/Ranking_Icon_01", "IconCommon/Ranking_Icon_03"));
+  const Node& northwind = *Rows("RankingGuildSlot").front();
+  EXPECT_EQ(ShownText(northwind.At("Name")), "Northwind");
+  EXPECT_EQ(ShownText(northwind.At("LeaderName")), "Astrid");
+  const RankingGuildSlotAccessor& shown = northwind.Require<RankingGuildSlot>().Accessor;
+  EXPECT_EQ(shown.MemberCount_ValueText->Text, "1");
+  EXPECT_EQ(shown.MemberCount_MaxText->Text, "/30");
+  Screenshot("rankings_guilds");
+
+  // Each tab fetches once.
   WaitAndTap("RankingDialog/PlayersTab");
   WaitAndTap("RankingDialog/GuildsTab");
   WaitAndTap("RankingDialog/PlayersTab");
@@ -83,6 +98,38 @@ TEST_F(RankingsTest, AFailedFetchIsTriedAgainAtTheNextShowing) {
   Open("RankingDialog");
   WaitForRows("RankingUserSlot", 6);
   EXPECT_FALSE(Sees(ByText(Nls::Str("The rankings could not be loaded."))));
+}
+
+TEST_F(RankingsTest, TheOwnGuildStandsOutAndAnEmptyRankingSaysSo) {
+  StartOnline();
+  Server.ReplyNext<PqGetRankUsers>(Reply{.Message = PrGetRankUsers{}});
+  const UiDialogHandle dialog = Open("RankingDialog");
+  WaitFor(ByText(Nls::Str("Nobody is ranked yet.")));
+  WaitAndTap("RankingDialog/GuildsTab");
+  WaitForRows("RankingGuildSlot", 3);
+  WaitAndTap("RankingDialog/CloseButton");
+  WaitUntilHidden(dialog);
+
+  // A guild of a country that this client does not know, whose leader the server has forgotten.
+  server::Guilds& guilds = Server.State<server::Guilds>();
+  // The player joins the first of them.
+  guilds.Admit(*guilds.Find(1), Account(), GuildMemberGrade::Member);
+  server::ServerGuild& odd = guilds.Add({.LeaderUid = 999999, .Name = "Faraway", .Rating = 2000, .Locale = 99});
+  Exit();
+  Launch();
+  WaitForScene(SceneName::Main);
+  Server.ReplyNext<PqGetRankUsers>(Reply{.Message = PrGetRankUsers{}});
+  Open("RankingDialog");
+  WaitAndTap("RankingDialog/GuildsTab");
+  WaitForRows("RankingGuildSlot", 4);
+  const std::vector<Node*> rows = Rows("RankingGuildSlot");
+  EXPECT_EQ(FrameOf(*rows[0]), "UiCommon/List_Slot_Frame_03");
+  EXPECT_EQ(FrameOf(*rows[1]), "UiCommon/List_Slot_Frame_01");
+  EXPECT_EQ(ShownText(rows[2]->At("Name")), "Faraway");
+  EXPECT_EQ(rows[2]->Find<Image>("Flag")->Sprite->Name(), "IconNationalFlag/None");
+  EXPECT_EQ(ShownText(rows[2]->At("LeaderName")), Nls::Str("알수없음"));
+  EXPECT_EQ(PlaceOf(*rows[2]), "IconCommon/Ranking_Icon_03");
+  EXPECT_EQ(odd.Id(), 4);
 }
 
 TEST_F(RankingsTest, StrangeDataFromTheServerShowsAsUnknown) {
