@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 
+#include "core/math/geometry.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/system/screen.h"
@@ -35,8 +36,8 @@ Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 posi
 }
 
 bool IsInArea(Vec3 hitPosition, const Node& target) {
-  const Vec2 offset = Vec2(hitPosition - target.Position()) - target.LocalRect().Center();
-  return glm::all(glm::lessThanEqual(glm::abs(offset), target.Size() / 2.f));
+  const Vec3 centre = target.Position() + Vec3(target.LocalRect().Center(), 0);
+  return EngineUtility::IsInArea(hitPosition, centre, target.Size().x, target.Size().y);
 }
 
 bool ContainsScreenPoint(const Node& node, Vec2 screenPoint) {

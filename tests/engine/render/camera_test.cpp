@@ -1,5 +1,7 @@
 #include "engine/render/cameras/camera.h"
 
+#include "engine/canvas/canvas.h"
+
 #include "engine/render/rays/colliders.h"
 #include "support/engine/test_engine.h"
 
@@ -44,6 +46,28 @@ TEST_F(CameraTest, RectanglesAreHitNearestFirstFromTheMomentTheyAreActive) {
   ASSERT_EQ(hitsAt({0, 0}).size(), 2u);
   EXPECT_EQ(&hitsAt({0, 0})[0].Collider->GetNode(), &strip);
   EXPECT_EQ(hitsAt({0, 101}).size(), 1u);
+}
+
+TEST_F(CameraTest, APointOnTheScreenIsPlacedOnACanvasFromItsPivot) {
+  const auto& camera = Build("<Camera/>").Require<Camera>();
+  const Vec3 middle = camera.ScreenToWorldPoint({640, 360, 10}), corner = camera.ScreenToWorldPoint({1280, 720, 10});
+  for (const auto& [pivot, atMiddle, atCorner] :
+       {std::tuple{"center", Vec2(0), Vec2(540, 960)}, {"bottom-left", Vec2(540, 960), Vec2(1080, 1920)}}) {
+    const auto& canvas =
+        Build(std::string(R"(<Canvas world="true" size="1080 1920" pivot=")") + pivot + R"("/>)").Require<Canvas>();
+    EXPECT_LT(Distance(WorldToCanvasPosition(canvas, camera, middle), atMiddle), 1e-2f) << pivot;
+    EXPECT_LT(Distance(WorldToCanvasPosition(canvas, camera, corner), atCorner), 1e-2f) << pivot;
+  }
+}
+
+TEST_F(CameraTest, AnAreaTestTakesTheRectangleAtScaleOneWithItsEdges) {
+  const Node& target = Build(R"(<Canvas><Node pos="100 50" size="40 20" pivot="left" scale="3"/></Canvas>)").Child(0);
+  const std::pair<Vec3, bool> cases[] = {{{120, 50, 0}, true},
+                                         {{140, 60, 7}, true},
+                                         {{100, 40, 0}, true},
+                                         {{140.01f, 50, 0}, false},
+                                         {{150, 50, 0}, false}};
+  for (const auto& [point, inside] : cases) EXPECT_EQ(IsInArea(point, target), inside) << point.x << " " << point.y;
 }
 
 }  // namespace
