@@ -137,7 +137,7 @@ TEST_F(TaskTest, LongChainsAndRestartsKeepTheStackFlat) {
 }
 
 struct Worker : Referable {
-  explicit Worker(TaskScheduler& scheduler) : Host(scheduler) {}
+  Worker(TaskScheduler& scheduler, TaskHost& elsewhere) : Host(scheduler), Elsewhere(&elsewhere) {}
 
   Task Work(std::shared_ptr<int> cleanups) {
     const ScopeExit cleanUp([&] { ++*cleanups; });
@@ -145,9 +145,17 @@ struct Worker : Referable {
       co_await NextFrame{};
       co_await WaitForFixedStep{};
       co_await WaitForSeconds{0.25f};
+      co_await WaitForRealSeconds{0.25f};
       co_await WaitUntil{[this] { return ++Steps % 3 == 0; }};
       co_await Step();
+      Steps += (co_await Elsewhere->Start(Count())).value_or(0);
     }
+  }
+
+  // Belongs to no object, so it goes on when the worker that waits for it is gone.
+  static ValueTask<int> Count() {
+    co_await NextFrame{};
+    co_return 1;
   }
 
   Task Step() {
@@ -158,13 +166,14 @@ struct Worker : Referable {
 
   int Steps = 0;
   TaskHost Host;
+  TaskHost* Elsewhere;
 };
 
 TEST_F(TaskTest, EndsWithItsObjectOrItsHostAtAnyWait) {
-  for (int frames = 0; frames < 10; ++frames) {
+  for (int frames = 0; frames < 20; ++frames) {
     const auto cleanups = std::make_shared<int>();
-    Worker survivor(Scheduler);
-    auto doomed = std::make_unique<Worker>(Scheduler);
+    Worker survivor(Scheduler, Host);
+    auto doomed = std::make_unique<Worker>(Scheduler, Host);
     const Task objectDies = Host.Start(doomed->Work(cleanups));
     const Task hostDies = doomed->Host.Start(survivor.Work(cleanups));
     Frames(frames);
