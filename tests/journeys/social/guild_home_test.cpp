@@ -125,6 +125,8 @@ TEST_F(GuildHomeTest, ALongNoticeOpensInFull) {
   EXPECT_TRUE(Sees("Notice/CloseFrame/Icon"));
   WaitAndTap("Notice/CloseFrame");
   EXPECT_EQ(TextOf("Notice/FullText"), notice);
+  Say(*Ann, ChatMessageType::GuildNormal, "Noted!");
+  Screenshot("guild_notice");
 }
 
 TEST_F(GuildHomeTest, AHistoryTallerThanTheViewFillsItAndTheRestComesOnScrolling) {
