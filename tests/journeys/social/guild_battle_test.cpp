@@ -95,5 +95,31 @@ TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
   Screenshot("guild_after_battle");
 }
 
+// Friendly battles leave no record, so what a member shares is a ranked one.
+TEST_F(GuildBattleTest, ARankedBattlesReplayIsSharedIntoTheChat) {
+  WaitAndTap("GoBackButton");
+  WaitAndTap("StartButton");
+  BattleSteps::WaitForStart(*this);
+  BattleSteps::StartAutoPlay();
+  BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
+  BattleSteps::GoHome(*this);
+
+  const UiDialogHandle log = Open("BattleLogDialog");
+  WaitAndTap("BattleLogSlot/ShareButton");
+  StepUntil([&] { return !Server.ReceivedOf<PqSendChatMessage>().empty(); });
+  EXPECT_EQ(Server.ReceivedOf<PqSendChatMessage>().back().Type, ChatMessageType::GuildSharedReplay);
+  G::UiManager().HideModal("BattleLogDialog");
+  WaitAndTap("SocialButton");
+  WaitFor("SharedReplayBalloon");
+  EXPECT_TRUE(std::ranges::any_of(Ann->MissedPushes, [](const AnyMessage& push) {
+    const auto* chat = push.As<PcChatMessageReceived>();
+    return chat && chat->MessageInfo->Type == ChatMessageType::GuildSharedReplay;
+  }));
+  Wait(1);
+  Screenshot("guild_shared_replay");
+  WaitAndTap("SharedReplayBalloon/WatchButton");
+  StepUntil([] { return BattleSteps::Scene() != nullptr && G::GameContext().IsReplay; });
+}
+
 }  // namespace
 }  // namespace velmor

@@ -1,3 +1,5 @@
+#include "core/text/format.h"
+#include "core/time/clock.h"
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
 #include "data/rules/game_mode.h"
@@ -131,8 +133,9 @@ void AddBattleRecordArea(TestServer& server) {
     return reply;
   });
   server.On<PqGetReplayLinkUrl>([&](Account&, const PqGetReplayLinkUrl& request) {
-    const std::string name = request.FileName.value_or("");
-    return PrGetReplayLinkUrl{server.BaseUrl + "/replays/" + name, name};
+    // Kept by the day on which it was shared, as the chat's link expects.
+    const std::string path = Format("{0:yyyyMMdd}/{1}", Clock::ServiceNow(), request.FileName.value_or(""));
+    return PrGetReplayLinkUrl{server.BaseUrl + "/replays/" + path, path};
   });
 }
 
