@@ -1,7 +1,7 @@
 #include "tutorial/menu/lessons.h"
 
-#include "data/festivals/festival_manager.h"
 #include "model/player_state.h"
+#include "model/rules/daily_rewards.h"
 #include "model/user_extensions.h"
 #include "screens/cards/card_upgrade_dialog.h"
 #include "screens/cards/spell_info_dialog.h"
@@ -157,9 +157,7 @@ Task ProcessStartChangeUserNameTutorial() {
   co_await ui.ShowModal("ChangeUserNameDialog", {}, "SFX_PopupAppear");
   co_await ui.ShowModal("TierLevelUpDialog", TierLevelUpDialogArgument{G::Uc().User->TierLevel}, "SFX_ArenaUp");
   co_await ui.ShowPopup("TierInfoDialog");
-  const auto festival =
-      G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(G::Uc().User->RegisterCountry);
-  if (festival && G::Uc().DailyRewards.ContainsKey(festival->Id)) co_await ui.ShowPopup("DailyRewardDialog");
+  if (UserExtensions::FindDailyReward(G::Uc())) co_await ui.ShowPopup("DailyRewardDialog");
 }
 
 }  // namespace velmor
