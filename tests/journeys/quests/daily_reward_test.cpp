@@ -89,6 +89,16 @@ TEST_F(DailyRewardTest, TodaysRewardWaitsOnTheMenuAndIsClaimedOnce) {
   EXPECT_TRUE(dialog.Visible());
 }
 
+TEST_F(DailyRewardTest, TheMenuOpensItAgain) {
+  StartEntered();
+  WaitAndTap("DailyRewardDialog/CloseButton");
+  WaitUntilGone("DailyRewardDialog");
+  WaitAndTap("TopBar/OptionButton");
+  WaitAndTap("OptionMenuDialog/DailyReward");
+  WaitFor("DailyRewardDialog/ClaimButton");
+  WaitUntilGone("OptionMenuDialog");
+}
+
 TEST_F(DailyRewardTest, AChestDayOpensTheChest) {
   StartEntered();
   WaitAndTap("DailyRewardDialog/CloseButton");

@@ -88,6 +88,17 @@ TEST_F(RankingsTest, PlayersShareAPlaceForAnEqualRating) {
   EXPECT_THAT(Server.ReceivedOf<PqGetRankGuilds>(), SizeIs(1));
 }
 
+TEST_F(RankingsTest, TheMenuLeadsToTheRankingsAndARowToItsProfile) {
+  StartOnline();
+  WaitAndTap("TopBar/OptionButton");
+  WaitAndTap("OptionMenuDialog/Ranking");
+  WaitForRows("RankingUserSlot", 6);
+  WaitUntilGone("OptionMenuDialog");
+  WaitAndTap(*Rows("RankingUserSlot").front());
+  WaitFor("ProfileDialog");
+  StepUntil([&] { return Sees(ByText("Astrid")); });
+}
+
 TEST_F(RankingsTest, AFailedFetchIsTriedAgainAtTheNextShowing) {
   StartOnline();
   Server.RefuseNext<PqGetRankUsers>(ResultCode::LogicFail);
