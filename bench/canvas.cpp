@@ -50,7 +50,7 @@ void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
 
 BENCHMARK_CAPTURE(RunFrames, still, DisplayMode::Offscreen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunFrames, moving, DisplayMode::Offscreen, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunFrames, no_drawing, DisplayMode::None, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFrames, no_drawing, DisplayMode::None, false)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmor
