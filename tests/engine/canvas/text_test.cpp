@@ -38,6 +38,24 @@ TEST_F(TextTest, WrapsBetweenWordsAndAtLineFeeds) {
   }
 }
 
+TEST_F(TextTest, TextIsSetAgainOnlyWhenItOrItsRectangleChanges) {
+  Label& label = MakeLabel(R"(size="200 60" text="Victory")");
+  // A text that is set again gets new glyphs while the old ones are still held, so their place tells.
+  const auto setting = [&] { return label.Layout().Glyphs.data(); };
+  const PlacedGlyph* first = setting();
+  label.GetNode().SetAnchoredPosition({300, -100});
+  label.GetNode().SetLocalScale(2);
+  label.Color = Color::FromRgb(0xff0000);
+  Step(2);
+  EXPECT_EQ(setting(), first);
+  for (const auto& change : std::initializer_list<std::function<void()>>{
+           [&] { label.Text = "Defeat"; }, [&] { label.GetNode().SetSize({120, 60}); }, [&] { label.FontSize = 30; }}) {
+    const PlacedGlyph* before = setting();
+    change();
+    EXPECT_NE(setting(), before);
+  }
+}
+
 TEST_F(TextTest, BestFitKeepsEveryTextInsideItsRectangle) {
   Label& label = MakeLabel(R"(size="120 40" fontSize="30")");
   label.Text = "OK";
