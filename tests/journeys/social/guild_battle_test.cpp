@@ -1,4 +1,5 @@
 #include "core/locale/nls.h"
+#include "core/time/clock.h"
 #include "net/session/session.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/matching.h"
@@ -46,6 +47,15 @@ TEST_F(GuildBattleTest, AMembersCallShowsToTheOthersUntilItIsWithdrawn) {
 
   Act(*Ann, PqCancelGuildFriendlyBattle{});
   WaitUntilGone("GuildFriendlyBattleRequestBox");
+}
+
+TEST_F(GuildBattleTest, ACallerWhomTheServerCannotNameIsUnknown) {
+  constexpr int kStranger = 424242;
+  Guild->Gc.FriendlyBattleRequests.Set(
+      kStranger, {.GuildId = Guild->Id(), .RequestUid = kStranger, .RequestTime = Clock::ServiceNow()});
+  Guilds().PushChanges(*Guild);
+  WaitFor("GuildFriendlyBattleRequestBox/BattleButton");
+  EXPECT_EQ(TextOf("GuildFriendlyBattleRequestBox/Title"), Nls::Format("{0}님의 친선전 요청", Nls::Str("알수없음")));
 }
 
 TEST_F(GuildBattleTest, TheOwnCallCanBeWithdrawnButNotMadeTwice) {
