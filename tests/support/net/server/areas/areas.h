@@ -24,6 +24,7 @@ void AddRankingArea(TestServer& server);
 inline constexpr int kDailyRewardFestivalId = 7001;
 void RunDailyRewards(TestServer& server, bool entersNewPlayers);
 void EnterDailyReward(TrackableUserContext& uc);
+void AddGuildArea(TestServer& server);
 
 // A later area's handler replaces an earlier one's.
 inline void AddAreas(TestServer& server) {
@@ -40,6 +41,7 @@ inline void AddAreas(TestServer& server) {
   AddQuestArea(server);
   AddDailyRewardArea(server);
   AddRankingArea(server);
+  AddGuildArea(server);
 }
 
 }  // namespace velmor::server
