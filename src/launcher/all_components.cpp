@@ -11,6 +11,7 @@
 #include "screens/chests/chest_components.h"
 #include "screens/collection/collection_components.h"
 #include "screens/deck/deck_components.h"
+#include "screens/guild/guild_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "screens/options/options_components.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterHudComponents(registry);
   RegisterCollectionComponents(registry);
   RegisterDeckComponents(registry);
+  RegisterGuildComponents(registry);
   RegisterChestComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);

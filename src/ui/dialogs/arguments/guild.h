@@ -12,6 +12,7 @@ struct GuildDetailDialogArgument {
   std::vector<GuildMemberDigest> GuildMembers;
 };
 
+// The player's own guild, as `GuildExtensions::GetGuildDigest` gives it.
 struct GuildSettingDialogArgument {
   GuildDigestData GuildDigestData;
 };

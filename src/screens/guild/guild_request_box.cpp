@@ -1,0 +1,129 @@
+#include "screens/guild/guild_request_box.h"
+
+#include "app/login/push_events.h"
+#include "core/events/event_system.h"
+#include "core/locale/nls.h"
+#include "core/text/format.h"
+#include "data/enums/guild.h"
+#include "data/rows/levels.h"
+#include "engine/scene/engine.h"
+#include "model/player_state.h"
+#include "net/caches/caches.h"
+#include "net/requests/families/guild_task_processor.h"
+#include "net/session/session.h"
+#include "ui/dialogs/arguments/profile.h"
+#include "ui/dialogs/ui_manager.h"
+#include "ui/display/emblems.h"
+#include "ui/display/images.h"
+#include "ui/display/player_names.h"
+#include "ui/display/time_texts.h"
+
+namespace velmor {
+namespace {
+
+constexpr int16_t kReviewerGrade = static_cast<int16_t>(GuildMemberGrade::CoLeder);
+
+}  // namespace
+
+Task GuildRequestBox::ProcessFillHeader(int requesterUid, std::string titleKey, TimeSpan sinceRequest,
+                                        std::optional<std::string> message) {
+  _requesterUid = requesterUid;
+  _titleKey = std::move(titleKey);
+  co_await G::UserDigestCache().Ensure(requesterUid);
+  WriteTitle(PlayerNameOf(requesterUid));
+  if (Message_Text && message) Message_Text->Text = *message;
+  TimeText->Text = TimeExtension::MakeTimeAgoFormatText(sinceRequest);
+}
+
+void GuildRequestBox::WriteTitle(const std::string& name) {
+  Title->Text = _titleKey.empty() ? name : Nls::Format(_titleKey, name);
+}
+
+void GuildRequestBox::OnEnable() {
+  G::EventSystem().RegisterListener<UserNameChangeEvent>(this, [this](const UserNameChangeEvent& change) {
+    if (change.Uid == _requesterUid && _requesterUid != 0) WriteTitle(change.Name);
+  });
+}
+
+void GuildRequestBox::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
+
+void GuildJoinRequestBox::SetAsync(GuildJoinRequest request, TimeSpan timeSpanFromReceivedTime,
+                                   std::function<void()> onCompleted) {
+  G::AppTasks().Start(ProcessSet(std::move(request), timeSpanFromReceivedTime, std::move(onCompleted)));
+}
+
+Task GuildJoinRequestBox::ProcessSet(GuildJoinRequest request, TimeSpan since, std::function<void()> onCompleted) {
+  _joinRequest = request;
+  GetNode().SetActive(false);
+  co_await ProcessFillHeader(request.Uid, "{0}님의 길드 가입 신청", since, request.RequestMessage);
+  const GuildMember* own = G::Gc().Members.TryGetValue(G::Uid());
+  const bool mayReview = own && own->Grade >= kReviewerGrade;
+  CheckButton->SetReady(mayReview);
+  if (mayReview) {
+    CheckButton->BindOnClick(this, &GuildJoinRequestBox::OnGuildJoinRequestCheckButtonClick);
+  } else {
+    CheckButton->BindOnClick(this, &GuildJoinRequestBox::OnGuildJoinReqeustCanNotExcessButtonClick);
+  }
+  if (onCompleted) onCompleted();
+}
+
+void GuildJoinRequestBox::OnGuildJoinRequestCheckButtonClick() {
+  const auto digest = G::UserDigestCache().Get(_joinRequest.Uid);
+  if (!digest) {
+    // Without the applicant's digest there is nothing to review them by.
+    return G::UiManager().ShowSimpleMessageBox(Nls::Str("요청이 실패했습니다. 다시 시도해 주세요."));
+  }
+  G::UiManager().ShowPopup("GuildRequestConfirmDialog",
+                           GuildRequestConfirmDialog::Argument{*digest, _joinRequest.RequestMessage});
+}
+
+void GuildJoinRequestBox::OnGuildJoinReqeustCanNotExcessButtonClick() {
+  G::UiManager().ShowSimpleMessageBox(Nls::Str("공동대표 등급 이상 심사할 수 있습니다."));
+}
+
+Task GuildRequestConfirmDialog::ProcessPrepareShow(std::any param) {
+  const auto& argument = ArgumentOf<Argument>(param);
+  _userDigestData = argument.UserDigestData;
+  const UserDigestData& user = _userDigestData;
+  Accessor.Message_Text->Text = argument.RequestMessage;
+  Accessor.Profile_Name->Text = user.Name;
+  Accessor.Profile_Level->Text = Format("Lv.{0}", user.Level);
+
+  const UserLevel* current = UserLevel::Table().TryGet(EidHelper::MakeUserLevelId(user.Level));
+  const UserLevel* next = UserLevel::Table().TryGet(EidHelper::MakeUserLevelId(user.Level + 1));
+  Slider& bar = *Accessor.Profile_Exp;
+  if (user.Level < UserLevel::MaxLevel() && current && next) {
+    const int span = next->RequiredExp - current->RequiredExp;
+    bar.MaxValue = static_cast<float>(std::max(span, 1));
+    bar.SetValue(static_cast<float>(user.Exp - current->RequiredExp));
+    Accessor.Profile_Exp_Text->Text =
+        Format("<color=#61F07EFF>{0}</color> /{1}", user.Exp - current->RequiredExp, span);
+  } else {
+    bar.MaxValue = 1;
+    bar.SetValue(1);
+    Accessor.Profile_Exp_Text->Text = Nls::Str("최대");
+  }
+
+  AsyncGroupHandle pictures;
+  pictures.Add(LoadOtherPlayerIconAsync(*Accessor.Profile_Icon, user.PlayerIconId, user.FacebookUserId));
+  pictures.Add(LoadTierIconAsync(*Accessor.Rating_TierIcon, user.TierLevel));
+  Accessor.Rating_Score->Text = std::to_string(user.TierRating);
+  Accessor.Rating_TierName->Text = TierName(user.TierLevel);
+  co_await pictures;
+}
+
+void GuildRequestConfirmDialog::OnProfileButtonClick() {
+  G::UiManager().ShowPopup("ProfileDialog", ProfileDialogArgument{.Uid = _userDigestData.Uid});
+}
+
+// The answer closes the review whatever the server makes of it; offline nothing was sent, and it stays.
+Task GuildRequestConfirmDialog::ProcessAnswer(bool ok) {
+  if (G::OfflineMode()) {
+    GuildTaskProcessor::ProcessConfirmJoinGuild(_userDigestData.Uid, ok);
+    co_return;
+  }
+  co_await GuildTaskProcessor::ProcessConfirmJoinGuild(_userDigestData.Uid, ok);
+  Hide();
+}
+
+}  // namespace velmor
