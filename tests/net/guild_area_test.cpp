@@ -1,3 +1,4 @@
+#include "support/net/server/areas/guild_area.h"
 #include "data/rows/card_donation.h"
 #include "data/rules/game_rule.h"
 #include "model/rules/gains.h"
@@ -5,7 +6,6 @@
 #include "net/requests/families/guild_task_processor.h"
 #include "net_test.h"
 #include "protocol/messages/guild.h"
-#include "support/net/server/areas/guild_area.h"
 
 namespace velmor {
 namespace {

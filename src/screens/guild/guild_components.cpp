@@ -4,8 +4,8 @@
 #include "screens/guild/guild_create_tab.h"
 #include "screens/guild/guild_detail_dialog.h"
 #include "screens/guild/guild_donation.h"
+#include "screens/guild/guild_join_request.h"
 #include "screens/guild/guild_member_option_dialog.h"
-#include "screens/guild/guild_request_box.h"
 #include "screens/guild/guild_search_tab.h"
 #include "screens/guild/guild_setting_dialog.h"
 
@@ -15,7 +15,7 @@ void RegisterGuildComponents(ComponentRegistry& registry) {
   registry.Add<MainScene_Social_GuildSearch, GuildSearchOptionDialog, MainScene_Social_GuildCreate>();
   registry.Add<GuildSettingsForm, GuildSettingDialog, SelectGuildIconDialog>();
   registry.Add<GuildSlot, GuildMemberSlot, GuildDetailDialog, GuildRequestJoinDialog, GuildMemberOptionDialog>();
-  registry.Add<GuildRequestBox, GuildJoinRequestBox, GuildRequestConfirmDialog>();
+  registry.Add<GuildJoinRequestBox, GuildRequestConfirmDialog>();
   registry.Add<SelectDonationCardDialog, GuildDonationRequestBox>();
 }
 

@@ -12,10 +12,10 @@
 #include "net/caches/caches.h"
 #include "net/requests/families/guild_task_processor.h"
 #include "screens/guild/guild_member_option_dialog.h"
+#include "screens/social/social_people.h"
 #include "ui/dialogs/boxes/question.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/emblems.h"
-#include "ui/display/player_names.h"
 
 namespace velmor {
 namespace {
@@ -135,7 +135,7 @@ AsyncGroupHandle GuildDetailDialog::InitGuildInfo() {
 
 AsyncGroupHandle GuildDetailDialog::InitGuildState() {
   AsyncGroupHandle pictures;
-  Accessor.Info_Leader->Text = PlayerNameOf(_guildDigestData.LeaderUid);
+  Accessor.Info_Leader->Text = CachedName(_guildDigestData.LeaderUid);
   Accessor.Info_JoinType->Text = JoinTypeText(_guildDigestData.JoinType);
   Accessor.Info_LimitTier->Text = TierName(_guildDigestData.LimitTier);
   pictures.Add(LoadFlagAsync(*Accessor.Info_Flag, static_cast<LocaleCode>(_guildDigestData.Locale)));

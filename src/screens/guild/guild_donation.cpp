@@ -111,17 +111,12 @@ void SelectDonationCardDialog::OnCardSlotClick(const Ref<LeveledCardSlot>& slot)
 
 void SelectDonationCardDialog::OnUseButtonClick(int cardId) { G::UiManager().HideModal(*this, cardId); }
 
-void GuildDonationRequestBox::SetAsync(GuildDonationRequest request, TimeSpan timeSpanFromReceivedTime,
-                                       std::function<void()> onCompleted) {
-  G::AppTasks().Start(ProcessSet(std::move(request), timeSpanFromReceivedTime, std::move(onCompleted)));
-}
-
-Task GuildDonationRequestBox::ProcessSet(GuildDonationRequest request, TimeSpan since,
-                                         std::function<void()> onCompleted) {
+Task GuildDonationRequestBox::SetAsync(GuildRequestData data, TimeSpan timeSpanFromReceivedTime) {
+  const auto request = std::get<GuildDonationRequest>(data);
   _donationRequest = request;
   _cardCategory = EidHelper::GetCategory(request.CardId);
-  GetNode().SetActive(false);
-  co_await ProcessFillHeader(request.RequestUid, "", since);
+  DonateButton->GetNode().SetActive(false);
+  co_await ProcessShowRequester(request.RequestUid, "{0}님의 카드 요청", timeSpanFromReceivedTime);
 
   std::string resourceName;
   if (const auto* champion = ChampionCard::Table().TryGet(request.CardId)) {
@@ -142,7 +137,7 @@ Task GuildDonationRequestBox::ProcessSet(GuildDonationRequest request, TimeSpan 
   ShowProgress();
   RefreshOwnCardCount();
   CheckAndSetDonationButton();
-  if (onCompleted) onCompleted();
+  DonateButton->GetNode().SetActive(true);
 }
 
 void GuildDonationRequestBox::OnEnable() {

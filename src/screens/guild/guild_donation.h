@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "data/entity_id.h"
+#include "engine/canvas/controls/slider.h"
 #include "screens/deck/card_selection.h"
-#include "screens/guild/guild_request_box.h"
+#include "screens/social/guild_request_box.h"
 #include "ui/cards/leveled_card_slots.h"
+#include "ui/dialogs/ui_dialog.h"
+#include "ui/widgets/buttons/plate_button.h"
 
 namespace velmor {
 
@@ -52,7 +55,7 @@ class GuildDonationRequestBox : public GuildRequestBox {
   Ref<Slider> Progress;
   Ref<Node> InfoPanel;
 
-  void SetAsync(GuildDonationRequest request, TimeSpan timeSpanFromReceivedTime, std::function<void()> onCompleted);
+  Task SetAsync(GuildRequestData request, TimeSpan timeSpanFromReceivedTime) override;
   const GuildDonationRequest& Request() const { return _donationRequest; }
   DonationButtonState ButtonState() const { return _buttonState; }
 
@@ -62,7 +65,6 @@ class GuildDonationRequestBox : public GuildRequestBox {
 
  private:
   void OnEnable() override;
-  Task ProcessSet(GuildDonationRequest request, TimeSpan since, std::function<void()> onCompleted);
   void ShowProgress();
   void RefreshOwnCardCount();
   void CheckAndSetDonationButton();

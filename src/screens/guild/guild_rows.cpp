@@ -5,8 +5,8 @@
 #include "data/enums/guild.h"
 #include "data/rules/game_rule.h"
 #include "model/player_state.h"
+#include "screens/social/social_people.h"
 #include "ui/display/emblems.h"
-#include "ui/display/player_names.h"
 #include "ui/display/rank_texts.h"
 
 namespace velmor {
@@ -18,7 +18,7 @@ std::string GradeText(int16_t grade) {
 
 AsyncGroupHandle GuildSlot::Set(const GuildDigestData& guild) {
   AsyncGroupHandle pictures;
-  GuildMasterName->Text = PlayerNameOf(guild.LeaderUid);
+  GuildMasterName->Text = CachedName(guild.LeaderUid);
   pictures.Add(LoadGuildIconAsync(*Icon, guild.IconIndex));
   Name->Text = guild.Name;
   pictures.Add(LoadFlagAsync(*Locale, static_cast<LocaleCode>(guild.Locale)));

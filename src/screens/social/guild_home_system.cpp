@@ -180,36 +180,20 @@ void MainScene_Social_GuildHome_System::OnFriendlyBattleButtonClicked() {
   }
 }
 
-void GuildFriendlyBattleRequestBox::OnEnable() {
-  G::EventSystem().RegisterListener<UserNameChangeEvent>(this, [this](const UserNameChangeEvent& event) {
-    if (event.Uid == _requestUid) ShowTitle(event.Name);
-  });
-}
-
-void GuildFriendlyBattleRequestBox::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
-
 Task GuildFriendlyBattleRequestBox::SetAsync(GuildRequestData request, TimeSpan timeSpanFromReceivedTime) {
   const auto& call = std::get<GuildFriendlyBattleRequest>(request);
-  _requestUid = call.RequestUid;
-  const bool isOwn = _requestUid == G::Uid();
+  const bool isOwn = call.RequestUid == G::Uid();
   BattleButton->SetActive(false);
   CancelButton->SetActive(false);
-  co_await G::UserDigestCache().Ensure(_requestUid);
-  ShowTitle(CachedName(_requestUid));
+  co_await ProcessShowRequester(call.RequestUid, "{0}님의 친선전 요청", timeSpanFromReceivedTime);
   ShowPlayerText(*Message, call.Message);
-  Time->Text = TimeExtension::MakeTimeAgoFormatText(timeSpanFromReceivedTime);
   BattleButton->SetActive(!isOwn);
   CancelButton->SetActive(isOwn);
 }
 
-void GuildFriendlyBattleRequestBox::ShowTitle(const std::string& name) {
-  // The name fills the sentence; the label reads no tags, since the name is a player's.
-  ShowPlayerText(*Title, Nls::Format("{0}님의 친선전 요청", name));
-}
-
 void GuildFriendlyBattleRequestBox::OnBattleButtonClick() {
-  if (G::Gc().FriendlyBattleRequests.ContainsKey(_requestUid)) {
-    GuildTaskProcessor::ProcessAcceptGuildFriendlyBattle(_requestUid);
+  if (G::Gc().FriendlyBattleRequests.ContainsKey(RequesterUid())) {
+    GuildTaskProcessor::ProcessAcceptGuildFriendlyBattle(RequesterUid());
   } else {
     G::UiManager().ShowSimpleMessageBox(Nls::Str("만료된 친선전입니다."));
   }

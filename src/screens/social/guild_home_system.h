@@ -63,22 +63,17 @@ class MainScene_Social_GuildHome_System : public Component {
 // A member's call for a friendly battle. The others may take it up; its author may withdraw it.
 class GuildFriendlyBattleRequestBox : public GuildRequestBox {
  public:
-  VELMOR_COMPONENT(GuildFriendlyBattleRequestBox, GuildRequestBox, Title, Message, Time, BattleButton, CancelButton,
+  VELMOR_COMPONENT(GuildFriendlyBattleRequestBox, GuildRequestBox, Message, BattleButton, CancelButton,
                    OnBattleButtonClick, OnCancelButtonClick)
 
-  Ref<Label> Title, Message, Time;
+  Ref<Label> Message;
   Ref<Node> BattleButton, CancelButton;
 
   Task SetAsync(GuildRequestData request, TimeSpan timeSpanFromReceivedTime) override;
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnBattleButtonClick();
   void OnCancelButtonClick();
-  void ShowTitle(const std::string& name);
-
-  int _requestUid = 0;
 };
 
 }  // namespace velmor

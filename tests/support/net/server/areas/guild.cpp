@@ -174,8 +174,7 @@ PrJoinGuildOpen JoinOpen(TestServer& server, Account& account, const PqJoinGuild
 void Apply(TestServer& server, Account& account, const PqJoinGuildRequest& request) {
   Require(account.Uc.User->GuildId < 1, ResultCode::GuildAlreadyJoined);
   ServerGuild& guild = RequireGuild(server, request.GuildId);
-  Require(guild.Gc.Guild->JoinType == static_cast<uint8_t>(GuildJoinType::Request),
-          ResultCode::GuildJoinTypeChanged);
+  Require(guild.Gc.Guild->JoinType == static_cast<uint8_t>(GuildJoinType::Request), ResultCode::GuildJoinTypeChanged);
   RequireRoomFor(guild, account);
   auto& applications = AreaState(server).Applications[account.Uid];
   Require(std::ranges::find(applications, request.GuildId, &GuildUserJoinRequest::GuildId) == applications.end(),
@@ -193,9 +192,9 @@ void Confirm(TestServer& server, Account& account, const PqConfirmJoinGuildReque
   RequireGrade(guild, account, Grade::CoLeder);
   Require(guild.Gc.JoinRequests.Remove(request.Uid), ResultCode::GuildNotExist);
   Account* applicant = server.FindAccount(request.Uid);
-  if (applicant) std::erase_if(AreaState(server).Applications[request.Uid], [&](const auto& application) {
-    return application.GuildId == guild.Id();
-  });
+  if (applicant)
+    std::erase_if(AreaState(server).Applications[request.Uid],
+                  [&](const auto& application) { return application.GuildId == guild.Id(); });
   GuildsOf(server).PushChanges(guild);
   if (!applicant) return;
   if (!request.Ok) return PushApplications(server, *applicant);
@@ -416,7 +415,11 @@ void SeedGuilds(TestServer& server) {
       {"The Extraordinarily Long Named Fellowship Of The Western Marshes",
        "A description that goes on and on, far longer than the box that holds it, so that it has to wrap over several "
        "lines and still never covers the rest of the dialog, however long the player who wrote it kept typing.",
-       GuildJoinType::None, static_cast<LocaleCode>(99), 1, 11, {300}},
+       GuildJoinType::None,
+       static_cast<LocaleCode>(99),
+       1,
+       11,
+       {300}},
       {"Summit", "Only the best.", GuildJoinType::Request, LocaleCode::DE, 200, 9, {2900, 2800}},
   };
   int next = 0;
@@ -436,7 +439,8 @@ void SeedGuilds(TestServer& server) {
                                      .JoinType = static_cast<uint8_t>(seed.JoinType),
                                      .LimitTier = seed.LimitTier,
                                      .Locale = static_cast<int16_t>(seed.Locale)});
-    for (size_t i = 1; i < members.size(); ++i) Admit(server, guild, *members[i], i == 1 ? Grade::Elder : Grade::Member);
+    for (size_t i = 1; i < members.size(); ++i)
+      Admit(server, guild, *members[i], i == 1 ? Grade::Elder : Grade::Member);
     for (Account* member : members) {
       member->Uc.Tracker()->Clear();
       member->MissedPushes.clear();

@@ -1,7 +1,5 @@
-#include "screens/guild/guild_request_box.h"
+#include "screens/guild/guild_join_request.h"
 
-#include "app/login/push_events.h"
-#include "core/events/event_system.h"
 #include "core/locale/nls.h"
 #include "core/text/format.h"
 #include "data/enums/guild.h"
@@ -11,12 +9,11 @@
 #include "net/caches/caches.h"
 #include "net/requests/families/guild_task_processor.h"
 #include "net/session/session.h"
+#include "screens/social/social_people.h"
 #include "ui/dialogs/arguments/profile.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/emblems.h"
 #include "ui/display/images.h"
-#include "ui/display/player_names.h"
-#include "ui/display/time_texts.h"
 
 namespace velmor {
 namespace {
@@ -25,37 +22,11 @@ constexpr int16_t kReviewerGrade = static_cast<int16_t>(GuildMemberGrade::CoLede
 
 }  // namespace
 
-Task GuildRequestBox::ProcessFillHeader(int requesterUid, std::string titleKey, TimeSpan sinceRequest,
-                                        std::optional<std::string> message) {
-  _requesterUid = requesterUid;
-  _titleKey = std::move(titleKey);
-  co_await G::UserDigestCache().Ensure(requesterUid);
-  WriteTitle(PlayerNameOf(requesterUid));
-  if (Message_Text && message) Message_Text->Text = *message;
-  TimeText->Text = TimeExtension::MakeTimeAgoFormatText(sinceRequest);
-}
-
-void GuildRequestBox::WriteTitle(const std::string& name) {
-  Title->Text = _titleKey.empty() ? name : Nls::Format(_titleKey, name);
-}
-
-void GuildRequestBox::OnEnable() {
-  G::EventSystem().RegisterListener<UserNameChangeEvent>(this, [this](const UserNameChangeEvent& change) {
-    if (change.Uid == _requesterUid && _requesterUid != 0) WriteTitle(change.Name);
-  });
-}
-
-void GuildRequestBox::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
-
-void GuildJoinRequestBox::SetAsync(GuildJoinRequest request, TimeSpan timeSpanFromReceivedTime,
-                                   std::function<void()> onCompleted) {
-  G::AppTasks().Start(ProcessSet(std::move(request), timeSpanFromReceivedTime, std::move(onCompleted)));
-}
-
-Task GuildJoinRequestBox::ProcessSet(GuildJoinRequest request, TimeSpan since, std::function<void()> onCompleted) {
-  _joinRequest = request;
-  GetNode().SetActive(false);
-  co_await ProcessFillHeader(request.Uid, "{0}님의 길드 가입 신청", since, request.RequestMessage);
+Task GuildJoinRequestBox::SetAsync(GuildRequestData request, TimeSpan timeSpanFromReceivedTime) {
+  _joinRequest = std::get<GuildJoinRequest>(request);
+  CheckButton->GetNode().SetActive(false);
+  ShowPlayerText(*Message, _joinRequest.RequestMessage);
+  co_await ProcessShowRequester(_joinRequest.Uid, "{0}님의 길드 가입 신청", timeSpanFromReceivedTime);
   const GuildMember* own = G::Gc().Members.TryGetValue(G::Uid());
   const bool mayReview = own && own->Grade >= kReviewerGrade;
   CheckButton->SetReady(mayReview);
@@ -64,7 +35,7 @@ Task GuildJoinRequestBox::ProcessSet(GuildJoinRequest request, TimeSpan since, s
   } else {
     CheckButton->BindOnClick(this, &GuildJoinRequestBox::OnGuildJoinReqeustCanNotExcessButtonClick);
   }
-  if (onCompleted) onCompleted();
+  CheckButton->GetNode().SetActive(true);
 }
 
 void GuildJoinRequestBox::OnGuildJoinRequestCheckButtonClick() {
