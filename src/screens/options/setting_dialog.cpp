@@ -54,23 +54,27 @@ Task SettingDialog::ProcessPrepareShow(std::any) {
 }
 
 void SettingDialog::OnShow(const std::any&) {
+  struct Choice {
+    Ref<CustomToggleGroup> Toggle;
+    int Index;
+    void (SettingDialog::*Handler)(int);
+  };
   const ApplicationConfig& config = G::Config();
-  const std::pair<Ref<CustomToggleGroup>, std::pair<int, void (SettingDialog::*)(int)>> toggles[] = {
-      {Accessor.Bgm_Toggle, {IndexOf(config.Bgm), &SettingDialog::OnBgmValueChanged}},
-      {Accessor.Sfx_Toggle, {IndexOf(config.Sfx), &SettingDialog::OnSfxValueChanged}},
-      {Accessor.QualitySetting_Toggle,
-       {config.QualityLevel == QualityLevel::High ? 1 : 0, &SettingDialog::OnQualityValueChanged}},
-      {Accessor.CameraMotion_Toggle,
-       {static_cast<int>(config.CameraMotion), &SettingDialog::OnCameraMotionValueChanged}},
-      {Accessor.TwoTab_Toggle, {IndexOf(config.TwoTab), &SettingDialog::OnTwoTabValueChanged}},
-      {Accessor.ChatFilter_Toggle, {IndexOf(config.ChatFilter), &SettingDialog::OnChatFilterValueChanged}},
-      {Accessor.EmotionFilter_Toggle, {IndexOf(config.EmotionFilter), &SettingDialog::OnEmotionFilterValueChanged}},
+  const Choice choices[] = {
+      {Accessor.Bgm_Toggle, IndexOf(config.Bgm), &SettingDialog::OnBgmValueChanged},
+      {Accessor.Sfx_Toggle, IndexOf(config.Sfx), &SettingDialog::OnSfxValueChanged},
+      {Accessor.QualitySetting_Toggle, config.QualityLevel == QualityLevel::High ? 1 : 0,
+       &SettingDialog::OnQualityValueChanged},
+      {Accessor.CameraMotion_Toggle, static_cast<int>(config.CameraMotion), &SettingDialog::OnCameraMotionValueChanged},
+      {Accessor.TwoTab_Toggle, IndexOf(config.TwoTab), &SettingDialog::OnTwoTabValueChanged},
+      {Accessor.ChatFilter_Toggle, IndexOf(config.ChatFilter), &SettingDialog::OnChatFilterValueChanged},
+      {Accessor.EmotionFilter_Toggle, IndexOf(config.EmotionFilter), &SettingDialog::OnEmotionFilterValueChanged},
   };
   // Selected before the handlers are bound, so that showing the settings changes none.
-  for (const auto& [toggle, selection] : toggles) {
-    toggle->OnValueChanged.Remove(this);
-    toggle->SelectButton(selection.first);
-    toggle->OnValueChanged.Add(this, selection.second);
+  for (const Choice& choice : choices) {
+    choice.Toggle->OnValueChanged.Remove(this);
+    choice.Toggle->SelectButton(choice.Index);
+    choice.Toggle->OnValueChanged.Add(this, choice.Handler);
   }
 }
 

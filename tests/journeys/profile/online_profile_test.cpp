@@ -1,7 +1,9 @@
 #include "core/locale/nls.h"
 #include "engine/canvas/controls/input_field.h"
+#include "protocol/messages/account.h"
 #include "protocol/messages/user.h"
 #include "support/launcher/online_game_test.h"
+#include "support/platform/scripted_phone.h"
 #include "ui/dialogs/arguments/profile.h"
 #include "ui/dialogs/ui_manager.h"
 
@@ -93,6 +95,32 @@ TEST_F(OnlineProfileTest, OnlyDevelopersSeeTheirToolsAndNamesAreCheckedBeforeSen
   EXPECT_EQ(G::Uc().User->Name, "Velmorian");
   OpenMenu();
   EXPECT_TRUE(Sees("OptionMenuDialog/DevTool"));
+}
+
+TEST_F(OnlineProfileTest, APhonesAccountIsUnlinkedAndLinkedAgainFromTheSettings) {
+  ScriptedPhone phone;
+  phone.Permissions.Granted = true;
+  Options.Platform = phone.Settings;
+  Options.Clients = phone.Clients();
+  Server.On<PqGetLinkedGuestToken>([](auto&...) {});
+  Server.On<PqRegisterAuth>([](server::Account& account, auto&) { return PrRegisterAuth{account.Uid}; });
+  Server.On<PqUnregisterAuth>([](auto&...) {});
+  Server.On<PqVerifyAuth>([](auto&...) {});
+  StartOnline();
+
+  Open("SettingDialog");
+  EXPECT_FALSE(Sees("SettingDialog/GameCenter"));
+  EXPECT_EQ(TextOf("GooglePlay/Button"), Nls::Str(ConnectionState::Connected));
+  Screenshot("settings_linked");
+  WaitAndTap("GooglePlay/Button");
+  AnswerBox(Nls::Str("연결을 하지 않고 게임을 진행하겠습니다."));
+  AnswerBox(Nls::Format("{0} 계정과 연결을 끊었습니다.", "GooglePlay"));
+  EXPECT_EQ(TextOf("GooglePlay/Button"), Nls::Str(ConnectionState::Disconnected));
+  EXPECT_THAT(Server.ReceivedOf<PqUnregisterAuth>(), testing::SizeIs(1));
+
+  WaitAndTap("GooglePlay/Button");
+  AnswerBox(Nls::Format("{0} 계정과 연결을 성공 하였습니다.", "GooglePlay"));
+  EXPECT_EQ(TextOf("GooglePlay/Button"), Nls::Str(ConnectionState::Connected));
 }
 
 }  // namespace
