@@ -89,6 +89,18 @@ TEST_F(DailyRewardTest, TodaysRewardWaitsOnTheMenuAndIsClaimedOnce) {
   EXPECT_TRUE(dialog.Visible());
 }
 
+TEST_F(DailyRewardTest, TheNextDayOffersTheNextReward) {
+  StartEntered();
+  WaitAndTap("DailyRewardDialog/ClaimButton");
+  StepUntil([&] { return SlotStates() == Days(1, false); });
+  Exit();
+  Time.Advance(TimeSpan::FromDays(1));
+  Launch();
+  WaitFor("DailyRewardDialog/ClaimButton");
+  Wait(0.5f);
+  EXPECT_EQ(SlotStates(), Days(1, true));
+}
+
 TEST_F(DailyRewardTest, TheMenuOpensItAgain) {
   StartEntered();
   WaitAndTap("DailyRewardDialog/CloseButton");

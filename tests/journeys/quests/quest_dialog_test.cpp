@@ -6,6 +6,7 @@
 #include "support/launcher/online_game_test.h"
 #include "ui/dialogs/arguments/profile.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
 namespace {
@@ -137,6 +138,24 @@ TEST_F(QuestDialogTest, AQuestThatHasGoneClosesTheDialogUnasked) {
   // Nor does one that is not there open at all.
   const UiDialogHandle gone = G::UiManager().ShowPopup("QuestDialog", QuestDialogArgument{kWinningWays});
   StepUntil([&] { return !gone.Visible(); });
+}
+
+TEST_F(QuestDialogTest, ANewDayReplacesThePaidQuestsAndAllowsSwapsAgain) {
+  StartOnline();
+  UserQuest paid = Account().Uc.Quests[kDailyDrill];
+  paid.Received = 1;
+  Account().Uc.Quests.Set(kDailyDrill, paid);
+  UserQuest swapped = Account().Uc.Quests[kWinningWays];
+  swapped.DailyRenewCount = 1;
+  Account().Uc.Quests.Set(kWinningWays, swapped);
+  Exit();
+  Time.Advance(TimeSpan::FromDays(1));
+  Launch();
+  WaitForScene(SceneName::Main);
+  // There is one daily quest, so it comes again.
+  EXPECT_EQ(G::Uc().Quests[kDailyDrill].Received, 0);
+  EXPECT_EQ(G::Uc().Quests[kWinningWays].DailyRenewCount, 0);
+  EXPECT_EQ(G::Uc().Quests.Count(), 3);
 }
 
 class OfflineQuestDialogTest : public GameTest {};

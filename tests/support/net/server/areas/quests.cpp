@@ -1,10 +1,12 @@
 // Daily quests. A new player starts with the daily quest and two others; battles report progress, a finished quest pays
-// out once, and an unfinished one of grade 1 or more may be swapped for another of its grade a few times a day.
+// out once, and an unfinished one of grade 1 or more may be swapped for another of its grade a few times a day. The
+// first login of a day replaces the quests that were paid and allows the swaps again.
 #include "core/time/clock.h"
 #include "data/rows/quest.h"
 #include "data/rules/game_rule.h"
 #include "model/rules/gains.h"
 #include "model/rules/ownership.h"
+#include "protocol/messages/account.h"
 #include "protocol/messages/user.h"
 #include "support/net/server/areas/areas.h"
 
@@ -74,10 +76,35 @@ void Renew(Account& account, const PqRenewQuest& request) {
   Assign(account.Uc, next->Id, state.DailyRenewCount + 1);
 }
 
+void StartNewDay(Account& account) {
+  TrackableUserContext& uc = account.Uc;
+  const std::vector<std::pair<int, UserQuest>> held(uc.Quests.begin(), uc.Quests.end());
+  for (const auto& [id, quest] : held) {
+    if (quest.AssignedTime.Date() >= Clock::ServiceNow().Date()) continue;
+    // A paid quest makes way for one of its grade, which may be the same one again.
+    std::vector<int> otherIds;
+    for (const auto& [otherId, other] : uc.Quests) {
+      if (otherId != id) otherIds.push_back(otherId);
+    }
+    const Quest* row = Quest::Table().TryGet(id);
+    const Quest* next = quest.Received && row ? Quest::PickNewQuest(otherIds, row->Grade, uc.User->TierLevel) : nullptr;
+    if (next) {
+      uc.Quests.Remove(id);
+      Assign(uc, next->Id, 0);
+      continue;
+    }
+    UserQuest kept = quest;
+    kept.AssignedTime = Clock::ServiceNow();
+    kept.DailyRenewCount = 0;
+    uc.Quests.Set(id, kept);
+  }
+}
+
 }  // namespace
 
 void AddQuestArea(TestServer& server) {
   server.AccountCreated.Add(&server, AssignFirstQuests);
+  server.LoggingIn.Add(&server, [](Account& account, PrLogin&) { StartNewDay(account); });
   server.On<PqUdpateQuest>(Update);
   server.On<PqClaimQuestReward>(Claim);
   server.On<PqRenewQuest>(Renew);
