@@ -27,15 +27,22 @@ constexpr const char* kNoOpenGl = "Velmor needs OpenGL ES 3, and the graphics dr
   throw std::runtime_error(std::string(reason) + " (" + SDL_GetError() + ").");
 }
 
+// Set to something other than nothing.
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
 class VideoSystem {
  public:
   explicit VideoSystem(DisplayMode mode) {
     // Left to itself SDL falls back on an invisible driver, and the game would run unseen. A driver named in the
     // environment is respected, but an empty name is no choice at all and would leave SDL to itself.
     const bool offscreen = mode == DisplayMode::Offscreen;
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    const bool isChosen = chosen && *chosen;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    const bool isChosen = IsSet("SDL_VIDEODRIVER");
+    // Wayland is tried only where a compositor says it is there: elsewhere its library complains on the console.
+    const char* desktop = IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktop,
                             offscreen || !isChosen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     // Only a window has a loop that answers the quit event SDL makes of Ctrl+C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");

@@ -57,10 +57,13 @@ TEST(WindowTest, ACaptureLeavesOutTheBarsAndSurvivesAsPng) {
 TEST(WindowTest, WithoutADisplayItSaysSoInOneLine) {
   // An empty choice of driver is no choice, and must not lead to one that shows nothing.
   for (const char* chosen : {"x11", ""}) {
-    const Variable driver("SDL_VIDEODRIVER", chosen), display("DISPLAY", ""), wayland("WAYLAND_DISPLAY", "");
+    const Variable driver("SDL_VIDEODRIVER", chosen), display("DISPLAY", ""), wayland("WAYLAND_DISPLAY", ""),
+        session("XDG_RUNTIME_DIR", "");
+    testing::internal::CaptureStderr();
     EXPECT_THAT([] { Window({.Mode = DisplayMode::Window}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("Velmor needs a display[^\n]*")))
         << '"' << chosen << '"';
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing else is said";
   }
 }
 
