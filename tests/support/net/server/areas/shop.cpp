@@ -1,8 +1,12 @@
-#include "protocol/messages/shop.h"
+#include <map>
+#include <set>
+
+#include "core/time/clock.h"
 #include "data/rules/game_rule.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
 #include "net/offline/offline_helper.h"
+#include "protocol/messages/shop.h"
 #include "support/net/server/areas/areas.h"
 
 namespace velmor::server {
@@ -43,6 +47,92 @@ PrGetAdReward RewardAd(Account& account, const PqGetAdReward&) {
   return {reward};
 }
 
+// The purchases for money that have been numbered and not yet granted, and those granted.
+struct CashLedger {
+  int64_t NextTid = 9'000'000'001;
+  std::map<int64_t, std::pair<int, int>> Open;  // From the number to the buyer and the product.
+  std::set<int64_t> Given;
+};
+
+PrBuyCashProductPrepare PrepareCashProduct(CashLedger& ledger, Account& account,
+                                           const PqBuyCashProductPrepare& request) {
+  const ShopProduct* product = ShopProduct::Table().TryGet(request.ProductId);
+  Require(product && product->PaymentType == PaymentType::Cash, ResultCode::PaymentInvalidProduct);
+  Require(UserExtensions::CheckBuyProductCondition(account.Uc, *product));
+  const int64_t tid = ledger.NextTid++;
+  ledger.Open[tid] = {account.Uid, product->Id};
+  return {tid};
+}
+
+// What the package leaves in the player's records besides its goods.
+void RecordCashProduct(TrackableUserContext& uc, const ShopProduct& product) {
+  if (product.Type == ShopProductType::Arena) {
+    UserExtensions::MarkArenaProductBuy(uc, product.Id);
+    uc.ArenaProducts.Remove(product.Id);
+  }
+  if (product.Type == ShopProductType::Daily) {
+    UserSpecialProduct subscription{.RecentCount = product.ReceiptCount, .PurchaseTime = Clock::ServiceNow().Date()};
+    subscription.IncreaseBuyCount(1);
+    uc.SpecialProducts.Set(product.Id, subscription);
+  }
+  if (product.Type == ShopProductType::Event) {
+    UserSpecialProduct bought =
+        uc.SpecialProducts.TryGetValue(product.Id) ? uc.SpecialProducts[product.Id] : UserSpecialProduct{};
+    bought.IncreaseBuyCount(1);
+    bought.PurchaseTime = Clock::ServiceNow();
+    uc.SpecialProducts.Set(product.Id, bought);
+  }
+}
+
+// A daily package pays out day by day, so buying it grants nothing at once.
+std::vector<Goods> GoodsOfPurchase(const TrackableUserContext& uc, const ShopProduct& product) {
+  if (product.Type == ShopProductType::Daily) return {};
+  std::vector<Goods> goods = product.Goods.value_or(std::vector<Goods>{});
+  if (product.Type == ShopProductType::Event) {
+    const UserSpecialProduct* bought = uc.SpecialProducts.TryGetValue(product.Id);
+    const int count = bought ? bought->BuyCount : 0;
+    if (count < std::ssize(product.BuyCountBonusGoods)) goods.push_back(product.BuyCountBonusGoods[count]);
+  }
+  return goods;
+}
+
+// The receipt is good when it carries a number that this server gave the same player for the same product.
+PrBuyCashProduct VerifyCashProduct(CashLedger& ledger, Account& account, const PqBuyCashProduct& request) {
+  const int64_t tid = request.ReceiptInfo ? request.ReceiptInfo->Tid : 0;
+  Require(!ledger.Given.contains(tid), ResultCode::PaymentAlreadyGiven);
+  const auto open = ledger.Open.find(tid);
+  Require(open != ledger.Open.end() && open->second == std::pair(account.Uid, request.ProductId),
+          ResultCode::PaymentNotExist);
+  const ShopProduct& product = ShopProduct::Table()[request.ProductId];
+  const std::vector<Goods> goods = GoodsOfPurchase(account.Uc, product);
+  Require(UserExtensions::CheckGainGoods(account.Uc, goods));
+  const UserExtensions::GainedGoods gained = UserExtensions::GainGoods(account.Uc, goods, true);
+  RecordCashProduct(account.Uc, product);
+  ledger.Open.erase(open);
+  ledger.Given.insert(tid);
+  return {gained.Rewards, gained.ChestOpenResults};
+}
+
+PrGetDailyProduct PayDailyProduct(Account& account, const PqGetDailyProduct& request) {
+  TrackableUserContext& uc = account.Uc;
+  const ShopProduct* product = ShopProduct::Table().TryGet(request.ProductId);
+  const UserSpecialProduct* subscription = uc.SpecialProducts.TryGetValue(request.ProductId);
+  Require(product && subscription, ResultCode::DailyProductNotExist);
+  Require(subscription->RecentCount > 0, ResultCode::DailyProductAllReceipt);
+  Require(Clock::ServiceNow().Date() >= subscription->PurchaseTime.Date(), ResultCode::DailyProductAlreadyReceiptToday);
+  UserSpecialProduct next = *subscription;
+  next.RecentCount = static_cast<int16_t>(next.RecentCount - 1);
+  next.PurchaseTime = Clock::ServiceNow().Date().AddDays(1);
+  const UserExtensions::GainedGoods gained =
+      UserExtensions::GainGoods(uc, product->Goods.value_or(std::vector<Goods>{}));
+  if (next.RecentCount > 0) {
+    uc.SpecialProducts.Set(product->Id, next);
+  } else {
+    uc.SpecialProducts.Remove(product->Id);
+  }
+  return {gained.Rewards, gained.ChestOpenResults};
+}
+
 void Refresh(Account& account, const PqRefreshShop&) {
   Require(UserExtensions::CheckRefreshShopTime(account.Uc));
   OfflineHelper::RefreshShop(account.Uc);
@@ -66,6 +156,13 @@ void AddShopArea(TestServer& server) {
       BuyChampionCard);
   server.On<PqGetAdReward>(RewardAd, GetAdReward);
   server.On<PqRefreshShop>(Refresh);
+  CashLedger& ledger = server.State<CashLedger>();
+  server.On<PqBuyCashProductPrepare>(
+      [&ledger](Account& account, auto& request) { return PrepareCashProduct(ledger, account, request); });
+  server.On<PqBuyCashProduct>(
+      [&ledger](Account& account, auto& request) { return VerifyCashProduct(ledger, account, request); },
+      ResourceAnalyticsType::BuyCashProduct);
+  server.On<PqGetDailyProduct>(PayDailyProduct, ResourceAnalyticsType::GetDailyProduct);
 }
 
 }  // namespace velmor::server
