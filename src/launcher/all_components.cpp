@@ -18,6 +18,7 @@
 #include "screens/profile/profile_components.h"
 #include "screens/quests/quest_components.h"
 #include "screens/rankings/ranking_components.h"
+#include "screens/shop/shop_components.h"
 #include "screens/social/social_components.h"
 #include "tutorial/menu/tutorial_pre_game.h"
 #include "tutorial/tutorial_components.h"
@@ -43,6 +44,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterQuestComponents(registry);
   RegisterRankingComponents(registry);
   RegisterReplayComponents(registry);
+  RegisterShopComponents(registry);
   RegisterSocialComponents(registry);
   RegisterTutorialComponents(registry);
   RegisterUiComponents(registry);

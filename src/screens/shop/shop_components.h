@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmor {
+
+class ComponentRegistry;
+
+void RegisterShopComponents(ComponentRegistry& registry);
+
+}  // namespace velmor
