@@ -3,6 +3,7 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/user.h"
 #include "support/launcher/online_game_test.h"
+#include "support/net/server/areas/guilds.h"
 #include "support/platform/scripted_phone.h"
 #include "ui/dialogs/arguments/profile.h"
 #include "ui/dialogs/ui_manager.h"
@@ -95,6 +96,27 @@ TEST_F(OnlineProfileTest, OnlyDevelopersSeeTheirToolsAndNamesAreCheckedBeforeSen
   EXPECT_EQ(G::Uc().User->Name, "Velmorian");
   OpenMenu();
   EXPECT_TRUE(Sees("OptionMenuDialog/DevTool"));
+}
+
+TEST_F(OnlineProfileTest, AGuildLeadsToItsDetailsUnlessTheyAreOpenAlready) {
+  StartOnline();
+  server::Account& ann = Server.FindOrCreateAccount("Ann");
+  server::Guilds& guilds = Server.State<server::Guilds>();
+  server::ServerGuild& guild = guilds.Add({.Name = "Silver Grove", .IconIndex = 3, .Rating = 1200});
+  guilds.Admit(guild, ann, GuildMemberGrade::Leader);
+
+  const UiDialogHandle profile = Open("ProfileDialog", ProfileDialogArgument{.Uid = ann.Uid});
+  EXPECT_EQ(TextOf("Guild/Name"), "Silver Grove");
+  Screenshot("profile_guild");
+  WaitAndTap("ProfileDialog/Guild/Button");
+  WaitFor("GuildDetailDialog");
+  WaitUntilHidden(profile);
+
+  // A profile opened from the guild's details does not open them twice.
+  Open("ProfileDialog", ProfileDialogArgument{.Uid = ann.Uid});
+  WaitAndTap("ProfileDialog/Guild/Button");
+  WaitFor(ByText(Nls::Str("이미 길드 정보 가 열려 있습니다.")));
+  EXPECT_TRUE(Sees("ProfileDialog"));
 }
 
 TEST_F(OnlineProfileTest, APhonesAccountIsUnlinkedAndLinkedAgainFromTheSettings) {
