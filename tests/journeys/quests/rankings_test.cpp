@@ -4,6 +4,7 @@
 #include "model/player_state.h"
 #include "protocol/messages/guild.h"
 #include "protocol/messages/user.h"
+#include "screens/rankings/ranking_dialog.h"
 #include "screens/rankings/ranking_slots.h"
 #include "screens/rankings/ranks.h"
 #include "support/launcher/online_game_test.h"
@@ -97,6 +98,22 @@ TEST_F(RankingsTest, TheMenuLeadsToTheRankingsAndARowToItsProfile) {
   WaitAndTap(*Rows("RankingUserSlot").front());
   WaitFor("ProfileDialog");
   StepUntil([&] { return Sees(ByText("Astrid")); });
+}
+
+TEST_F(RankingsTest, ARankingThatComesAfterItsDialogHasGoneIsDropped) {
+  StartOnline();
+  Server.ReplyDelaySeconds = 1;
+  Open("RankingDialog");
+  StepUntil([&] { return !Server.ReceivedOf<PqGetRankUsers>().empty(); });
+  // The dialog goes for good while the ranking is on its way.
+  Get("RankingDialog").Require<RankingDialog>().Hide({}, true);
+  Wait(3);
+  EXPECT_FALSE(Sees("RankingUserSlot"));
+  Server.ReplyDelaySeconds = 0;
+  Open("RankingDialog");
+  WaitForRows("RankingUserSlot", 6);
+  // A new dialog, which fetched for itself.
+  EXPECT_THAT(Server.ReceivedOf<PqGetRankUsers>(), SizeIs(2));
 }
 
 TEST_F(RankingsTest, AFailedFetchIsTriedAgainAtTheNextShowing) {
