@@ -115,6 +115,7 @@ TEST_F(GuildBattleTest, ARankedBattlesReplayIsSharedIntoTheChat) {
   BattleSteps::GoHome(*this);
 
   const UiDialogHandle log = Open("BattleLogDialog");
+  Wait(1);
   WaitAndTap("BattleLogSlot/ShareButton");
   StepUntil([&] { return !Server.ReceivedOf<PqSendChatMessage>().empty(); });
   EXPECT_EQ(Server.ReceivedOf<PqSendChatMessage>().back().Type, ChatMessageType::GuildSharedReplay);

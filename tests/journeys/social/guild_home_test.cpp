@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "net/caches/caches.h"
 #include "protocol/messages/chat.h"
+#include "protocol/messages/guild.h"
 #include "protocol/messages/matching.h"
 #include "resources/settings/application_config.h"
 #include "screens/options/settings_events.h"
@@ -98,6 +99,24 @@ TEST_F(GuildHomeTest, TheGuildsOwnLinesNameWhoAndWhat) {
   EXPECT_TRUE(Sees(ByText(Nls::Format("[{0}]님이 [{1}]님에게 승리하셨습니다.", "Ann", "Bo"))));
   // Donations have no line of their own.
   EXPECT_EQ(Balloons(), 4);
+}
+
+// What the other members do reaches the open chat from the server.
+TEST_F(GuildHomeTest, TheChatTellsOfMembersComingRisingAndBeingExpelled) {
+  JoinAnnsGuild();
+  server::Account& bo = Peer("Bo");
+  Guild->Gc.Guild.Set(&GuildData::JoinType, static_cast<uint8_t>(GuildJoinType::Request));
+  Guilds().PushChanges(*Guild);
+  ASSERT_EQ(Act(bo, PqJoinGuildRequest{Guild->Id(), std::string("Hi")}).Code, ResultCode::Ok);
+  ASSERT_EQ(Act(*Ann, PqConfirmJoinGuildRequest{bo.Uid, true}).Code, ResultCode::Ok);
+  WaitFor(ByText(Nls::Format("[{0}]님이 가입하셨습니다.", "Bo")));
+  const auto elder = static_cast<int16_t>(GuildMemberGrade::Elder);
+  ASSERT_EQ(Act(*Ann, PqSetGuildMemberGrade{Guild->Id(), bo.Uid, elder}).Code, ResultCode::Ok);
+  WaitFor(ByText(Nls::Format("[{0}]님이 {1}(으)로 승급되었습니다.", "Bo", Nls::Str(GuildMemberGrade::Elder))));
+  ASSERT_EQ(Act(*Ann, PqKickGuildMember{bo.Uid}).Code, ResultCode::Ok);
+  WaitFor(ByText(Nls::Format("[{0}]님이 추방당했습니다.", "Bo")));
+  EXPECT_EQ(TextOf("GuildInfo/OnlineState/Text"), "2");
+  Screenshot("guild_chat_lines");
 }
 
 TEST_F(GuildHomeTest, TheFilterHidesWhatMembersWroteAndClosesTheBar) {

@@ -82,6 +82,11 @@ void RefreshRating(TestServer& server, ServerGuild& guild) {
   guild.Gc.Guild.Set(&GuildData::Rating, members.empty() ? 0 : sum / static_cast<int>(members.size()));
 }
 
+// The line of the guild's chat that tells the members what happened to one of them.
+void Announce(Guilds& guilds, ServerGuild& guild, ChatMessageType type, const Account& member, std::string text = {}) {
+  guilds.Say(guild, {.Type = type, .Uid = member.Uid, .Name = member.Uc.User->Name, .Message = std::move(text)});
+}
+
 // A player who joins a guild withdraws every other application.
 void Admit(TestServer& server, ServerGuild& guild, Account& account, Grade grade) {
   Guilds& guilds = GuildsOf(server);
@@ -91,12 +96,15 @@ void Admit(TestServer& server, ServerGuild& guild, Account& account, Grade grade
       guilds.PushChanges(*other);
     }
   }
+  const bool isFounding = guild.Gc.Members.Count() == 0;
   guilds.Admit(guild, account, grade);
   RefreshRating(server, guild);
   guilds.PushChanges(guild);
+  if (!isFounding) Announce(guilds, guild, ChatMessageType::GuildJoin, account);
 }
 
-void Leave(TestServer& server, ServerGuild& guild, Account& account) {
+void Leave(TestServer& server, ServerGuild& guild, Account& account,
+           ChatMessageType line = ChatMessageType::GuildLeave) {
   account.Uc.User.Set(&UserData::LastGuildUnregisterTime, Clock::ServiceNow());
   AreaState(server).CollectedDonations.erase(account.Uid);
   const int guildId = guild.Id();
@@ -104,6 +112,7 @@ void Leave(TestServer& server, ServerGuild& guild, Account& account) {
   if (ServerGuild* left = GuildsOf(server).Find(guildId)) {
     RefreshRating(server, *left);
     GuildsOf(server).PushChanges(*left);
+    Announce(GuildsOf(server), *left, line, account);
   }
 }
 
@@ -254,6 +263,7 @@ void SetGrade(TestServer& server, Account& account, const PqSetGuildMemberGrade&
   const auto leader = static_cast<int16_t>(Grade::Leader);
   Require(own >= static_cast<int16_t>(Grade::CoLeder) && target->Grade < own, ResultCode::GuildHasNotAuth);
   Require(request.Grade >= static_cast<int16_t>(Grade::Member) && request.Grade <= leader, ResultCode::LogicFail);
+  const int16_t before = target->Grade;
   if (request.Grade == leader) {
     Require(own == leader, ResultCode::GuildFailChangeLeader);
     SetMemberGrade(guild, request.Uid, leader);
@@ -264,6 +274,15 @@ void SetGrade(TestServer& server, Account& account, const PqSetGuildMemberGrade&
     SetMemberGrade(guild, request.Uid, request.Grade);
   }
   GuildsOf(server).PushChanges(guild);
+  if (request.Grade == before) return;
+  const Account& member = *server.FindAccount(request.Uid);
+  if (request.Grade == leader) {
+    Announce(GuildsOf(server), guild, ChatMessageType::GuildLeaderChange, member);
+  } else {
+    Announce(GuildsOf(server), guild,
+             request.Grade > before ? ChatMessageType::GuildPromoteGrade : ChatMessageType::GuildDemoteGrade, member,
+             std::to_string(request.Grade));
+  }
 }
 
 void Kick(TestServer& server, Account& account, const PqKickGuildMember& request) {
@@ -274,7 +293,7 @@ void Kick(TestServer& server, Account& account, const PqKickGuildMember& request
   Require(own >= static_cast<int16_t>(Grade::Elder) && target->Grade < own, ResultCode::GuildHasNotAuth);
   Account* kicked = server.FindAccount(request.Uid);
   Require(kicked != nullptr, ResultCode::GuildMemberLeave);
-  Leave(server, guild, *kicked);
+  Leave(server, guild, *kicked, ChatMessageType::GuildKick);
   kicked->Push(PcGuildKickout{});
 }
 
