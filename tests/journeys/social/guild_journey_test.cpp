@@ -167,6 +167,115 @@ TEST_F(GuildJourneyTest, TheSettingsAreSavedAndReachTheGuild) {
   EXPECT_EQ(G::Gc().Guild->LimitTier, TierLevel::MaxLevel());
 }
 
+TEST_F(GuildJourneyTest, AnOpenGuildIsJoinedAtOnceAndAnApplicationIsNotMadeTwice) {
+  const int openId = MarlowFounds("Larks", GuildJoinType::None).Id();
+  const int askingId = server::FoundGuild(Server, Peer("Ann"), {.Name = "Owls", .JoinType = 1, .LimitTier = 1}).Id();
+  StartSocial();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    WaitAndTap(ByText("Owls"));
+    WaitForDialog("GuildDetailDialog");
+    WaitAndTap("JoinButton");
+    WaitForDialog("GuildRequestJoinDialog");
+    WaitAndTap("RequestButton");
+    WaitUntilGone("GuildDetailDialog");
+    StepUntil([=] { return G::Gc().UserJoinRequests.ContainsKey(askingId); }, kPatience, "the application");
+  }
+  WaitFor(ByText(Nls::Str(ResultCode::GuildAlreadyJoinRequested)));
+  EXPECT_EQ(Server.ReceivedOf<PqJoinGuildRequest>().size(), 1u);
+
+  WaitAndTap(ByText("Larks"));
+  WaitForDialog("GuildDetailDialog");
+  EXPECT_EQ(TextOf("JoinButton/Text"), Nls::Str("길드 가입"));
+  WaitAndTap("JoinButton");
+  WaitUntilGone("GuildDetailDialog");
+  WaitForGuild(openId);
+  // Joining withdrew the other application.
+  StepUntil([this, askingId] { return !Guilds().Find(askingId)->Gc.JoinRequests.ContainsKey(G::Uid()); });
+  WaitFor(ByText("Larks").In("GuildInfo"));
+}
+
+TEST_F(GuildJourneyTest, TheLeaderExpelsHandsOverAndLeaves) {
+  StartSocial();
+  server::ServerGuild& guild = server::FoundGuild(Server, Account(), {.Name = "Larks", .LimitTier = 1});
+  Guilds().Admit(guild, Marlow(), GuildMemberGrade::Member);
+  WaitForGuild(guild.Id());
+  WaitFor(ByText("Larks").In("GuildInfo"));
+  const auto optionsFor = [this](const std::string& name) {
+    WaitAndTap("InfoDialogButton");
+    WaitForDialog("GuildDetailDialog");
+    WaitAndTap(ByText(name).In("GuildMemberSlot"));
+    WaitForDialog("GuildMemberOptionDialog");
+  };
+
+  optionsFor("Marlow");
+  WaitAndTap("KickButton");
+  AnswerBox(Nls::Str("정말 강퇴하시겠습니까?"));
+  WaitUntilGone("GuildDetailDialog");
+  StepUntil([&] { return !G::Gc().Members.ContainsKey(Marlow().Uid); }, kPatience, "the expulsion");
+  EXPECT_EQ(Marlow().Uc.User->GuildId, 0);
+
+  Guilds().Admit(guild, Marlow(), GuildMemberGrade::CoLeder);
+  StepUntil([&] { return G::Gc().Members.ContainsKey(Marlow().Uid); });
+  optionsFor("Marlow");
+  EXPECT_TRUE(Sees("DemoteButton"));
+  WaitAndTap("PromoteButton");
+  AnswerBox(Nls::Str("길드장을 위임하시겠습니까?"));
+  WaitUntilGone("GuildDetailDialog");
+  StepUntil([&] { return G::Gc().Guild->LeaderUid == Marlow().Uid; }, kPatience, "the hand-over");
+  EXPECT_EQ(G::Gc().Members[G::Uid()].Grade, static_cast<int16_t>(GuildMemberGrade::CoLeder));
+
+  WaitAndTap("InfoDialogButton");
+  WaitForDialog("GuildDetailDialog");
+  EXPECT_EQ(TextOf("LeaveButton/Text"), Nls::Str("길드 탈퇴"));
+  WaitAndTap("LeaveButton");
+  AnswerBox(Nls::Str("정말 탈퇴하시겠습니까?."));
+  WaitUntilGone("GuildDetailDialog");
+  StepUntil([] { return G::Gc().Guild->GuildId == 0; }, kPatience, "the leaving");
+  WaitFor("SearchField");
+}
+
+TEST_F(GuildJourneyTest, AMemberPicksACardToAskFor) {
+  StartSocial();
+  server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
+  Guilds().Admit(guild, Account(), GuildMemberGrade::Member);
+  WaitForGuild(guild.Id());
+  WaitAndTap("DonationRequestButton");
+  WaitForDialog("SelectDonationCardDialog");
+  EXPECT_FALSE(TextOf("SelectDonationCardDialog/LimitText").empty());
+  WaitAndTap("SelectDonationCardDialog/ChampionCardSlot");
+  WaitFor("SelectDonationCardDialog/CardMenus/UseButton");
+  Screenshot("guild_donation_cards");
+  // The same card again lets it go.
+  WaitAndTap("SelectDonationCardDialog/ChampionCardSlot");
+  WaitUntilGone("SelectDonationCardDialog/CardMenus/UseButton");
+  WaitAndTap("SelectDonationCardDialog/ChampionCardSlot");
+  WaitAndTap("SelectDonationCardDialog/CardMenus/UseButton");
+  WaitUntilGone("SelectDonationCardDialog");
+  StepUntil([] { return G::Gc().DonationRequests.ContainsKey(G::Uid()); }, kPatience, "the request");
+  EXPECT_EQ(Server.ReceivedOf<PqRequestDonation>().size(), 1u);
+  WaitFor("GuildDonationRequestBox/DonateButton");
+  EXPECT_EQ(Get("GuildDonationRequestBox").Require<GuildDonationRequestBox>().ButtonState(),
+            DonationButtonState::OwnRequest);
+}
+
+TEST_F(GuildJourneyTest, TheSearchRestsAfterFindingAndTheClearButtonSearchesAgain) {
+  StartSocial();
+  EXPECT_FALSE(Get("SearchButton").Require<CustomButton>().Interactable);
+  Wait(GameRule::Data().GuildSearchWaitSecond + 0.5f);
+  EXPECT_TRUE(Get("SearchButton").Require<CustomButton>().Interactable);
+
+  WaitAndTap("SearchField");
+  Type("nothing like it");
+  Press(Key::Enter);
+  WaitFor("EmptyNotice");
+  EXPECT_FALSE(Sees("GuildSlot"));
+  // Finding nothing leaves the buttons usable.
+  EXPECT_TRUE(Get("SearchButton").Require<CustomButton>().Interactable);
+  WaitAndTap("ClearButton");
+  WaitFor(ByText("Silver Grove"));
+  EXPECT_FALSE(Sees("EmptyNotice"));
+}
+
 TEST_F(GuildJourneyTest, OddGuildsShowSensibly) {
   StartSocial();
   server::SeedGuilds(Server);
