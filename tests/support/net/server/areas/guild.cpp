@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/guard.h"
+#include "core/math/random.h"
 #include "core/records/protobuf.h"
 #include "core/text/format.h"
 #include "core/text/name_checker.h"
@@ -426,6 +428,10 @@ void SeedGuilds(TestServer& server) {
   GuildAreaState& state = AreaState(server);
   if (state.IsSeeded) return;
   state.IsSeeded = true;
+  // New accounts draw from the shared dice; these are put back, so that whatever a test plays next goes as it would
+  // have without the seeded players.
+  const Random dice = G::Random();
+  const ScopeExit restore([&] { G::Random() = dice; });
   const std::vector<Seed> seeds{
       {"Silver Grove", "Friendly players, all welcome.", GuildJoinType::None, LocaleCode::GB, 1, 3, {1200, 980, 640}},
       {"Ember Court", "We battle every evening.", GuildJoinType::Request, LocaleCode::US, 1, 7, {1450, 1100}},
