@@ -143,7 +143,7 @@ class OfflineDailyRewardTest : public GameTest {
     const DateTime now = Clock::UtcNow();
     G::FestivalManager().SetData(Json::Parse(Format(
         R"([{{"Type": "DailyReward", "Id": 9, "Countries": ["All"], "StartTime": "{0}", "EndTime": "{1}",
-              "DailyRewardTitles": [{2}], "Rewards": ["G:10", "G:20", "G:30", "T:10010101", "G:50", "G:60", "G:70"]}}])",
+              "DailyRewardTitles": [{2}], "Rewards": ["G:10", "G:20", "G:30", "T:10010101", "S:100001:1", "C:110001:1", "K:120003"]}}])",
         now.AddDays(-1).ToIsoString(), now.AddMinutes(330.5).ToIsoString(), titles)));
     ChangeUser([](TrackableUserContext& uc) { uc.DailyRewards.Set(9, {}); });
   }
@@ -158,6 +158,7 @@ TEST_F(OfflineDailyRewardTest, TheTitleFallsBackOnEnglishAndOnNothing) {
             Format("{0} : {1}", Nls::Str("이벤트 종료까지 남은 시간"),
                    TimeExtension::MakeTimeRemainingFormatText(TimeSpan::FromMinutes(330))));
   EXPECT_EQ(TextOf("DailyRewardDialog/Slots/SlotTemplate/AmountText"), "10");
+  Screenshot("daily_reward_cards");
   WaitAndTap("DailyRewardDialog/ClaimButton");
   WaitFor(ByText(Nls::Str("오프라인 모드에서는 이용할 수 없습니다.")));
   EXPECT_EQ(SlotStates(), Days(0, true));
