@@ -80,11 +80,18 @@ TEST_F(OnlineProfileTest, OnlyDevelopersSeeTheirToolsAndNamesAreCheckedBeforeSen
   WaitUntilGone("ChangeUserNameDialog");
   EXPECT_TRUE(Server.ReceivedOf<PqChangeUserName>().empty());
 
+  // A name that the server refuses leaves the dialog open for another try.
+  Server.RefuseNext<PqChangeUserName>(ResultCode::UserNameInvalid);
   WaitAndTap("SettingDialog/NicknameButton");
   WaitFor("ChangeUserNameDialog");
   Get("ChangeUserNameDialog/InputField").Require<InputField>().SetText("Velmorian");
   WaitAndTap("ChangeUserNameDialog/OkButton");
+  WaitFor(ByText(invalid));
+  Wait(1.5f);
+  EXPECT_TRUE(Sees("ChangeUserNameDialog"));
+  WaitAndTap("ChangeUserNameDialog/OkButton");
   WaitUntilGone("ChangeUserNameDialog");
+  EXPECT_THAT(Server.ReceivedOf<PqChangeUserName>(), testing::SizeIs(2));
   EXPECT_EQ(TextOf("SettingDialog/Nickname/Value"), "Velmorian");
   EXPECT_EQ(Account().Uc.User->Name, "Velmorian");
   WaitAndTap("SettingDialog/CloseButton");
