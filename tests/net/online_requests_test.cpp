@@ -58,6 +58,7 @@ TEST_F(RequestTest, AFailureIsToastedUnlessTheOperationIsQuietAboutIt) {
   Server.RefuseNext<PqRenewQuest>(ResultCode::NotPermitted);
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessRenewQuest(1)));
   EXPECT_FALSE(Finish(ShopTaskProcessor::ProcessRefreshShop()));
+  Server.RefuseNext<PqRefusePersonalMatch>(ResultCode::NotPermitted);
   EXPECT_FALSE(Finish(SocialTaskProcessor::ProcessRefusePersonalMatch(1, 2)));
   EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessGetUserDigest(5)));
 
