@@ -7,6 +7,7 @@
 #include "model/player_state.h"
 #include "model/rules/shop.h"
 #include "protocol/messages/shop.h"
+#include "support/net/server/areas/dyn_data.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
@@ -20,6 +21,7 @@ constexpr int kGoldenChest = 500201;
 constexpr int kPinchOfGems = 500001;
 constexpr int kWeekOfGems = 500601;
 constexpr int kSilverLeaguePack = 500502;
+constexpr int kStarfallPack = 500701;
 
 std::string ProductSlot(int productId, const std::string& below = "") {
   const std::string slot = Format("Product_{0}", productId);
@@ -245,7 +247,7 @@ TEST_F(ShopPageTest, CollectsADailyPackageAndSellsTheTierPackageOnce) {
   StepUntil([&] { return G::Uc().ArenaProducts.ContainsKey(kSilverLeaguePack); });
   WaitAndTap("ChestTab");
   WaitAndTap("SpecialTab");
-  WaitFor(ProductSlot(kSilverLeaguePack));
+  Reach(ProductSlot(kSilverLeaguePack, "BuyButton"));
   Wait(1.5f);
   EXPECT_TRUE(Sees(ByTextContaining(Nls::Str("상품 판매 남은 시간"))));
   Picture("shop-tier-package");
@@ -255,6 +257,41 @@ TEST_F(ShopPageTest, CollectsADailyPackageAndSellsTheTierPackageOnce) {
   EXPECT_EQ(G::Uc().User->GetGem(), gems + 60 + 300);
   ExpectGoodsBarSettles();
   EXPECT_THAT(Server.ReceivedOf<PqBuyCashProduct>(), SizeIs(2));
+}
+
+TEST_F(ShopPageTest, AFestivalsPackageCountsItsPurchasesAndTheirBonus) {
+  WithStore();
+  const DateTime now = Clock::ServiceNow();
+  server::AddFestival(Server,
+                      Json::Parse(Format(R"({{"Type": "ShopPackage", "Id": 7, "Name": "Starfall",
+      "Countries": ["All"], "StartTime": "{0}", "EndTime": "{1}", "RegisterTime": "{0}",
+      "EventTitles": [{{"LanguageCode": "English", "Title": "Starfall Festival"}},
+                      {{"LanguageCode": "Korean", "Title": "별똥별 축제"}}],
+      "EventProducts": [{{"ProductId": {2}}}]}})",
+                                         now.AddDays(-1).ToIsoString(), now.AddDays(3).ToIsoString(), kStarfallPack)));
+  StartOnline();
+  const int gems = G::Uc().User->GetGem();
+  OpenShop();
+  Reach(ProductSlot(kStarfallPack, "BuyButton"));
+  EXPECT_EQ(TextOf(ProductSlot(kStarfallPack, "Bonus/Value")), "+50");
+  Picture("shop-festival");
+  for (const int bonus : {50, 100, 200}) {
+    BuyForMoney(kStarfallPack);
+    RevealChest();
+    // The chest may have brought a summoner, who is announced after it.
+    Wait(1);
+    if (Sees("NewSummonerDialog")) {
+      WaitAndTap("NewSummonerDialog/CloseButton");
+      WaitUntilGone("NewSummonerDialog");
+    }
+    StepUntil([&] { return G::Uc().User->GetGem() == Account().Uc.User->GetGem(); });
+    EXPECT_EQ(G::Uc().User->GetGem(), Account().Uc.User->GetGem()) << bonus;
+  }
+  EXPECT_EQ(G::Uc().User->GetGem(), gems + 3 * 400 + 50 + 100 + 200);
+  Reach(ProductSlot(kStarfallPack, "BuyButton"));
+  StepUntil([&] { return TextOf(ProductSlot(kStarfallPack, "PriceText")) == Nls::Str("구매 완료"); });
+  EXPECT_EQ(TextOf(ProductSlot(kStarfallPack, "BuyCountText")), Format("{0} : 3/3", Nls::Str("구매 횟수")));
+  ExpectGoodsBarSettles();
 }
 
 TEST_F(ShopPageTest, PackagesSayThatADesktopHasNoStore) {
