@@ -8,6 +8,7 @@
 #include "data/enums/guild.h"
 #include "data/enums/result_code.h"
 #include "data/rules/game_rule.h"
+#include "engine/animation/tweens.h"
 #include "model/player_state.h"
 #include "net/caches/caches.h"
 #include "net/requests/families/guild_task_processor.h"
@@ -19,6 +20,9 @@
 
 namespace velmor {
 namespace {
+
+constexpr float kRowScrollSeconds = 0.1f;
+constexpr float kRowScrollMargin = 10;
 
 // What each place down the list adds of its member's rating. Beyond the fiftieth, nothing.
 float RatingWeight(size_t place) {
@@ -170,7 +174,26 @@ void GuildDetailDialog::OnSlotClick(int index) {
   }
   _guildMemberSlots[index]->SetSlotGlow(true);
   _currentIndex = index;
-  ShowMemberOptionDialog(index);
+  ScrollIntoView(index);
+}
+
+// A row that the list cuts off slides fully into sight before its menu opens beside it.
+void GuildDetailDialog::ScrollIntoView(int index) {
+  _scrollTween.Kill();
+  ScrollView& list = *Accessor.GuildMember;
+  const Node& view = list.GetNode();
+  const Node& row = _guildMemberSlots[index]->GetNode();
+  const float slack = Accessor.MemberSlots->Size().y - view.Size().y;
+  const float rowMiddle = view.WorldToLocal(row.Position()).y;
+  const float above = rowMiddle + row.Size().y / 2 - view.LocalRect().YMax();
+  const float below = view.LocalRect().Y - (rowMiddle - row.Size().y / 2);
+  const float shift = above > 0 ? above + kRowScrollMargin : below > 0 ? -(below + kRowScrollMargin) : 0;
+  if (slack <= 0 || shift == 0) return ShowMemberOptionDialog(index);
+  const float target = std::clamp(list.VerticalNormalizedPosition() + shift / slack, 0.0f, 1.0f);
+  _scrollTween =
+      Tweens::Number(*this, list.VerticalNormalizedPosition(), target, kRowScrollSeconds, [&list](float position) {
+        list.SetVerticalNormalizedPosition(position);
+      }).OnComplete(this, [this, index] { ShowMemberOptionDialog(index); });
 }
 
 void GuildDetailDialog::ShowMemberOptionDialog(int index) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "screens/guild/guild_rows.h"
@@ -51,6 +52,7 @@ class GuildDetailDialog : public UiDialog {
   void SetActiveGuildInfo(bool active);
 
   void OnSlotClick(int index);
+  void ScrollIntoView(int index);
   void ShowMemberOptionDialog(int index);
   void OnJoinButtonClicked();
   void OnLeaveButtonClicked();
@@ -62,6 +64,7 @@ class GuildDetailDialog : public UiDialog {
   std::vector<Ref<GuildMemberSlot>> _guildMemberSlots;
   int _currentIndex = -1;
   bool _isLeader = false;
+  Tween _scrollTween;
 };
 
 struct GuildRequestJoinDialogAccessor {

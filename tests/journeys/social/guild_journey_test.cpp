@@ -7,6 +7,7 @@
 #include "model/rules/gains.h"
 #include "protocol/messages/guild.h"
 #include "screens/guild/guild_donation.h"
+#include "screens/guild/guild_rows.h"
 #include "social_test.h"
 #include "support/net/server/areas/guild_area.h"
 #include "ui/dialogs/ui_dialog_helper.h"
@@ -156,6 +157,10 @@ TEST_F(GuildJourneyTest, TheSettingsAreSavedAndReachTheGuild) {
   WaitAndTap("LimitTier/LeftButton");
   WaitAndTap("JoinType/LeftButton");
   EXPECT_EQ(TextOf("JoinType/Value/Text"), Nls::Str(GuildJoinType::Closed));
+  WaitAndTap("ChangeLocaleButton");
+  WaitForDialog("SelectLocaleDialog");
+  WaitAndTap("LocaleSlots/Argentina");
+  WaitUntilGone("SelectLocaleDialog");
   WaitAndTap("NoticeField");
   Type("  Battle at eight\u200b ");
   Screenshot("guild_settings");
@@ -165,6 +170,7 @@ TEST_F(GuildJourneyTest, TheSettingsAreSavedAndReachTheGuild) {
   StepUntil([] { return G::Gc().Guild->JoinType == static_cast<uint8_t>(GuildJoinType::Closed); });
   EXPECT_EQ(G::Gc().Guild->Notice, "Battle at eight");
   EXPECT_EQ(G::Gc().Guild->LimitTier, TierLevel::MaxLevel());
+  EXPECT_EQ(G::Gc().Guild->Locale, static_cast<int16_t>(LocaleCode::AR));
 }
 
 TEST_F(GuildJourneyTest, AnOpenGuildIsJoinedAtOnceAndAnApplicationIsNotMadeTwice) {
@@ -274,6 +280,28 @@ TEST_F(GuildJourneyTest, TheSearchRestsAfterFindingAndTheClearButtonSearchesAgai
   WaitAndTap("ClearButton");
   WaitFor(ByText("Silver Grove"));
   EXPECT_FALSE(Sees("EmptyNotice"));
+}
+
+TEST_F(GuildJourneyTest, AMemberWhomTheListCutsOffSlidesIntoViewBeforeTheMenu) {
+  StartSocial();
+  server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
+  for (int i = 0; i < 8; ++i) Guilds().Admit(guild, Peer(Format("Member{0}", i)), GuildMemberGrade::Member);
+  UiDialogHelper::ShowGuildDetailDialog(guild.Id());
+  WaitForDialog("GuildDetailDialog");
+  const Node& view = Get("GuildDetailDialog/GuildMember");
+  const auto isInside = [&](const Node& row) {
+    const float middle = view.WorldToLocal(row.Position()).y;
+    return middle + row.Size().y / 2 <= view.LocalRect().YMax() + 1 &&
+           middle - row.Size().y / 2 >= view.LocalRect().Y - 1;
+  };
+  const Node* cut = nullptr;
+  for (const Node& row : Get("MemberSlots").Children()) {
+    if (!isInside(row) && view.WorldToLocal(row.Position()).y > view.LocalRect().Y) cut = &row;
+  }
+  ASSERT_NE(cut, nullptr);
+  TapAt(PointOf(Selector(ByText(cut->Require<GuildMemberSlot>().Name->Text))));
+  WaitForDialog("GuildMemberOptionDialog");
+  EXPECT_TRUE(isInside(*cut));
 }
 
 TEST_F(GuildJourneyTest, OddGuildsShowSensibly) {
