@@ -120,7 +120,7 @@ void CancelPersonalMatch(Reservations& reservations, Account& account) {
 }
 
 void RefusePersonalMatch(TestServer& server, Reservations& reservations, const PqRefusePersonalMatch& request) {
-  if (!reservations.ByToken.erase(request.RoomToken)) return;
+  Require(reservations.ByToken.erase(request.RoomToken) > 0, ResultCode::RoomNotExist);
   if (Account* sender = server.FindAccount(request.SenderUid)) sender->Push(PcPersonalMatchRefused{});
 }
 
