@@ -20,6 +20,7 @@
 #include "screens/rankings/ranking_components.h"
 #include "screens/shop/shop_components.h"
 #include "screens/social/social_components.h"
+#include "screens/progress/progress_components.h"
 #include "tutorial/menu/tutorial_pre_game.h"
 #include "tutorial/tutorial_components.h"
 #include "ui/ui_components.h"
@@ -43,6 +44,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterPlatformComponents(registry);
   RegisterQuestComponents(registry);
   RegisterRankingComponents(registry);
+  RegisterProgressComponents(registry);
   RegisterReplayComponents(registry);
   RegisterShopComponents(registry);
   RegisterSocialComponents(registry);

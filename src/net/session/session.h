@@ -42,6 +42,8 @@ struct Session {
   std::string AuthName;
 
   velmor::MainContext MainContext;
+  // The important notice shows at most once in a run of the game.
+  bool HasShownImportantNotice = false;
   velmor::ChatContext ChatContext;
   velmor::DevContext DevContext;
   velmor::GameContext GameContext;

@@ -132,6 +132,7 @@ void MainScene_Home::GuidePlayer() {
 void MainScene_Home::TryStartPreGameTutorial() {
   if (BattleStarter->IsStarting() || IsDialogOpen()) return;
   const UserTutorial lesson = TutorialSequenceManager::GetOpenedPreGameTutorial(G::Uc().User->Tutorial);
+  if (lesson == UserTutorial::None) return MainScene::ShowImportantNotice();
   if (!CanStart(lesson)) return;
   // Nothing that the player does in this lesson reaches the server, so it counts as done from its start.
   if (lesson == UserTutorial::GuideForGainUltimateSpell) BasicTaskProcessor::ProcessCompleteTutorial(lesson);

@@ -7,6 +7,7 @@
 #include "battle_ui/flow/battle_entry.h"
 #include "core/events/event_system.h"
 #include "core/locale/nls.h"
+#include "data/rules/tutorial_sequence.h"
 #include "engine/scene/engine.h"
 #include "model/player_state.h"
 #include "net/caches/caches.h"
@@ -21,6 +22,7 @@
 #include "resources/constants.h"
 #include "screens/main/summoner_model_manager.h"
 #include "screens/main/top_bar.h"
+#include "screens/progress/important_notice_dialog.h"
 #include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
@@ -86,6 +88,15 @@ void MainScene::OnEscapeButtonClick() {
     ShowQuitDialog();
   } else {
     navigator->GoBack();
+  }
+}
+
+void MainScene::ShowImportantNotice() {
+  const UserTutorial progress = G::Uc().User->Tutorial;
+  const bool isDue = TutorialSequenceManager::GetOpenedPreGameTutorial(progress) != UserTutorial::None ||
+                     TutorialSequenceManager::IsAllInGameTutorialCompeted(progress);
+  if (isDue && !ImportantNoticeDialog::DoNotShowNotice()) {
+    G::UiManager().ShowModal("ImportantNoticeDialog", {}, Constant::Sound::PopupNormal);
   }
 }
 

@@ -27,6 +27,10 @@ class MainScene : public SceneObject {
 
   void OnEscapeButtonClick() override;
 
+  // Opens the important notice, unless it has been seen, for a player between the menu's lessons or done with the
+  // tutorial battles.
+  static void ShowImportantNotice();
+
  private:
   void OnCreate() override;
   void OnEnable() override;

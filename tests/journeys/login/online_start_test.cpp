@@ -71,7 +71,8 @@ TEST_F(OnlineStartTest, TheFirstStartFetchesEverythingAndTheSecondReusesIt) {
   EXPECT_EQ(GameRule::Data().GoldMax, 777777);
   EXPECT_EQ(BundleDownloads(), downloads);
   EXPECT_EQ(Site().SignUpCount, 1);
-  EXPECT_THAT(Server.ReceivedOf<PqGetDynData>(), SizeIs(1));
+  // The news is fetched too, once.
+  EXPECT_THAT(Server.ReceivedOf<PqGetDynData>(), SizeIs(2));
   EXPECT_THAT(Server.ReceivedOf<PqReportDevice>(), SizeIs(1));
   EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(1));
 }

@@ -70,6 +70,8 @@ TEST_F(SessionTest, PushesReachTheEventBus) {
   const auto& names = Listen<UserNameChangeEvent>();
   const auto& refusals = Listen<PersonalMatchRefusedEvent>();
   const auto& invitations = Listen<PersonalMatchReceivedEvent>();
+  // The server greets a new player with a few posts.
+  const int mail = G::BadgeContext().NewMailCount();
   Push(PcNoticePostReceived{});
   Push(PcUserNameChange{7, "Ann"});
   Push(PcPersonalMatchRefused{});
@@ -77,7 +79,7 @@ TEST_F(SessionTest, PushesReachTheEventBus) {
   Push(PcPersonalMatchReceived{.SenderUid = 7, .RoomToken = 88, .ServiceId = 3});
 
   EXPECT_THAT(posts, SizeIs(1));
-  EXPECT_EQ(G::BadgeContext().NewMailCount(), 1);
+  EXPECT_EQ(G::BadgeContext().NewMailCount(), mail + 1);
   EXPECT_THAT(names, ElementsAre(testing::FieldsAre(7, "Ann")));
   EXPECT_THAT(refusals, SizeIs(1));
   EXPECT_THAT(invitations, ElementsAre(testing::FieldsAre(3, 7, 88)));
@@ -204,8 +206,9 @@ TEST_F(SessionTest, ARoomOnAnotherServiceMovesTheSessionThere) {
   EXPECT_THAT(moves, SizeIs(1));
   EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(1));
   EXPECT_EQ(Server.ReceivedOf<PqLogin>().at(1).AuthToken, Account().AuthToken);
+  const int mail = G::BadgeContext().NewMailCount();
   Push(PcNoticePostReceived{});
-  EXPECT_EQ(G::BadgeContext().NewMailCount(), 1) << "The new connection has its handlers";
+  EXPECT_EQ(G::BadgeContext().NewMailCount(), mail + 1) << "The new connection has its handlers";
 
   Push(PcJoinRoomInOtherGameService{.ServiceId = 3, .RoomToken = 15});
   AnswerBox(Nls::Str(ResultCode::LoginFail));

@@ -2,11 +2,13 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/system/preferences.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
 #include "net/offline/offline_helper.h"
 #include "net/session/session.h"
 #include "resources/data_files.h"
+#include "screens/progress/important_notice_dialog.h"
 #include "support/core/content_folders.h"
 #include "ui/dialogs/boxes/message_box_dialog.h"
 #include "ui/dialogs/ui_manager.h"
@@ -53,6 +55,7 @@ GameTest::GameTest() {
 void GameTest::Launch() {
   Exit();
   _game.emplace(Options);
+  if (!ShowsImportantNotice) G::Preferences().SetInt(ImportantNoticeDialog::kNoticeKey, 1);
   OnLaunched();
 }
 

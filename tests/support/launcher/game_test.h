@@ -44,6 +44,8 @@ class GameTest : public testing::Test, public Driver {
   FakeHttp Web;
   // Read by `Launch`. The game draws only when screenshots are wanted, unless a test sets `Window.Mode` itself.
   GameOptions Options;
+  // The important notice is taken as read unless a test wants to see it.
+  bool ShowsImportantNotice = false;
 
   GameTest();
 

@@ -25,6 +25,7 @@ inline constexpr int kDailyRewardFestivalId = 7001;
 void RunDailyRewards(TestServer& server, bool entersNewPlayers);
 void EnterDailyReward(TrackableUserContext& uc);
 void AddGuildArea(TestServer& server);
+void AddProgressArea(TestServer& server);
 
 // A later area's handler replaces an earlier one's.
 inline void AddAreas(TestServer& server) {
@@ -42,6 +43,7 @@ inline void AddAreas(TestServer& server) {
   AddDailyRewardArea(server);
   AddRankingArea(server);
   AddGuildArea(server);
+  AddProgressArea(server);
 }
 
 }  // namespace velmor::server

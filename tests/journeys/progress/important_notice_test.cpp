@@ -1,0 +1,53 @@
+#include "journeys/progress/progress_test.h"
+#include "ui/navigation/page_navigator.h"
+
+namespace velmor {
+namespace {
+
+class ImportantNoticeTest : public GameTest {
+ protected:
+  ImportantNoticeTest() { ShowsImportantNotice = true; }
+
+  void Restart() {
+    Launch();
+    WaitForFirstScene();
+    Wait(1);
+  }
+  void CloseNotice(bool doNotShowAgain) {
+    if (doNotShowAgain) WaitAndTap("ImportantNoticeDialog/Toggle");
+    WaitAndTap("ImportantNoticeDialog/CloseButton");
+    WaitUntilGone("ImportantNoticeDialog");
+  }
+};
+
+TEST_F(ImportantNoticeTest, ShowsOnceARunUntilThePlayerSaysNoMore) {
+  StartOffline();
+  WaitFor("ImportantNoticeDialog");
+  Wait(0.5f);
+  Screenshot("important_notice");
+  CloseNotice(false);
+
+  G::ActivePageNavigator()->GoTo("Deck");
+  Wait(1);
+  G::ActivePageNavigator()->GoBack();
+  Wait(1);
+  EXPECT_FALSE(Sees("ImportantNoticeDialog"));
+
+  Restart();
+  WaitFor("ImportantNoticeDialog");
+  CloseNotice(true);
+
+  Restart();
+  EXPECT_FALSE(Sees("ImportantNoticeDialog"));
+}
+
+TEST_F(ImportantNoticeTest, WaitsForTheTutorialBattles) {
+  StartOffline({.Edit = [](TrackableUserContext& uc) {
+    uc.User.Set(&UserData::Tutorial, UserTutorial::InGameTutorialStage1 | UserTutorial::InGameTutorialStage2);
+  }});
+  Wait(1);
+  EXPECT_FALSE(Sees("ImportantNoticeDialog"));
+}
+
+}  // namespace
+}  // namespace velmor
