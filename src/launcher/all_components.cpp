@@ -11,16 +11,17 @@
 #include "screens/chests/chest_components.h"
 #include "screens/collection/collection_components.h"
 #include "screens/deck/deck_components.h"
+#include "screens/dev/dev_components.h"
 #include "screens/guild/guild_components.h"
 #include "screens/login/login_components.h"
 #include "screens/main/main_components.h"
 #include "screens/options/options_components.h"
 #include "screens/profile/profile_components.h"
+#include "screens/progress/progress_components.h"
 #include "screens/quests/quest_components.h"
 #include "screens/rankings/ranking_components.h"
 #include "screens/shop/shop_components.h"
 #include "screens/social/social_components.h"
-#include "screens/progress/progress_components.h"
 #include "tutorial/menu/tutorial_pre_game.h"
 #include "tutorial/tutorial_components.h"
 #include "ui/ui_components.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
   RegisterCollectionComponents(registry);
   RegisterDeckComponents(registry);
   RegisterGuildComponents(registry);
+  RegisterDevComponents(registry);
   RegisterChestComponents(registry);
   RegisterLoginComponents(registry);
   RegisterMainSceneComponents(registry);
