@@ -8,6 +8,7 @@
 #include "data/rows/chest.h"
 #include "data/rows/levels.h"
 #include "data/rows/summoner_card.h"
+#include "data/rules/tutorial_sequence.h"
 #include "engine/animation/tweens.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/label.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/hierarchy.h"
 #include "model/player_state.h"
 #include "resources/constants.h"
+#include "screens/main/main_scene.h"
 #include "ui/dialogs/arguments/chest.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/images.h"
@@ -134,7 +136,10 @@ Task TierInfoDialog::ProcessPrepareShow(std::any) {
   TierInfoSlots->SetAnchoredPosition(GetTierSlotAnchoredPosition(G::Uc().User->TierLevel));
 }
 
-void TierInfoDialog::OnHide() { _scrolling.Kill(); }
+void TierInfoDialog::OnHide() {
+  _scrolling.Kill();
+  if (TutorialSequenceManager::IsAllInGameTutorialCompeted(G::Uc().User->Tutorial)) MainScene::ShowImportantNotice();
+}
 
 AsyncGroupHandle TierInfoDialog::BuildTierInfoSlots() {
   std::vector<const TierLevel*> tiers;

@@ -1,4 +1,6 @@
 #include "journeys/progress/progress_test.h"
+#include "net/session/session.h"
+#include "ui/dialogs/ui_manager.h"
 #include "ui/navigation/page_navigator.h"
 
 namespace velmor {
@@ -39,6 +41,17 @@ TEST_F(ImportantNoticeTest, ShowsOnceARunUntilThePlayerSaysNoMore) {
 
   Restart();
   EXPECT_FALSE(Sees("ImportantNoticeDialog"));
+}
+
+TEST_F(ImportantNoticeTest, FollowsTheLeaguesWhenTheHomePageHasNotShownIt) {
+  StartOffline();
+  WaitFor("ImportantNoticeDialog");
+  G::UiManager().HideModal("ImportantNoticeDialog");
+  G::Session().HasShownImportantNotice = false;
+  const UiDialogHandle tiers = Open("TierInfoDialog");
+  WaitAndTap("TierInfoDialog/CloseButton");
+  WaitUntilHidden(tiers);
+  WaitFor("ImportantNoticeDialog");
 }
 
 TEST_F(ImportantNoticeTest, WaitsForTheTutorialBattles) {
