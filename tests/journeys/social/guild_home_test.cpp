@@ -74,6 +74,23 @@ TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
   Screenshot("guild_chat");
 }
 
+TEST_F(GuildHomeTest, LongNamesAndMessagesFitTheirPlaces) {
+  JoinAnnsGuild();
+  const std::string longName(40, 'W');
+  Ann->Uc.User.Set(&UserData::Name, longName);
+  Guild->Gc.Guild.Set(&GuildData::Name, "The Most Illustrious Order of the Silver Grove");
+  Guilds().PushChanges(*Guild);
+  std::string essay;
+  for (int i = 0; i < 12; ++i) essay += "바람이 분다, the wind rises and we must try to live. ";
+  Say(*Ann, ChatMessageType::GuildNormal, essay);
+  Say(*Ann, ChatMessageType::GuildNormal, "Short");
+  WaitFor(ByText("Short"));
+  const Node& tall = *Selector("OtherChatBalloon").Matches().front();
+  const Node& shortOne = *Selector("OtherChatBalloon").Matches().back();
+  EXPECT_GT(tall.Size().y, 2 * shortOne.Size().y);
+  Screenshot("guild_long_texts");
+}
+
 TEST_F(GuildHomeTest, WhatCannotBeSentStaysInTheBar) {
   JoinAnnsGuild();
   const size_t sent = Server.ReceivedOf<PqSendChatMessage>().size();
