@@ -96,6 +96,19 @@ TEST_F(FriendsTest, TheFriendsWhoPlayAreListedWithWhetherTheyAreOn) {
   EXPECT_FALSE(Sees(Selector("Glow").In(Row("Bo"))));
 }
 
+TEST_F(FriendsTest, TheMenuLeadsToTheFriendsProfileAndGuild) {
+  UsePhone(true);
+  MakeFriends();
+  OpenFriends();
+  WaitAndTap(Row("Ann"));
+  WaitAndTap("FriendOptionDialog/ProfileButton");
+  WaitFor(ByText("Ann").In("ProfileDialog"));
+  Back();
+  WaitUntilGone("ProfileDialog");
+  WaitAndTap("FriendOptionDialog/GuildButton");
+  WaitFor(ByText("Silver Grove").In("GuildDetailDialog"));
+}
+
 TEST_F(FriendsTest, AShowAfterTwentySecondsAsksAboutEveryFriendAgain) {
   UsePhone(true);
   MakeFriends();

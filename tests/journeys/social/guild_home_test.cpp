@@ -72,6 +72,9 @@ TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
     return chat && chat->MessageInfo->Message == "안녕하세요, 반가워요!";
   }));
   Screenshot("guild_chat");
+
+  WaitAndTap("OtherChatBalloon");
+  WaitFor(ByText("Ann").In("ProfileDialog"));
 }
 
 TEST_F(GuildHomeTest, LongNamesAndMessagesFitTheirPlaces) {
