@@ -1,4 +1,5 @@
 #include "core/locale/nls.h"
+#include "core/time/clock.h"
 #include "data/enums/guild.h"
 #include "data/rows/levels.h"
 #include "data/rules/game_rule.h"
@@ -6,6 +7,7 @@
 #include "model/player_state.h"
 #include "model/rules/gains.h"
 #include "protocol/messages/guild.h"
+#include "protocol/messages/user.h"
 #include "screens/guild/guild_donation.h"
 #include "screens/guild/guild_rows.h"
 #include "social_test.h"
@@ -13,6 +15,7 @@
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/card_texts.h"
+#include "ui/widgets/buttons/plate_button.h"
 
 namespace velmor {
 namespace {
@@ -302,6 +305,62 @@ TEST_F(GuildJourneyTest, AMemberWhomTheListCutsOffSlidesIntoViewBeforeTheMenu) {
   TapAt(PointOf(Selector(ByText(cut->Require<GuildMemberSlot>().Name->Text))));
   WaitForDialog("GuildMemberOptionDialog");
   EXPECT_TRUE(isInside(*cut));
+}
+
+TEST_F(GuildJourneyTest, AMemberSeesApplicationsButLeavesTheirReviewToTheLeaders) {
+  StartSocial();
+  server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::Request);
+  Guilds().Admit(guild, Account(), GuildMemberGrade::Elder);
+  WaitForGuild(guild.Id());
+  server::Account& ann = Peer("Ann");
+  ann.Uc.User.Set(&UserData::Level, static_cast<uint8_t>(UserLevel::MaxLevel()));
+  ASSERT_EQ(Act(ann, PqJoinGuildRequest{guild.Id(), std::string("hi")}).Code, ResultCode::Ok);
+  WaitFor(ByText(Nls::Format("{0}님의 길드 가입 신청", "Ann")));
+  EXPECT_EQ(Get("GuildJoinRequestBox/CheckButton").Require<PlateButton>().Look(), PlateLook::Disabled);
+  WaitAndTap("GuildJoinRequestBox/CheckButton");
+  WaitFor(ByText(Nls::Str("공동대표 등급 이상 심사할 수 있습니다.")));
+  EXPECT_FALSE(Sees("GuildRequestConfirmDialog"));
+
+  // A renaming reaches the box while it is shown.
+  Account().Push(PcUserNameChange{ann.Uid, "Annabel"});
+  WaitFor(ByText(Nls::Format("{0}님의 길드 가입 신청", "Annabel")));
+
+  // Made a co-leader, the player reviews; an applicant at the top level shows a full bar.
+  Guilds().Admit(guild, Account(), GuildMemberGrade::CoLeder);
+  WaitForGuild(guild.Id());
+  StepUntil([] { return G::Gc().Members[G::Uid()].Grade == static_cast<int16_t>(GuildMemberGrade::CoLeder); });
+  // The grade is read when the box is filled, which the tab does on every showing.
+  WaitAndTap("GuildSearchTab");
+  WaitAndTap("GuildHomeTab");
+  WaitAndTap("GuildJoinRequestBox/CheckButton");
+  WaitForDialog("GuildRequestConfirmDialog");
+  EXPECT_EQ(TextOf("Profile/Exp/Text"), Nls::Str("최대"));
+  WaitAndTap("ProfileButton");
+  WaitForDialog("ProfileDialog");
+}
+
+TEST_F(GuildJourneyTest, WhoLeftAGuildLatelyWaitsBeforeGiving) {
+  StartSocial();
+  server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
+  Guilds().Admit(guild, Account(), GuildMemberGrade::Member);
+  Account().Uc.User.Set(&UserData::LastGuildUnregisterTime, Clock::ServiceNow().AddHours(-1));
+  WaitForGuild(guild.Id());
+  ASSERT_EQ(Act(Marlow(), PqRequestDonation{guild.Id(), Marlow().Uid, kBramble}).Code, ResultCode::Ok);
+  WaitFor("GuildDonationRequestBox/DonateButton");
+  const auto& box = Get("GuildDonationRequestBox").Require<GuildDonationRequestBox>();
+  EXPECT_EQ(box.ButtonState(), DonationButtonState::CoolTime);
+  WaitAndTap("DonateButton");
+  const double coolTime = GameRule::Data().GuildDonationResponseCoolTime;
+  // Eleven hours less what the frames took: all but the last minute.
+  const std::string told = Nls::Format("길드 탈퇴 {0}시간 후 기부할 수 있습니다. \n 남은 시간 : {1}시간 {2}분",
+                                       coolTime, static_cast<int>(coolTime) - 2, 59);
+  AnswerBox(told);
+
+  Time.Advance(TimeSpan::FromHours(coolTime));
+  WaitAndTap("DonateButton");
+  EXPECT_EQ(box.ButtonState(), DonationButtonState::Donate);
+  EXPECT_FALSE(Sees("MessageBoxDialog"));
+  EXPECT_TRUE(Server.ReceivedOf<PqDonateCard>().empty());
 }
 
 TEST_F(GuildJourneyTest, OddGuildsShowSensibly) {
