@@ -81,6 +81,8 @@ std::string InAppPurchaseManager::GetStoreProductPrice(int productId) const {
 }
 
 Task InAppPurchaseManager::ProcessPurchase(CashPurchase purchase) {
+  ++_purchasesUnderWay;
+  const ScopeExit done(WeakCallback(this, [this] { --_purchasesUnderWay; }));
   if (!G::SocialPlatformManager().HasConnectedAuthType() && co_await ConfirmGuestPurchase() != true) {
     co_return RunCallback(purchase.OnExit);
   }

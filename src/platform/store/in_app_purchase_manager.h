@@ -28,6 +28,8 @@ class InAppPurchaseManager : public CashStore, public Referable {
   bool TryResumeUnfinishedPurchases();
 
   bool HasStore() const { return _iapStore != nullptr; }
+  // From the guest's question to the end, while the player must not be interrupted.
+  bool IsPurchasing() const { return _purchasesUnderWay > 0 || _resume.IsRunning(); }
   bool IsOnSale(int productId) const;
   // In the store's currency and words. Empty when the store does not know the product.
   std::string GetStoreProductPrice(int productId) const;
@@ -43,6 +45,7 @@ class InAppPurchaseManager : public CashStore, public Referable {
   std::unique_ptr<IapStoreBase> _iapStore;
   // From the moment a purchase has passed its checks, which is a request earlier than the store knows of it.
   bool _isPurchasing = false;
+  int _purchasesUnderWay = 0;
   Task _resume;
 };
 

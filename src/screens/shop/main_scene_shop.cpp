@@ -289,7 +289,8 @@ void MainScene_Shop_Special::RefreshShopWhenDue() {
     _dialogsClosedForRefresh = false;
     return;
   }
-  if (_isRefreshing || _refreshRetry.Active()) return;
+  // Closing the dialogs would take the paying box away from under a purchase.
+  if (_isRefreshing || _refreshRetry.Active() || G::InAppPurchaseManager().IsPurchasing()) return;
   if (!std::exchange(_dialogsClosedForRefresh, true)) G::UiManager().HideAllModals();
   _isRefreshing = true;
   G::AppTasks().Start(ProcessRefreshShop(this));

@@ -346,5 +346,19 @@ TEST_F(ShopPageTest, ARefusedRefreshIsNotAskedAgainAtOnce) {
   EXPECT_FALSE(UserExtensions::IsAlreadyPastShopRefreshTime(G::Uc()));
 }
 
+TEST_F(ShopPageTest, ARefreshThatFallsDueDuringAPurchaseWaitsForItsEnd) {
+  WithStore();
+  StartOnline();
+  OpenShop();
+  TapInShop(ProductSlot(kWeekOfGems, "BuyButton"));
+  WaitFor(ByTextContaining(Nls::Str("결제를 계속 하시겠습니까?")));
+  Account().Uc.User.Set(&UserData::LastShopRefreshTime, Clock::ServiceNow().AddDays(-2));
+  Account().PushChanges();
+  Wait(2.5f);
+  EXPECT_THAT(Server.ReceivedOf<PqRefreshShop>(), IsEmpty());
+  AnswerBox(Nls::Str("결제를 계속 하시겠습니까?"), QuestionResult::No);
+  StepUntil([&] { return !Server.ReceivedOf<PqRefreshShop>().empty(); });
+}
+
 }  // namespace
 }  // namespace velmor
