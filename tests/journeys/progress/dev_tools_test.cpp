@@ -2,12 +2,15 @@
 #include "battle_ui/camera/camera_controller.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/slider.h"
 #include "journeys/progress/progress_test.h"
+#include "model/user_extensions.h"
 #include "net/session/session.h"
 #include "protocol/messages/dev.h"
 #include "resources/settings/application_config.h"
 #include "screens/dev/dev_tool_dialog.h"
 #include "support/launcher/battle_steps.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -58,6 +61,36 @@ TEST_F(DevToolTest, GrantsGoodsOffline) {
   WaitAndTap("TestButton");
   RevealChest(*this);
   EXPECT_TRUE(tools.Visible());
+}
+
+TEST_F(DevToolTest, GrantsRatingExperienceAndEveryItem) {
+  const UserData before = *G::Uc().User;
+  Open("DevToolDialog");
+  WaitAndTap("RatingPlusButton");
+  StepUntil([&] { return G::Uc().User->TierRating == before.TierRating + 250; });
+  WaitAndTap("ExpPlusButton");
+  StepUntil([&] { return G::Uc().User->Exp == before.Exp + 1000; });
+  WaitAndTap("GainAllItemsButton");
+  StepUntil([] { return UserExtensions::HasSpellCard(G::Uc(), 120102); });
+
+  Tap("FrameSlider");
+  Step();
+  EXPECT_EQ(G::Config().FrameRate, static_cast<int>(Get("FrameSlider").Require<Slider>().Value()));
+  EXPECT_NE(G::Config().FrameRate, 30);
+}
+
+class DevToolSkipTest : public GameTest {};
+
+TEST_F(DevToolSkipTest, SkipsTheRestOfTheTutorial) {
+  StartOffline(
+      {.Edit = [](TrackableUserContext& uc) { uc.User.Set(&UserData::Tutorial, UserTutorial::DevInGameTutorialAll); }});
+  Open("DevToolDialog");
+  EXPECT_EQ(TextOf("SkipTutorialSelection"), "TutorialAll");
+  EXPECT_EQ(Get("SkipTutorialSelection").Require<Dropdown>().Options().front(), "UnlockSecondTutorialChest");
+  WaitAndTap("SkipTutorialButton");
+  StepUntil([] { return G::Uc().User->Tutorial == UserTutorial::TutorialAll; });
+  StepUntil([this] { return Get("SkipTutorialSelection").Require<Dropdown>().Options().empty(); });
+  EXPECT_FALSE(Get("SkipTutorialButton").Require<CustomButton>().Interactable);
 }
 
 TEST_F(DevToolTest, KeepsTheMatchingOptionsAndTheMap) {

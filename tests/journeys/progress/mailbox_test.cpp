@@ -63,7 +63,9 @@ TEST_F(OfflineMailboxTest, AnEmptyMailboxSaysSo) {
 TEST_F(OfflineMailboxTest, RowsShowTheirRewardsAndTime) {
   Post(PostType::Gift, "Here is some gold.", Goods::Gold(300));
   Post(PostType::Gift, "A chest for you.", Goods::Chest(Chest::Table().begin()->Id));
-  Post(PostType::Mail, std::string(400, 'W') + " ends here.");
+  Post(PostType::Mail,
+       "Our guild meets every evening for friendly battles. Bring your best deck, share your replays in the chat, and "
+       "ask for the cards you are missing: somebody always has a spare one to donate. See you on the field!");
   Post(PostType::Gift, "A spell.", Goods::SpellCard(120003));
   EXPECT_EQ(G::BadgeContext().NewMailCount(), 4);
   Open("MailboxDialog");
