@@ -65,7 +65,9 @@ Task ProfileDialog::ProcessPrepareShow(std::any param) {
   std::optional<UserDigestData> digest;
   std::optional<UserMainTeamData> team;
   std::optional<GuildDigestData> guild;
-  if (argument.BotUserDigestData && argument.BotTeamData) {
+  // Whatever the opener made up is shown as it is, online or not.
+  const bool isBot = argument.BotUserDigestData && argument.BotTeamData;
+  if (isBot) {
     digest = argument.BotUserDigestData;
     team = argument.BotTeamData;
   } else {
@@ -79,8 +81,8 @@ Task ProfileDialog::ProcessPrepareShow(std::any param) {
     co_return Hide();
   }
   // Offline the player's own id may be that of a bot.
-  _isOwnProfile = !argument.BotUserDigestData && digest->Uid == G::Uid();
-  if (!argument.BotUserDigestData) {
+  _isOwnProfile = !isBot && digest->Uid == G::Uid();
+  if (!isBot) {
     _guildId = digest->GuildId;
     if (_guildId >= 1) {
       co_await G::GuildDigestCache().Ensure(_guildId);
