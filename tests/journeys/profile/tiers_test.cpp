@@ -34,6 +34,11 @@ TEST_F(TiersTest, TheLadderOpensAtThePlayersTier) {
     WaitUntilHidden(dialog);
     EXPECT_FALSE(Sees("ImportantNoticeDialog")) << "The player asked not to see it again";
   }
+  G::Preferences().SetInt("imp_notice_180622", 0);
+  const UiDialogHandle dialog = Open("TierInfoDialog");
+  WaitAndTap("TierInfoDialog/CloseButton");
+  WaitUntilHidden(dialog);
+  WaitFor("ImportantNoticeDialog");
 }
 
 TEST_F(TiersTest, AChestExplainsItselfAndACardOpensItsDialog) {
