@@ -3,6 +3,7 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/user.h"
 #include "support/launcher/online_game_test.h"
+#include "support/net/server/areas/areas.h"
 #include "support/net/server/areas/guilds.h"
 #include "support/platform/scripted_phone.h"
 #include "ui/dialogs/arguments/profile.h"
@@ -124,6 +125,28 @@ TEST_F(OnlineProfileTest, AGuildLeadsToItsDetailsUnlessTheyAreOpenAlready) {
   WaitAndTap("ProfileDialog/Guild/Button");
   WaitFor(ByText(Nls::Str("이미 길드 정보 가 열려 있습니다.")));
   EXPECT_TRUE(Sees("ProfileDialog"));
+}
+
+TEST_F(OnlineProfileTest, TheMenuCountsTheDailyRewardUntilItIsTaken) {
+  server::RunDailyRewards(Server, false);
+  StartOnline({.Edit = [](TrackableUserContext& uc) { server::EnterDailyReward(uc); }});
+  // The main menu offers it by itself first.
+  WaitAndTap("DailyRewardDialog/CloseButton");
+  WaitUntilGone("DailyRewardDialog");
+
+  OpenMenu();
+  EXPECT_EQ(TextOf("DailyReward/BadgeTemplate"), "1");
+  WaitAndTap("OptionMenuDialog/DailyReward");
+  WaitFor("DailyRewardDialog");
+  WaitUntilGone("OptionMenuDialog");
+  WaitAndTap("DailyRewardDialog/ClaimButton");
+  StepUntil([] { return G::Uc().DailyRewards[server::kDailyRewardFestivalId].Received; });
+  Wait(2);
+  WaitAndTap("DailyRewardDialog/CloseButton");
+  WaitUntilGone("DailyRewardDialog");
+
+  OpenMenu();
+  EXPECT_FALSE(Sees("DailyReward/BadgeTemplate"));
 }
 
 TEST_F(OnlineProfileTest, APhonesAccountIsUnlinkedAndLinkedAgainFromTheSettings) {
