@@ -62,7 +62,10 @@ TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
   EXPECT_EQ(TextOf("OtherChatBalloon/SenderText"), "Ann");
   EXPECT_EQ(TextOf("OtherChatBalloon/Grade"), Nls::Str(GuildMemberGrade::Leader));
 
-  Write("안녕하세요, 반가워요!");
+  // The Enter key sends as the button does.
+  WaitAndTap("ChatBar/InputField");
+  Type("안녕하세요, 반가워요!");
+  Press(Key::Enter);
   WaitFor(ByText("안녕하세요, 반가워요!").In("MyChatBalloon"));
   EXPECT_EQ(TextOf("MyChatBalloon/SenderText"), Nls::Str("나"));
   EXPECT_EQ(Server.ReceivedOf<PqSendChatMessage>().back().Message, "안녕하세요, 반가워요!");
@@ -92,6 +95,19 @@ TEST_F(GuildHomeTest, LongNamesAndMessagesFitTheirPlaces) {
   const Node& shortOne = *Selector("OtherChatBalloon").Matches().back();
   EXPECT_GT(tall.Size().y, 2 * shortOne.Size().y);
   Screenshot("guild_long_texts");
+}
+
+TEST_F(GuildHomeTest, TheMessageBoxClosesWithWhatWasWrittenOnly) {
+  JoinAnnsGuild();
+  const UiDialogHandle box = Open("GuildChatDialog");
+  WaitAndTap("GuildChatDialog/SendButton");
+  Wait(0.5f);
+  EXPECT_TRUE(box.Visible());
+  WaitAndTap("GuildChatDialog/MessageInput");
+  Type("Hi all");
+  WaitAndTap("GuildChatDialog/SendButton");
+  WaitUntilHidden(box);
+  EXPECT_EQ(box.Result<std::string>(), "Hi all");
 }
 
 TEST_F(GuildHomeTest, WhatCannotBeSentStaysInTheBar) {
