@@ -96,6 +96,43 @@ TEST_F(Changes, AnyRunOfRulesCanBeSentAndRolledBack) {
   }
 }
 
+// Every member holds something that is not its default, and the change set attached has recorded all of it.
+TEST_F(Changes, TheSavedAccountKeepsEveryMemberAndNoChangeSet) {
+  uc.User.Set(&UserData::Permission, UserPermission::Tester);
+  uc.User.Set(&UserData::LanguageCode, LanguageCode::None);
+  uc.User.Set(&UserData::Tutorial, UserTutorial::TutorialAll);
+  uc.User.Set(&UserData::ConsecutiveGameResult, int16_t{-3});
+  uc.User.Set(&UserData::RegisterTime, Now());
+  GainGoods(uc, std::array{Goods::SummonerCard(100003, 1), Goods::ChampionCard(110003, 2), Goods::Rune(130002),
+                           Goods::PlayerIcon(140002)});
+  uc.Chests.Set(2, UserChest::CreateLocked(1));
+  uc.Posts.Set(7, UserPost::Create(5, PostType::Gift, "Hi", Now(), Goods::Chest(1)));
+  MarkCampaignCleared(uc, 700130);
+  DevAddRating(uc, 500);
+  MarkArenaProductBuy(uc, 500090);
+  uc.ShopProductCardProductIdHash.Set(500003, 110004);
+  uc.ShopProductCardBuyCounts.Set(500003, 1);
+  InitSpecialChestOpenTime(uc);
+  uc.ShopProductBuyTimes.Set(-2, Now());
+  OpenAchievement(uc, 410001, 2);
+  uc.DailyDonationCount.Set(TestUser::kUid, 4);
+  uc.IndividualDonationCounts.Set(250, 2);
+  uc.SpecialProducts.Set(500005, {.RecentCount = -1, .BuyCount = 3, .PurchaseTime = Now()});
+  uc.DailyRewards.Set(9, {.RewardIndex = 2, .Received = true});
+  uc.Quests.Set(420001, {.Progress = 200, .AssignedTime = Now(), .DailyRenewCount = 1, .Received = 1});
+  const std::string changes = uc.Tracker()->ToString();
+  for (const Field& member : TrackableUserContext::kRecordType.Fields()) {
+    EXPECT_THAT(changes, testing::HasSubstr(std::string(member.Name) + ":{"));
+  }
+
+  const std::string saved = JsonHelper::SerializeObject(uc);
+  EXPECT_THAT(saved, testing::Not(testing::HasSubstr("Tracker")));
+  const auto loaded = JsonHelper::DeserializeObject<TrackableUserContext>(saved);
+  EXPECT_TRUE(loaded == uc);
+  EXPECT_EQ(loaded.Tracker(), nullptr);
+  EXPECT_TRUE(Protobuf::Deserialize<TrackableUserContext>(Protobuf::Serialize(uc)) == uc);
+}
+
 TEST_F(Changes, TheSnapshotHoldsWhatWasThereBefore) {
   const AppliedUserChange change = G::Player().ApplyUserChange(FromServer(uc, [](auto& server) {
     GainGoods(server, std::array{Goods::Gold(5), Goods::ChampionCard(110001, 4), Goods::ChampionCard(110003, 1),
