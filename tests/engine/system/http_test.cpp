@@ -111,7 +111,7 @@ TEST_F(HttpTest, AnUnknownCertificateIsRefused) {
 TEST_F(HttpTest, ProgressIsToldWhileTheAnswerComes) {
   const auto transfer = Client->Send(HttpRequest::Get(Web.Address("/half")));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (transfer->ReceivedBytes == 0 && std::chrono::steady_clock::now() < deadline) Client->Poll();
+  while (transfer->ReceivedBytes < 2 && std::chrono::steady_clock::now() < deadline) Client->Poll();
   EXPECT_EQ(transfer->ReceivedBytes, 2u);
   EXPECT_EQ(transfer->Progress, 0.5f);
   EXPECT_FALSE(transfer->IsDone());
