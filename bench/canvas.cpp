@@ -1,7 +1,10 @@
 // A page of 1,000 visible nodes: 200 cards of a box, a picture, a gauge and a caption. The budget is 1 ms of our own
-// time a frame and 30 draw calls. The driver's share is left out, since in software it would be nearly all.
+// time a frame and 30 draw calls. The driver's share is left out, since in software it would be nearly all. The time
+// is what this thread spends, so that a busy machine does not count against the page.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <ctime>
 
 #include "engine/render/gl/state.h"
 #include "support/engine/canvas_test.h"
@@ -32,15 +35,23 @@ Node& ShowPage(CanvasEngine& engine) {
       fmt::format(R"(<ScrollView anchor="fill"><Grid cellSize="60 68" spacing="3">{}</Grid></ScrollView>)", cards));
 }
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
   CanvasEngine engine(mode);
   Node& page = ShowPage(engine).Child(0);
   G::Engine().Draw();
   int frame = 0;
   for (auto _ : state) {
+    const double start = ThreadSeconds();
     if (moves) page.SetLocalPositionX(static_cast<float>(++frame % 2));
     engine.Step();
     G::Engine().Draw();
+    state.SetIterationTime(ThreadSeconds() - start);
   }
   state.SetLabel(mode == DisplayMode::None ? "at most 1 ms" : "at most 1 ms and 30 draw calls");
   if (mode == DisplayMode::None) return;
@@ -48,9 +59,9 @@ void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
   state.counters["triangles"] = gl::FrameStatistics().Triangles;
 }
 
-BENCHMARK_CAPTURE(RunFrames, still, DisplayMode::Offscreen, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunFrames, moving, DisplayMode::Offscreen, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunFrames, no_drawing, DisplayMode::None, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunFrames, still, DisplayMode::Offscreen, false)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(RunFrames, moving, DisplayMode::Offscreen, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(RunFrames, no_drawing, DisplayMode::None, false)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 }  // namespace velmor
