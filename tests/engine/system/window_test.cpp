@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "core/io/file.h"
 #include "engine/input/input.h"
@@ -67,14 +68,21 @@ TEST(WindowTest, WithoutADisplayItSaysSoInOneLine) {
   }
 }
 
-TEST(WindowTest, WithoutOpenGlEs3ItSaysSoInOneLine) {
-  {
-    // Mesa, which draws every test, offers no more than this while the variable is set.
-    const Variable version("MESA_GLES_VERSION_OVERRIDE", "2.0");
-    EXPECT_THAT([] { Window({.Mode = DisplayMode::Offscreen}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("Velmor needs OpenGL ES 3[^\n]*")));
-  }
-  EXPECT_NO_THROW(Window({.Mode = DisplayMode::Offscreen}));
+TEST(WindowDeathTest, WithoutOpenGlEs3ItSaysSoInOneLine) {
+  // Mesa, which draws every test, offers no more than this while the variable is set. It reads it once, when it is
+  // loaded, so the window is tried in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Variable version("MESA_GLES_VERSION_OVERRIDE", "2.0");
+  const auto tryWindow = [] {
+    try {
+      Window({.Mode = DisplayMode::Offscreen});
+    } catch (const std::runtime_error& error) {
+      std::cerr << error.what() << '\n';
+      std::_Exit(3);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(tryWindow(), testing::ExitedWithCode(3), "Velmor needs OpenGL ES 3[^\n]*\n$");
 }
 
 TEST(WindowTest, DesktopEventsBecomeTouchesKeysAndNotices) {
