@@ -107,7 +107,7 @@ TEST_F(Changes, TheSavedAccountKeepsEveryMemberAndNoChangeSet) {
                            Goods::PlayerIcon(140002)});
   uc.Chests.Set(2, UserChest::CreateLocked(1));
   uc.Posts.Set(7, UserPost::Create(5, PostType::Gift, "Hi", Now(), Goods::Chest(1)));
-  MarkCampaignCleared(uc, 700130);
+  MarkCampaignCleared(uc, 700128);  // The top bit of a word.
   DevAddRating(uc, 500);
   MarkArenaProductBuy(uc, 500090);
   uc.ShopProductCardProductIdHash.Set(500003, 110004);
