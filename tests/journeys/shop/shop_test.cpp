@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "core/locale/nls.h"
+#include "data/rows/localization_info.h"
 #include "data/rows/shop_product.h"
 #include "data/rules/game_rule.h"
+#include "engine/canvas/graphics/image.h"
 #include "journeys/shop/shop_test.h"
 #include "model/player_state.h"
 #include "model/rules/shop.h"
 #include "protocol/messages/shop.h"
+#include "resources/resource_category.h"
 #include "support/net/server/areas/dyn_data.h"
 #include "ui/dialogs/ui_manager.h"
 
@@ -71,6 +74,24 @@ class ShopPageTest : public ShopTest {
     AnswerBox(Nls::Str("결제를 계속 하시겠습니까?"), QuestionResult::Yes);
   }
 
+  // A festival of three days that sells the Starfall pack.
+  void AddStarfall(const std::string& bannerUrl = "") {
+    const DateTime now = Clock::ServiceNow();
+    Json festival = Json::Parse(Format(R"({{"Type": "ShopPackage", "Id": 7, "Name": "Starfall", "Countries": ["All"],
+        "StartTime": "{0}", "EndTime": "{1}", "RegisterTime": "{0}",
+        "EventTitles": [{{"LanguageCode": "English", "Title": "Starfall Festival"}},
+                        {{"LanguageCode": "Korean", "Title": "별똥별 축제"}}],
+        "EventProducts": [{{"ProductId": {2}}}]}})",
+                                       now.AddDays(-1).ToIsoString(), now.AddDays(3).ToIsoString(), kStarfallPack));
+    if (!bannerUrl.empty()) festival.Set("BannerUrl", bannerUrl);
+    server::AddFestival(Server, std::move(festival));
+  }
+
+  std::string BannerAddress(LanguageCode language) const {
+    return Format("{0}/resources/ProductBanner/{1}_starfall.png", Server.BaseUrl,
+                  LocalizationInfo::GetKeyCode(language));
+  }
+
   int TodaysCardProduct() const {
     for (const int productId : G::Uc().ShopProductCardProductIdHash.Keys()) {
       if (!ShopProduct::Table()[productId].Goods) return productId;
@@ -98,6 +119,16 @@ TEST_F(ShopPageTest, ShowsEveryTabAndSaysWhatADesktopCannotSell) {
   WaitAndTap("GoldTab");
   WaitFor(ProductSlot(kHandfulOfGold));
   Picture("shop-gold");
+
+  // The goods bar leads to the gem and gold tabs, from the shop as from elsewhere.
+  WaitAndTap("StatBar/Gem/PlusButton");
+  WaitFor(ByText(Nls::Str("Gems can be bought only where there is a store.")));
+  Back();
+  WaitFor("Home/Menu/ShopButton");
+  Wait(0.5f);
+  WaitAndTap("StatBar/Gold/PlusButton");
+  WaitFor(ProductSlot(kHandfulOfGold));
+  EXPECT_FALSE(Sees(ProductSlot(kGoldenChest)));
 }
 
 TEST_F(ShopPageTest, BuysGoldOnceForItsPriceAndRefusesWhatIsShort) {
@@ -261,14 +292,7 @@ TEST_F(ShopPageTest, CollectsADailyPackageAndSellsTheTierPackageOnce) {
 
 TEST_F(ShopPageTest, AFestivalsPackageCountsItsPurchasesAndTheirBonus) {
   WithStore();
-  const DateTime now = Clock::ServiceNow();
-  server::AddFestival(Server,
-                      Json::Parse(Format(R"({{"Type": "ShopPackage", "Id": 7, "Name": "Starfall",
-      "Countries": ["All"], "StartTime": "{0}", "EndTime": "{1}", "RegisterTime": "{0}",
-      "EventTitles": [{{"LanguageCode": "English", "Title": "Starfall Festival"}},
-                      {{"LanguageCode": "Korean", "Title": "별똥별 축제"}}],
-      "EventProducts": [{{"ProductId": {2}}}]}})",
-                                         now.AddDays(-1).ToIsoString(), now.AddDays(3).ToIsoString(), kStarfallPack)));
+  AddStarfall();
   StartOnline();
   const int gems = G::Uc().User->GetGem();
   OpenShop();
@@ -292,6 +316,35 @@ TEST_F(ShopPageTest, AFestivalsPackageCountsItsPurchasesAndTheirBonus) {
   StepUntil([&] { return TextOf(ProductSlot(kStarfallPack, "PriceText")) == Nls::Str("구매 완료"); });
   EXPECT_EQ(TextOf(ProductSlot(kStarfallPack, "BuyCountText")), Format("{0} : 3/3", Nls::Str("구매 횟수")));
   ExpectGoodsBarSettles();
+}
+
+TEST_F(ShopPageTest, AFestivalsBannerComesInThePlayersLanguageOrElseInEnglish) {
+  // Two pixels of gold.
+  const std::string picture(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x02"
+      "\x00\x00\x00\x7b\x40\xe8\xdd\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\x7f\xc8\x18\x88\x00\x0f\x4b"
+      "\x03\xe9\xf7\xa4\x7d\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      69);
+  const auto banner = [&] { return Get("Topmost/Banner").Require<Image>().Sprite; };
+  AddStarfall("starfall.png");
+  Web.Serve(BannerAddress(LanguageCode::English), picture);
+  StartOnline();
+  OpenShop();
+  StepUntil([&] { return banner() && banner()->Name() == "Festival banner"; });
+
+  // Missing in every language: tried in the player's and then in English, and that failure alone is logged.
+  ExpectError("EventProduct Banner Url is Invalid");
+  LogCapture log;
+  Web.Answers.clear();
+  Exit();
+  Launch();
+  WaitForScene("MainScene");
+  OpenShop();
+  StepUntil([&] { return log.Count("EventProduct Banner Url is Invalid") == 1; });
+  const auto asked = std::ranges::count_if(
+      Web.Requests, [&](const HttpRequest& request) { return request.Url == BannerAddress(LanguageCode::English); });
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(banner()->Name(), AssetName(ResourceCategoryType::IllustShopSlot, "ShopTopBanner"));
 }
 
 TEST_F(ShopPageTest, PackagesSayThatADesktopHasNoStore) {
