@@ -89,6 +89,18 @@ TEST_F(OfflineMailboxTest, RowsShowTheirRewardsAndTime) {
   EXPECT_THAT(Selector("MailSlot").Matches(), SizeIs(4));
 }
 
+TEST_F(OfflineMailboxTest, CollectAllIsOfferedForGiftsOnly) {
+  Post(PostType::Mail, "Only a letter.");
+  Open("MailboxDialog");
+  EXPECT_FALSE(Sees("CollectAllButton"));
+  Post(PostType::Mail, "Another letter.");
+  Step(2);
+  EXPECT_FALSE(Sees("CollectAllButton"));
+  Post(PostType::Gift, "A gift.", Goods::Gold(10));
+  Step(2);
+  EXPECT_TRUE(Sees("CollectAllButton"));
+}
+
 TEST_F(OfflineMailboxTest, TheRowsAreKeptForFiveMinutesUnlessMailArrives) {
   Post(PostType::Mail, "First.");
   const UiDialogHandle mailbox = Open("MailboxDialog");

@@ -130,6 +130,18 @@ TEST_F(NewsTest, OnlyWebPagesAreOpened) {
   EXPECT_THAT(Machine.OpenedLinks, IsEmpty());
 }
 
+TEST_F(NewsTest, ABannerWithoutAnAddressKeepsItsPlaceAndHoldsNothingUp) {
+  Publish(R"("NewsTypes": "Update", "BannerUrl": "", "NewsUrl": "",
+    "NewsTitleList": [{"LanguageCode": "English", "Message": "An update"}],
+    "NewsContentList": [{"LanguageCode": "English", "Message": "Now with more."}])");
+  const size_t requests = Web.Requests.size();
+  Open("NewsDialog");
+  EXPECT_TRUE(Sees("NewsSlot/Banner"));
+  EXPECT_FALSE(Get("NewsSlot/Banner").Require<Image>().Sprite);
+  EXPECT_EQ(Get("NewsSlot").Size().y, 104 + 15 + NewsSlot::kLineHeight + NewsSlot::kBannerHeight);
+  EXPECT_EQ(Web.Requests.size(), requests);
+}
+
 // Each of these leaves the row without its picture, and the news opens all the same.
 TEST_F(NewsTest, ABrokenBannerIsLeftOut) {
   const auto png = [this](int width, int height) { return MakePng(DataFolder.Path(), width, height); };
