@@ -207,6 +207,27 @@ TEST_F(ShopPageTest, BuysTodaysCardOnceAndShowsItSoldOut) {
   ExpectGoodsBarSettles();
 }
 
+TEST_F(ShopPageTest, BuysGoldAndAChestOfflineAtTheSamePrices) {
+  StartOffline({.Edit = [](TrackableUserContext& uc) { SetGems(uc, 200); }});
+  const int gold = G::Uc().User->Gold;
+  const int chestPrice = UserExtensions::GetShopProductPrice(G::Uc(), ShopProduct::Table()[kGoldenChest]);
+  OpenShop("GoldTab");
+  TapInShop(ProductSlot(kHandfulOfGold, "BuyButton"));
+  WaitFor("WealthPurchaseCheckDialog/BuyButton");
+  Wait(0.5f);
+  DoubleTap("WealthPurchaseCheckDialog/BuyButton");
+  WaitUntilGone("WealthPurchaseCheckDialog");
+  WaitAndTap("ChestTab");
+  TapInShop(ProductSlot(kGoldenChest, "BuyButton"));
+  WaitFor("ChestPurchaseCheckDialog/BuyButton");
+  Wait(0.5f);
+  DoubleTap("ChestPurchaseCheckDialog/BuyButton");
+  RevealChest();
+  EXPECT_EQ(G::Uc().User->GetGem(), 200 - 30 - chestPrice);
+  EXPECT_GE(G::Uc().User->Gold, gold + 500);
+  ExpectGoodsBarSettles();
+}
+
 TEST_F(ShopPageTest, TodaysCardChecksItsPriceOffline) {
   StartOffline({.Edit = [](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 0); }});
   const int productId = TodaysCardProduct();
