@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/io/file.h"
+#include "data/loading/data_loader.h"
 #include "pack/package.h"
 #include "pack/sources.h"
 #include "support/core/content_folders.h"
@@ -49,6 +50,8 @@ TEST_F(PackerTest, PlacesAssetsByCategoryAndGivesTheSameBytesEveryTime) {
   EXPECT_TRUE(first.contains("bundles/windows/models/200001"));
   EXPECT_THAT(first.at("bundles/windows/icon_rune"), HasSubstr("PNG"));
   EXPECT_THAT(first.at("builtin/Tables/LocalizationInfoTable.json"), Not(HasSubstr("English")));
+  EXPECT_EQ(DataLoader::LoadEncrpytedJsonFile(Folder / "first/tables", "LocalizationInfoTable"),
+            ReadFileText(Folder / "source/tables/LocalizationInfoTable.json"));
   EXPECT_EQ(Pack("second"), first);
 }
 

@@ -63,8 +63,12 @@ void Package::AddToBundle(const std::string& bundle, const std::string& file, st
   Add(_bundles[bundle], bundle, file, std::move(bytes));
 }
 
+void Package::AddLoose(const std::string& path, std::string bytes) {
+  Add(_loose, "the content folder", path, std::move(bytes));
+}
+
 Package::Files Package::OutputFiles() const {
-  Files output;
+  Files output = _loose;
   for (const auto& [path, bytes] : _builtIn) output["builtin/" + path] = bytes;
 
   const std::string platform(AssetBundleConst::AssetBundlePlatformWindows);

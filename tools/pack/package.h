@@ -24,6 +24,8 @@ class Package {
   void AddAsset(const std::string& group, const std::string& file, std::string bytes);
   void AddBuiltIn(const std::string& path, std::string bytes);
   void AddToBundle(const std::string& bundle, const std::string& file, std::string bytes);
+  // Lies beside the built-in resources and the bundles, for whoever reads the content from a folder.
+  void AddLoose(const std::string& path, std::string bytes);
 
   // Makes the folder hold exactly this package, leaving alone the files that are already right.
   void Write(const std::filesystem::path& folder) const;
@@ -38,6 +40,7 @@ class Package {
 
   std::map<std::string, Destination> _categories;
   Files _builtIn;
+  Files _loose;
   std::map<std::string, Files> _bundles;
 };
 

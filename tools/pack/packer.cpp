@@ -1,5 +1,7 @@
 #include "pack/packer.h"
 
+#include <fmt/format.h>
+
 #include "core/crypto/aes_encryptor.h"
 #include "core/crypto/passphrases.h"
 #include "core/records/json.h"
@@ -30,6 +32,16 @@ void PackEncrypted(const fs::path& folder, const std::string& bundle, Package& p
   for (const SourceFile& file : ReadTree(folder)) package.AddToBundle(bundle, file.Path.filename(), Encrypted(file));
 }
 
+// The tables go into their bundle, and also lie as files of their own, "tables/ChestTable.json.txt", from which a
+// server can load or patch.
+void PackTables(const fs::path& folder, Package& package) {
+  for (const SourceFile& file : ReadTree(folder)) {
+    std::string text = Encrypted(file);
+    package.AddLoose(fmt::format("tables/{}.json.txt", file.Path.stem().string()), text);
+    package.AddToBundle("tables", file.Path.filename(), std::move(text));
+  }
+}
+
 void PackTemplates(const fs::path& folder, Package& package) {
   for (const std::string& group : SubFolders(folder)) {
     for (SourceFile& file : ReadTree(folder / group))
@@ -43,7 +55,7 @@ void PackContent(const Folders& folders) {
   const fs::path tables = folders.Source / "tables";
   Package package(ParseJson(SourceFile::Read(tables / "ResourceCategoryTable.json")));
 
-  PackEncrypted(tables, "tables", package);
+  PackTables(tables, package);
   PackEncrypted(folders.Source / "skills", "skilldescs", package);
 
   // The language table is needed before there is any bundle.
