@@ -136,7 +136,7 @@ TEST_F(DataLoaderTest, LoadsOneTableAFrame) {
   EXPECT_EQ(_data->DataTables().size(), 27u);
 }
 
-TEST_F(DataLoaderTest, AStepwiseLoadThatFailsOrIsStoppedSaysSo) {
+TEST_F(DataLoaderTest, ALoadOverFramesThatFailsOrIsStoppedSaysSo) {
   _host.Start(_loader.LoadAsync()).Stop();
   EXPECT_EQ(_loader.GetState(), State::Failed);
 

@@ -49,11 +49,11 @@ bool DataLoader::LoadGameRule() {
 }
 
 ValueTask<bool> DataLoader::LoadAsync(bool delayedLoad) {
-  return RunStepwise(FreshLoadSteps(delayedLoad, TableTypesForCommon()));
+  return RunOneAFrame(FreshLoadSteps(delayedLoad, TableTypesForCommon()));
 }
 
 ValueTask<bool> DataLoader::LoadTutorialDataAsync(bool delayedLoad) {
-  return RunStepwise(TableSteps(delayedLoad, TableTypesForTutorial()));
+  return RunOneAFrame(TableSteps(delayedLoad, TableTypesForTutorial()));
 }
 
 bool DataLoader::LoadInResources(bool delayedLoad) {
@@ -73,7 +73,7 @@ bool DataLoader::RunAtOnce(const Steps& steps) {
   return succeeded;
 }
 
-ValueTask<bool> DataLoader::RunStepwise(Steps steps) {
+ValueTask<bool> DataLoader::RunOneAFrame(Steps steps) {
   _state = State::Loading;
   {
     ++G::GameData().RunningLoads;

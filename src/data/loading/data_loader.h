@@ -51,7 +51,7 @@ class DataLoader : public Referable {
   using Steps = std::vector<Step>;
 
   bool RunAtOnce(const Steps& steps);
-  ValueTask<bool> RunStepwise(Steps steps);
+  ValueTask<bool> RunOneAFrame(Steps steps);
   bool TryStep(const Step& step);
 
   Steps FreshLoadSteps(bool delayedLoad, std::span<const TableType> types);
