@@ -35,6 +35,14 @@ TEST(GameRule, NamesFilesAsTheyAreStored) {
             "assetbundle/notSupportedPlatform/bundlelist.json.txt");
 }
 
+TEST(GameRule, CountsDownOnlyInBattlesOfTenMinutesAtMost) {
+  TestData data;
+  data.Rule(R"({"GameTimeOutSeconds": 600})");
+  EXPECT_TRUE(GameRule::IsTimeOverCheck());
+  data.Rule().GameTimeOutSeconds = 601;
+  EXPECT_FALSE(GameRule::IsTimeOverCheck());
+}
+
 TEST(GameMode, OnlyPlayableModesHaveARoomAndAScene) {
   std::vector<int> counts;
   for (const GameModeType mode : EnumValues<GameModeType>()) counts.push_back(GetRequiredUserCount(mode));
@@ -85,7 +93,10 @@ TEST(Rating, TiersAreLeftLaterThanTheyAreReached) {
 
 TEST(Matching, EasesOffAfterLossesAndWithACrowd) {
   TestData data;
-  data.RuleMatching(R"({"AdjustTierRatingOnTwiceConsecutive": 20, "AdjustTierRatingOnMoreThreeConsecutive": 80})");
+  data.RuleMatching(R"({"AdjustTierRatingOnTwiceConsecutive": 20, "AdjustTierRatingOnMoreThreeConsecutive": 80,
+                        "ThresholdIntentionalLosing": 300})");
+  EXPECT_TRUE(Matching::PredicateIntentionalLosing(700, 1000));
+  EXPECT_FALSE(Matching::PredicateIntentionalLosing(701, 1000));
   EXPECT_EQ(Matching::CalculateAdjustedTierRating(50, -1), 50);
   EXPECT_EQ(Matching::CalculateAdjustedTierRating(50, -2), 30);
   EXPECT_EQ(Matching::CalculateAdjustedTierRating(50, -3), 0);

@@ -4,8 +4,10 @@
 #include "core/text/word_checker.h"
 #include "data/game_data.h"
 #include "data/loading/table_types.h"
+#include "data/rows/localization_info.h"
 #include "data/rules/game_rule.h"
 #include "resources/data_files.h"
+#include "support/core/log_capture.h"
 #include "support/data/starter_data.h"
 #include "support/resources/packed_resources.h"
 
@@ -58,6 +60,17 @@ TEST_F(EncryptedTables, LoadOneAFrameInTheirOrder) {
 
   for (const TableType& type : TableTypesForServerOnly()) _sources.erase(type.DataName());
   EXPECT_EQ(TakeSnapshot(), _sources);
+}
+
+TEST_F(EncryptedTables, OneThatCannotBeDecryptedIsReportedByNameAndTheOldRowsStay) {
+  DataFiles::LoadTableDataInResources();
+  const LocalizationInfo* english = LocalizationInfo::GetLocalizationInfo(LanguageCode::English);
+  ASSERT_TRUE(english);
+
+  _engine.Assets.Files["Tables/LocalizationInfoTable.json"] = "not what the packer wrote";
+  ExpectError("DataName=LocalizationInfoTable");
+  DataFiles::LoadTableDataInResources();
+  EXPECT_EQ(LocalizationInfo::GetLocalizationInfo(LanguageCode::English), english);
 }
 
 }  // namespace
