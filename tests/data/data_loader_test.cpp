@@ -140,12 +140,20 @@ TEST_F(DataLoaderTest, ALoadOverFramesThatFailsOrIsStoppedSaysSo) {
   _host.Start(_loader.LoadAsync()).Stop();
   EXPECT_EQ(_loader.GetState(), State::Failed);
 
+  // A load that fails while another one runs says so too.
+  DataLoader alongside;
+  alongside.OnLoad = [](const std::string&) { return DocumentData("[]"); };
+  const Task other = _host.Start(alongside.LoadAsync());
   _files["TipTable"] = {};
   const ValueTask<bool> load = _host.Start(_loader.LoadAsync());
   Finish(load);
   EXPECT_EQ(load.TakeResult(), false);
   EXPECT_EQ(_loader.GetState(), State::Failed);
   EXPECT_EQ(_error, "TipTable: LoadData('TipTable') failed.");
+  EXPECT_TRUE(other.IsRunning());
+
+  Finish(other);
+  EXPECT_EQ(alongside.GetState(), State::Loaded);
   EXPECT_EQ(_data->RunningLoads, 0);
 }
 

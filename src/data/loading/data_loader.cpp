@@ -77,10 +77,11 @@ ValueTask<bool> DataLoader::RunOneAFrame(Steps steps) {
   _state = State::Loading;
   {
     ++G::GameData().RunningLoads;
-    // Also runs when the task is stopped, by which time either object may be gone.
+    // Also runs when the task is stopped, by which time either object may be gone. Only a load that gets past its
+    // last table is `Loaded`, whatever other loads are still running.
     const ScopeExit leave([self = Ref<DataLoader>(this), data = Ref<GameData>(&G::GameData())] {
-      const bool wasLast = !data || --data->RunningLoads == 0;
-      if (self && wasLast) self->_state = State::Failed;
+      if (data) --data->RunningLoads;
+      if (self) self->_state = State::Failed;
     });
     for (const Step& step : steps) {
       if (!TryStep(step)) co_return false;
