@@ -62,10 +62,10 @@ AsyncGroupHandle BattleLogDeckSlot::ShowSpells(const std::vector<int>& spellCard
     slot.SetActive(isFilled || ShowEmptyPlaces);
     if (!isFilled) {
       slot.BindOnClick(std::function<void()>{});
-      if (ShowEmptyPlaces) pictures.Add(slot.SetAsync(0, {.Simplify = true, .IsUltimate = i == 0}));
+      if (ShowEmptyPlaces) pictures.Add(slot.SetAsync(0, {.Simplify = !ShowManaCosts, .IsUltimate = i == 0}));
       continue;
     }
-    pictures.Add(slot.SetAsync(spellCardIds[i], {.Simplify = true, .IsUltimate = i == 0}));
+    pictures.Add(slot.SetAsync(spellCardIds[i], {.Simplify = !ShowManaCosts, .IsUltimate = i == 0}));
     slot.BindOnClick(this, [this, id = spellCardIds[i]] { ShowSpellDialog(id, _summoner); });
   }
   return pictures;

@@ -23,12 +23,13 @@ struct BattleLogDeckSlotAccessor {
 
 class BattleLogDeckSlot : public Component {
  public:
-  VELMOR_COMPONENT(BattleLogDeckSlot, Component, Accessor, ShowEmptyPlaces, OnSummonerClicked)
+  VELMOR_COMPONENT(BattleLogDeckSlot, Component, Accessor, ShowEmptyPlaces, ShowManaCosts, OnSummonerClicked)
 
   BattleLogDeckSlotAccessor Accessor;
   // Shows a place without a card, or a card that this client does not know, as an empty place that does nothing
   // when touched, rather than leaving it out.
   bool ShowEmptyPlaces = false;
+  bool ShowManaCosts = false;
 
   AsyncGroupHandle SetAsync(const PlayerTeamData& team);
   AsyncGroupHandle SetAsync(const SummonerCardInfo& summoner, const std::vector<int>& spellCardIds,
