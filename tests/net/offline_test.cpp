@@ -78,7 +78,9 @@ TEST_F(OperationTest, Profile) {
   EXPECT_EQ(std::tie(digest->Name, digest->PlayerIconId, digest->LocaleCode),
             std::tuple("Ada", 140002, LocaleCode::KR));
 
-  const Achievement& goal = *Achievement::Table().begin();
+  // One that a new account does not hold yet.
+  const Achievement& goal =
+      *Achievement::Table().Find([](const Achievement& row) { return row.InitState != AchievementStateType::Open; });
   EXPECT_THAT(Did(ProcessClaimAchievement(goal.Id), "release").Rewards, IsEmpty());
   Player.Change([&](auto& uc) { OpenAchievement(uc, goal.Id, goal.Goal); });
   EXPECT_EQ(Did(ProcessClaimAchievement(goal.Id), "user").Rewards, goal.GoodsRewards);

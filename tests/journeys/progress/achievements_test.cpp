@@ -30,6 +30,7 @@ class OfflineAchievementTest : public GameTest {
     StartOffline();
     ChangeUser([](TrackableUserContext& uc) {
       using enum AchievementStateType;
+      uc.Achievements.Clear();
       uc.Achievements.Set(kGrowingUp3, {Claimed, 8});
       uc.Achievements.Set(kCollector1, {Open, 4});
       uc.Achievements.Set(kClimber1, {Open, 7});
@@ -98,6 +99,15 @@ TEST_F(OfflineAchievementTest, AClaimTurnsTheRowIntoTheNextOfItsChain) {
   WaitUntilGone("AchievementDialog");
   Open("AchievementDialog");
   EXPECT_EQ(TextOf(Selector("Title").In(Row(0))), NameOf(kGrowingUp2));
+}
+
+class NewOfflinePlayerTest : public GameTest {};
+
+TEST_F(NewOfflinePlayerTest, StartsWithTheFirstOfEveryChain) {
+  StartOffline();
+  for (const Achievement& row : Achievement::Table()) {
+    EXPECT_EQ(G::Uc().Achievements.ContainsKey(row.Id), row.InitState == AchievementStateType::Open) << row.Name;
+  }
 }
 
 TEST_F(OfflineAchievementTest, NoAchievementsSaySo) {

@@ -14,13 +14,7 @@ namespace {
 
 using enum ResourceAnalyticsType;
 
-void OpenFirstAchievements(Account& account) {
-  for (const Achievement& row : Achievement::Table()) {
-    if (row.InitState != AchievementStateType::Open) continue;
-    UserExtensions::OpenAchievement(account.Uc, row.Id,
-                                    UserExtensions::GetInitAchievementProgress(account.Uc, row.Id, 0));
-  }
-}
+void OpenFirstAchievements(Account& account) { UserExtensions::OpenInitialAchievements(account.Uc); }
 
 void Rename(Account& account, const PqChangeUserName& request) {
   const std::string name = request.NewName.value_or("");
