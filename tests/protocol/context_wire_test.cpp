@@ -1,0 +1,58 @@
+// The bytes of the account and the guild as the server sends them, where a few fixed bodies show the rules at once:
+// dates are always written, empty dictionaries never, and a change set always carries every part.
+#include <gtest/gtest.h>
+
+#include "core/records/protobuf.h"
+#include "model/guild/guild_context.h"
+#include "model/user/user_context.h"
+#include "support/core/hex.h"
+
+namespace velmor {
+namespace {
+
+template <class T>
+std::string Wire(const T& value) {
+  return ToSpacedHex(Protobuf::Serialize(value));
+}
+
+// Each of the 24 parts with length 0; from field 16 on a key takes two bytes.
+constexpr std::string_view kEmptyUserChanges =
+    "0A 00 12 00 1A 00 22 00 2A 00 32 00 3A 00 42 00 4A 00 52 00 5A 00 62 00 6A 00 72 00 7A 00 82 01 00 8A 01 00 92 01 "
+    "00 9A 01 00 A2 01 00 AA 01 00 B2 01 00 BA 01 00 C2 01 00";
+
+TEST(ContextWire, FreshContextsAndChangeSetsHaveFixedBodies) {
+  // Six dates of the user's data at their smallest value, and nothing else.
+  EXPECT_EQ(
+      Wire(TrackableUserContext()),
+      "0A 29 4A 04 08 01 10 0F F2 01 04 08 01 10 0F 82 02 04 08 01 10 0F 9A 02 04 08 01 10 0F A2 02 04 08 01 10 0F "
+      "AA 02 04 08 01 10 0F");
+  EXPECT_EQ(Wire(TrackableGuildContext()), "0A 06 62 04 08 01 10 0F");
+  EXPECT_EQ(Wire(TrackableGuildContextTracker()), "0A 00 12 00 1A 00 22 00 2A 00 32 00");
+  EXPECT_EQ(Wire(TrackableUserContextTracker()), kEmptyUserChanges);
+
+  // Both read back empty, from those bytes or from none.
+  for (const Bytes& body : {FromSpacedHex(kEmptyUserChanges), Bytes()}) {
+    EXPECT_FALSE(Protobuf::Deserialize<TrackableUserContextTracker>(body).HasChange());
+  }
+}
+
+TEST(ContextWire, GuildMembersTravelAsEntries) {
+  TrackableGuildContext guild;
+  guild.Members.Add(1001, {1001, 2, 0});
+  guild.Members.Add(5, {});
+  EXPECT_EQ(Wire(guild), "0A 06 62 04 08 01 10 0F 12 0A 08 E9 07 12 05 08 E9 07 10 02 12 04 08 05 12 00");
+
+  // Entries of one dictionary need not be adjacent, and a default record is still a record. A key without a record
+  // is left out, so that nobody meets a member who is not there; a key twice fails.
+  const auto read = Protobuf::Deserialize<TrackableGuildContext>(
+      FromSpacedHex("12 02 08 00 12 04 08 05 12 00 1A 04 08 07 12 00 12 0A 08 E9 07 12 05 08 E9 07 10 02"));
+  EXPECT_EQ(read.Members.Count(), 2);
+  EXPECT_EQ(read.Members[1001].Grade, 2);
+  EXPECT_EQ(read.Members[5], GuildMember());
+  EXPECT_EQ(read.JoinRequests.Count(), 1);
+  EXPECT_THROW(Protobuf::Deserialize<TrackableGuildContext>(FromSpacedHex("12 04 08 05 12 00 12 04 08 05 12 00")),
+               SerializationError);
+}
+
+}  // namespace
+}  // namespace velmor
