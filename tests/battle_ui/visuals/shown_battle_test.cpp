@@ -22,9 +22,23 @@ class ShownBattleTest : public ShownFieldTest, public Referable {
     }
     return names;
   }
+
+  // The second battle is drawn at a frame rate that keeps changing, as on a busy machine, and the first at 60 a second.
+  void WaitSecond(int seed) {
+    if (seed == 1) return Wait(1);
+    constexpr float kFrames[] = {1.0f / 24, 1.0f / 144, 1.0f / 75, 0.1f, 1.0f / 240};
+    for (float waited = 0; waited < 1; ++_frame) {
+      const float frame = kFrames[_frame % std::size(kFrames)];
+      StepFrame(frame);
+      waited += frame;
+    }
+  }
+
+ private:
+  size_t _frame = 0;
 };
 
-TEST_F(ShownBattleTest, ABattleEndsTheSameDrawnAndUndrawnAndLeavesNothingBehind) {
+TEST_F(ShownBattleTest, ABattleEndsTheSameDrawnAndUndrawnAtAnyFrameRateAndLeavesNothingBehind) {
   int endSequences = 0;
   G::EventSystem().RegisterListener<EndSequenceFinishedEvent>(this, [&](const auto&) { ++endSequences; });
   for (const int seed : {1, 2}) {
@@ -32,7 +46,7 @@ TEST_F(ShownBattleTest, ABattleEndsTheSameDrawnAndUndrawnAndLeavesNothingBehind)
     StagedBattle unseen(Content().DrawBattle(seed));
     unseen.Start();
     for (int second = 0; !Battle->IsBattleFinished(); ++second) {
-      Wait(1);
+      WaitSecond(seed);
       while (unseen.Clock.Steps.Now < Battle->Clock.Steps.Now) unseen.Run(1);
       ASSERT_EQ(Battle->StateHash(), unseen.StateHash()) << "after " << second << " s";
       if (second % 12 == 11) Screenshot(fmt::format("field_battle{}_{:03}", seed, second));

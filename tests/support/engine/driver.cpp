@@ -35,10 +35,12 @@ bool IsReachable(const Node* node) {
 }  // namespace
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (auto* clock = dynamic_cast<ManualTimeSource*>(Installed<TimeSource>::Find())) clock->AdvanceSeconds(kFrame);
-    G::Engine().Step(kFrame);
-  }
+  for (int i = 0; i < frames; ++i) StepFrame(kFrame);
+}
+
+void Driver::StepFrame(float seconds) {
+  if (auto* clock = dynamic_cast<ManualTimeSource*>(Installed<TimeSource>::Find())) clock->AdvanceSeconds(seconds);
+  G::Engine().Step(seconds);
 }
 
 void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }

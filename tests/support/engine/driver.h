@@ -21,6 +21,8 @@ class Driver {
 
   // An installed `ManualTimeSource` is moved along with the frames.
   void Step(int frames = 1);
+  // One frame of another length than `kFrame`.
+  void StepFrame(float seconds);
   // The nearest whole number of frames.
   void Wait(float seconds);
   void StepUntil(const std::function<bool()>& condition, float timeout = kPatience,
