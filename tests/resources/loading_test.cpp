@@ -59,6 +59,27 @@ TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
   EXPECT_TRUE(loads.Completed());
 }
 
+// A category that can keep nothing is a fault of the table; whoever asks still hears the end of the load.
+TEST_F(LoadingTest, ACategoryThatKeepsNothingStillEndsEveryLoad) {
+  ExpectError("Capacity should be greater than zero");
+  AllowErrors("The template failed to load");
+  G::ResourceCategories().Load(R"([{"Type": "Effect", "CacheCapacity": 0, "PcLoadType": "Resources"}])");
+  EXPECT_FALSE(G::ResourceManager().LoadTemplate(kEffect, "a"));
+
+  AsyncGroupHandle loads;
+  loads.Add(G::PreLoader().PreloadAsync<ObjectTemplate>(kEffect, "a"));
+  loads.Add(G::PoolMananger().PreloadPoolAsync({kEffect, "b", 1}));
+  const auto spawn = G::AppTasks().Start(G::PoolMananger().ProcessSpawnEffect("c", true));
+  Step(3);
+  EXPECT_TRUE(loads.Completed());
+  ASSERT_TRUE(spawn.IsOver());
+  EXPECT_FALSE(spawn.TakeResult().value_or(PooledRef()));
+
+  // What must stay loaded does not depend on the recent ones.
+  G::PreLoader().PreloadAsIndispensable<ObjectTemplate>(kEffect, "a");
+  EXPECT_TRUE(G::ResourceManager().LoadTemplate(kEffect, "a"));
+}
+
 TEST_F(LoadingTest, PoolsHandOutTheOldestCopyAndIgnoreALateReturn) {
   const PooledRef first = G::PoolMananger().SpawnEffect("a"), second = G::PoolMananger().SpawnEffect("a");
   Node* const node = first.Get();
