@@ -80,6 +80,29 @@ TEST_F(LoadingTest, ACategoryThatKeepsNothingStillEndsEveryLoad) {
   EXPECT_TRUE(G::ResourceManager().LoadTemplate(kEffect, "a"));
 }
 
+TEST_F(LoadingTest, ACategorysBundleClosesOnlyOnceNothingOfItIsKept) {
+  constexpr auto kSpells = ResourceCategoryType::IconSpell;
+  AssetBundleManager& bundles = G::AssetBundleManager();
+  PreLoader& loader = G::PreLoader();
+  SpritePtr icon = G::ResourceManager().LoadSprite(kSpells, "120001");
+  ASSERT_TRUE(icon);
+  ASSERT_TRUE(bundles.IsLoaded("icon_spell"));
+
+  loader.UnloadAssetBundleIfUnused(kSpells);
+  EXPECT_TRUE(bundles.IsLoaded("icon_spell"));
+  loader.ClearCache(kSpells);
+  loader.UnloadAssetBundleIfUnused(kSpells);
+  EXPECT_FALSE(bundles.IsLoaded("icon_spell"));
+
+  // A picture still in use outlives its bundle; once let go, it is read again from the reopened bundle.
+  EXPECT_EQ(G::ResourceManager().LoadSprite(kSpells, "120001"), icon);
+  EXPECT_FALSE(bundles.IsLoaded("icon_spell"));
+  loader.ClearCache(kSpells);
+  icon.reset();
+  EXPECT_TRUE(G::ResourceManager().LoadSprite(kSpells, "120001"));
+  EXPECT_TRUE(bundles.IsLoaded("icon_spell"));
+}
+
 TEST_F(LoadingTest, PoolsHandOutTheOldestCopyAndIgnoreALateReturn) {
   const PooledRef first = G::PoolMananger().SpawnEffect("a"), second = G::PoolMananger().SpawnEffect("a");
   Node* const node = first.Get();
