@@ -179,6 +179,19 @@ TEST_F(OperationTest, Shop) {
   EXPECT_THAT(Uc.ShopProductCardBuyCounts.Values(), testing::Each(0));
 }
 
+// A package that may be bought only once, or a few times, stays bought offline too.
+TEST_F(OperationTest, APackageForMoneyIsRecordedAsBought) {
+  for (const int productId : {500502, 500701, 500701, 500701}) {
+    const ShopProduct& product = ShopProduct::Table()[productId];
+    ASSERT_EQ(CheckBuyProductCondition(Uc, product), ResultCode::Ok) << productId;
+    ShopTaskProcessor::ProcessBuyCashProduct({productId, {}, {}, {}});
+  }
+  EXPECT_EQ(CheckBuyProductCondition(Uc, ShopProduct::Table()[500502]), ResultCode::PaymentInvalidProduct);
+  EXPECT_EQ(Uc.SpecialProducts[500701].BuyCount, 3);
+  EXPECT_EQ(CheckBuyProductCondition(Uc, ShopProduct::Table()[500701]), ResultCode::PaymentInvalidProduct);
+  EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + Uc.User->Name)) == Uc);
+}
+
 TEST_F(OperationTest, TheShopLeavesOutWhatItCannotFill) {
   Data.Rule(R"({"ShopUpgradePackSlotCount": 9, "ShopTodayProductSlotCount": 9})");
   Data.Row<SummonerCard>(kOrrin).IsEnable = false;

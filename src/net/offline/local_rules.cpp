@@ -1,5 +1,6 @@
 #include "net/offline/local_rules.h"
 
+#include "core/time/clock.h"
 #include "data/rows/chest.h"
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
@@ -117,6 +118,20 @@ void Pay(TrackableUserContext& uc, PaymentType paymentType, int price) {
 
 void GainProductGoods(TrackableUserContext& uc, const ShopProduct& product) {
   if (product.Goods) GainGoods(uc, *product.Goods);
+}
+
+void RecordCashPurchase(TrackableUserContext& uc, const ShopProduct& product) {
+  if (product.Type == ShopProductType::Arena) {
+    MarkArenaProductBuy(uc, product.Id);
+    uc.ArenaProducts.Remove(product.Id);
+  }
+  if (product.Type == ShopProductType::Event) {
+    UserSpecialProduct bought =
+        uc.SpecialProducts.TryGetValue(product.Id) ? uc.SpecialProducts[product.Id] : UserSpecialProduct{};
+    bought.IncreaseBuyCount(1);
+    bought.PurchaseTime = Clock::ServiceNow();
+    uc.SpecialProducts.Set(product.Id, bought);
+  }
 }
 
 void BuyCard(TrackableUserContext& uc, const ShopProduct& product, Goods card) {

@@ -34,6 +34,9 @@ void GiveLockedChest(TrackableUserContext& uc, int chestId);
 // Money is not asked for.
 void Pay(TrackableUserContext& uc, PaymentType paymentType, int price);
 void GainProductGoods(TrackableUserContext& uc, const ShopProduct& product);
+// What a package bought for money leaves behind besides its goods: a tier package is not offered again, and a
+// festival package counts towards its limit.
+void RecordCashPurchase(TrackableUserContext& uc, const ShopProduct& product);
 // One of today's cards, at its discounted price.
 void BuyCard(TrackableUserContext& uc, const ShopProduct& product, Goods card);
 ChestOpenResult BuyChest(TrackableUserContext& uc, int chestId);

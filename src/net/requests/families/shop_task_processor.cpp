@@ -81,7 +81,11 @@ Operation<ChestOpenResult> ProcessBuyChest(const ShopProduct& product, int chest
 void ProcessBuyCashProduct(CashPurchase purchase) {
   if (!G::OfflineMode()) return Installed<CashStore>::GetOrDefault().Purchase(std::move(purchase));
 
-  const auto gain = [&](auto& uc) { LocalRules::GainProductGoods(uc, ShopProduct::Table()[purchase.ProductId]); };
+  const auto gain = [&](auto& uc) {
+    const ShopProduct& product = ShopProduct::Table()[purchase.ProductId];
+    LocalRules::GainProductGoods(uc, product);
+    LocalRules::RecordCashPurchase(uc, product);
+  };
   if (OfflineHelper::ChangeUser("ProcessBuyCashProduct", gain)) {
     G::Audio().Play("SFX_Purchase");
     if (purchase.OnPurchased) purchase.OnPurchased();

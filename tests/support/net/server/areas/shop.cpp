@@ -64,23 +64,13 @@ PrBuyCashProductPrepare PrepareCashProduct(CashLedger& ledger, Account& account,
   return {tid};
 }
 
-// What the package leaves in the player's records besides its goods.
+// A daily package also starts paying out.
 void RecordCashProduct(TrackableUserContext& uc, const ShopProduct& product) {
-  if (product.Type == ShopProductType::Arena) {
-    UserExtensions::MarkArenaProductBuy(uc, product.Id);
-    uc.ArenaProducts.Remove(product.Id);
-  }
+  LocalRules::RecordCashPurchase(uc, product);
   if (product.Type == ShopProductType::Daily) {
     UserSpecialProduct subscription{.RecentCount = product.ReceiptCount, .PurchaseTime = Clock::ServiceNow().Date()};
     subscription.IncreaseBuyCount(1);
     uc.SpecialProducts.Set(product.Id, subscription);
-  }
-  if (product.Type == ShopProductType::Event) {
-    UserSpecialProduct bought =
-        uc.SpecialProducts.TryGetValue(product.Id) ? uc.SpecialProducts[product.Id] : UserSpecialProduct{};
-    bought.IncreaseBuyCount(1);
-    bought.PurchaseTime = Clock::ServiceNow();
-    uc.SpecialProducts.Set(product.Id, bought);
   }
 }
 
