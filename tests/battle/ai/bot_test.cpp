@@ -167,6 +167,42 @@ TEST_F(BotTest, AScriptRunsInOrderUpToAFailureAndAsOftenAsItsLimitInEveryBattle)
   }
 }
 
+TEST_F(BotTest, AScriptAimsAtTheWeakestBuildingOrTheFrontOfEitherLine) {
+  Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
+         fmt::format("{}, {}, {}", CastAction(kBlast, "LowestHpHonorBuilding"),
+                     CastAction(kBlastToo, "EnemyForcusedLine"), CastAction(kBlastThree, "EnemyOtherLine")));
+  Content.Data.Rule().InitManaBarCount = 10;
+  Casts casts;
+  Battle().AddListener(casts);
+  Left().GuardTowers[0]->Hp = 250;
+  // The busier upper lane, where this one stands ahead of its tower; only the tower holds the lower one.
+  Enemy(kDummy, -5, 5);
+  Battle().RunSeconds(5);
+  EXPECT_THAT(casts.Spells, ElementsAre(kBlast, kBlastToo, kBlastThree));
+  EXPECT_THAT(casts.Positions, ElementsAre(Near(-20, 0, 5), Near(-5, 0, 5), Near(-20, 0, -5)));
+}
+
+TEST_F(BotTest, AScriptSpawnsTheChampionItNamesAndFiresItsSkill) {
+  Content.Data.Table<AiTrigger>(R"([
+    {"Id": 1, "SummonerId": -1, "Conditions": [{"$type": "AiTriggerConditionTriggerLimit", "Count": 1}],
+     "Actions": [{"$type": "AiTriggerActionSpawnChampion", "ChampionId": 110002, "SpawnPositionType": "Summoner"}]},
+    {"Id": 2, "SummonerId": -1, "Conditions": [{"$type": "AiTriggerConditionActiveSkillReady", "ChampionId": 110002}],
+     "Actions": [{"$type": "AiTriggerActionExecuteActiveSkill", "ChampionId": 110002}]}])");
+  Row().AiTriggerIds = {1, 2};
+  // Out of reach of the bot's own reasons to fire a skill.
+  Row().ClimaxPower = 1000000;
+  const UnitChampion& knight = Right().BattleChampionCards[0].Champion;
+  UnitChampion& archer = Right().BattleChampionCards[1].Champion;
+  Battle().RunSeconds(1);
+  ASSERT_FALSE(archer.IsDespawned());
+  EXPECT_TRUE(knight.IsDespawned());
+  EXPECT_GT(archer.Position.x, 20);
+
+  Enemy(kDummy, archer.Position.x - 2, archer.Position.z);
+  archer.Charge.UpdateActiveCoolTimeProgress(1, false);
+  EXPECT_TRUE(Battle().RunUntil([&] { return archer.Charge.Progress() < 0.1f; }, 3));
+}
+
 TEST_F(BotTest, ABrokenScriptIsReportedOnceAndTheBotPlaysOn) {
   ExpectError("Invalid SpellPositionType in AiTriggerAction: None");
   Script({}, CastAction(kBlast, "None"));
