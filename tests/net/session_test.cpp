@@ -227,6 +227,22 @@ TEST_F(SessionTest, AServerThatNeverGreetsIsLeftAfterAMinute) {
   EXPECT_EQ(comm.StopReason(), Reason::ConnectClosed);
 }
 
+TEST_F(SessionTest, AReconnectionThatIsNeverBoundIsLeftAfterAMinuteAndTriedAgain) {
+  Communicator& comm = Player.LogIn();
+  // Greets the new connection, then hears nothing more.
+  Server.Polled.Add(this, [this] { Server.IsSilent = Server.IsSilent || !Server.Links().empty(); });
+  Line().Cut();
+  StepUntil([&] { return comm.State() == State::WaitingForSessionBind; });
+  Jump(59);
+  EXPECT_EQ(comm.State(), State::WaitingForSessionBind);
+
+  Server.Polled.Remove(this);
+  Server.IsSilent = false;
+  Jump(1);
+  StepUntil([&] { return comm.IsConnected(); });
+  EXPECT_THAT(Server.ReceivedOf<PqBindSession>(), testing::SizeIs(2));
+}
+
 TEST_F(SessionTest, AHostileServerEndsInAClosedConnection) {
   ExpectError("Deserialize Error");
   Server.IsSilent = true;
