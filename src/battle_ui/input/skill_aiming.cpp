@@ -3,6 +3,7 @@
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/unit_object.h"
+#include "battle/skills/attack_objects/attack_object.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "core/collections/algorithms.h"
 #include "core/math/geometry.h"
@@ -77,9 +78,8 @@ std::vector<UnitList> GetChampionActiveSkillTargets(const SkillDescription& skil
   for (const Vec3& offset : spec.Offsets | std::views::take(std::max(spec.RangeCount, 0))) {
     const Vec3 origin = base + LookRotation(direction) * offset;
     UnitList& units = groups.emplace_back(FindAimedTargets(skill.TargetDescForTargeting, actor, origin));
-    std::erase_if(units, [&](const UnitObject* unit) {
-      return halfAngle > 0 && Angle(direction, GetDirection(origin, unit->Position)) > halfAngle;
-    });
+    std::erase_if(units,
+                  [&](const UnitObject* unit) { return !CheckTargetInAngle(*unit, origin, halfAngle, direction); });
     if (skill.IsSingleTargeting && units.size() > 1) units.resize(1);
   }
   return groups;

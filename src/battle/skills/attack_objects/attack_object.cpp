@@ -31,6 +31,10 @@ bool TryIgnoring(UnitObject& unit, HitCategory category) {
 
 }  // namespace
 
+bool CheckTargetInAngle(const UnitObject& unit, Vec3 origin, float halfAngle, Vec3 direction) {
+  return halfAngle <= 0 || Angle(direction, EngineUtility::GetDirection(origin, unit.Position)) <= halfAngle;
+}
+
 AttackObject::AttackObject(int id, std::shared_ptr<const BehaviourDescSpawnAttackObject> description,
                            const AttackObjectLaunch& launch, const SkillArgument& argument)
     : Id(id),
@@ -79,8 +83,8 @@ bool AttackObject::IsValidTarget(const UnitObject& unit) const {
   if (!IsBelongTo(unit.UnitObjectType, _launchedBy.TargetObjectTypeFlag & UnitObjectTypeFlag::All) || HasHit(unit))
     return false;
 
-  if (Desc().AttackObjectType != AttackObjectType::Sphere || Desc().SphereAngle <= 0) return true;
-  return Angle(_attackDirection, EngineUtility::GetDirection(Position(), unit.Position)) <= Desc().SphereAngle * 0.5f;
+  return Desc().AttackObjectType != AttackObjectType::Sphere ||
+         CheckTargetInAngle(unit, Position(), Desc().SphereAngle * 0.5f, _attackDirection);
 }
 
 void AttackObject::ResolveContacts(UnitList& scratch) {

@@ -13,6 +13,10 @@
 
 namespace velmor {
 
+// Whether the unit lies within the half angle on either side of the direction, seen from the origin along the ground.
+// A half angle of 0 or less takes every unit.
+bool CheckTargetInAngle(const UnitObject& unit, Vec3 origin, float halfAngle, Vec3 direction);
+
 // An arrow, a blast, a chain or a burning area on its way. It hits each unit at most once and runs the collision
 // behaviours on it. It ends on time, at the end of its way, with its last hit or with the battle, and then runs the
 // destroy behaviours. It goes on when its actor dies.
