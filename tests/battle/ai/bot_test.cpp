@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/ai/ai_actions.h"
 #include "battle/ai/ai_positions.h"
 #include "battle/ai/ai_trigger_conditions.h"
@@ -165,6 +167,37 @@ TEST_F(BotTest, AScriptRunsInOrderUpToAFailureAndAsOftenAsItsLimitInEveryBattle)
     EXPECT_THAT(casts.Spells, ElementsAre(kBlast, kBlastToo));
     EXPECT_THAT(casts.Positions, testing::Each(Near(-27, 0, 0)));
   }
+}
+
+// The bot thinks every 0.5 s, and a script that goes on takes one action each time.
+TEST_F(BotTest, AScriptStopsAtItsTimeLimitAndARandomOneActsOnce) {
+  using enum AiTriggerActionExecutionType;
+  const auto castsOf = [&](float limitTime, AiTriggerActionExecutionType type = InSequence, int seed = 0) {
+    Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
+           fmt::format("{}, {}, {}", CastAction(kBlast, "EnemySummoner"), CastAction(kBlastToo, "EnemySummoner"),
+                       CastAction(kBlastThree, "EnemySummoner")));
+    Content.Data.Rule().InitManaBarCount = 10;
+    Content.Data.Row<AiTrigger>(1).LimitTime = limitTime;
+    Content.Data.Row<AiTrigger>(1).ActionExecutionType = type;
+    Options.LocalSeed = seed;
+    StagedBattle battle(Options);
+    Casts casts;
+    battle.AddListener(casts);
+    battle.Start();
+    battle.RunSeconds(5);
+    return casts.Spells;
+  };
+  EXPECT_THAT(castsOf(10), ElementsAre(kBlast, kBlastToo, kBlastThree));
+  // Still within its time after the first action, no longer after the second.
+  EXPECT_THAT(castsOf(0.4f), ElementsAre(kBlast, kBlastToo));
+
+  std::set<int> picked;
+  for (int seed = 1; seed <= 12; ++seed) {
+    const std::vector<int> spells = castsOf(10, RandomOne, seed);
+    ASSERT_EQ(spells.size(), 1);
+    picked.insert(spells[0]);
+  }
+  EXPECT_THAT(picked, ElementsAre(kBlast, kBlastToo, kBlastThree));
 }
 
 TEST_F(BotTest, AScriptAimsAtTheWeakestBuildingOrTheFrontOfEitherLine) {
