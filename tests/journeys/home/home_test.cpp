@@ -1,8 +1,11 @@
 #include "core/locale/nls.h"
+#include "data/rows/campaign.h"
 #include "data/rows/chest.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
+#include "net/session/main_context.h"
 #include "net/session/session.h"
+#include "support/launcher/battle_steps.h"
 #include "support/launcher/game_test.h"
 #include "ui/navigation/page_navigator.h"
 
@@ -55,6 +58,40 @@ TEST_F(HomeTest, ANewPlayerIsKeptToTheTraining) {
   WaitAndTap("CampaignButton");
   ExpectToast("모든 훈련에서 승리하세요.");
   EXPECT_EQ(Page(), "Home");
+}
+
+TEST_F(HomeTest, ATutorialBattleStartsBehindItsOwnLoadingDialog) {
+  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                  UserExtensions::MarkTutorialCompleted(uc, UserTutorial::InGameTutorialStage1);
+                }});
+  WaitAndTap("StartButton");
+  WaitFor("TutorialGameLoadingDialog");
+  EXPECT_EQ(G::GameContext().GameMode, GameModeType::Tutorial);
+  EXPECT_FALSE(Sees("GameMatchingDialog"));
+  BattleSteps::WaitForStart(*this);
+}
+
+TEST_F(HomeTest, AFoughtStageLeadsBackToTheListOfItsGroup) {
+  StartOffline();
+  WaitAndTap("CampaignButton");
+  WaitAndTap("CampaignGroupSlot");
+  WaitAndTap("CampaignSlot");
+  WaitFor("GameLoadingDialog");
+  EXPECT_EQ(G::GameContext().GameMode, GameModeType::Campaign);
+  const std::string stageName = Campaign::Table()[G::GameContext().ModeExtraValue].Name;
+
+  BattleSteps::WaitForStart(*this);
+  WaitAndTap("DevGameSceneOption/OptionButton");
+  WaitAndTap("GiveUpButton");
+  BattleSteps::WaitForResult(*this);
+  BattleSteps::GoHome(*this);
+  StepUntil([] { return Page() == "Campaign"; });
+  WaitFor("CampaignSlot");
+  EXPECT_EQ(TextOf("CampaignSlot/Name"), stageName);
+  EXPECT_EQ(G::MainContext().CurrentCampaignGroupId, 0);
+  WaitAndTap("GoBackButton");
+  WaitUntilGone("CampaignSlot");
+  EXPECT_EQ(Page(), "Campaign");
 }
 
 TEST_F(HomeTest, TheCampaignOpensAGroupAndGoesBackStepByStep) {
