@@ -23,6 +23,12 @@ bool HasLessonsAhead() {
   return !TutorialSequenceManager::IsAllInGameTutorialIncludeTrainingCompeted(G::Uc().User->Tutorial);
 }
 
+// A lesson on the main screen can still be open after the trainings, and it reads its texts from these tables too.
+bool NeedsTutorialTables() {
+  return HasLessonsAhead() ||
+         TutorialSequenceManager::GetOpenedPreGameTutorial(G::Uc().User->Tutorial) != UserTutorial::None;
+}
+
 Task ProcessLoadSocialData() {
   co_await ProcessReloadPostData();
   co_await ProcessGetBattleRecords();
@@ -38,7 +44,7 @@ Task ProcessLoadSocialData() {
 }  // namespace
 
 ValueTask<bool> ProcessLoadTutorialTables() {
-  if (!HasLessonsAhead()) co_return true;
+  if (!NeedsTutorialTables()) co_return true;
   DataLoader loader = DataFiles::BuildDataLoader();
   co_return co_await loader.LoadTutorialDataAsync() == true;
 }

@@ -4,6 +4,7 @@
 #include "data/rows/tutorial.h"
 #include "data/rules/game_rule.h"
 #include "engine/scene/scene_loader.h"
+#include "net/offline/local_rules.h"
 #include "net/session/session.h"
 #include "platform/accounts/social_platform_manager.h"
 #include "protocol/messages/matching.h"
@@ -12,6 +13,7 @@
 #include "support/net/server/areas/dyn_data.h"
 #include "support/net/server/areas/web.h"
 #include "support/platform/scripted_phone.h"
+#include "ui/guide/menu_guide.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
@@ -103,6 +105,15 @@ TEST_F(OnlineStartTest, ANewPlayerGetsTheFirstLessonWithItsPatchedTable) {
   EXPECT_EQ(G::GameContext().TutorialType, UserTutorial::InGameTutorialStage1);
   EXPECT_TRUE(G::GameContext().PlayAlone);
   EXPECT_THAT(Server.ReceivedOf<PqReloadPostData>(), IsEmpty());
+}
+
+TEST_F(OnlineStartTest, AMainScreenLessonLeftOpenAfterTheTrainingsStillHasItsTexts) {
+  StartOnline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                 LocalRules::ProgressTutorial(
+                     uc, UserTutorial::DevInGameTutorialAll | UserTutorial::DevOpenTutorialChestAll);
+               }});
+  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  WaitFor(ByText(TutorialText::Table()[860101].Text), 30);
 }
 
 TEST_F(OnlineStartTest, APushThatComesDuringTheLoginIsNotLost) {
