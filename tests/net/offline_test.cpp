@@ -128,6 +128,20 @@ TEST_F(OperationTest, Decks) {
   EXPECT_EQ(G::UserMainTeamCache().Get(0)->SummonerCardId, kMaple);
 }
 
+TEST_F(OperationTest, TheOwnDeckDigestHasALevelForEveryPlaceOfTheDeck) {
+  Player.Change([](auto& uc) {
+    UserTeam deck = GetMainTeam(uc);
+    deck.SetChampionCards(std::array{0, kBramble});
+    uc.Teams.Set(GetMainTeamId(uc), deck);
+  });
+  G::UserMainTeamCache().EnsureSelf();
+  const auto team = G::UserMainTeamCache().Get(0);
+  ASSERT_TRUE(team);
+  ASSERT_EQ(team->ChampionCardLevels.size(), team->ChampionCardIds.size());
+  EXPECT_EQ(team->ChampionCardLevels[0], 0);
+  EXPECT_EQ(team->ChampionCardLevels[1], Uc.ChampionCards[kBramble].Level);
+}
+
 TEST_F(OperationTest, Chests) {
   using namespace ChestTaskProcessor;
   Did(ProcessUnlockChest(1, true), "chest");

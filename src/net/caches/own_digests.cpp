@@ -37,8 +37,10 @@ std::optional<UserMainTeamData> MakeUserMainTeam(int uid, const TrackableUserCon
                         .SummonerCardLevel = summoner->Level,
                         .ChampionCardIds = team->GetChampionCards(),
                         .SpellCardIds = team->GetSpellCards()};
+  // One level for every place of the deck, so that it can be read by place; an empty one has 0.
   for (const int id : data.ChampionCardIds) {
-    if (const UserChampionCard* card = uc.ChampionCards.TryGetValue(id)) data.ChampionCardLevels.push_back(card->Level);
+    const UserChampionCard* card = uc.ChampionCards.TryGetValue(id);
+    data.ChampionCardLevels.push_back(card ? card->Level : uint8_t{0});
   }
   return data;
 }
