@@ -43,6 +43,20 @@ TEST_F(LoadingTest, KeepsTheRecentAndTheIndispensable) {
   EXPECT_FALSE(loader.HasCache(kEffect));
 }
 
+TEST_F(LoadingTest, EachCategoryTableReplacesTheLastUnlessItIsFaulty) {
+  ResourceCategoryTable& table = G::ResourceCategories();
+  table.Load(R"([{"Type": "Effect", "CacheCapacity": 2}, {"Type": "Map", "CacheCapacity": 1}])");
+  table.Load(R"([{"Type": "Effect", "CacheCapacity": 3}])");
+  EXPECT_EQ(table[kEffect].CacheCapacity, 3);
+  EXPECT_FALSE(table.Find(ResourceCategoryType::Map));
+
+  for (const char* faulty : {R"([{"Type": "Map"}, {"Type": "Map"}])", R"([{"Type": "Map")"}) {
+    EXPECT_THROW(table.Load(faulty), SerializationError);
+    EXPECT_EQ(table[kEffect].CacheCapacity, 3);
+    EXPECT_FALSE(table.Find(ResourceCategoryType::Map));
+  }
+}
+
 TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
   ExpectError("missing");
   AllowErrors("Bundle info not found");
