@@ -147,6 +147,31 @@ TEST_F(HudTest, TheGaugeAndTheSlotsFollowTheMana) {
   EXPECT_FLOAT_EQ(bar.Gauge->FillAmount, 0.8f);
 }
 
+TEST_F(HudTest, ThePanelOverTheFingerStaysOnTheScreenAboveTheCancelStripAndCountsTheMissingMana) {
+  Play();
+  SetMana(3.5f);
+  const Vec2 home = PointOf(SpellSlot(kFireball));
+  TouchDown(home);
+  Step();
+  const Node& strip = Get("CancelArea");
+  const float stripTop = PointOf("CancelArea").y + strip.Size().y / 2;
+  for (const Vec2& finger :
+       {Vec2(Screen::Width - 4, Screen::Height - 4), Vec2(4, Screen::Height / 2), Vec2(Screen::Width / 2, 2), home}) {
+    TouchMove(finger);
+    Step();
+    const Vec2 middle = PointOf("IndicatorDescription");
+    const Vec2 half = Get("IndicatorDescription").Size() / 2.0f;
+    EXPECT_GE(middle.x - half.x, -0.5f) << finger.x << ", " << finger.y;
+    EXPECT_LE(middle.x + half.x, Screen::Width + 0.5f) << finger.x << ", " << finger.y;
+    EXPECT_LE(middle.y + half.y, Screen::Height + 0.5f) << finger.x << ", " << finger.y;
+    EXPECT_GE(middle.y - half.y, stripTop - 0.5f) << finger.x << ", " << finger.y;
+  }
+  EXPECT_EQ(TextOf("IndicatorDescription/ManaUis"), "3/4");
+  TouchUp();
+  Step();
+  EXPECT_FALSE(Sees("IndicatorDescription"));
+}
+
 TEST_F(HudTest, ThePreviewedCardIsDealtIntoTheEmptiedSlot) {
   MyTeamData().SpellCardIds = {kStarfall, kFootmen, kScouts, kFireball, kHealingLight, kOgre, kFlameWall};
   Play();
