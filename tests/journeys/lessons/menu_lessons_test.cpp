@@ -52,6 +52,23 @@ TEST_F(MenuLessonsTest, ShowsTheUltimateSpellAndLetsNothingElseBeTouched) {
   EXPECT_TRUE(IsCompleted(GuideForGainUltimateSpell));
 }
 
+// With no card in the first spell slot the spell's dialog cannot open, so the lesson lets go of the screen.
+TEST_F(MenuLessonsTest, EndsTheUltimateSpellLessonOnAnEmptyFirstSpellSlot) {
+  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                  LocalRules::ProgressTutorial(uc,
+                                               InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
+                  UserTeam team = UserExtensions::GetMainTeam(uc);
+                  team.SpellCardId0 = 0;
+                  uc.Teams.Set(UserExtensions::GetMainTeamId(uc), team);
+                }});
+  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  Follow(860101);
+  Follow(860102);
+  StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
+  Back();
+  StepUntil([] { return G::ActivePageNavigator()->CurrentPageName() == "Home"; });
+}
+
 TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   const std::vector<int> championsBefore = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards();
@@ -76,6 +93,27 @@ TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
   const int champion = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards()[0];
   EXPECT_EQ(std::ranges::count(championsBefore, champion), 0);
   EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
+}
+
+// Without the gold for the upgrade the lesson stops before the champion, rather than wait for an upgrade that cannot
+// be.
+TEST_F(MenuLessonsTest, EndsTheChampionLessonWhenTheUpgradeIsOutOfReach) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
+  Follow(860201);
+  WaitAndTap("ChestOpenDialog/UnlockButton");
+  Follow(860301);
+  StepUntil([&] {
+    TapAt({640, 100});
+    return Sees(ByText(TutorialText::Table()[860302].Text));
+  });
+  WaitAndTap("OpenChestDialog/CloseButton");
+  ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 0); });
+  Follow(860303);
+  Follow(860304);
+  StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
+  EXPECT_FALSE(Sees(ByText(TutorialText::Table()[860305].Text)));
+  Back();
+  StepUntil([] { return G::ActivePageNavigator()->CurrentPageName() == "Home"; });
 }
 
 TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBack) {
