@@ -30,7 +30,10 @@ class BattleLessonsTest : public GameTest, public testing::WithParamInterface<Us
     const UserTutorial learnt = LearntBefore(stage);
     StartOffline({.TutorialCompleted = false,
                   .Edit = [learnt](TrackableUserContext& uc) { LocalRules::ProgressTutorial(uc, learnt); }});
-    if (stage != InGameTutorialStage1) WaitAndTap("StartButton");
+    if (stage == InGameTutorialStage1) return;
+    // From the home page as from the login, the loading dialog covers the way in.
+    WaitAndTap("StartButton");
+    WaitFor("TutorialGameLoadingDialog");
   }
 };
 
