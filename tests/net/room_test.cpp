@@ -129,7 +129,7 @@ TEST_F(RoomTest, TwoClientsAreMatchedAndTheOneWhoWasCutCatchesUp) {
   EXPECT_EQ(syncedTick, pausedTick);
 }
 
-TEST_F(RoomTest, DeveloperWishesCountForARankedMatchOfADeveloperOnly) {
+TEST_F(RoomTest, ADevelopersMapIsTakenForEveryBattleButALesson) {
   G::DevContext().MapName = "TutorialMeadow";
   Finish(RoomTaskProcessor::ProcessRequestMatch(GameModeType::Pvp, 0));
   EXPECT_TRUE(Finish(RoomTaskProcessor::ProcessCancelMatch()));
@@ -137,7 +137,7 @@ TEST_F(RoomTest, DeveloperWishesCountForARankedMatchOfADeveloperOnly) {
 
   const Campaign& stage = *Campaign::Table().begin();
   Match(GameModeType::Campaign, stage.Id);
-  EXPECT_EQ(G::GameContext().MapObjectName, stage.MapTemplateName);
+  EXPECT_EQ(G::GameContext().MapObjectName, "TutorialMeadow");
   G::GameContext().RoomToken = 0;
   Match(GameModeType::Pvp);
   EXPECT_EQ(G::GameContext().MapObjectName, "TutorialMeadow");

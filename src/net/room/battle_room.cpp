@@ -42,10 +42,12 @@ GameContext MakeGameContext(const RcPrepareGame& message) {
                       .RoomToken = message.RoomToken,
                       .MasterUserUid = message.MasterUserUid};
 
-  if (mode == GameModeType::Tutorial || mode == GameModeType::Training) AddTutorial(context);
+  const bool isTutorial = mode == GameModeType::Tutorial || mode == GameModeType::Training;
+  if (isTutorial) AddTutorial(context);
   if (mode == GameModeType::Campaign) NameCampaignOpponent(context);
+  // A lesson is written for its own map; any other battle can be tried out on the one a developer picked.
   const bool isDeveloper = G::Uc().User->Permission >= UserPermission::Developer;
-  if (mode == GameModeType::Pvp && isDeveloper && !G::DevContext().MapName.empty()) {
+  if (!isTutorial && isDeveloper && !G::DevContext().MapName.empty()) {
     context.MapObjectName = G::DevContext().MapName;
   }
   return context;
