@@ -7,13 +7,7 @@ namespace velmor::PostTaskProcessor {
 namespace {
 
 UserPost MakePost(PostType type, std::string message, Goods goods = {}) {
-  return {.SenderUid = G::Uid(),
-          .PostType = type,
-          .Message = std::move(message),
-          .SentTime = Clock::ServiceNow(),
-          .GoodsType = goods.Type,
-          .Value = goods.Value,
-          .ValueExtra = goods.ValueExtra};
+  return UserPost::Create(G::Uid(), type, std::move(message), Clock::ServiceNow(), goods);
 }
 
 }  // namespace
