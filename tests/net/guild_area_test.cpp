@@ -6,6 +6,7 @@
 #include "net/requests/families/guild_task_processor.h"
 #include "net_test.h"
 #include "protocol/messages/guild.h"
+#include "support/data/starter_cards.h"
 
 namespace velmor {
 namespace {
@@ -14,8 +15,6 @@ using testing::Contains;
 using testing::Field;
 using testing::Not;
 using testing::SizeIs;
-
-constexpr int kBramble = 110001;
 
 // The test's player against the server's guilds, with a second player who acts through the server alone.
 class GuildAreaTest : public OnlineTest {

@@ -19,6 +19,7 @@
 #include "net/requests/families/team_task_processor.h"
 #include "net/room/room_events.h"
 #include "net/room/room_task_processor.h"
+#include "support/data/starter_cards.h"
 
 namespace velmor {
 namespace {
@@ -30,7 +31,7 @@ using testing::Contains;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-constexpr int kOrrin = 100001, kMaple = 100002, kBramble = 110001, kBallista = 120007, kRune = 130010;
+constexpr int kRune = 130010;
 constexpr int kCommonChest = 10010101;
 
 class OperationTest : public OfflineTest {

@@ -16,11 +16,11 @@
 #include "net/session/context_changes.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/chests.h"
+#include "support/data/starter_cards.h"
 
 namespace velmor {
 namespace {
 
-constexpr int kBramble = 110001;
 constexpr int kCommonChest = 10010101;
 
 class RequestTest : public OnlineTest {

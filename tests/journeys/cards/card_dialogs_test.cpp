@@ -5,6 +5,7 @@
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "screens/cards/unit_card.h"
+#include "support/data/starter_cards.h"
 #include "support/launcher/game_test.h"
 #include "ui/dialogs/arguments/card_info.h"
 #include "ui/dialogs/arguments/progress.h"
@@ -13,13 +14,6 @@
 
 namespace velmor {
 namespace {
-
-constexpr int kOrrin = 100001;
-constexpr int kBramble = 110001;
-constexpr int kWren = 110002;
-constexpr int kFootmen = 120001;
-constexpr int kFireball = 120003;
-constexpr int kStarfall = 120102;
 
 class CardDialogsTest : public GameTest {
  protected:

@@ -3,6 +3,7 @@
 
 #include "model/rules/decks.h"
 #include "screens/deck/main_scene_deck.h"
+#include "support/data/starter_cards.h"
 #include "support/launcher/online_game_test.h"
 #include "ui/cards/collection_card_slot.h"
 #include "ui/dialogs/ui_manager.h"
@@ -10,9 +11,6 @@
 
 namespace velmor {
 
-constexpr int kOrrin = 100001, kMaple = 100002;
-constexpr int kBramble = 110001, kWren = 110002, kPyra = 110003, kGruff = 110004, kNyx = 110005, kLumi = 110006;
-constexpr int kStarfall = 120102, kBoneRabble = 120006, kBallista = 120007;
 constexpr int kEpicSummonerRune = 130003, kEpicMinionRune = 130009;
 
 template <class Base>

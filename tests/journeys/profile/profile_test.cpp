@@ -5,17 +5,13 @@
 #include "model/player_state.h"
 #include "model/rules/gains.h"
 #include "model/rules/ownership.h"
+#include "support/data/starter_cards.h"
 #include "support/launcher/game_test.h"
 #include "ui/badges/badge_context.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
 namespace {
-
-constexpr int kOrrin = 100001;
-constexpr int kBramble = 110001;
-constexpr int kWren = 110002;
-constexpr int kFootmen = 120001;
 
 class ProfileTest : public GameTest {
  protected:

@@ -11,6 +11,7 @@
 #include "screens/guild/guild_donation.h"
 #include "screens/guild/guild_rows.h"
 #include "social_test.h"
+#include "support/data/starter_cards.h"
 #include "support/net/server/areas/guild_area.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
@@ -19,8 +20,6 @@
 
 namespace velmor {
 namespace {
-
-constexpr int kBramble = 110001;
 
 // The Social page with a second player, Marlow, whom the test plays on the server's side.
 class GuildJourneyTest : public SocialTest {

@@ -9,6 +9,7 @@
 #include "screens/guild/guild_member_option_dialog.h"
 #include "screens/guild/guild_search_tab.h"
 #include "screens/guild/guild_settings_form.h"
+#include "support/data/starter_cards.h"
 #include "support/launcher/game_test.h"
 #include "ui/display/rank_texts.h"
 
@@ -18,8 +19,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kGuild = 7;
-constexpr int kBramble = 110001;
-constexpr int kOrrin = 100001;
 
 // What the guild screens decide by themselves, before the server is asked.
 class GuildRulesTest : public GameTest {

@@ -1,6 +1,7 @@
 #include "ui/badges/badge_context.h"
 
 #include "model/player_state.h"
+#include "support/data/starter_cards.h"
 #include "support/net/offline_player.h"
 #include "support/ui/ui_test.h"
 
@@ -10,7 +11,6 @@ namespace {
 using BadgeContextTest = UiTest;
 
 TEST_F(BadgeContextTest, NewCardsAreCountedBySummonerAndRemembered) {
-  constexpr int kOrrin = 100001, kMaple = 100002;
   constexpr int kCommonSpell = 120008, kOrrinsSpell = 120105;
   BadgeContext& badges = G::BadgeContext();
   badges.UpdateInfoOnLogin();

@@ -1,5 +1,6 @@
 #include "model/player_state.h"
 #include "model/user_extensions.h"
+#include "support/data/starter_cards.h"
 #include "support/net/offline_player.h"
 #include "support/ui/ui_test.h"
 #include "ui/badges/badge_context.h"
@@ -8,10 +9,6 @@
 
 namespace velmor {
 namespace {
-
-constexpr int kWren = 110002;
-constexpr int kNyx = 110005;
-constexpr int kFireball = 120003;
 
 class CardSlotsTest : public UiTest {
  protected:
