@@ -14,6 +14,7 @@
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/emblems.h"
 #include "ui/display/images.h"
+#include "ui/widgets/bars/user_levels.h"
 
 namespace velmor {
 namespace {
@@ -60,20 +61,12 @@ Task GuildRequestConfirmDialog::ProcessPrepareShow(std::any param) {
   Accessor.Profile_Name->Text = user.Name;
   Accessor.Profile_Level->Text = Format("Lv.{0}", user.Level);
 
-  const UserLevel* current = UserLevel::Table().TryGet(EidHelper::MakeUserLevelId(user.Level));
-  const UserLevel* next = UserLevel::Table().TryGet(EidHelper::MakeUserLevelId(user.Level + 1));
+  const LevelProgress progress = ProgressInLevel(user.Level, user.Exp);
   Slider& bar = *Accessor.Profile_Exp;
-  if (user.Level < UserLevel::MaxLevel() && current && next) {
-    const int span = next->RequiredExp - current->RequiredExp;
-    bar.MaxValue = static_cast<float>(std::max(span, 1));
-    bar.SetValue(static_cast<float>(user.Exp - current->RequiredExp));
-    Accessor.Profile_Exp_Text->Text =
-        Format("<color=#61F07EFF>{0}</color> /{1}", user.Exp - current->RequiredExp, span);
-  } else {
-    bar.MaxValue = 1;
-    bar.SetValue(1);
-    Accessor.Profile_Exp_Text->Text = Nls::Str("최대");
-  }
+  bar.MaxValue = progress.BarMax();
+  bar.SetValue(progress.BarValue());
+  Accessor.Profile_Exp_Text->Text =
+      progress.IsTop ? Nls::Str("최대") : Format("<color=#61F07EFF>{0}</color> /{1}", progress.Gained, progress.Needed);
 
   AsyncGroupHandle pictures;
   pictures.Add(LoadOtherPlayerIconAsync(*Accessor.Profile_Icon, user.PlayerIconId, user.FacebookUserId));

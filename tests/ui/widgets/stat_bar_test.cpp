@@ -52,6 +52,13 @@ TEST_F(StatBarTest, ShowsTheWayToTheNextLevel) {
   EXPECT_EQ(Level(), Format("Lv.3 5 /{0}", RequiredExpOfLevel(4) - RequiredExpOfLevel(3)));
   Reach(RequiredExpOfLevel(UserLevel::MaxLevel()));
   EXPECT_EQ(Level(), Format("Lv.{0} {1}", UserLevel::MaxLevel(), Nls::Str("최대")));
+
+  // Experience short of the level, as a server may send, shows an empty bar rather than a count below nothing.
+  Player().Change([](TrackableUserContext& uc) {
+    uc.User.Set(&UserData::Level, uint8_t{5});
+    uc.User.Set(&UserData::Exp, 0);
+  });
+  EXPECT_EQ(Level(), Format("Lv.5 0 /{0}", RequiredExpOfLevel(6) - RequiredExpOfLevel(5)));
 }
 
 TEST_F(StatBarTest, AGainFliesInAndCountsUp) {

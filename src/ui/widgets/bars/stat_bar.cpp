@@ -143,13 +143,12 @@ void StatBar::ShowCount(GoodsType type, int value) {
 }
 
 void StatBar::ShowLevel(int level, int exp) {
-  const bool isTop = level >= UserLevel::MaxLevel();
-  const int gained = isTop ? 1 : exp - RequiredExpOfLevel(level);
-  const int needed = isTop ? 1 : RequiredExpOfLevel(level + 1) - RequiredExpOfLevel(level);
+  const LevelProgress progress = ProgressInLevel(level, exp);
   Accessor.Level_Text->Text = Format("Lv.{0}", level);
-  Accessor.Level_Progress->MaxValue = static_cast<float>(needed);
-  Accessor.Level_Progress->SetValue(static_cast<float>(gained));
-  Accessor.Level_ExpText->Text = isTop ? Nls::Str("최대") : Format("{0} /{1}", gained, needed);
+  Accessor.Level_Progress->MaxValue = progress.BarMax();
+  Accessor.Level_Progress->SetValue(progress.BarValue());
+  Accessor.Level_ExpText->Text =
+      progress.IsTop ? Nls::Str("최대") : Format("{0} /{1}", progress.Gained, progress.Needed);
 }
 
 }  // namespace velmor
