@@ -9,6 +9,7 @@
 #include "resources/settings/application_config.h"
 #include "screens/options/settings_events.h"
 #include "social_test.h"
+#include "support/data/starter_cards.h"
 
 namespace velmor {
 namespace {
@@ -220,6 +221,35 @@ TEST_F(GuildHomeTest, ACardRequestWaitsOutItsCoolTimeCountedInWholeHours) {
   Wait(1);
   WaitAndTap("DonationRequestButton");
   AnswerBox(Nls::Format("카드 요청은 {0}시간마다 요청할 수 있습니다. \n 남은 시간 : {1}시간 {2}분", 6, 30, 59));
+}
+
+// Somebody the server cannot name: the boxes say so, and there is nothing to review them by.
+TEST_F(GuildHomeTest, TheRequestsOfSomebodyUnknownSaySoAndCannotBeReviewed) {
+  JoinAnnsGuild(GuildMemberGrade::CoLeder);
+  constexpr int kStranger = 424242;
+  const DateTime now = Clock::ServiceNow();
+  Guild->Gc.JoinRequests.Set(kStranger, {.Uid = kStranger, .RequestTime = now, .RequestMessage = "hi"});
+  Guild->Gc.DonationRequests.Set(
+      kStranger,
+      {.RequestUid = kStranger, .CardId = kBramble, .RequestTime = now, .MaxCount = 10, .AcceptableCount = 10});
+  Guilds().PushChanges(*Guild);
+  WaitFor("GuildJoinRequestBox/CheckButton");
+  WaitFor("GuildDonationRequestBox/DonateButton");
+  const std::string unknown = Nls::Str("알수없음");
+  EXPECT_EQ(TextOf("GuildJoinRequestBox/Title"), Nls::Format("{0}님의 길드 가입 신청", unknown));
+  EXPECT_EQ(TextOf("GuildDonationRequestBox/Title"), Nls::Format("{0}님의 카드 요청", unknown));
+  WaitAndTap("GuildJoinRequestBox/CheckButton");
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("GuildRequestConfirmDialog"));
+
+  // An application withdrawn while its box still waits for the applicant leaves no box, and the wait ends with it.
+  constexpr int kLate = 434343;
+  Guild->Gc.JoinRequests.Set(kLate, {.Uid = kLate, .RequestTime = now});
+  Guilds().PushChanges(*Guild);
+  Guild->Gc.JoinRequests.Remove(kLate);
+  Guilds().PushChanges(*Guild);
+  Wait(1);
+  EXPECT_EQ(std::ranges::count_if(Get("Boxes").Children(), [](const Node& box) { return box.ActiveSelf(); }), 2);
 }
 
 }  // namespace

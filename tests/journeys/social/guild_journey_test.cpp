@@ -16,6 +16,7 @@
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/card_texts.h"
+#include "ui/display/emblems.h"
 #include "ui/widgets/buttons/plate_button.h"
 
 namespace velmor {
@@ -374,7 +375,19 @@ TEST_F(GuildJourneyTest, OddGuildsShowSensibly) {
   WaitForDialog("GuildDetailDialog");
   WaitFor("GuildMemberSlot");
   EXPECT_TRUE(Sees("JoinButton"));
+  // A country that this client does not know shows no flag of its own.
+  EXPECT_EQ(Get("Info/CountryRow/Flag").Require<Image>().Sprite->Name(), "IconNationalFlag/None");
   Screenshot("guild_detail_odd");
+  WaitAndTap("GuildDetailDialog/CloseButton");
+  WaitUntilGone("GuildDetailDialog");
+
+  // A lowest tier without a row has no name, and the guild opens all the same.
+  const auto beyond =
+      std::ranges::find_if(all, [](const auto& entry) { return TierName(entry.second.Gc.Guild->LimitTier).empty(); });
+  ASSERT_NE(beyond, all.end());
+  UiDialogHelper::ShowGuildDetailDialog(beyond->first);
+  WaitForDialog("GuildDetailDialog");
+  EXPECT_EQ(TextOf("Info/LimitTierRow/LimitTier"), "");
   WaitAndTap("GuildDetailDialog/CloseButton");
   WaitUntilGone("GuildDetailDialog");
 

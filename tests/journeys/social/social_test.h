@@ -11,6 +11,7 @@
 #include "support/launcher/online_game_test.h"
 #include "support/net/server/areas/guilds.h"
 #include "ui/navigation/page_navigator.h"
+#include "ui/widgets/bars/user_levels.h"
 
 namespace velmor {
 
@@ -41,7 +42,11 @@ class SocialTest : public OnlineGameTest {
   }
 
   void StartSocial() {
-    StartOnline({.Edit = [](TrackableUserContext& uc) { uc.User.Set(&UserData::Level, 5); }});
+    // Everybody starts at the beginning of the fifth level, the other players as well.
+    StartOnline({.Edit = [](TrackableUserContext& uc) {
+      uc.User.Set(&UserData::Level, 5);
+      uc.User.Set(&UserData::Exp, RequiredExpOfLevel(5));
+    }});
     WaitAndTap("SocialButton");
     StepUntil([] { return G::ActivePageNavigator()->CurrentPageName() == "Social"; });
     Wait(1);
