@@ -13,6 +13,12 @@ bool EnvironmentObject::IsCollision(Vec3 point) const {
   return EngineUtility::IsPointInBounds(ToVector2(Position + half), ToVector2(Position - half), ToVector2(point));
 }
 
+std::array<Vec2, 4> EnvironmentObject::RectPolygon() const {
+  const Vec2 low = ToVector2(Position - BoxSize * 0.5f);
+  const Vec2 high = ToVector2(Position + BoxSize * 0.5f);
+  return {{{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}}};
+}
+
 Vec3 EnvironmentObject::GetPushDirection(Vec3 point, Vec3 moveDirection) const {
   if (Type == Kind::Boundary) return Direction;
   if (Type == Kind::Building) {

@@ -44,6 +44,11 @@ void Check(const MapDescription& map) {
     Require(!base.GuardTowers.empty(), "A base has no GuardTowers.");
     for (const auto& tower : base.GuardTowers) CheckStage(map, tower.ExtendAreaIndex);
   }
+  for (const EnvironmentObject& obstacle : map.EnvironmentObjects) {
+    using enum EnvironmentObject::Kind;
+    Require(obstacle.Type >= Boundary && obstacle.Type <= Building,
+            fmt::format("EnvironmentObjects holds an obstacle of Type {}.", static_cast<int>(obstacle.Type)));
+  }
 }
 
 }  // namespace

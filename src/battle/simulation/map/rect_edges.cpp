@@ -31,8 +31,7 @@ Vec2 ProjectFromCenter(const Rect& rect, Vec2 point) { return GetContactPoint(re
 Vec2 MoveOntoFacingEdge(const Rect& rect, Vec2 point) { return Intersect(FacingEdge(rect, point), point, {}); }
 
 Vec2 GetContactPoint(const Rect& rect, Vec2 inside, Vec2 outside) {
-  // A ray that grazes the edge would meet its line far beyond the corner.
-  return glm::clamp(Intersect(FacingEdge(rect, outside), inside, outside - inside), rect.Min(), rect.Max());
+  return Intersect(FacingEdge(rect, outside), inside, outside - inside);
 }
 
 Vec2 GetContactPointForDirectionMove(const Rect& rect, Vec2 inside, Vec2 outside) {

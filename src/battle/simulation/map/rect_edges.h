@@ -10,7 +10,8 @@ namespace velmor::RectEdges {
 Vec2 ProjectFromCenter(const Rect& rect, Vec2 point);
 // Straight onto the line of the facing edge, which may be beyond its end.
 Vec2 MoveOntoFacingEdge(const Rect& rect, Vec2 point);
-// Where the ray from `inside` to `outside` meets the edge that faces `outside`.
+// Where the ray from `inside` to `outside` meets the line of the edge that faces `outside`. A ray that leaves through
+// the neighbouring edge first meets that line a little outside the rectangle, between the two points.
 Vec2 GetContactPoint(const Rect& rect, Vec2 inside, Vec2 outside);
 // For a move from `outside` that would end at `inside`: it stops at the near edge, or comes out at the far one when it
 // would get past the middle.

@@ -217,6 +217,7 @@ void UnitObject::OnDespawn(bool despawnedBySkill, float gainedManaPercent) {
   Charge.HideActiveSkillActiveEffect();
   Charge.HideActiveSkillWarmUpEffect();
   Look.SetBodyVisible(false);
+  OnDespawned();
   Position = kParkingPosition;
   CurrentTarget = nullptr;
   _battle.Units.Remove(*this);

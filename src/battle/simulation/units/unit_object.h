@@ -191,6 +191,8 @@ class UnitObject : public Referable {
   // The unit has just died, and then has cast whatever it casts on dying.
   virtual void OnDeathBegan() {}
   virtual void OnDeathActionFinished() {}
+  // It has left the field, by death or otherwise.
+  virtual void OnDespawned() {}
 
   // Runs the crowd controls and then the buffs. False when that was the end of the unit.
   bool StepConditions();

@@ -4,6 +4,17 @@
 
 namespace velmor {
 
+void UnitStructure::OnSpawn(Vec3 position, const SkillExecutionInfo* spawnSkill, int degree) {
+  // Before its spawn skill, which may be the end of it.
+  Footprint.Position = position;
+  Footprint.BoxSize = {Radius * 2, Height, Radius * 2};
+  Footprint.Enable = true;
+  Battle().Field.Add(Footprint);
+  UnitObject::OnSpawn(position, spawnSkill, degree);
+}
+
+void UnitStructure::OnDespawned() { Battle().Field.Remove(Footprint); }
+
 std::string_view UnitStructure::GetAnimationName(BasicStateType state) const {
   if (state == BasicStateType::Idle) return "wait";
   return state == BasicStateType::Dead ? "death" : "";
@@ -37,6 +48,11 @@ void UnitSummoner::OnFixedStep() {
   TurnAndShoot();
 }
 
+void UnitSummoner::OnDeathBegan() {
+  UnitStructure::OnDeathBegan();
+  Look.SetMarker(UnitMarker::TutorialGuideTarget, false);
+}
+
 void UnitSummoner::OnHpChanged() {
   Battle().Raise(&GameControlListener::OnUpdateSummonerHp);
   CanAttack = true;
@@ -49,6 +65,11 @@ void UnitSummoner::OnHurt() {
 void UnitGuardTower::OnSpawn(Vec3 position, const SkillExecutionInfo* spawnSkill, int degree) {
   UnitStructure::OnSpawn(position, spawnSkill, degree);
   SetFoundationAnimation(BasicStateType::Idle);
+}
+
+void UnitGuardTower::OnDeathBegan() {
+  UnitStructure::OnDeathBegan();
+  SetFoundationAnimation(BasicStateType::Dead);
 }
 
 void UnitGuardTower::OnHurt() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/simulation/map/environment_object.h"
 #include "battle/simulation/units/unit_object.h"
 
 namespace velmor {
@@ -7,10 +8,17 @@ namespace velmor {
 // A unit that stands where it was put and shoots at what comes near. It cannot be moved, thrown or stunned.
 class UnitStructure : public UnitObject {
  public:
+  // The ground it takes up, on the field from its spawn until it leaves.
+  EnvironmentObject Footprint{.Type = EnvironmentObject::Kind::Building};
+
+  void OnSpawn(Vec3 position, const SkillExecutionInfo* spawnSkill, int degree) override;
   std::string_view GetAnimationName(BasicStateType state) const override;
 
  protected:
   using UnitObject::UnitObject;
+
+  void OnDeathBegan() override { Footprint.Enable = false; }
+  void OnDespawned() override;
 
   // False when the unit was free to attack and did not.
   bool IsKeptBusy();
@@ -29,7 +37,7 @@ class UnitSummoner final : public UnitStructure {
 
  private:
   void OnFixedStep() override;
-  void OnDeathBegan() override { Look.SetMarker(UnitMarker::TutorialGuideTarget, false); }
+  void OnDeathBegan() override;
 };
 
 class UnitGuardTower final : public UnitStructure {
@@ -44,7 +52,7 @@ class UnitGuardTower final : public UnitStructure {
 
  private:
   void OnFixedStep() override { TurnAndShoot(); }
-  void OnDeathBegan() override { SetFoundationAnimation(BasicStateType::Dead); }
+  void OnDeathBegan() override;
   void SetFoundationAnimation(BasicStateType state);
 };
 
