@@ -36,7 +36,7 @@ Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& t
   if (skill.CastPositionType == CastPositionType::SpawableArea)
     return map.FindClosestPointInPolygon(position, isSpawnMode, team.Side);
   const Rect area = skill.CastPositionType == CastPositionType::WholeBattleAreaPlusRange
-                        ? map.MakeWholeBattleAreaPlusRange(*skill.TargetingSpecForSkillEffect)
+                        ? map.MakeWholeBattleAreaPlusRange(skill.TargetingSpecForSkillEffect)
                         : map.WholeBattleArea;
   return map.GetNearestPositionInWholeBattleArea(area, position, isSpawnMode);
 }

@@ -4,6 +4,7 @@
 #include "battle_ui/input/input_controller.h"
 #include "battle_ui/input/skill_aiming.h"
 #include "engine/input/input.h"
+#include "support/battle/staged_battle.h"
 #include "support/core/near.h"
 
 namespace velmor {
@@ -50,6 +51,18 @@ TEST(SkillAiming, TheAngleLimitKeepsTheAimOnTheFingersSideForEitherTeam) {
       EXPECT_THAT(limit({0, 0, std::sqrt(2.0f) * side}), Near(forward, 0, side));
     }
   }
+}
+
+TEST(SkillAiming, ASpellIsKeptInTheBattleAreaGrownByItsRangeIfItHasOne) {
+  staged::Content content;
+  const StagedBattle battle;
+  SkillDescription spell;
+  spell.CastPositionType = CastPositionType::WholeBattleAreaPlusRange;
+  spell.TargetingSpecForSkillEffect->Range = TargetingRange{.RangeType = AttackObjectType::Sphere, .SphereRadius = 2};
+  const Vec3 beyond{40, 0, 0};
+  EXPECT_THAT(GetNearestValidPosition(spell, battle.Left(), beyond, false), Near(32, 0, 0));
+  spell.TargetingSpecForSkillEffect.reset();
+  EXPECT_THAT(GetNearestValidPosition(spell, battle.Left(), beyond, false), Near(30, 0, 0));
 }
 
 }  // namespace

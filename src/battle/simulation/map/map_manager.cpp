@@ -65,8 +65,9 @@ Vec3 MapManager::GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 posi
   return isSpawnMode ? PushOutOf(_centerWalls, position) : position;
 }
 
-Rect MapManager::MakeWholeBattleAreaPlusRange(const TargetingSpecForSkillEffect& spec) const {
-  const TargetingRange& range = spec.Range.value();
+Rect MapManager::MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecForSkillEffect>& spec) const {
+  if (!spec || !spec->Range) return WholeBattleArea;
+  const TargetingRange& range = *spec->Range;
   Vec2 margin{};
   if (range.RangeType == AttackObjectType::Sphere) margin = Vec2(range.SphereRadius);
   if (range.RangeType == AttackObjectType::Box) margin = Vec2(range.BoxSize.z, range.BoxSize.x) * 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "battle/simulation/map/map_description.h"
 #include "battle/simulation/map/spawnable_area.h"
@@ -29,8 +30,8 @@ class MapManager {
   Vec3 GetNearestPositionInWholeBattleArea(Vec3 position) const {
     return GetNearestPositionInWholeBattleArea(WholeBattleArea, position, false);
   }
-  // Everywhere from which that skill still reaches into the battle area.
-  Rect MakeWholeBattleAreaPlusRange(const TargetingSpecForSkillEffect& spec) const;
+  // Everywhere from which that skill still reaches into the battle area: the area itself for a skill without a range.
+  Rect MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecForSkillEffect>& spec) const;
 
   // Where a leap may land: outside every invalid area, and inside the battle area.
   Vec3 GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const;
