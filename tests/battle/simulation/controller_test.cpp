@@ -21,12 +21,14 @@ struct Timeline : GameControlListener, BattleView {
   int Finishes = 0;
   int Pauses = 0;
   int EndSequences = 0;
+  std::vector<TeamSide> ExtendedAreas;
 
   void OnPlayTimeEachSecond(int seconds) override { Seconds.emplace_back(Battle->Clock.GameControlTick - 1, seconds); }
   void OnPhaseLevelUpdated(uint8_t level) override { Phases.emplace_back(Battle->Clock.GameControlTick - 1, level); }
   void OnBattleFinished() override { ++Finishes; }
   void OnGamePaused(int, int64_t) override { ++Pauses; }
   void PlayEndSequence(const UnitObject&) override { ++EndSequences; }
+  void ShowExtendedArea(TeamSide side, float) override { ExtendedAreas.push_back(side); }
 };
 
 class ControllerTest : public testing::Test {
@@ -169,6 +171,23 @@ TEST_F(ControllerTest, FallenTowersOpenTheirLaneAndWakeTheSummoner) {
   Battle.Kill(*Battle.Right().GuardTowers[0]);
   EXPECT_TRUE(Battle.Map.IsFullExtend(TeamSide::PlayerLeft));
   EXPECT_FALSE(Battle.Map.IsFullExtend(TeamSide::PlayerRight));
+  EXPECT_THAT(Seen.ExtendedAreas, ElementsAre(TeamSide::PlayerLeft, TeamSide::PlayerLeft));
+
+  // The player is shown only what the opponent has lost.
+  Battle.Kill(*Battle.Left().GuardTowers[0]);
+  EXPECT_EQ(Battle.Map.GetSpawnableArea(TeamSide::PlayerRight).Stage, ExtendAreaIndex::Up);
+  EXPECT_EQ(Seen.ExtendedAreas.size(), 2u);
+}
+
+TEST_F(ControllerTest, AReplayOpensTheLaneWithoutShowingIt) {
+  Timeline seen;
+  staged::Options options{.View = &seen};
+  options.Context.IsReplay = true;
+  StagedBattle replay(options);
+  replay.Start();
+  replay.Kill(*replay.Right().GuardTowers[1]);
+  EXPECT_EQ(replay.Map.GetSpawnableArea(TeamSide::PlayerLeft).Stage, ExtendAreaIndex::Down);
+  EXPECT_THAT(seen.ExtendedAreas, testing::IsEmpty());
 }
 
 TEST_F(ControllerTest, ASummonerWithoutTowersFightsAndIsOpenFromTheStart) {

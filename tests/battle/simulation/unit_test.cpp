@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/skills/status/crowd_control_system.h"
 #include "data/rows/unit.h"
 #include "support/battle/staged_room.h"
@@ -14,6 +16,7 @@ using testing::ElementsAre;
 struct Screen : BattleView {
   std::vector<std::string> Texts;
   std::map<const UnitObject*, std::string> Clips;
+  std::set<const UnitObject*> Flashing;
   int Released = 0;
 
   void ShowFloatingText(const UnitObject&, std::string_view text, FloatingTextFont, HpTextUpdateType) override {
@@ -21,6 +24,10 @@ struct Screen : BattleView {
   }
   void SetAnimation(const UnitObject& unit, const AnimationInfo& clip) override { Clips[&unit] = clip.AnimationName; }
   void ReleaseBody(const UnitObject&) override { ++Released; }
+  void SetShaderState(const UnitObject& unit, ShaderTypeFlag state, bool isOn) override {
+    if (state != ShaderTypeFlag::Hit) return;
+    isOn ? void(Flashing.insert(&unit)) : void(Flashing.erase(&unit));
+  }
 };
 
 struct WithScreen {
@@ -193,6 +200,19 @@ TEST_F(UnitTest, ADeathWaitsForItsLastSkillButNotForOneThatWasDropped) {
   Battle().Messages.ClearMessages();
   Battle().RunSeconds(2.2f);
   EXPECT_TRUE(second.IsDespawned());
+}
+
+TEST_F(UnitTest, AHitThatHurtsFlashesTheUnitForATenthOfASecond) {
+  UnitObject& dummy = Ally(kDummy, -10);
+  UnitObject& archer = Enemy(kDummy, 10);
+  Battle().Apply(Damage(0), archer, {&dummy});
+  EXPECT_THAT(Seen.Flashing, testing::IsEmpty());
+  Battle().Apply(Damage(5), archer, {&dummy});
+  EXPECT_THAT(Seen.Flashing, ElementsAre(&dummy));
+  Battle().Run(2);
+  EXPECT_THAT(Seen.Flashing, ElementsAre(&dummy));
+  Battle().Run(1);
+  EXPECT_THAT(Seen.Flashing, testing::IsEmpty());
 }
 
 TEST_F(UnitTest, AKillSetsOffTheKillersPassive) {
