@@ -55,7 +55,6 @@ void AddServiceOptions(CLI::App& app, GameOptions& options) {
       ->option_text("URL")
       ->transform(kWebAddress);
   add("--billing-public-key", options.Platform.BillingPublicKey, "The store listing's RSA key, in Base64");
-  add("--development-store", options.Platform.UseDevelopmentStore, "Sell without payment, except on a public target");
 }
 
 }  // namespace

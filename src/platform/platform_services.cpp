@@ -1,7 +1,6 @@
 #include "platform/platform_services.h"
 
 #include "engine/scene/component_registry.h"
-#include "net/config/build_setting.h"
 #include "platform/accounts/managers/sp_manager_factory.h"
 #include "platform/accounts/social_platform_manager.h"
 #include "platform/analytics/analytics_context.h"
@@ -11,15 +10,14 @@
 #include "platform/permissions/android_permission_granter.h"
 #include "platform/reports/client_error_reporter.h"
 #include "platform/store/adapters/iap_store_apple.h"
-#include "platform/store/adapters/iap_store_editor.h"
 #include "platform/store/adapters/iap_store_google_play.h"
 #include "platform/store/in_app_purchase_manager.h"
 
 namespace velmor {
 namespace {
 
+// A desktop has no store. The adapter that sells without a payment is never made here, not even for a developer.
 std::unique_ptr<IapStoreBase> MakeStore(const PlatformSettings& settings, const PlatformClients& clients) {
-  if (settings.UseDevelopmentStore && BuildSetting::IsDevTarget()) return std::make_unique<IapStoreEditor>();
   if (settings.Os == OsType::Android) {
     return std::make_unique<IapStoreGooglePlay>(*clients.Billing, settings.BillingPublicKey);
   }

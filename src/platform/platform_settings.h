@@ -20,8 +20,6 @@ struct PlatformSettings {
   // The store listing's RSA key, in Base64.
   std::string BillingPublicKey;
   std::string AppleApplicationId;
-  // Sells everything without taking a payment. Only a developer's build heeds it.
-  bool UseDevelopmentStore = false;
 
   // Profile pictures are at "<this>/<user id>/picture". Without it, everybody keeps the game's own icon.
   std::string FacebookGraphUrl;

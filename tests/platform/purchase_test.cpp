@@ -4,6 +4,7 @@
 #include "data/rows/shop_product.h"
 #include "net/config/build_setting.h"
 #include "platform/accounts/social_platform_manager.h"
+#include "platform/store/adapters/iap_store_editor.h"
 #include "platform/store/billing_wrapper/google_play_iap_manager.h"
 #include "platform/store/in_app_purchase_manager.h"
 #include "protocol/messages/shop.h"
@@ -204,17 +205,20 @@ TEST_F(PurchaseTest, TheAppStoreResumesSellsAndCancels) {
   ExpectRefusal(Nls::Str("결제를 취소하셨습니다."));
 }
 
-TEST_F(PurchaseTest, TheDevelopmentStoreIsForDevelopersOnly) {
-  Phone.Settings = {.UseDevelopmentStore = true};
-  Restart();
-  EXPECT_FALSE(Shop().HasStore());
+TEST_F(PurchaseTest, NoStartUpMakesTheStoreThatSellsWithoutAPayment) {
   Setting->Target = "Studio1";
-  Restart();
-  G::SocialPlatformManager().LoadConnectedAuthTypeList();
-  EXPECT_EQ(Shop().GetStoreProductPrice(kGems), "KRW 99");
-  Buy();
-  WaitForExit();
-  EXPECT_EQ(Sent<PqBuyCashProduct>().at(0).ReceiptInfo->Price, 972837.0f);
+  RestartOnDesktop();
+  EXPECT_FALSE(Shop().HasStore());
+  EXPECT_FALSE(Shop().IsOnSale(kGems));
+
+  IapStoreEditor store;
+  EXPECT_EQ(store.GetStoreProductPrice(kGems), "KRW 99");
+  EXPECT_TRUE(store.IsOnSale(kGems));
+  EXPECT_FALSE(store.IsOnSale(1));
+  const IapBillingResult sold = Finish(store.ProcessPurchase(kGems, 7));
+  EXPECT_EQ(sold.Response.Code, IapResponseCode::Ok);
+  EXPECT_EQ(sold.Purchase.Tid, 7);
+  EXPECT_EQ(sold.Purchase.Price, 972837.0f);
 }
 
 TEST_F(PurchaseTest, ThePlainWrapperSellsOnceItsProductsAreLoaded) {
