@@ -34,10 +34,23 @@ TEST_F(ErrorReportTest, PostsTheCleanedLineWithTheNewestWholeLinesOfTheLog) {
   Step(3);
 
   const std::string& form = Web.Requests.at(0).Body;
+  EXPECT_THAT(form, testing::StartsWith("Uid=0&"));
   EXPECT_THAT(form, HasSubstr("&ErrorType=Game&Log=onetwo&Stack=stack&Context=Shop&LogHistory="));
   EXPECT_THAT(form, Not(HasSubstr("aaa")));
   EXPECT_LT(form.find(std::string(1500, 'b')), form.find(std::string(1500, 'c')));
   EXPECT_EQ(SavedCount(), 0);
+}
+
+TEST_F(ErrorReportTest, OnlyTheGamesOwnLinesLoseTheirMark) {
+  ServeReports();
+  const std::pair<std::string, std::string> kCases[] = {
+      {"[Game][<b>G</b>] <color=red>(Error)</color> lost", "ErrorType=Game&Log=lost&"},
+      {"Engine saw [Game]", "ErrorType=System&Log=Engine%20saw%20%5BGame%5D&"},
+      {"", "ErrorType=None&Log=&"}};
+  for (const auto& [line, _] : kCases) Reporter().Report(line, "");
+  Step(3);
+  ASSERT_EQ(Web.Requests.size(), std::size(kCases));
+  for (size_t i = 0; i < std::size(kCases); ++i) EXPECT_THAT(Web.Requests[i].Body, HasSubstr(kCases[i].second));
 }
 
 TEST_F(ErrorReportTest, KeepsFourUnsentReportsForLaterAndDropsADamagedOne) {

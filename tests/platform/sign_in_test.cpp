@@ -5,6 +5,7 @@
 #include "net/config/server_end_point_data.h"
 #include "platform/accounts/authentication_info.h"
 #include "platform/accounts/managers/facebook_sp_manager.h"
+#include "platform/accounts/managers/sp_manager_factory.h"
 #include "platform/accounts/social_platform_manager.h"
 #include "support/core/log_capture.h"
 #include "support/platform/platform_test.h"
@@ -147,6 +148,28 @@ TEST_F(SignInTest, FacebookResumesALoginAndAsksAgainOnlyForANewPermission) {
   EXPECT_EQ(G::Time().TimeScale, 0);
   Phone.Facebook.FocusChanged(true);
   EXPECT_EQ(G::Time().TimeScale, 0.5f);
+}
+
+TEST_F(SignInTest, OnlyTheThreeAccountPlatformsHaveAManagerAndEachHasOne) {
+  LogCapture log;
+  SPManagerFactory& factory = G::SPManagerFactory();
+  for (const Kind kind : {Kind::NONE, Kind::Twitter, Kind::Instagram, Kind::MockServicePlatform, Kind::INVALID}) {
+    EXPECT_EQ(factory.GetSPManager(kind), nullptr) << EnumName(kind);
+  }
+  EXPECT_TRUE(log.Contains("TODO: Twitter ServicePlatform manager is not yet ready"));
+  EXPECT_TRUE(log.Contains("TODO: Instagram ServicePlatform manager is not yet ready"));
+  SPManager* facebook = factory.GetSPManager(Kind::Facebook);
+  EXPECT_EQ(factory.GetSPManager(Kind::Facebook), facebook);
+
+  Phone.Facebook.Session = FacebookClient::Token{"kept", "f1", {}};
+  Step(3);
+  facebook->ProfileImage = nullptr;
+  bool loaded = false;
+  facebook->LoadUserData([&](bool succeeded) { loaded = succeeded; });
+  StepUntil([&] { return loaded; });
+  EXPECT_EQ(facebook->FirstName, "Ann");
+  EXPECT_FALSE(facebook->ProfileImage);
+  StepUntil([&] { return facebook->ProfileImage != nullptr; });
 }
 
 TEST_F(SignInTest, GooglesStatusesBecomeErrors) {
