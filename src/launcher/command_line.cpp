@@ -4,6 +4,7 @@
 
 #include "core/io/untrusted.h"
 #include "core/text/strings.h"
+#include "resources/resource_load_test_helper.h"
 
 namespace velmor {
 namespace {
@@ -33,6 +34,9 @@ void AddStartOptions(CLI::App& app, GameOptions& options) {
       ->option_text("NAME");
   app.add_option("--data-dir", options.DataFolder, "Where the player's data is kept; $XDG_DATA_HOME/velmor by default")
       ->option_text("DIR");
+  app.add_flag_callback(
+      "--log-load-times", [&options] { options.LoadTimeLogFolder = ResourceLoadTestHelper::kLogFolder; },
+      "Once signed in, time the loading of every unit and spell into LoadTime/*.csv");
 }
 
 // What whoever runs a service sets once, usually in the configuration file.

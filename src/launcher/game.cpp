@@ -15,9 +15,11 @@
 #include "engine/system/http.h"
 #include "launcher/all_components.h"
 #include "launcher/data_folder_lock.h"
+#include "model/player_state.h"
 #include "net/net_services.h"
 #include "platform/platform_services.h"
 #include "resources/data_files.h"
+#include "resources/resource_load_test_helper.h"
 #include "resources/resource_services.h"
 #include "resources/settings/application_config.h"
 #include "resources/settings/localization_manager.h"
@@ -78,6 +80,17 @@ struct Foundation {
   Service<ApplicationConfig> Config;
 };
 
+// Once the first scene after the login has come in, be it the main menu or a new player's first lesson, so that the
+// figures are not those of the start-up's own loading.
+Task ProcessLogLoadTimes(std::filesystem::path folder) {
+  co_await WaitUntil{[] {
+    const std::string& scene = G::Scenes().CurrentScene();
+    return G::HasUc() && !scene.empty() && scene != SceneName::Login && !G::ScreenTransitionManager().InTransition();
+  }};
+  co_await ResourceLoadTestHelper::ProcessLogLoadUnitTime(folder);
+  co_await ResourceLoadTestHelper::ProcessLogLoadSpellTime(folder);
+}
+
 }  // namespace
 
 // In the order in which they depend on each other.
@@ -97,6 +110,7 @@ struct Game::Services {
 
 Game::Game(const GameOptions& options) : _services(std::make_unique<Services>(options)) {
   G::Scenes().LoadAsync(SceneName::Login);
+  if (!options.LoadTimeLogFolder.empty()) G::AppTasks().Start(ProcessLogLoadTimes(options.LoadTimeLogFolder));
 }
 
 // The nodes and the tasks go while the services that they use still exist.

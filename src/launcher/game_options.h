@@ -29,6 +29,9 @@ struct GameOptions {
   // By default remote with a server, and local without.
   std::optional<AssetBundleLoadingType> Bundles;
   NetSettings Net;
+  // When set, the game writes there how long the resources of each unit and spell take to load, once the player is
+  // signed in.
+  std::filesystem::path LoadTimeLogFolder;
 
   PlatformSettings Platform;
   PlatformClients Clients;

@@ -22,14 +22,15 @@ class CommandLineTest : public testing::Test {
 TEST_F(CommandLineTest, TheCommandLineWinsOverTheFile) {
   const TempFolder folder;
   WriteFileAtomically(folder / "velmor.toml", "# Ours\nserver = \"https://a.test/\"\ntarget = \"Qa\"\napp-code = 12\n");
-  const auto options = std::get<GameOptions>(
-      Parse({"--config", folder / "velmor.toml", "--target", "Dev", "--bundles", "local", "--data-dir", "my saves"}));
+  const auto options = std::get<GameOptions>(Parse({"--config", folder / "velmor.toml", "--target", "Dev", "--bundles",
+                                                    "local", "--data-dir", "my saves", "--log-load-times"}));
 
   EXPECT_EQ(options.ServerUrl, "https://a.test");
   EXPECT_EQ(options.Target, "Dev");
   EXPECT_EQ(options.Bundles, AssetBundleLoadingType::FromLocal);
   EXPECT_EQ(options.DataFolder, "my saves");
   EXPECT_EQ(options.Net.AppCode, 12);
+  EXPECT_EQ(options.LoadTimeLogFolder, "LoadTime");
 }
 
 TEST_F(CommandLineTest, HelpAndVersionSucceed) {

@@ -1,6 +1,10 @@
+#include "core/io/file.h"
 #include "data/rows/chest.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/unit.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/system/preferences.h"
 #include "net/session/session.h"
 #include "resources/settings/application_config.h"
@@ -91,6 +95,27 @@ TEST_F(OfflineStartTest, RemoteBundlesCannotBePlayedOffline) {
   WaitAndTap("SelectServerDialog/OkButton");
   AnswerBox(Nls::Str("오프라인으로 이용할 수 없는 패키지입니다.\n패키지 상태를 확인하세요."));
   WaitFor("SelectServerDialog");
+}
+
+// A developer's run over the real content: a line for every enabled unit and spell, and the game goes on.
+TEST_F(OfflineStartTest, TimesTheLoadingOfEveryUnitAndSpellWhenAsked) {
+  Options.LoadTimeLogFolder = DataFolder / "LoadTime";
+  LogCapture log;
+  StartOffline();
+  StepUntil([&] { return log.Contains("Log spell load time completed"); }, 60, "the load-time logs");
+
+  const auto read = [&](std::string_view kind) {
+    for (const auto& file : std::filesystem::directory_iterator(Options.LoadTimeLogFolder)) {
+      if (file.path().filename().string().starts_with(kind)) return ReadFileText(file.path()).value_or("");
+    }
+    return std::string();
+  };
+  const std::string units = read("LoadUnitLog_"), spells = read("LoadSpellLog_");
+  EXPECT_TRUE(units.starts_with("Type,ID,Name,Model,Spawn,Active,Passive,Default,Total\n"));
+  // A line for each, after the first.
+  EXPECT_EQ(std::ranges::count(units, '\n'), std::ssize(Unit::Table().Where(&Unit::IsEnable)) + 1);
+  EXPECT_EQ(std::ranges::count(spells, '\n'), std::ssize(SpellCard::Table().Where(&SpellCard::IsEnable)) + 1);
+  EXPECT_EQ(G::Scenes().CurrentScene(), SceneName::Main);
 }
 
 }  // namespace

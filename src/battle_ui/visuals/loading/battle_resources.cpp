@@ -1,13 +1,9 @@
 #include "battle_ui/visuals/loading/battle_resources.h"
 
-#include "battle/skills/descriptions/attack_object_description.h"
-#include "battle/skills/descriptions/behaviour_descriptions.h"
-#include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/descriptions/skill_description_helper.h"
-#include "battle/skills/skill_effects.h"
 #include "core/collections/algorithms.h"
-#include "core/log.h"
 #include "resources/constants.h"
+#include "resources/skill_resources.h"
 
 namespace velmor {
 namespace {
@@ -15,7 +11,6 @@ namespace {
 namespace Asset = Constant::Asset;
 using Category = ResourceCategoryType;
 
-constexpr Logger kLog("BattleResourceLoadHelper");
 constexpr int kMostOfOneEffect = 5;
 
 class ResourceList {
@@ -51,36 +46,18 @@ class ResourceList {
   }
 
   void AddSkill(const SkillDescription* skill, int count) {
-    if (!skill) return;
-    if (!skill->ActionDescription) {
-      return kLog.GameErrorFormat("GetDependencyResourceInfos", "skillDescription.ActionDescription is null.",
-                                  "skillDescriptionName={0}", skill->Name);
+    const auto needs = GetDependencyResourceInfos(skill);
+    if (!needs) return;
+    for (const ResourceInfo& need : *needs) {
+      if (need.CategoryType == Category::Character) {
+        AddUnit(GetDependencyUnitId(need), count * need.Count);
+      } else {
+        Add({need.CategoryType, need.ResourceName, count * need.Count});
+      }
     }
-    VisitBehaviours(skill->Behaviours(), true, [&](const BehaviourDescription& each) { AddBehaviour(each, count); });
   }
 
  private:
-  void AddBehaviour(const BehaviourDescription& behaviour, int count) {
-    if (const auto* spawn = dynamic_cast<const BehaviourDescSpawnUnits*>(&behaviour)) {
-      AddUnit(spawn->UnitId, count * spawn->UnitCount);
-    }
-    for (const auto& effect : behaviour.EffectDescriptions) {
-      if (effect) AddEffect(effect->Path, effect->UseTeamColor, count);
-    }
-    if (const auto* launch = dynamic_cast<const BehaviourDescSpawnAttackObject*>(&behaviour)) {
-      const AttackObjectDescription& object = launch->AttackObjectDesc;
-      AddEffect(object.EffectPathOnSpawn, object.EffectPathOnSpawnUseTeamColor, count);
-      AddEffect(object.EffectPathOnDespawn, object.EffectPathOnDespawnUseTeamColor, count);
-      AddEffect(launch->HitDesc.HitEffectPath, false, count);
-    }
-  }
-
-  void AddEffect(const std::string& path, bool useTeamColor, int count) {
-    if (path.empty()) return;
-    Add({Category::Effect, path, count});
-    if (useTeamColor) Add({Category::Effect, GetEnemyEffectPath(path), count});
-  }
-
   std::vector<int> _unitPath;
 };
 
