@@ -1,11 +1,13 @@
 #include "battle_ui/hud/hud_helpers.h"
 
 #include "battle/simulation/control/game_context.h"
+#include "battle/simulation/units/unit_object.h"
 #include "battle_ui/camera/camera_controller.h"
 #include "data/rows/spell_card.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/system/screen.h"
 #include "resources/resource_manager.h"
 
 namespace velmor {
@@ -14,6 +16,7 @@ namespace {
 constexpr float kOneShotEffectSeconds = 0.5f;
 constexpr float kPopUpSeconds = 0.2f;
 constexpr float kPopDownSeconds = 0.1f;
+constexpr float kCardBandHeight = 150;
 
 }  // namespace
 
@@ -81,6 +84,11 @@ std::optional<Vec2> FieldToScreen(Vec3 position) {
   const Camera* camera = CameraController::CurrentCamera();
   if (!camera) return std::nullopt;
   return Vec2(camera->WorldToScreenPoint(position));
+}
+
+bool IsUnitShownInUiCamera(const UnitObject& unit) {
+  const std::optional<Vec2> point = FieldToScreen(unit.Position);
+  return point && point->x > 0 && point->x < Screen::Width && point->y > kCardBandHeight && point->y < Screen::Height;
 }
 
 }  // namespace velmor

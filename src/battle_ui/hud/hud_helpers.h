@@ -15,6 +15,7 @@ class Animation;
 enum class TutorialActionUiControlType : int;
 struct GameContext;
 struct SpellCard;
+class UnitObject;
 
 // An effect of the battle screen's category. It stays for as long as its parent; a missing one is logged.
 Node* AddUiEffect(Node& parent, const std::string& resourceName);
@@ -52,5 +53,8 @@ bool IsHiddenByTutorial(const GameContext& context, TutorialActionUiControlType 
 
 // Where a point of the battlefield shows on the screen. Nothing without a battle camera.
 std::optional<Vec2> FieldToScreen(Vec3 position);
+// Whether the player can see the unit: strictly inside the screen, and above the band at the bottom that the cards
+// cover.
+bool IsUnitShownInUiCamera(const UnitObject& unit);
 
 }  // namespace velmor

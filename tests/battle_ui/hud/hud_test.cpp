@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle_ui/camera/camera_controller.h"
 #include "battle_ui/hud/cards/game_scene_spell.h"
 #include "battle_ui/hud/cards/mana_bar.h"
 #include "battle_ui/hud/notices/battle_notice.h"
@@ -8,6 +9,7 @@
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
 #include "engine/canvas/graphics/image.h"
+#include "engine/render/rays/colliders.h"
 #include "engine/system/screen.h"
 #include "resources/settings/application_config.h"
 #include "support/battle_ui/played_field.h"
@@ -88,6 +90,25 @@ TEST_F(HudTest, TheFirstDamageBringsInTheBarsAndAnArrowPointsAtWhatIsOutOfSight)
   EXPECT_LT(PointOf("GuardianHitUis").x, 0);
   WaitUntilGone("GuardianHitUis", 3);
   EXPECT_FALSE(Sees("AllyGuardianHit"));
+}
+
+// The cards cover the bottom of the screen, so a unit behind them is out of sight as much as one off the screen.
+TEST_F(HudTest, TheArrowAlsoPointsAtWhatIsBehindTheCards) {
+  Play();
+  UnitObject& summoner = *Mine().Summoner;
+  const auto standAt = [&](float screenY) {
+    summoner.Position = GetHitPosition(*CameraController::CurrentCamera(), "Ground", {640, screenY}).value();
+    ASSERT_NEAR(OnScreen(summoner.Position).y, screenY, 0.01f);
+  };
+  standAt(400);
+  Hurt(summoner, summoner.Hp / 10);
+  EXPECT_LT(PointOf("GuardianHitUis").x, 0);
+  standAt(149.9f);
+  Step(1);
+  EXPECT_GT(PointOf("GuardianHitUis").x, 0);
+  standAt(150.1f);
+  Step(1);
+  EXPECT_LT(PointOf("GuardianHitUis").x, 0);
 }
 
 TEST_F(HudTest, AnEmotionIsSaidAndTheButtonRests) {

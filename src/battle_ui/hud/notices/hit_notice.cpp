@@ -6,17 +6,11 @@
 #include "engine/animation/animation.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/scene/templates/theme.h"
-#include "engine/system/screen.h"
 
 namespace velmor {
 namespace {
 
 constexpr float kOutOfSightShift = -500;
-
-bool IsOnScreen(const UnitObject& unit) {
-  const std::optional<Vec2> point = FieldToScreen(unit.Position);
-  return point && Rect{0, 0, Screen::Width, Screen::Height}.Contains(*point);
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void HitNotice::Reset() {
 
 void HitNotice::OnAfterFrame() {
   if (!_unit || !Contents->IsPlaying()) return SetActive(false);
-  const float x = IsOnScreen(*_unit) ? _originalX + kOutOfSightShift : _originalX;
+  const float x = IsUnitShownInUiCamera(*_unit) ? _originalX + kOutOfSightShift : _originalX;
   GetNode().SetAnchoredPosition({x, GetNode().AnchoredPosition().y});
 }
 
