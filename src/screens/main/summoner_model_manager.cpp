@@ -13,11 +13,15 @@ namespace velmor {
 constexpr float kShiftDistance = 80;
 constexpr float kShiftSeconds = 0.4f;
 
+// Only the figure asked for last may arrive, and it is loaded once however often it is asked for meanwhile. The id
+// changes only with the figure, so after a failed load it still names the one that stands there.
 void SummonerModelManager::LoadOneSideSummonerModelAsync(int summonerCardId, bool isInTabPage) {
   Show();
+  if (_loading.IsRunning() && summonerCardId == _loadingId) return;
   _loading.Stop();
-  if (!_oneSideSummoner || summonerCardId != _oneSideSummonerId)
-    _loading = StartTask(ProcessLoad(summonerCardId, isInTabPage));
+  if (_oneSideSummoner && summonerCardId == _oneSideSummonerId) return;
+  _loadingId = summonerCardId;
+  _loading = StartTask(ProcessLoad(summonerCardId, isInTabPage));
 }
 
 Task SummonerModelManager::ProcessLoad(int summonerCardId, bool isInTabPage) {

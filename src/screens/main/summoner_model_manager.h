@@ -27,6 +27,7 @@ class SummonerModelManager : public Component {
 
   Ref<Node> _oneSideSummoner;
   int _oneSideSummonerId = 0;
+  int _loadingId = 0;
   // A figure that arrives after its page has been left must not show.
   bool _isShown = false;
   float _originX = 0;
