@@ -1,3 +1,8 @@
+#include "core/text/format.h"
+#include "data/rows/champion_card.h"
+#include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/summoner_card.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "support/data/starter_cards.h"
@@ -6,6 +11,8 @@
 #include "ui/badges/badge_context.h"
 #include "ui/cards/deck_place_slots.h"
 #include "ui/cards/leveled_card_slots.h"
+#include "ui/cards/simple_card_slots.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -16,6 +23,15 @@ class CardSlotsTest : public UiTest {
   Slot& Make(std::string_view name) {
     return Show(fmt::format(R"(<Include template="UiTemplateMainScene/{}"/>)", name)).template Require<Slot>();
   }
+  template <class View>
+  View& MakeSimple(std::string_view name) {
+    return Show(fmt::format(R"(<Include template="UiTemplateCommon/{}"/>)", name)).template Require<View>();
+  }
+  template <class Handle>
+  void WaitFor(const Handle& loads) {
+    StepUntil([&] { return loads.IsDone(); });
+  }
+  static std::string SpriteOf(const Image& image) { return image.Sprite ? image.Sprite->Name() : "none"; }
   void Own(int cardId, uint8_t level, int copies) {
     Player().Change([&](TrackableUserContext& uc) { uc.ChampionCards.Set(cardId, UserChampionCard{{level, copies}}); });
   }
@@ -61,6 +77,49 @@ TEST_F(CardSlotsTest, AnEmptiedSpellPlaceForgetsItsSpell) {
   EXPECT_FALSE(Sees("OwnerMark"));
   show(kFireball);
   EXPECT_TRUE(place.Icon->Sprite);
+}
+
+TEST_F(CardSlotsTest, SimpleViewsShowTheirCardOrGoodsAndNothingElse) {
+  auto& goods = MakeSimple<GoodsCardSlot>("GoodsCardSlot");
+  for (const Goods each : {Goods::Gold(500), Goods::Dust(20)}) {
+    WaitFor(goods.SetAsync(each));
+    EXPECT_EQ(SpriteOf(*goods.Icon), "IconCommon/Card_" + EnumName(each.Type));
+  }
+  auto& icon = MakeSimple<SimplePlayerIconCardSlot>("SimplePlayerIconCardSlot");
+  WaitFor(icon.SetAsync(140003));
+  EXPECT_EQ(SpriteOf(*icon.Icon), "IconPlayer/140003");
+
+  auto& champion = MakeSimple<SimpleChampionCardSlot>("SimpleChampionCardSlot");
+  WaitFor(champion.SetAsync(kNyx));
+  EXPECT_EQ(champion.Name->Text, ChampionCard::Table()[kNyx].Name);
+  EXPECT_EQ(SpriteOf(*champion.Illust), "IllustUnitCard/" + ChampionCard::Table()[kNyx].ResourceName());
+  auto& summoner = MakeSimple<SimpleSummonerCardSlot>("SimpleSummonerCardSlot");
+  WaitFor(summoner.SetAsync(kMaple));
+  EXPECT_EQ(SpriteOf(*summoner.Illust), "IllustUnitCard/" + SummonerCard::Table()[kMaple].ResourceName());
+
+  const Rune& bastion = Rune::Table()[130001];
+  auto& rune = MakeSimple<SimpleRuneCardSlot>("SimpleRuneCardSlot");
+  WaitFor(rune.SetAsync(bastion.Id));
+  EXPECT_EQ(rune.Description->Text, bastion.Description);
+  EXPECT_EQ(SpriteOf(*rune.Icon), "IconRune/130001");
+  EXPECT_EQ(SpriteOf(*rune.Frame), Format("UiCommon/Card_R_{0:00}", static_cast<int>(bastion.Grade)));
+}
+
+// The view that a tip shows is filled again for each spell, and keeps one icon, which the finger passes through.
+TEST_F(CardSlotsTest, ASimpleSpellViewFilledAgainHoldsTheNewIconAlone) {
+  auto& spell = MakeSimple<SimpleSpellCardSlot>("SimpleSpellCardSlot");
+  for (const int cardId : {kFireball, kFootmen}) {
+    WaitFor(spell.SetAsync(cardId));
+    Step();
+    const SpellCard& card = SpellCard::Table()[cardId];
+    EXPECT_EQ(spell.Name->Text, card.Name);
+    EXPECT_FALSE(spell.Description->Text.empty());
+    EXPECT_EQ(SpriteOf(*spell.Frame), Format("UiCommon/Card_S_{0:00}", static_cast<int>(card.Grade)));
+    ASSERT_EQ(spell.SpellIconPosition->ChildCount(), 1);
+    const auto& embedded = spell.SpellIconPosition->Child(0).Require<SpellSlot>();
+    EXPECT_EQ(embedded.SpellCardId(), cardId);
+    EXPECT_FALSE(embedded.GetNode().Require<CustomButton>().Enabled());
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "data/rows/player_icon.h"
+#include "model/player_state.h"
+#include "resources/resource_category.h"
 #include "support/ui/ui_test.h"
 #include "ui/display/images.h"
 #include "ui/display/time_texts.h"
@@ -41,6 +44,47 @@ TEST_F(DisplayTest, ALoadOutlivesItsImage) {
   const AsyncHandle load = LoadSpriteAsync(node.Require<Image>(), ResourceCategoryType::IconSpell, "120002");
   node.Destroy();
   StepUntil([&] { return load.IsDone(); });
+}
+
+// Without a linked account the profile picture stands for nothing, so the player's own icon becomes the default one,
+// on the server too. Each case starts from a player who wears the social icon.
+TEST_F(DisplayTest, ThePlayerIconFallsBackOnlyToIconsThatTheTablesHave) {
+  constexpr int kSocial = 140011, kDefault = 140001, kUnknown = 149999;
+  const std::string allIcons = R"([{"Id": 140001, "IconType": "Default"}, {"Id": 140011, "IconType": "Social"}])";
+  const struct {
+    const char* What;
+    std::string Icons;
+    std::function<AsyncHandle(Image&)> Load;
+    int Shown, Worn;
+  } cases[] = {
+      {"own social icon", allIcons, [](Image& image) { return LoadPlayerIconAsync(image, kSocial); }, kDefault,
+       kDefault},
+      {"own social icon, kept", allIcons, [](Image& image) { return LoadPlayerIconAsync(image, kSocial, true); },
+       kSocial, kSocial},
+      {"own social icon, no default", R"([{"Id": 140011, "IconType": "Social"}])",
+       [](Image& image) { return LoadPlayerIconAsync(image, kSocial); }, kSocial, kSocial},
+      {"no social icon", R"([{"Id": 140001, "IconType": "Default"}, {"Id": 140011, "IconType": "Collectable"}])",
+       [](Image& image) { return LoadPlayerIconAsync(image, kSocial); }, kSocial, kSocial},
+      {"another's social icon without an account", allIcons,
+       [](Image& image) { return LoadOtherPlayerIconAsync(image, kSocial, ""); }, kSocial, kSocial},
+      {"another's unknown icon", allIcons,
+       [](Image& image) { return LoadOtherPlayerIconAsync(image, kUnknown, "1234"); }, kDefault, kSocial},
+      {"another's unknown icon, no default", "[]",
+       [](Image& image) { return LoadOtherPlayerIconAsync(image, kUnknown, ""); }, kUnknown, kSocial},
+  };
+  AllowErrors("149999");
+  for (const auto& each : cases) {
+    Player().Change([](TrackableUserContext& uc) { uc.User.Set(&UserData::PlayerIconId, kSocial); });
+    Tables().Table<PlayerIcon>(each.Icons);
+    Image& image = Show(R"(<Image size="64"/>)").Require<Image>();
+    const AsyncHandle load = each.Load(image);
+    StepUntil([&] { return load.IsDone(); });
+    Step(2);
+    EXPECT_EQ(image.Sprite ? image.Sprite->Name() : "none",
+              each.Shown == kUnknown ? "none" : AssetName(ResourceCategoryType::IconPlayer, std::to_string(each.Shown)))
+        << each.What;
+    EXPECT_EQ(G::Uc().User->PlayerIconId, each.Worn) << each.What;
+  }
 }
 
 }  // namespace
