@@ -141,6 +141,9 @@ Task MainScene_Social_GuildHome_Chat::ProcessAddBalloons(std::vector<ChatMessage
   co_await G::UserDigestCache().Ensure(senders);
 
   if (G::Config().ChatFilter) std::erase_if(messages, [](const auto& message) { return message.Type == GuildNormal; });
+  // Newest first, and of lines of one moment the later first: each goes above those before it, so the list reads in
+  // the order the lines came.
+  std::ranges::reverse(messages);
   std::ranges::stable_sort(messages, std::greater(), &ChatMessageInfo::ReceivedTime);
   const bool isSingle = messages.size() == 1;
   const Node& viewport = Accessor.BalloonsScrollRect->GetNode();
