@@ -185,6 +185,25 @@ TEST_F(GuildHomeTest, ALongNoticeOpensInFull) {
   Screenshot("guild_notice");
 }
 
+TEST_F(GuildHomeTest, LinesOfOneMomentKeepTheOrderInWhichTheyCame) {
+  StartSocial();
+  Ann = &Peer("Ann");
+  Guild = &FoundGuild(*Ann, "Silver Grove");
+  const int64_t moment = Clock::ServiceNow().AddSeconds(-5).Ticks;
+  for (const char* line : {"one", "two", "three"}) {
+    Guild->Chat.push_back({.Type = ChatMessageType::GuildNormal,
+                           .Uid = Ann->Uid,
+                           .Name = "Ann",
+                           .Message = line,
+                           .ReceivedTime = moment});
+  }
+  Guilds().Admit(*Guild, Account(), GuildMemberGrade::Member);
+  WaitFor(ByText("three"));
+  std::vector<std::string> shown;
+  for (const Node& balloon : Get("Balloons").Children()) shown.push_back(balloon.Find<Label>("MessageText")->Text);
+  EXPECT_THAT(shown, testing::ElementsAre("one", "two", "three"));
+}
+
 TEST_F(GuildHomeTest, AHistoryTallerThanTheViewFillsItAndTheRestComesOnScrolling) {
   StartSocial();
   Ann = &Peer("Ann");

@@ -363,6 +363,29 @@ TEST_F(GuildJourneyTest, WhoLeftAGuildLatelyWaitsBeforeGiving) {
   EXPECT_TRUE(Server.ReceivedOf<PqDonateCard>().empty());
 }
 
+// What the test server offers a player who plays it by hand: the open guild among those it starts with is busy.
+TEST_F(GuildJourneyTest, TheOpenGuildTheServerStartsWithHasSomethingInEachList) {
+  StartSocial();
+  WaitAndTap(ByText("Silver Grove"));
+  WaitForDialog("GuildDetailDialog");
+  WaitAndTap("JoinButton");
+  WaitFor(ByText("Silver Grove").In("GuildInfo"));
+  WaitFor("GuildDonationRequestBox/DonateButton");
+  WaitFor("GuildFriendlyBattleRequestBox/BattleButton");
+  WaitFor(ByText("Welcome! Say hello when you join."));
+  EXPECT_TRUE(Sees("Notice/CloseFrame"));
+  // The player's own arrival is told once, by the history of the chat that they join.
+  Wait(1);
+  EXPECT_EQ(std::ranges::count_if(G::ChatContext().MessageInofs,
+                                  [](const ChatMessageInfo& line) {
+                                    return line.Type == ChatMessageType::GuildJoin && line.Uid == G::Uid();
+                                  }),
+            1);
+  WaitUntilGone("GuildDetailDialog");
+  Wait(0.5f);
+  Screenshot("guild_seeded");
+}
+
 TEST_F(GuildJourneyTest, OddGuildsShowSensibly) {
   StartSocial();
   server::SeedGuilds(Server);

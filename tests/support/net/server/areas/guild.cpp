@@ -17,7 +17,9 @@
 #include "data/rules/game_rule.h"
 #include "model/rules/gains.h"
 #include "model/rules/progress.h"
+#include "protocol/messages/chat.h"
 #include "protocol/messages/guild.h"
+#include "protocol/messages/matching.h"
 #include "support/net/server/areas/areas.h"
 
 namespace velmor::server {
@@ -85,8 +87,10 @@ void RefreshRating(TestServer& server, ServerGuild& guild) {
 }
 
 // The line of the guild's chat that tells the members what happened to one of them.
-void Announce(Guilds& guilds, ServerGuild& guild, ChatMessageType type, const Account& member, std::string text = {}) {
-  guilds.Say(guild, {.Type = type, .Uid = member.Uid, .Name = member.Uc.User->Name, .Message = std::move(text)});
+void Announce(Guilds& guilds, ServerGuild& guild, ChatMessageType type, const Account& member, std::string text = {},
+              const Account* unheard = nullptr) {
+  guilds.Say(guild, {.Type = type, .Uid = member.Uid, .Name = member.Uc.User->Name, .Message = std::move(text)},
+             unheard);
 }
 
 // A player who joins a guild withdraws every other application.
@@ -102,7 +106,8 @@ void Admit(TestServer& server, ServerGuild& guild, Account& account, Grade grade
   guilds.Admit(guild, account, grade);
   RefreshRating(server, guild);
   guilds.PushChanges(guild);
-  if (!isFounding) Announce(guilds, guild, ChatMessageType::GuildJoin, account);
+  // The newcomer's client is yet to join the guild's chat, whose history will tell them.
+  if (!isFounding) Announce(guilds, guild, ChatMessageType::GuildJoin, account, {}, &account);
 }
 
 void Leave(TestServer& server, ServerGuild& guild, Account& account,
@@ -424,6 +429,30 @@ ServerGuild& FoundGuild(TestServer& server, Account& leader, GuildData data) {
   return guild;
 }
 
+// What the open guild among the seeded ones is busy with, so that a player who joins it finds something in each of
+// its lists: a notice, talk, a card asked for and a call for a friendly battle. The members act through their requests.
+void SeedActivity(TestServer& server, ServerGuild& guild, const std::vector<Account*>& members) {
+  Account& leader = *members.at(0);
+  Account& elder = *members.at(1);
+  const GuildData& data = *guild.Gc.Guild;
+  server.Serve(leader,
+               PqSetGuildSetting{.Desc = data.Desc,
+                                 .Notice = std::string("Friendly battles on Friday evening; ask for cards daily!"),
+                                 .IconIndex = data.IconIndex,
+                                 .JoinType = data.JoinType,
+                                 .LimitTier = data.LimitTier,
+                                 .Locale = data.Locale});
+  server.Serve(leader,
+               PqSendChatMessage{ChatMessageType::GuildNormal, std::string("Welcome! Say hello when you join.")});
+  server.Serve(elder,
+               PqSendChatMessage{ChatMessageType::GuildNormal, std::string("반가워요! I could use a few more cards.")});
+  server.Serve(elder, PqRequestDonation{guild.Id(), elder.Uid, ChampionCard::Table().begin()->Id});
+  server.Serve(*members.at(2), PqRequestGuildFriendlyBattle{.GameMode = GameModeType::GuildFriendlyBattle,
+                                                            .ModeExtraValue = -1,
+                                                            .GuildId = guild.Id(),
+                                                            .Message = std::string("Anyone up for a battle?")});
+}
+
 void SeedGuilds(TestServer& server) {
   GuildAreaState& state = AreaState(server);
   if (state.IsSeeded) return;
@@ -466,6 +495,7 @@ void SeedGuilds(TestServer& server) {
                                      .Locale = static_cast<int16_t>(seed.Locale)});
     for (size_t i = 1; i < members.size(); ++i)
       Admit(server, guild, *members[i], i == 1 ? Grade::Elder : Grade::Member);
+    if (&seed == &seeds.front()) SeedActivity(server, guild, members);
     for (Account* member : members) {
       member->Uc.Tracker()->Clear();
       member->MissedPushes.clear();

@@ -94,10 +94,12 @@ void Guilds::PushChanges(ServerGuild& guild) {
   for (Account* member : MembersOf(guild)) member->Push(change);
 }
 
-void Guilds::Say(ServerGuild& guild, ChatMessageInfo message) {
+void Guilds::Say(ServerGuild& guild, ChatMessageInfo message, const Account* unheard) {
   if (message.ReceivedTime == 0) message.ReceivedTime = Clock::ServiceNow().Ticks;
   guild.Chat.push_back(message);
-  for (Account* member : MembersOf(guild)) member->Push(PcChatMessageReceived{message});
+  for (Account* member : MembersOf(guild)) {
+    if (member != unheard) member->Push(PcChatMessageReceived{message});
+  }
 }
 
 }  // namespace velmor::server

@@ -37,8 +37,8 @@ class Guilds : public Referable {
   void Dismiss(ServerGuild& guild, Account& account);
   // Sends what has changed in the guild to every member, and forgets it.
   void PushChanges(ServerGuild& guild);
-  // Adds a line to the guild's chat, and sends it to every member.
-  void Say(ServerGuild& guild, ChatMessageInfo message);
+  // Adds a line to the guild's chat, and sends it to every member but `unheard`, who reads it in the history.
+  void Say(ServerGuild& guild, ChatMessageInfo message, const Account* unheard = nullptr);
 
   std::vector<Account*> MembersOf(ServerGuild& guild);
 
