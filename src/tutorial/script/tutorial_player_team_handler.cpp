@@ -35,7 +35,9 @@ void TutorialPlayerTeamHandler::InitBattleSpellCards() {
 void TutorialPlayerTeamHandler::InitAfterSummonerSpawned() {
   PlayerTeamHandler::InitAfterSummonerSpawned();
   for (const UnitObject* tower : GuardTowers) OriginalGuardTowerPosition.push_back(tower->Position);
-  if (IsAlly) Summoner->Conditions.AddImmortalCcOnTrainingMode();
+  // For as long as the battle can last: the time-out is noticed only after its second has passed.
+  if (IsAlly)
+    Summoner->Conditions.AddImmortalCcOnTrainingMode(static_cast<float>(Battle().Context.LongestBattleSeconds()));
 }
 
 void TutorialPlayerTeamHandler::OnSetAiActive(int teamId, bool active) {

@@ -18,23 +18,35 @@ StagedBattle::StagedBattle(staged::Options options)
   if (options.DealsHand) Dealer.emplace(*MyTeamHandler);
 }
 
-void StagedBattle::Start() {
-  RcStartGame start;
-  start.StartTime = Now.AddSeconds(GameRule::Data().StartGameDelayTime);
-  Receive(start);
-  RunUntil([this] { return IsBattleStarted(); });
+namespace staged {
+
+void Start(UserGameController& battle, DateTime& now) {
+  auto start = std::make_shared<RcStartGame>();
+  start->StartTime = now.AddSeconds(GameRule::Data().StartGameDelayTime);
+  battle.Messages.AddMessage(std::move(start));
+  RunUntil(battle, now, [&] { return battle.IsBattleStarted(); }, 30);
 }
 
-void StagedBattle::Run(int steps) {
+void Run(GameController& battle, DateTime& now, int steps) {
   for (int i = 0; i < steps; ++i) {
-    Now = Now + TimeSpan{ToInt<int64_t>(Clock.FixedStep * static_cast<float>(TimeSpan::kTicksPerSecond))};
-    Step();
+    now = now + TimeSpan{ToInt<int64_t>(battle.Clock.FixedStep * static_cast<float>(TimeSpan::kTicksPerSecond))};
+    battle.Step();
   }
 }
 
-bool StagedBattle::RunUntil(const std::function<bool()>& condition, float seconds) {
-  for (int left = ToInt(seconds / kFixedStep); left > 0 && !condition(); --left) Run(1);
+bool RunUntil(GameController& battle, DateTime& now, const std::function<bool()>& condition, float seconds) {
+  for (int left = ToInt(seconds / kFixedStep); left > 0 && !condition(); --left) Run(battle, now, 1);
   return condition();
+}
+
+}  // namespace staged
+
+void StagedBattle::Start() { staged::Start(*this, Now); }
+
+void StagedBattle::Run(int steps) { staged::Run(*this, Now, steps); }
+
+bool StagedBattle::RunUntil(const std::function<bool()>& condition, float seconds) {
+  return staged::RunUntil(*this, Now, condition, seconds);
 }
 
 UnitObject& StagedBattle::Spawn(TeamHandler& team, int unitId, float x, float z) {

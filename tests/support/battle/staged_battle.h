@@ -38,6 +38,11 @@ struct Surroundings {
   DateTime Now = DateTime::FromCalendar(2026, 1, 1);
 };
 
+// These step any controller whose service clock reads `now`, and move that clock along.
+void Start(UserGameController& battle, DateTime& now);
+void Run(GameController& battle, DateTime& now, int steps);
+bool RunUntil(GameController& battle, DateTime& now, const std::function<bool()>& condition, float seconds);
+
 }  // namespace staged
 
 // One client's battle without a window, with a service clock of its own that moves with its steps. It is a controller

@@ -56,6 +56,8 @@ struct GameContext {
 
   // The master alone decides what must not be decided twice: attacks, hit points, deaths, the bot's moves and the end.
   bool IsMaster() const { return IsReplay || MasterUserUid == LocalUid; }
+  // The time-out is noticed on the first whole second past it, and the finish comes back from the room after that.
+  int LongestBattleSeconds() const { return GameTimeOutSeconds + 2; }
 };
 
 }  // namespace velmor

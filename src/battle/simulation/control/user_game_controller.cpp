@@ -161,7 +161,7 @@ void UserGameController::ExitGame() {
 // snapshot to restore and simulating them would not reproduce what the master saw.
 void UserGameController::OnSyncBattle(int masterUid, int gameControlTick, std::span<const RoomMessagePtr> messages) {
   // A battle spent entirely on catching up has the most ticks that one can have.
-  const int lastPossibleTick = StepClock::ToTicks(static_cast<float>(Context.GameTimeOutSeconds + 2));
+  const int lastPossibleTick = StepClock::ToTicks(static_cast<float>(Context.LongestBattleSeconds()));
   if ((masterUid != MyTeamHandler->Id && masterUid != EnemyTeamHandler->Id) || gameControlTick > lastPossibleTick) {
     kLog.GameErrorFormat("OnSyncBattle", "Invalid battle state.", "MasterUid={} Tick={}", masterUid, gameControlTick);
     return;

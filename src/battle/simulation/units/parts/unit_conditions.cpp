@@ -123,9 +123,8 @@ void UnitConditions::AddCrowdControl(const BehaviourDescCrowdControl& behaviour,
   system.Add(behaviour, argument);
 }
 
-void UnitConditions::AddImmortalCcOnTrainingMode() {
-  const auto wholeBattle = static_cast<float>(GameRule::Data().GameTimeOutSeconds);
-  AddCrowdControl(MakeCrowdControl<CrowdControlDescNoneShaderChangeImmortal>(wholeBattle), {.Actor = &_unit});
+void UnitConditions::AddImmortalCcOnTrainingMode(float seconds) {
+  AddCrowdControl(MakeCrowdControl<CrowdControlDescNoneShaderChangeImmortal>(seconds), {.Actor = &_unit});
 }
 
 void UnitConditions::OnCrowdControlAdded(const CrowdControlDescription& crowdControl, const SkillArgument& argument,

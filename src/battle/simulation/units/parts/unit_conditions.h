@@ -40,8 +40,8 @@ class UnitConditions : public Referable {
 
   // Replaces a buff of the same name.
   void AddTutorialBuff(std::shared_ptr<const BehaviourDescBuff> buff);
-  // Keeps the unit from dying for a whole battle, without showing it.
-  void AddImmortalCcOnTrainingMode();
+  // Keeps the unit from dying, without showing it.
+  void AddImmortalCcOnTrainingMode(float seconds);
 
   void HealInSleep();
   // Ends a polymorph at once and without its parting behaviours.
