@@ -39,7 +39,7 @@ bool TutorialStateContext::HasPassed(int sinceTick, float seconds) const {
 }
 
 bool TutorialStateContext::Holds(const TutorialTriggerConditionPlayTime& condition) const {
-  return static_cast<float>(_gameControlTick) * _battle.Clock.FixedStep >= condition.CheckTime;
+  return HasPassed(0, condition.CheckTime);
 }
 
 bool TutorialStateContext::Holds(const TutorialTriggerConditionChampionReady&) const {

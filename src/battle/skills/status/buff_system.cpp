@@ -30,12 +30,13 @@ BuffSystem::Entry BuffSystem::Find(const Entries& entries, std::string_view name
 }
 
 BuffSystem::Entry BuffSystem::Apply(Entries& entries, const Description& description, const UnitObject& actor,
-                                    SkillActionType actionType, int spellCardId) {
+                                    SkillActionType actionType, int spellCardId, bool waitsOffTheField) {
   if (description->MaximumStackCount < 1) {
     kLog.Error("The buff '{}' has no MaximumStackCount and is ignored.", description->Name);
     return nullptr;
   }
 
+  const bool wasOffTheField = _target.IsDeadOrDespawned();
   Entry entry = Find(entries, description->Name);
   const bool isNew = !entry;
   if (isNew) entry = std::make_shared<BuffData>(_target, description, actionType, spellCardId);
@@ -43,7 +44,7 @@ BuffSystem::Entry BuffSystem::Apply(Entries& entries, const Description& descrip
   entry->StackUp(actor);
 
   // A death during the first action has cleared the list without this entry being in it.
-  if (isNew && _target.IsDeadOrDespawned()) entry->End();
+  if (isNew && _target.IsDeadOrDespawned() && !(waitsOffTheField && wasOffTheField)) entry->End();
   if (entry->IsEnded()) return nullptr;
   if (isNew) {
     Remove(entries, Find(entries, description->Name), true);
@@ -52,9 +53,9 @@ BuffSystem::Entry BuffSystem::Apply(Entries& entries, const Description& descrip
   return entry;
 }
 
-void BuffSystem::AddBuff(const Description& buff, const UnitObject& actor, SkillActionType actionType,
-                         int spellCardId) {
-  const Entry entry = Apply(_buffs, buff, actor, actionType, spellCardId);
+void BuffSystem::AddBuff(const Description& buff, const UnitObject& actor, SkillActionType actionType, int spellCardId,
+                         bool waitsOffTheField) {
+  const Entry entry = Apply(_buffs, buff, actor, actionType, spellCardId, waitsOffTheField);
   if (!entry) return;
 
   const float power = GetSpellPower(actor, actionType);

@@ -20,8 +20,10 @@ class BuffSystem {
 
   explicit BuffSystem(UnitObject& target) : _target(target) {}
 
-  // A name that is already there gains a stack and starts its duration again.
-  void AddBuff(const Description& buff, const UnitObject& actor, SkillActionType actionType, int spellCardId);
+  // A name that is already there gains a stack and starts its duration again. A unit off the field takes a buff only
+  // when it `waitsOffTheField`, and then has it when it comes back.
+  void AddBuff(const Description& buff, const UnitObject& actor, SkillActionType actionType, int spellCardId,
+               bool waitsOffTheField = false);
   void AddDebuff(const Description& debuff, const UnitObject& actor, SkillActionType actionType, int spellCardId);
 
   // False once the duration is over, even while stacks remain.
@@ -62,7 +64,7 @@ class BuffSystem {
 
   // Null when the application came to nothing.
   Entry Apply(Entries& entries, const Description& description, const UnitObject& actor, SkillActionType actionType,
-              int spellCardId);
+              int spellCardId, bool waitsOffTheField = false);
   void AddAmount(const BuffData& entry, const UnitObject& actor, float power);
   int AmountOf(BuffCategory category) const;
   int Consume(BuffCategory category, int diff);

@@ -56,7 +56,7 @@ void UnitConditions::AddDebuff(std::shared_ptr<const BehaviourDescBuff> debuff, 
 void UnitConditions::AddTutorialBuff(std::shared_ptr<const BehaviourDescBuff> buff) {
   _unit.BuffSystem->RemoveBuff(buff->Name, true);
   // Not through `AddBuff`: a champion that is off the field gets it too.
-  _unit.BuffSystem->AddBuff(buff, _unit, SkillActionType::None, kNoId);
+  _unit.BuffSystem->AddBuff(buff, _unit, SkillActionType::None, kNoId, true);
 }
 
 void UnitConditions::RemoveAdvantages() {
