@@ -61,6 +61,7 @@ TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
   ExpectError("missing");
   AllowErrors("Bundle info not found");
   ExpectError("There is no resource category None");
+  ExpectError("ProcessPreloadPool() : The template failed to load.");
   EXPECT_FALSE(G::ResourceManager().LoadSprite(ResourceCategoryType::IconRune, "missing"));
   EXPECT_FALSE(G::ResourceManager().Instantiate(kEffect, "missing"));
   EXPECT_THROW(G::PoolMananger().SpawnEffect("missing"), ContentError);

@@ -20,17 +20,18 @@ constexpr std::string_view kRootName = "SpawnPools";
 PoolMananger::PoolMananger() : _tasks(G::Engine().Tasks()) {}
 
 void PoolMananger::PreloadPool(const ResourceInfo& info) {
-  if (const auto loaded = G::ResourceManager().LoadTemplate(info.CategoryType, info.ResourceName)) {
-    PoolOf(info.CategoryType).Preload(*loaded, info.Count);
-  } else {
-    kLog.GameErrorFormat("PreloadPool", "The template failed to load.", "Category={0}, Template={1}",
-                         EnumName(info.CategoryType), info.ResourceName);
-  }
+  Preload(info, G::ResourceManager().LoadTemplate(info.CategoryType, info.ResourceName), "PreloadPool");
 }
 
 Task PoolMananger::ProcessPreloadPool(ResourceInfo info) {
-  co_await G::ResourceManager().ProcessLoadTemplate(info.CategoryType, info.ResourceName);
-  PreloadPool(info);
+  const auto loaded = co_await G::ResourceManager().ProcessLoadTemplate(info.CategoryType, info.ResourceName);
+  Preload(info, loaded.value_or(nullptr), "ProcessPreloadPool");
+}
+
+void PoolMananger::Preload(const ResourceInfo& info, const ObjectTemplatePtr& loaded, std::string_view function) {
+  if (loaded) return PoolOf(info.CategoryType).Preload(*loaded, info.Count);
+  kLog.GameErrorFormat(function, "The template failed to load.", "Category={0}, Template={1}",
+                       EnumName(info.CategoryType), info.ResourceName);
 }
 
 PooledRef PoolMananger::Spawn(const SpawnRequest& request, Node* parent, bool activate) {

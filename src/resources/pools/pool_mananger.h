@@ -44,6 +44,8 @@ class PoolMananger : public Referable {
  private:
   SpawnPool& PoolOf(ResourceCategoryType type);
   Task ProcessPreloadPool(ResourceInfo info);
+  // Logs under the caller's name when there is no template.
+  void Preload(const ResourceInfo& info, const ObjectTemplatePtr& loaded, std::string_view function);
 
   Ref<Node> _spawnPoolRoot;
   TaskHost _tasks;
