@@ -115,7 +115,7 @@ TEST_F(FieldContentTest, EveryMapHasItsSceneryAndEveryTextItsFont) {
     Visuals->Indicators.ShowInvalidSpawnAreaIndicator(Battle->Map, TeamSide::PlayerLeft);
     Screenshot("field_map_" + name);
   }
-  for (int font = 0; font <= static_cast<int>(FloatingTextFont::ChampionManaChange); ++font) {
+  for (int font = 0; font <= static_cast<int>(FloatingTextFont::ChargeSkillMana); ++font) {
     EXPECT_GT(Field->GameSceneRule->GetFont(static_cast<FloatingTextFont>(font)).FontSize, 0);
   }
 }

@@ -36,7 +36,9 @@ enum class FloatingTextFont {
   Exp,
   GradeUp,
   SkillEnergy,
+  SkillManaChange,
   ChampionManaChange,
+  ChargeSkillMana,
 };
 
 // The effects that stay on a unit until they are switched off.

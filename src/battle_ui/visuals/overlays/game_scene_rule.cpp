@@ -18,9 +18,11 @@ constexpr std::string_view kFontNames[] = {
     "ExpFont",
     "GradeUpFont",
     "SkillEnergyFont",
+    "SkillManaChangeFont",
     "ChampionManaChangeFont",
+    "ChargeSkillManaFont",
 };
-static_assert(std::size(kFontNames) == static_cast<size_t>(FloatingTextFont::ChampionManaChange) + 1);
+static_assert(std::size(kFontNames) == static_cast<size_t>(FloatingTextFont::ChargeSkillMana) + 1);
 
 }  // namespace
 
