@@ -107,6 +107,8 @@ void NormalGameUiHandler::HideUis(float duration) {
   // Whatever the filter says, the tutorial may have brought it in.
   if (EmotionUis) EmotionUis->OnHide(duration);
   NoticeUis->OnHide();
+  // Else it shows through the result, half under its panels.
+  if (_devOption) _devOption->SetActive(false);
   HideHoldingUis();
 }
 
