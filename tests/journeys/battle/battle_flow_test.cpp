@@ -1,0 +1,118 @@
+#include "battle/simulation/team/team_handler.h"
+#include "battle_ui/flow/reports/battle_info_collector.h"
+#include "battle_ui/flow/reports/battle_quests.h"
+#include "battle_ui/visuals/battle_visuals.h"
+#include "core/events/event_system.h"
+#include "core/text/format.h"
+#include "core/text/utf.h"
+#include "core/time/clock.h"
+#include "data/rows/quest.h"
+#include "engine/scene/scene_loader.h"
+#include "model/rules/decks.h"
+#include "net/room/room_events.h"
+#include "protocol/messages/user.h"
+#include "protocol/room/room_messages.h"
+#include "support/launcher/battle_steps.h"
+#include "support/launcher/online_game_test.h"
+#include "ui/scenes/screen_transition_manager.h"
+
+namespace velmor {
+namespace {
+
+using namespace BattleSteps;
+
+class BattleFlowTest : public GameTest {};
+
+TEST_F(BattleFlowTest, ADeckWithAnEmptyChampionPlaceIsLoadedAndPlayedWithoutIt) {
+  StartOffline({.Edit = [](TrackableUserContext& uc) {
+    UserTeam team = UserExtensions::GetMainTeam(uc);
+    team.ChampionCardId2 = 0;
+    uc.Teams.Set(UserExtensions::GetMainTeamId(uc), team);
+  }});
+  EnterCampaign();
+  WaitFor("GameLoadingDialog");
+  Wait(1);
+  EXPECT_TRUE(Sees("Ally/ChampionCardSlots/ChampionCardSlotSmall02"));
+  EXPECT_FALSE(Sees("Ally/ChampionCardSlots/ChampionCardSlotSmall03"));
+  WaitForStart(*this);
+  EXPECT_EQ(Battle().MyTeamHandler->TeamData.ChampionCardInfos.size(), 2);
+}
+
+// A result that names no winner, and has no honour points, still ends the battle with a banner and a way home.
+TEST_F(BattleFlowTest, AnAbortedResultPlaysTheDrawAndLetsThePlayerLeave) {
+  StartOffline();
+  EnterCampaign();
+  WaitForStart(*this);
+  PcGameResult result;
+  result.Result = GameResult::Abort;
+  result.GameModeType = GameModeType::Campaign;
+  G::EventSystem().Trigger(GameResultReceivedEvent{result});
+  G::EventSystem().Trigger(EndSequenceFinishedEvent{});
+  WaitForResult(*this);
+  EXPECT_TRUE(Sees("Draw"));
+  EXPECT_EQ(TextOf("Ally/Score"), "0");
+  EXPECT_EQ(TextOf("Enemy/Score"), "0");
+  GoHome(*this);
+}
+
+class OnlineBattleFlowTest : public OnlineGameTest {
+ protected:
+  void SetUp() override { StartOnline(); }
+};
+
+// The scene is there, but the battle is still loading.
+TEST_F(OnlineBattleFlowTest, ARoomThatExpiresBeforeTheBattleIsSetUpLeadsToTheTitle) {
+  WaitAndTap("StartButton");
+  StepUntil([] { return Scene() != nullptr; }, 30, "the battle scene");
+  ASSERT_FALSE(Scene()->Controller);
+  G::EventSystem().Trigger(RoomExpiredEvent{});
+  StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; });
+  AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
+  WaitForScene(SceneName::Main);
+}
+
+TEST_F(OnlineBattleFlowTest, TheSearchAndAnOpponentsDropCountTheirSeconds) {
+  WaitAndTap("StartButton");
+  WaitFor("GameMatchingDialog");
+  Wait(1.2f);
+  EXPECT_EQ(TextOf("GameMatchingDialog/Calling/Text"), Format("1 {0}", ToUpper(Nls::Str("초(Sec)"))));
+  Screenshot("matching");
+
+  WaitForStart(*this);
+  auto pause = std::make_shared<RcPauseGame>();
+  pause->DisconnectedUserUid = Battle().EnemyTeamHandler->Id;
+  pause->GameEndTimeTicks = Clock::ServiceNow().AddSeconds(20.4).Ticks;
+  Battle().Messages.AddMessage(pause);
+  WaitFor("DisconnectionDialog");
+  EXPECT_EQ(TextOf("DisconnectionDialog/Info/Timeout/Text"), Nls::Format("남은 시간 {0}초", 20));
+  Wait(5.5f);
+  EXPECT_EQ(TextOf("DisconnectionDialog/Info/Timeout/Text"), Nls::Format("남은 시간 {0}초", 15));
+  Screenshot("disconnection");
+  Battle().Messages.AddMessage(std::make_shared<RcResumeGame>());
+  WaitUntilGone("DisconnectionDialog");
+  EXPECT_FALSE(Battle().IsGamePaused());
+}
+
+constexpr int kDailyDrill = 420001;
+
+TEST_F(OnlineBattleFlowTest, QuestProgressStopsAtTheMostThatItsByteHolds) {
+  // No quest that we ship is that long: the byte, not the goal, has to stop it.
+  Quest& quest = const_cast<Quest&>(Quest::Table()[kDailyDrill]);
+  const Quest shipped = quest;
+  quest.Type = QuestType::DefeatMinionCount;
+  quest.Goal = 255;
+  UserQuest progress = Account().Uc.Quests[kDailyDrill];
+  progress.Progress = 250;
+  Account().Uc.Quests.Set(kDailyDrill, progress);
+  StepUntil([] { return G::Uc().Quests[kDailyDrill].Progress == 250; });
+
+  BattleInfoCollector& collector = G::BattleInfoCollector();
+  for (int i = 0; i < 10; ++i) collector.CountDefeatMinion(TeamSide::PlayerRight);
+  UpdateQuest({.MyTeamSide = TeamSide::PlayerLeft, .GameMode = GameModeType::Pvp}, GameResult::Victory, collector);
+  StepUntil([&] { return !Server.ReceivedOf<PqUdpateQuest>().empty(); });
+  EXPECT_EQ(Server.ReceivedOf<PqUdpateQuest>().back().Progress, 255);
+  quest = shipped;
+}
+
+}  // namespace
+}  // namespace velmor

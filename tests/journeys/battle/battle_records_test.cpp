@@ -1,0 +1,106 @@
+#include "battle_ui/replay/store/battle_record_context.h"
+#include "core/io/file.h"
+#include "core/time/clock.h"
+#include "data/rules/game_rule.h"
+#include "net/offline/offline_helper.h"
+#include "net/session/session.h"
+#include "protocol/messages/matching.h"
+#include "protocol/room/room_messages.h"
+#include "support/launcher/game_test.h"
+#include "ui/dialogs/ui_manager.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRival = 777;
+
+class BattleRecordsTest : public GameTest {
+ protected:
+  void SetUp() override { StartOffline(); }
+
+  BattleRecordContext& Store() { return G::BattleRecordContext(); }
+
+  // A ranked battle of the player's against a rival with the same deck, as the server records it.
+  static BattleRecord MakeRecord(std::string replayUrl) {
+    PlayerTeamData mine = OfflineHelper::GetMainTeamData(TeamSide::PlayerLeft);
+    PlayerTeamData theirs = mine;
+    theirs.Id = kRival;
+    theirs.Side = TeamSide::PlayerRight;
+    theirs.Nickname = "Rival";
+    return {.GameMode = GameModeType::Pvp,
+            .TeamDatas = {mine, theirs},
+            .WinnerSide = TeamSide::PlayerLeft,
+            .StartTime = Clock::ServiceNow(),
+            .ReplayUrl = std::move(replayUrl),
+            .Version = GameRule::ReplayFileVersion};
+  }
+
+  static std::string PlainReplayName() {
+    return GameRule::MakeReplayDataFileName(G::Uid(), kRival, Clock::ServiceNow());
+  }
+
+  // Every file in the data folder but the preferences, with what it holds.
+  std::map<fs::path, std::string> Files() const {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder.Path())) {
+      if (entry.is_regular_file() && entry.path().filename() != "preferences.json") {
+        files[entry.path()] = ReadFileText(entry.path()).value_or("");
+      }
+    }
+    return files;
+  }
+};
+
+TEST_F(BattleRecordsTest, AReplayNameFromTheServerThatIsNoPlainFileNameKeepsTheBattleWithoutAReplay) {
+  Store().ReplayMessages = {std::make_shared<RcStartGame>(), std::make_shared<PcGameResult>()};
+  const fs::path outside = DataFolder.Path().parent_path();
+  const std::string escape = "../" + DataFolder.Path().filename().string() + "_escape.replay";
+  const std::vector<std::string> names{escape, (outside / "absolute.replay").string(), "sub/x.replay", "x.txt"};
+  for (const std::string& name : names) {
+    Store().InsertAndSaveBattleRecord(MakeRecord(name));
+    EXPECT_EQ(Store().BattleRecords.front().ReplayUrl, "") << name;
+  }
+  Store().MergeServerRecords({MakeRecord(escape)});
+  EXPECT_EQ(Store().BattleRecords.front().ReplayUrl, "");
+  EXPECT_FALSE(fs::exists(outside / (DataFolder.Path().filename().string() + "_escape.replay")));
+  EXPECT_FALSE(fs::exists(outside / "absolute.replay"));
+
+  // They are all kept, and a plain name gets its replay.
+  EXPECT_TRUE(Store().LoadStoredRecords());
+  EXPECT_EQ(Store().BattleRecords.size(), names.size());
+  const std::string plain = PlainReplayName();
+  Store().InsertAndSaveBattleRecord(MakeRecord(plain));
+  EXPECT_TRUE(fs::exists(DataFolder / plain));
+}
+
+TEST_F(BattleRecordsTest, ADamagedListOrReplayShowsAMessageAndTouchesNoOtherFile) {
+  const fs::path list = DataFolder / GameRule::MakeBattleRecordKey(G::Uid());
+  WriteFileAtomically(list, "not what we write");
+  EXPECT_FALSE(Store().LoadStoredRecords());
+  EXPECT_TRUE(Store().BattleRecords.empty());
+  EXPECT_EQ(ReadFileText(list), "not what we write");
+  const UiDialogHandle empty = Open("BattleLogDialog");
+  EXPECT_TRUE(Sees("BattleLogDialog/Empty"));
+  G::UiManager().HideModal("BattleLogDialog");
+  WaitUntilHidden(empty);
+
+  // The log offers the replay by its name, and learns only when it is pressed that the file is no replay.
+  const std::string name = PlainReplayName();
+  WriteFileAtomically(DataFolder / name, "\x78\x9c not a zlib stream");
+  Store().ClearReplayMessage();
+  Store().InsertAndSaveBattleRecord(MakeRecord(name));
+  const std::map<fs::path, std::string> before = Files();
+  Open("BattleLogDialog");
+  Screenshot("battle_log_damaged");
+  WaitAndTap("BattleLogSlot/ReplayButton");
+  WaitFor(ByText(Nls::Str("Replay no longer available.")));
+  Wait(1.5f);
+  EXPECT_TRUE(Sees("BattleLogDialog"));
+  EXPECT_FALSE(G::GameContext().IsReplay);
+  EXPECT_EQ(Files(), before);
+}
+
+}  // namespace
+}  // namespace velmor
