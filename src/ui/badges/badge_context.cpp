@@ -253,20 +253,25 @@ void BadgeContext::UpdateNewSpecialProductCount() {
   if (Change(_newSpecialProductCount, count)) OnRefreshBadgeOnShopMenu();
 }
 
-int BadgeContext::GetNewArenaPackageCount() {
-  const auto& products = G::Uc().ArenaProducts;
-  if (products.Count() == 0) return 0;
-  const int productId = products.begin()->first;
+std::optional<int> BadgeContext::ArenaProductOnOffer() {
+  if (!G::HasUc() || G::Uc().ArenaProducts.Count() == 0) return std::nullopt;
+  return G::Uc().ArenaProducts.begin()->first;
+}
+
+// Counting does not mark the product as seen: only the shop's page does, so the badge stays however often it is
+// counted.
+int BadgeContext::GetNewArenaPackageCount() const {
+  const std::optional<int> productId = ArenaProductOnOffer();
+  if (!productId) return 0;
   const double hoursUnseen = (Clock::ServiceNow() - _lastCheckedArenaProductTime).TotalHours();
-  if (productId == _lastArenaProductId && hoursUnseen < GameRule::Data().ShopArenaProductExpireHour) return 0;
-  _lastArenaProductId = productId;
-  return 1;
+  return *productId == _lastArenaProductId && hoursUnseen < GameRule::Data().ShopArenaProductExpireHour ? 0 : 1;
 }
 
 void BadgeContext::ResetNewSpecialProductCount() {
   _newSpecialProductCount = 0;
   SetNewBadgeOnShopMenu(false);
   SaveTime(SpecialProductKey(), _lastCheckedSpecialProductTime = Clock::UtcNow());
+  _lastArenaProductId = ArenaProductOnOffer().value_or(_lastArenaProductId);
   _lastCheckedArenaProductTime = Clock::ServiceNow();
   G::Preferences().SetString(ArenaProductKey(),
                              Format("{0}, {1}", _lastArenaProductId, FormatCheckTime(_lastCheckedArenaProductTime)));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "core/events/signal.h"
 #include "core/service.h"
@@ -84,12 +85,13 @@ class BadgeContext : public BadgeSink {
   void ResetNewSpecialProductCount();
   void SetNewBadgeOnShopMenu(bool show) override;
   // 1 for an arena package that has not been looked at, or not for as long as one lasts.
-  int GetNewArenaPackageCount();
+  int GetNewArenaPackageCount() const;
 
  private:
   const StoredIds& NewCards(CardType type) const { return _newCardIds.at(static_cast<size_t>(type)); }
   StoredIds& NewCards(CardType type) { return _newCardIds.at(static_cast<size_t>(type)); }
   void InitFromPayerPref();
+  static std::optional<int> ArenaProductOnOffer();
   void RefreshOptionMenu(const Signal<>& entry) const;
 
   std::array<StoredIds, 4> _newCardIds{StoredIds("NewCardIds_Summoner_{0}"), StoredIds("NewCardIds_Champion_{0}"),

@@ -1,9 +1,15 @@
 #include "ui/badges/badge_context.h"
 
+#include "core/text/format.h"
+#include "core/time/clock.h"
+#include "data/rows/campaign.h"
+#include "data/rules/game_rule.h"
+#include "engine/system/preferences.h"
 #include "model/player_state.h"
 #include "support/data/starter_cards.h"
 #include "support/net/offline_player.h"
 #include "support/ui/ui_test.h"
+#include "ui/navigation/page_navigator.h"
 
 namespace velmor {
 namespace {
@@ -40,6 +46,125 @@ TEST_F(BadgeContextTest, AGiftCountsUntilTakenAndALetterUntilSeen) {
   badges.UpdateInfoOnLogin();
   EXPECT_EQ(badges.NewMailCount(), 1);
   EXPECT_TRUE(badges.IsShowMenuBadge());
+}
+
+TEST_F(BadgeContextTest, StoredFormsReadBackAndWhatDoesNotParseIsSkipped) {
+  BadgeContext& badges = G::BadgeContext();
+  Preferences& preferences = G::Preferences();
+  const int uid = G::Uid();
+  preferences.SetString(Format("NewCardIds_Spell_{0}", uid), "120008,,abc,120105,");
+  preferences.SetString(Format("NewPlayerIconIds_{0}", uid), "140004,");
+  for (int load = 0; load < 2; ++load) badges.UpdateInfoOnLogin();
+  EXPECT_EQ(badges.GetNewCardCountGroupByCardType(CardType::Spell), 2);
+  EXPECT_TRUE(badges.IsNewCard(CardType::Spell, 120105));
+  badges.AddNewCardId(CardType::Spell, 120001);
+  EXPECT_EQ(preferences.GetString(Format("NewCardIds_Spell_{0}", uid)), "120008,120105,120001,");
+  badges.RemoveAllNewPlayerIconId();
+  EXPECT_EQ(preferences.GetString(Format("NewPlayerIconIds_{0}", uid)), "");
+
+  // The arena product last looked at, and when.
+  const std::string arenaKey = Format("LastArenaProduct_{0}", uid);
+  Player().Change([](TrackableUserContext& uc) { uc.ArenaProducts.Set(77, 0); });
+  preferences.SetString(arenaKey, "77, " + FormatCheckTime(Clock::ServiceNow()));
+  badges.UpdateInfoOnLogin();
+  EXPECT_EQ(badges.GetNewArenaPackageCount(), 0);
+  for (const char* damaged : {"77", "77; yesterday", "x, 2020/01/01 00:00:00"}) {
+    preferences.SetString(arenaKey, damaged);
+    badges.UpdateInfoOnLogin();
+    EXPECT_EQ(badges.GetNewArenaPackageCount(), 1) << damaged;
+  }
+}
+
+TEST_F(BadgeContextTest, AnArenaProductIsNewUntilSeenAndAgainWhenItCouldHaveEnded) {
+  BadgeContext& badges = G::BadgeContext();
+  Player().Change([](TrackableUserContext& uc) { uc.ArenaProducts.Set(77, 0); });
+  badges.UpdateInfoOnLogin();
+  const int unseen = badges.NewSpecialProductCount();
+  EXPECT_GE(unseen, 1);
+
+  badges.ResetNewSpecialProductCount();
+  EXPECT_EQ(G::Preferences().GetString(Format("LastArenaProduct_{0}", G::Uid())),
+            "77, " + FormatCheckTime(Clock::ServiceNow()));
+  badges.UpdateInfoOnLogin();
+  EXPECT_EQ(badges.NewSpecialProductCount(), 0);
+
+  DeviceClock().Advance(TimeSpan::FromHours(GameRule::Data().ShopArenaProductExpireHour - 1));
+  badges.UpdateNewSpecialProductCount();
+  EXPECT_EQ(badges.NewSpecialProductCount(), 0);
+  DeviceClock().Advance(TimeSpan::FromHours(1));
+  badges.UpdateNewSpecialProductCount();
+  EXPECT_EQ(badges.NewSpecialProductCount(), 1);
+
+  badges.ResetNewSpecialProductCount();
+  Player().Change([](TrackableUserContext& uc) {
+    uc.ArenaProducts.Clear();
+    uc.ArenaProducts.Set(78, 0);
+  });
+  // Counted again, as when the festivals arrive, it is still new.
+  badges.UpdateNewSpecialProductCount();
+  EXPECT_EQ(badges.NewSpecialProductCount(), 1);
+  badges.ResetNewSpecialProductCount();
+  EXPECT_THAT(G::Preferences().GetString(Format("LastArenaProduct_{0}", G::Uid())), testing::StartsWith("78, "));
+  badges.UpdateNewSpecialProductCount();
+  EXPECT_EQ(badges.NewSpecialProductCount(), 0);
+}
+
+TEST_F(BadgeContextTest, OnlyOthersGuildRequestsSinceTheLastLookCount) {
+  constexpr int kMe = 5, kOther = 6;
+  G::Player().Uid = kMe;
+  Node& pages = Show(R"(
+    <PageNavigator anchor="fill">
+      <PageItem name="Home" anchor="fill"/>
+      <PageItem name="Social" anchor="fill"/>
+    </PageNavigator>)");
+  PageNavigator& navigator = *G::ActivePageNavigator();
+  navigator.AddPages(pages);
+  navigator.GoTo("Home");
+  BadgeContext& badges = G::BadgeContext();
+  TrackableGuildContext& guild = G::Gc();
+
+  // What the guild held before the player joined is not new to them.
+  guild.JoinRequests.Set(kOther, {.Uid = kOther, .RequestTime = Clock::ServiceNow()});
+  DeviceClock().AdvanceSeconds(1);
+  Player().Change([](TrackableUserContext& uc) { uc.User.Set(&UserData::GuildId, 3); });
+  EXPECT_EQ(badges.NewGuildRequestCount(), 0);
+
+  const DateTime joined = Clock::ServiceNow();
+  DeviceClock().AdvanceSeconds(1);
+  const DateTime later = Clock::ServiceNow();
+  guild.JoinRequests.Set(kMe, {.Uid = kMe, .RequestTime = later});
+  guild.DonationRequests.Set(1, {.RequestUid = kMe, .RequestTime = later});
+  guild.DonationRequests.Set(2, {.RequestUid = kOther, .RequestTime = later});
+  guild.FriendlyBattleRequests.Set(kOther, {.RequestUid = kOther, .RequestTime = joined});
+  badges.UpdateNewGuildRequestCount();
+  EXPECT_EQ(badges.NewGuildRequestCount(), 1);
+
+  navigator.GoTo("Social");
+  guild.FriendlyBattleRequests.Set(kOther, {.RequestUid = kOther, .RequestTime = later});
+  badges.UpdateNewGuildRequestCount();
+  EXPECT_EQ(badges.NewGuildRequestCount(), 1) << "The player is looking at them";
+  navigator.GoBack();
+  badges.UpdateNewGuildRequestCount();
+  EXPECT_EQ(badges.NewGuildRequestCount(), 2);
+
+  // Another guild keeps its own time.
+  badges.ResetNewGuildRequestCount();
+  EXPECT_TRUE(G::Preferences().HasKey(Format("NewGuildRequest_3_{0}", kMe)));
+}
+
+TEST_F(BadgeContextTest, AGroupAboveThePlayersTierHasNoStagesToPlay) {
+  constexpr int kTrials = 720003;
+  BadgeContext& badges = G::BadgeContext();
+  Player().Change([](TrackableUserContext& uc) {
+    uc.User.Set(&UserData::Level, uint8_t{10});
+    uc.User.Set(&UserData::TierLevel, uint8_t{1});
+  });
+  badges.UpdateUnlockedCampaignCount();
+  EXPECT_EQ(badges.GetUnlockedCampaignCountGroupByCampaignGroup(kTrials), 0);
+  Player().Change([](TrackableUserContext& uc) { uc.User.Set(&UserData::TierLevel, uint8_t{2}); });
+  badges.UpdateUnlockedCampaignCount();
+  EXPECT_EQ(badges.GetUnlockedCampaignCountGroupByCampaignGroup(kTrials),
+            static_cast<int>(CampaignGroup::Table()[kTrials].CampaignIds.size()));
 }
 
 }  // namespace
