@@ -184,5 +184,22 @@ TEST_F(OnlineStartTest, APhoneContinuesTheAccountThatItsPlatformIsLinkedTo) {
   EXPECT_THAT(Server.ReceivedOf<PqRegisterAuth>(), IsEmpty());
 }
 
+TEST_F(OnlineStartTest, APhoneThatKeepsItsNewAccountIsWarnedAndLinksNothing) {
+  UsePhone();
+  const int oldUid = Server.FindOrCreateAccount("old").Uid;
+  Server.ReplyNext<PqGetLinkedGuestToken>(Reply{ResultCode::AuthAlreadyBind, PrGetLinkedGuestToken{"old"}});
+  Server.ReplyNext<PqRegisterAuth>(Reply{ResultCode::AuthAlreadyBind, PrRegisterAuth{.LinkedGuestAuthToken = "old"}});
+  Server.On<PqVerifyAuth>([](auto&...) {});
+  Launch();
+  AnswerBox(Nls::Str("이전에 플레이하던 진행 상황을 불러오시겠습니까?"), QuestionResult::No);
+  AnswerBox(Nls::Format("{0} 연결을 하지 않고 게임을 진행하겠습니다.", "GooglePlay"));
+  WaitForScene(SceneName::Main);
+  EXPECT_NE(G::Uid(), oldUid);
+  EXPECT_EQ(Site().SignUpCount, 1);
+  EXPECT_THAT(Server.ReceivedOf<PqRegisterAuth>(), SizeIs(1));
+  EXPECT_THAT(G::SocialPlatformManager().ConnectedAuthTypes(), IsEmpty());
+  EXPECT_FALSE(G::SocialPlatformManager().GetSpManagerByAuthType(AuthType::Google)->IsLoggedIn);
+}
+
 }  // namespace
 }  // namespace velmor

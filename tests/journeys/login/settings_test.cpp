@@ -29,6 +29,8 @@ TEST_F(SettingsTest, AreKeptUnderTheirKeysAndAppliedAtTheNextStart) {
   EXPECT_EQ(G::ResourceManager().FindAudioController("Common_UI")->Volume(), 1);
   EXPECT_FALSE(Machine.ScreenKeptAwake);
   EXPECT_EQ(G::Config().CameraMotion, CameraMotionConfigType::All);
+  G::Config().Save();
+  EXPECT_EQ(G::Preferences().GetInt("Config_Sfx", -1), 1);
 }
 
 TEST_F(SettingsTest, APatchedRowIsTranslatedAgain) {
