@@ -79,7 +79,8 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
   BattleSteps::GoHome(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, BattleLessonsTest, testing::Values(InGameTutorialStage1, InGameTutorialStage2),
+INSTANTIATE_TEST_SUITE_P(EveryStage, BattleLessonsTest, testing::Values(InGameTutorialStage1, InGameTutorialStage2, InGameTutorialStage3,
+                                                                         InGameTutorialStage6),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
