@@ -79,8 +79,48 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
   BattleSteps::GoHome(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, BattleLessonsTest, testing::Values(InGameTutorialStage1, InGameTutorialStage2, InGameTutorialStage3,
-                                                                         InGameTutorialStage6),
+// A lesson that is lost does not count, and the start button leads into it again.
+TEST_F(BattleLessonsTest, IsOfferedAgainAfterALoss) {
+  StartBefore(InGameTutorialStage6);
+  LessonPupil(*this).WaitForBattle();
+  // The tip is closed, and then the bot has the field to itself.
+  WaitAndTap("TutorialSpellTipDialog/CloseButton");
+  BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
+  EXPECT_NE(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+  EXPECT_FALSE(UserExtensions::IsTutorialCompleted(G::Uc(), InGameTutorialStage6));
+  BattleSteps::GoHome(*this);
+
+  WaitAndTap("StartButton");
+  LessonPupil pupil(*this);
+  pupil.WaitForBattle();
+  EXPECT_EQ(G::GameContext().TutorialType, InGameTutorialStage6);
+  pupil.PlayToTheResult();
+  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+  EXPECT_TRUE(UserExtensions::IsTutorialCompleted(G::Uc(), InGameTutorialStage6));
+}
+
+// Quitting the game in the middle of the first lesson and starting it again begins that lesson afresh.
+TEST_F(BattleLessonsTest, BeginsAfreshWhenTheGameWasQuitInTheMiddle) {
+  StartBefore(InGameTutorialStage1);
+  LessonPupil first(*this);
+  first.WaitForBattle();
+  for (int moves = 0; moves < 3; ++moves) first.FollowOnce();
+  Exit();
+
+  Launch();
+  WaitForFirstScene();
+  LessonPupil again(*this);
+  const TutorialGameController& battle = again.WaitForBattle();
+  EXPECT_EQ(G::GameContext().TutorialType, InGameTutorialStage1);
+  EXPECT_LT(battle.Clock.GameControlTick, 30);
+  again.PlayToTheResult();
+  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+  BattleSteps::GoHome(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, BattleLessonsTest,
+                         testing::Values(InGameTutorialStage1, InGameTutorialStage2, InGameTutorialStage3,
+                                         InGameTutorialStage6),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
