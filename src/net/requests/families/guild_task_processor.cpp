@@ -2,6 +2,7 @@
 
 #include "core/events/event_system.h"
 #include "core/locale/nls.h"
+#include "data/entity_id.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/summoner_card.h"
 #include "net/requests/request_plan.h"
@@ -10,11 +11,25 @@
 namespace velmor::GuildTaskProcessor {
 namespace {
 
+// Only champions and summoners are donated; the id's category says which table holds the card.
+const std::string* DonatedCardName(int cardId) {
+  switch (EidHelper::GetCategory(cardId)) {
+    case EidHelper::Category::ChampionCard: {
+      const auto* champion = ChampionCard::Table().TryGet(cardId);
+      return champion ? &champion->Name : nullptr;
+    }
+    case EidHelper::Category::SummonerCard: {
+      const auto* summoner = SummonerCard::Table().TryGet(cardId);
+      return summoner ? &summoner->Name : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
 void AnnounceDonatedCards(const PrGainDonationCard& gain) {
-  std::string name;
-  if (const auto* champion = ChampionCard::Table().TryGet(gain.CardId)) name = champion->Name;
-  if (const auto* summoner = SummonerCard::Table().TryGet(gain.CardId)) name = summoner->Name;
-  if (!name.empty()) ShowToast(Nls::Format("{0} {1}장 획득", name, gain.Count));
+  const std::string* name = DonatedCardName(gain.CardId);
+  if (name && !name->empty()) ShowToast(Nls::Format("{0} {1}장 획득", *name, gain.Count));
 }
 
 }  // namespace
