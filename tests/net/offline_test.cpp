@@ -14,6 +14,7 @@
 #include "net/requests/families/chest_task_processor.h"
 #include "net/requests/families/dev_task_processor.h"
 #include "net/requests/families/guild_task_processor.h"
+#include "net/requests/families/post_task_processor.h"
 #include "net/requests/families/shop_task_processor.h"
 #include "net/requests/families/social_task_processor.h"
 #include "net/requests/families/team_task_processor.h"
@@ -257,10 +258,11 @@ TEST_F(OperationTest, WhatNeedsAServerIsRefusedOrIgnored) {
   EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessGetUserDigest(1)) ||
                Finish(GuildTaskProcessor::ProcessGainDonationCard(1)));
   EXPECT_THAT(Toasts, IsEmpty());
-  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessClaimQuestReward(1)) ||
-               Finish(RankTaskProcessor::ProcessGetRankUsers()) || Finish(RoomTaskProcessor::ProcessCancelMatch()));
+  EXPECT_FALSE(
+      Finish(BasicTaskProcessor::ProcessClaimQuestReward(1)) || Finish(RankTaskProcessor::ProcessGetRankUsers()) ||
+      Finish(PostTaskProcessor::ProcessTakePost({1}, true)) || Finish(RoomTaskProcessor::ProcessCancelMatch()));
   const std::string refusal = Nls::Str("오프라인 모드에서는 이용할 수 없습니다.");
-  EXPECT_THAT(Toasts, ElementsAre(refusal, refusal, Nls::Str(ResultCode::ClientSendFail)));
+  EXPECT_THAT(Toasts, ElementsAre(refusal, refusal, refusal, Nls::Str(ResultCode::ClientSendFail)));
   EXPECT_THAT(Seen, IsEmpty());
 }
 

@@ -1,8 +1,10 @@
 #include "core/records/protobuf.h"
 #include "data/rows/champion_card.h"
+#include "data/rows/summoner_card.h"
 #include "engine/scene/scene_loader.h"
 #include "model/events/guild_events.h"
 #include "model/events/user_events.h"
+#include "model/rules/mailbox.h"
 #include "model/user_extensions.h"
 #include "net/net_test.h"
 #include "net/requests/families/basic_task_processor.h"
@@ -13,6 +15,7 @@
 #include "net/requests/families/shop_task_processor.h"
 #include "net/requests/families/social_task_processor.h"
 #include "net/requests/families/team_task_processor.h"
+#include "net/room/room_task_processor.h"
 #include "net/session/context_changes.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/chests.h"
@@ -71,19 +74,77 @@ TEST_F(RequestTest, AFailureIsToastedUnlessTheOperationIsQuietAboutIt) {
 TEST_F(RequestTest, AMissingBodyIsAFailureAndAnEmptyListIsNot) {
   ExpectError("ProcessClaimDailyReward PqClaimDailyReward is null.");
   ExpectError("ProcessOpenFreeChest PrOpenFreeChest is null.");
-  ExpectError("PrGetRankGuilds is null.");
+  ExpectError("ProcessGetRankGuilds PrGetRankGuilds is null.");
+  ExpectError("ProcessGetRankUsers PrGetRankUsers is null.");
+  ExpectError("ProcessSearchGuild PrSearchGuild is null.");
+  ExpectError("ProcessGetGuildMemberDigest PrGetGuildMembers is null");
+  ExpectError("ProcessRequestPersonalMatch PrRequestPersonalMatch is null");
   Server.ReplyNext<PqClaimDailyReward>(Reply{});
   Server.ReplyNext<PqOpenFreeChest>(Reply{.Message = PrOpenFreeChest{}});
   Server.ReplyNext<PqTakePost>(Reply{.Message = PrPing{}});
   Server.ReplyNext<PqGetRankGuilds>(Reply{});
+  Server.ReplyNext<PqGetRankUsers>(Reply{.Message = PrPing{}});
+  Server.ReplyNext<PqSearchGuild>(Reply{});
   Server.ReplyNext<PqSearchGuild>(Reply{.Message = PrSearchGuild{}});
+  Server.ReplyNext<PqGetGuildMembers>(Reply{});
+  Server.ReplyNext<PqGetGuildMembers>(Reply{.Message = PrGetGuildMembers{}});
+  Server.ReplyNext<PqRequestPersonalMatch>(Reply{});
 
   EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessClaimDailyReward(1)));
   EXPECT_FALSE(Finish(ChestTaskProcessor::ProcessOpenFreeChest()));
   EXPECT_FALSE(Finish(PostTaskProcessor::ProcessTakePost({1}, true)));
   EXPECT_FALSE(Finish(RankTaskProcessor::ProcessGetRankGuilds()));
+  EXPECT_FALSE(Finish(RankTaskProcessor::ProcessGetRankUsers()));
+  EXPECT_FALSE(Finish(GuildTaskProcessor::ProcessSearchGuild({})));
   EXPECT_THAT(Finish(GuildTaskProcessor::ProcessSearchGuild({})), Optional(IsEmpty()));
+  EXPECT_FALSE(Finish(GuildTaskProcessor::ProcessGetGuildMemberDigest(1)));
+  EXPECT_THAT(Finish(GuildTaskProcessor::ProcessGetGuildMemberDigest(1)), Optional(IsEmpty()));
+  EXPECT_FALSE(Finish(SocialTaskProcessor::ProcessRequestPersonalMatch(7)));
   EXPECT_THAT(Toasts, ElementsAre(Nls::Str(ResultCode::Fail)));
+  // The daily reward, the free chest and the post held the goods bar, and let go of it.
+  EXPECT_THAT(Seen, ElementsAre("hold", "release", "hold", "release", "hold", "release"));
+}
+
+TEST_F(RequestTest, ARefusalIsToastedAndGoesNoFurther) {
+  Note<AcceptGuildFriendlyBattleRequestedEvent>("accepted");
+  Server.RefuseNext<PcAcceptGuildFriendlyBattle>(ResultCode::NotPermitted);
+  Server.RefuseNext<PqConfirmJoinGuildRequest>(ResultCode::LogicFail);
+  Server.RefuseNext<PqSendChatMessage>(ResultCode::DbFail);
+  Server.RefuseNext<PqGainDonationCard>(ResultCode::Fail);
+
+  EXPECT_FALSE(Finish(GuildTaskProcessor::ProcessAcceptGuildFriendlyBattle(7)));
+  // The join-request dialog goes on whatever the answer: it only needs the operation to end.
+  const auto confirmation = GuildTaskProcessor::ProcessConfirmJoinGuild(7, true);
+  EXPECT_FALSE(Finish(confirmation));
+  EXPECT_EQ(confirmation.Code(), ResultCode::LogicFail);
+  EXPECT_FALSE(Finish(ChatTaskProcessor::ProcessSendChatMessage("gg")));
+  // The server has no search of this player's to cancel.
+  EXPECT_FALSE(Finish(RoomTaskProcessor::ProcessCancelMatch()));
+  EXPECT_FALSE(Finish(GuildTaskProcessor::ProcessGainDonationCard(0)));
+  EXPECT_THAT(Toasts, ElementsAre(Nls::Str(ResultCode::NotPermitted), Nls::Str(ResultCode::LogicFail),
+                                  Nls::Str(ResultCode::DbFail), Nls::Str(ResultCode::MatchCancelFail)));
+  EXPECT_THAT(Seen, IsEmpty());
+
+  Server.ReplyNext<PcAcceptGuildFriendlyBattle>(Reply{});
+  EXPECT_TRUE(Finish(GuildTaskProcessor::ProcessAcceptGuildFriendlyBattle(7)));
+  EXPECT_THAT(Seen, ElementsAre("accepted"));
+}
+
+TEST_F(RequestTest, TakingAPostGrantsWhatItHolds) {
+  int postId = 0;
+  ChangeOnServer([&](auto& uc) {
+    postId = UserExtensions::GainPost(uc, UserPost::Create(0, PostType::Gift, "", {}, Goods::Gold(300))).PostId;
+  });
+  const int gold = G::Uc().User->Gold;
+  Note<UserDataChangeEvent>("gold");
+
+  const auto taken = Finish(PostTaskProcessor::ProcessTakePost({postId}, true));
+  ASSERT_TRUE(taken);
+  EXPECT_THAT(taken->Rewards, ElementsAre(Goods::Gold(300)));
+  EXPECT_EQ(G::Uc().User->Gold, gold + 300);
+  EXPECT_FALSE(G::Uc().Posts.ContainsKey(postId));
+  EXPECT_THAT(Seen, ElementsAre("hold", "gold", "release"));
+  EXPECT_THAT(Toasts, IsEmpty());
 }
 
 Task OpenAndNote(std::shared_ptr<bool> hasResumed) {
@@ -146,12 +207,18 @@ TEST_F(RequestTest, ADeckTravelsAsItsChangedParts) {
 TEST_F(RequestTest, SocialRequestsFillInWhatTheScreenLeavesOut) {
   const DateTime now = Clock::ServiceNow();
   PostTaskProcessor::ProcessSendGift(7, Goods::ChampionCard(kBramble, 3));
+  PostTaskProcessor::ProcessSendPost(7, "");
+  PostTaskProcessor::ProcessSendPostToAllMember("Guild war at nine");
   GuildTaskProcessor::ProcessDonateCard(2, 7, kBramble, now);
   SocialTaskProcessor::ProcessRequestPersonalMatch(7);
   Finish(ChatTaskProcessor::ProcessSendChatMessage(""));
 
   const UserPost gift{G::Uid(), PostType::Gift, "", now, {}, GoodsType::ChampionCard, kBramble, 3};
-  EXPECT_THAT(Server.ReceivedOf<PqSendPost>(), ElementsAre(PqSendPost{7, gift}));
+  const UserPost mail{G::Uid(), PostType::Mail, "", now, {}, GoodsType::None, 0, 0};
+  UserPost guildMail = mail;
+  guildMail.Message = "Guild war at nine";
+  EXPECT_THAT(Server.ReceivedOf<PqSendPost>(), ElementsAre(PqSendPost{7, gift}, PqSendPost{7, mail}));
+  EXPECT_THAT(Server.ReceivedOf<PqSendPostToAllMembers>(), ElementsAre(PqSendPostToAllMembers{guildMail}));
   EXPECT_THAT(Server.ReceivedOf<PqDonateCard>(), ElementsAre(PqDonateCard{2, 7, kBramble, 1, now}));
   EXPECT_THAT(Server.ReceivedOf<PqRequestPersonalMatch>(), ElementsAre(PqRequestPersonalMatch{G::Uid(), 7}));
   EXPECT_THAT(Server.ReceivedOf<PqSendChatMessage>(), ElementsAre(PqSendChatMessage{ChatMessageType::GuildNormal, ""}));
@@ -177,6 +244,31 @@ TEST_F(RequestTest, DonatedCardsAreCollectedAfterTheDelayOrWhenTheRequestMovesIn
   G::ApplyGuildContextChange(Protobuf::Serialize(change));
   EXPECT_TRUE(G::IsChannelBusy());
   EXPECT_THAT(Seen, ElementsAre("guild", "guild"));
+}
+
+TEST_F(RequestTest, OnlyADonatedChampionOrSummonerIsAnnounced) {
+  // A summoner's row under a champion's id: the id's category, not the table that holds it, decides.
+  constexpr int kStray = 119999;
+  Data.Rows<SummonerCard>(fmt::format(R"([{{"Id": {}, "Name": "Stray"}}])", kStray));
+  const struct {
+    int CardId;
+    std::string Name;
+  } cases[] = {{kBramble, ChampionCard::Table()[kBramble].Name},
+               {kOrrin, SummonerCard::Table()[kOrrin].Name},
+               {kFireball, ""},
+               {110999, ""},
+               {kStray, ""}};
+  for (const auto& donated : cases) {
+    SCOPED_TRACE(donated.CardId);
+    Toasts.clear();
+    Server.ReplyNext<PqGainDonationCard>(Reply{.Message = PrGainDonationCard{donated.CardId, 3}});
+    EXPECT_TRUE(Finish(GuildTaskProcessor::ProcessGainDonationCard(0)));
+    if (donated.Name.empty()) {
+      EXPECT_THAT(Toasts, IsEmpty());
+    } else {
+      EXPECT_THAT(Toasts, ElementsAre(Nls::Format("{0} {1}장 획득", donated.Name, 3)));
+    }
+  }
 }
 
 TEST_F(RequestTest, ChampionsFromTheServerAreNewsOnlyAfterTheSecondStage) {
