@@ -1,3 +1,8 @@
+#include <ctime>
+
+#include "engine/input/input.h"
+#include "engine/render/gl/state.h"
+#include "engine/scene/engine.h"
 #include "journeys/deck/deck_test.h"
 #include "model/rules/gains.h"
 #include "ui/badges/badge_context.h"
@@ -10,6 +15,17 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::SizeIs;
 using CollectionTest = DeckTest;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
 
 TEST_F(CollectionTest, ListsEveryCardByCategoryAndFollowsWhatIsFound) {
   StartOffline();
@@ -44,6 +60,70 @@ TEST_F(CollectionTest, ListsEveryCardByCategoryAndFollowsWhatIsFound) {
   EXPECT_THAT(Listed(), Contains(kBoneRabble));
   Choose("GoBackButton");
   EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
+}
+
+// The engine's budget for a page is 1 ms of our own time a frame and 30 draw calls. Every list of every tab is flicked
+// and left to glide. The frame's work is timed apart from its drawing, whose share of the driver is counted too; both
+// are the time of this thread alone, so that a busy machine counts less against the page.
+TEST_F(CollectionTest, ScrollingEveryCardKeepsWithinTheFrameBudget) {
+  Options.Window.Mode = DisplayMode::Offscreen;
+  StartOffline({.Rich = true});
+  Choose("CollectionButton");
+  std::vector<double> work, drawing;
+  int drawCalls = 0, listed = 0;
+  const auto flick = [&](const std::string& list) {
+    SCOPED_TRACE(list);
+    Wait(1);
+    // The first picture of a list uploads what it shows, which a window would have done frames ago.
+    G::Engine().Draw();
+    listed += static_cast<int>(Listed().size());
+    Node& content = Get("CardSlots");
+    const float restingY = content.LocalPosition().y;
+    float furthest = 0;
+    const auto frame = [&] {
+      const double start = ThreadMilliseconds();
+      StepFrame(kFrame);
+      const double drawn = ThreadMilliseconds();
+      gl::FrameStatistics() = {};
+      G::Engine().Draw();
+      work.push_back(drawn - start);
+      drawing.push_back(ThreadMilliseconds() - drawn);
+      drawCalls = std::max(drawCalls, gl::FrameStatistics().DrawCalls);
+      furthest = std::max(furthest, std::abs(content.LocalPosition().y - restingY));
+    };
+    const Vec2 from = PointOf("ScrollRect") - Vec2{0, 150};
+    G::Input().PointerDown(from);
+    frame();
+    for (int i = 1; i <= 12; ++i) {
+      G::Input().PointerMove(from + Vec2{0, 25.0f * static_cast<float>(i)});
+      frame();
+    }
+    G::Input().PointerUp(G::Input().PointerPosition());
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_GT(furthest, 50) << "the list did not move";
+  };
+  for (const std::string tab : {"CharacterTab", "SpellTab", "RuneTab"}) {
+    Choose(tab);
+    const int categories = Get("CategoryToggleGroup").ChildCount();
+    for (int category = 0; category < categories; ++category) {
+      if (category > 0) Choose(Get("CategoryToggleGroup").Child(category));
+      flick(fmt::format("{} {}", tab, category));
+    }
+  }
+
+  const double workMs = Median(work), drawingMs = Median(drawing);
+  const double worstMs = std::ranges::max(work) + std::ranges::max(drawing);
+  RecordProperty("frame_work_ms", fmt::format("{:.3f}", workMs));
+  RecordProperty("drawing_ms", fmt::format("{:.3f}", drawingMs));
+  RecordProperty("draw_calls", drawCalls);
+  fmt::print(
+      "Scrolling {} cards: {:.3f} ms of work and {:.3f} ms of drawing a frame (medians of {} frames; worst "
+      "{:.3f} ms together), at most {} draw calls\n",
+      listed, workMs, drawingMs, work.size(), worstMs, drawCalls);
+  EXPECT_LE(drawCalls, 30);
+#if !defined(__has_feature) || !__has_feature(address_sanitizer)
+  EXPECT_LE(workMs + drawingMs, 1.0);
+#endif
 }
 
 }  // namespace

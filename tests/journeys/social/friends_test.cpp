@@ -189,5 +189,33 @@ TEST_F(FriendsTest, AnAcceptedInvitationIsPlayedAndLeadsBackHere) {
   PlayAgainst(*Ann, token, GameModeType::PersonalMatch);
 }
 
+// The campaign page names the bot of a campaign stage after the stage; a friend keeps their own name.
+TEST_F(FriendsTest, AnInvitationAcceptedOnTheCampaignPageKeepsTheFriendsName) {
+  StartOnline();
+  WaitAndTap("CampaignButton");
+  WaitFor("CampaignGroupSlot");
+  // Home collects donated cards a second after it first shows, and the request's indicator takes taps meanwhile.
+  Wait(1);
+  WaitAndTap("CampaignGroupSlot");
+  WaitFor("CampaignSlot");
+  Ann = &Peer("Ann");
+  const Reply invitation = Act(*Ann, PqRequestPersonalMatch{.SenderUid = Ann->Uid, .TargetUid = Account().Uid});
+  const int64_t token = invitation.Message.As<PrRequestPersonalMatch>()->RoomToken;
+  AnswerBox(Nls::Format("{0}님께서 친선전을 신청 하셨습니다.", "Ann"), QuestionResult::Yes);
+  StepUntil([&] { return !Server.ReceivedOf<PqJoinRoomByToken>().empty(); });
+
+  Act(*Ann, PqJoinRoomByToken{.RoomToken = token});
+  WaitFor("GameLoadingDialog");
+  EXPECT_EQ(G::GameContext().GameMode, GameModeType::PersonalMatch);
+  const auto& teams = G::GameContext().TeamDatas;
+  const auto friendsTeam = std::ranges::find(teams, Ann->Uid, &PlayerTeamData::Id);
+  ASSERT_NE(friendsTeam, teams.end());
+  EXPECT_EQ(friendsTeam->Nickname, "Ann");
+  WaitFor(ByText("Ann").In("GameLoadingDialog"));
+  Server.RoomMessage(*Ann, AnyMessage(std::make_shared<RqGameReady>()));
+  BattleSteps::WaitForStart(*this);
+  EXPECT_TRUE(Sees(ByText("Ann")));
+}
+
 }  // namespace
 }  // namespace velmor
