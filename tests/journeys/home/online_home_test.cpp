@@ -70,12 +70,7 @@ TEST_F(OnlineHomeTest, ARankedSearchIsCancelledRetriedAndFought) {
 
 TEST_F(OnlineHomeTest, ARefusedCampaignStageLeavesThePageUsable) {
   StartOnline();
-  WaitAndTap("CampaignButton");
-  WaitFor("CampaignGroupSlot");
-  // Home collects donated cards a second after it first shows, and the request's indicator takes taps meanwhile.
-  Wait(1);
-  WaitAndTap("CampaignGroupSlot");
-  WaitFor("CampaignSlot");
+  BattleSteps::OpenCampaignStages(*this);
   Wait(1);
 
   Server.RefuseNext<PqRequestMatch>(ResultCode::DbFail);

@@ -192,12 +192,7 @@ TEST_F(FriendsTest, AnAcceptedInvitationIsPlayedAndLeadsBackHere) {
 // The campaign page names the bot of a campaign stage after the stage; a friend keeps their own name.
 TEST_F(FriendsTest, AnInvitationAcceptedOnTheCampaignPageKeepsTheFriendsName) {
   StartOnline();
-  WaitAndTap("CampaignButton");
-  WaitFor("CampaignGroupSlot");
-  // Home collects donated cards a second after it first shows, and the request's indicator takes taps meanwhile.
-  Wait(1);
-  WaitAndTap("CampaignGroupSlot");
-  WaitFor("CampaignSlot");
+  BattleSteps::OpenCampaignStages(*this);
   Ann = &Peer("Ann");
   const Reply invitation = Act(*Ann, PqRequestPersonalMatch{.SenderUid = Ann->Uid, .TargetUid = Account().Uid});
   const int64_t token = invitation.Message.As<PrRequestPersonalMatch>()->RoomToken;

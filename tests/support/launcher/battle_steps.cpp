@@ -22,6 +22,16 @@ void EnterCampaign() {
   EnterBattle();
 }
 
+void OpenCampaignStages(Driver& driver) {
+  driver.WaitAndTap("CampaignButton");
+  driver.WaitFor("CampaignGroupSlot");
+  // Online, Home collects donated cards a second after it first shows, and the request's indicator takes taps
+  // meanwhile.
+  driver.Wait(1);
+  driver.WaitAndTap("CampaignGroupSlot");
+  driver.WaitFor("CampaignSlot");
+}
+
 void WaitForStart(Driver& driver) {
   driver.StepUntil([] { return Scene() && Scene()->Controller && Battle().IsBattleStarted(); }, 30,
                    "the battle to start");

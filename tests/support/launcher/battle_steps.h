@@ -15,6 +15,8 @@ UserGameController& Battle();
 
 // The first stage of the campaign, for an offline player.
 void EnterCampaign();
+// From Home to the stage list of the first campaign group.
+void OpenCampaignStages(Driver& driver);
 // Until the battle runs and its banner has gone.
 void WaitForStart(Driver& driver);
 // Lets the bot play the local side.
