@@ -14,6 +14,8 @@
 #include "protocol/room/room_messages.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/online_game_test.h"
+#include "support/net/server/areas/rooms.h"
+#include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
@@ -91,6 +93,57 @@ TEST_F(OnlineBattleFlowTest, TheSearchAndAnOpponentsDropCountTheirSeconds) {
   Battle().Messages.AddMessage(std::make_shared<RcResumeGame>());
   WaitUntilGone("DisconnectionDialog");
   EXPECT_FALSE(Battle().IsGamePaused());
+}
+
+TEST_F(OnlineBattleFlowTest, ARankedBattleIsGivenUpOnlyFromItsThirdMinuteAndOnlyOnAYes) {
+  WaitAndTap("StartButton");
+  WaitForStart(*this);
+  // Minions alone on both sides: nobody wins before the question can be put.
+  Battle().Commands.SetAiActive(Battle().EnemyTeamHandler->Id, false);
+  Tap("SurrenderButton");
+  WaitFor(ByText(Nls::Str("대전 게임에서는 2분 이후부터 항복할 수 있습니다.")));
+  EXPECT_FALSE(G::UiManager().GetLastModalHandle());
+
+  StepUntil([] { return Battle().Clock.PlayTime() >= 120; }, 130, "two minutes of play");
+  const std::string question = Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다.");
+  Tap("SurrenderButton");
+  WaitFor(ByText(question));
+  // The back key goes to the question, not to the battle.
+  Back();
+  WaitUntilGone(ByText(question));
+  EXPECT_FALSE(Battle().IsBattleEnding());
+  Tap("SurrenderButton");
+  AnswerBox(question, QuestionResult::No);
+  EXPECT_FALSE(Battle().IsBattleEnding());
+
+  Tap("SurrenderButton");
+  AnswerBox(question, QuestionResult::Yes);
+  WaitForResult(*this);
+  EXPECT_TRUE(Sees("Defeat"));
+}
+
+// A room that falls apart before the start may be searched for again, and the search can then be called off once more.
+TEST_F(OnlineBattleFlowTest, ASearchWhoseRoomFallsApartIsTakenUpAgainOrGivenUp) {
+  Server.State<server::Rooms>().BotWaitSeconds = 1000;
+  WaitAndTap("StartButton");
+  WaitFor("GameMatchingDialog/CancelButton");
+  Account().Push(PcEnteringInPvpBattleRoom{});
+  WaitUntilGone("GameMatchingDialog/CancelButton");
+  Back();
+  Wait(0.5f);
+  EXPECT_THAT(Server.ReceivedOf<PqCancelMatch>(), testing::IsEmpty());
+
+  const std::string question = Nls::Str("전투 상대를 찾는데 지연되고 있습니다.\n지금 다시 찾으시겠습니까?");
+  Account().Push(PcExitPvpBattleRoomBeforeStart{});
+  AnswerBox(question, QuestionResult::Yes);
+  StepUntil([&] { return Server.ReceivedOf<PqRequestMatch>().size() == 2; });
+  WaitFor("GameMatchingDialog/CancelButton");
+  EXPECT_EQ(TextOf("GameMatchingDialog/Calling/Text"), Format("0 {0}", ToUpper(Nls::Str("초(Sec)"))));
+
+  Account().Push(PcExitPvpBattleRoomBeforeStart{});
+  AnswerBox(question, QuestionResult::No);
+  WaitUntilGone("GameMatchingDialog");
+  EXPECT_THAT(Server.ReceivedOf<PqRequestMatch>(), testing::SizeIs(2));
 }
 
 constexpr int kDailyDrill = 420001;
