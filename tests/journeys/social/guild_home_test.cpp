@@ -240,6 +240,39 @@ TEST_F(GuildHomeTest, ACardRequestWaitsOutItsCoolTimeCountedInWholeHours) {
   Wait(1);
   WaitAndTap("DonationRequestButton");
   AnswerBox(Nls::Format("카드 요청은 {0}시간마다 요청할 수 있습니다. \n 남은 시간 : {1}시간 {2}분", 6, 30, 59));
+
+  // Once the time is over, a tap makes the button available and says nothing; the next one asks for a card. (The
+  // time is moved back rather than the clock on, which would bring a new day and its refresh.)
+  G::Uc().User.Set(&UserData::LastDonationRequestTime, Clock::ServiceNow() - TimeSpan::FromHours(7));
+  WaitAndTap("DonationRequestButton");
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("MessageBoxDialog"));
+  EXPECT_FALSE(Sees("SelectDonationCardDialog"));
+  WaitAndTap("DonationRequestButton");
+  WaitFor("SelectDonationCardDialog");
+}
+
+TEST_F(GuildHomeTest, TheRequestsAreListedOldestFirstWhateverTheirKind) {
+  StartSocial();
+  Ann = &Peer("Ann");
+  Guild = &FoundGuild(*Ann, "Silver Grove");
+  const server::Account& bo = Peer("Bo");
+  const DateTime now = Clock::ServiceNow();
+  Guild->Gc.FriendlyBattleRequests.Set(
+      Ann->Uid, {.GuildId = Guild->Id(), .RequestUid = Ann->Uid, .RequestTime = now - TimeSpan::FromMinutes(1)});
+  Guild->Gc.DonationRequests.Set(Ann->Uid, {.RequestUid = Ann->Uid,
+                                            .CardId = kBramble,
+                                            .RequestTime = now - TimeSpan::FromHours(1),
+                                            .MaxCount = 10,
+                                            .AcceptableCount = 10});
+  Guild->Gc.JoinRequests.Set(bo.Uid, {.Uid = bo.Uid, .RequestTime = now - TimeSpan::FromHours(24)});
+  Guilds().Admit(*Guild, Account(), GuildMemberGrade::Member);
+  WaitFor("GuildFriendlyBattleRequestBox/BattleButton");
+  WaitFor("GuildDonationRequestBox/DonateButton");
+  std::vector<std::string> kinds;
+  for (const Node& box : Get("Boxes").Children()) kinds.push_back(box.Name);
+  EXPECT_THAT(kinds,
+              testing::ElementsAre("GuildJoinRequestBox", "GuildDonationRequestBox", "GuildFriendlyBattleRequestBox"));
 }
 
 // Somebody the server cannot name: the boxes say so, and there is nothing to review them by.
