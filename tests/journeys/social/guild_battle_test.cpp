@@ -92,6 +92,26 @@ TEST_F(GuildBattleTest, AnAcceptanceThatLeadsNowhereIsCalledOffAfterThreeSeconds
   WaitFor(ByText(Nls::Format("[{0}]님이 전투가 불가능하여 요청이 취소되었습니다.", "Ann")), 2);
 }
 
+TEST_F(GuildBattleTest, ATakenUpCallBringsBothIntoTheBattleWithoutACancellation) {
+  AnnCalls("Who dares?");
+  WaitAndTap("GuildFriendlyBattleRequestBox/BattleButton");
+  StepUntil([&] { return !Server.ReceivedOf<PcAcceptGuildFriendlyBattle>().empty(); });
+  const int64_t token = Guild->Gc.FriendlyBattleRequests[Ann->Uid].RoomToken;
+  // Ann's client, told of it, asks the server to bring both in; ours comes for the room and waits there for her.
+  Act(*Ann, PcBringToGuildFriendlyBattle{.AcceptorUid = Account().Uid});
+  StepUntil([&] { return !Server.ReceivedOf<PqJoinRoomByToken>().empty(); });
+  Wait(3.5f);
+  EXPECT_FALSE(Sees(ByText(Nls::Format("[{0}]님이 전투가 불가능하여 요청이 취소되었습니다.", "Ann"))));
+  EXPECT_EQ(Server.ReceivedOf<PqJoinRoomByToken>().back().RoomToken, token);
+  // Ann is the room's master, whom the test does not play, so the battle is only seen to start.
+  Act(*Ann, PqJoinRoomByToken{.RoomToken = token});
+  StepUntil([] { return BattleSteps::Scene() != nullptr; });
+  Server.RoomMessage(*Ann, AnyMessage(std::make_shared<RqGameReady>()));
+  BattleSteps::WaitForStart(*this);
+  EXPECT_EQ(G::GameContext().GameMode, GameModeType::GuildFriendlyBattle);
+  EXPECT_EQ(G::GameContext().MasterUserUid, Ann->Uid);
+}
+
 TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
   CallOwn();
   Act(*Ann, PcAcceptGuildFriendlyBattle{.RequestUid = Account().Uid});
