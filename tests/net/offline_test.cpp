@@ -79,13 +79,27 @@ TEST_F(OperationTest, Profile) {
   const auto digest = G::UserDigestCache().Get(0);
   EXPECT_EQ(std::tie(digest->Name, digest->PlayerIconId, digest->LocaleCode),
             std::tuple("Ada", 140002, LocaleCode::KR));
+}
 
+TEST_F(OperationTest, OnlyAReachedAchievementGivesItsReward) {
+  using enum AchievementStateType;
+  AllowErrors("has no reward to claim");
   // One that a new account does not hold yet.
-  const Achievement& goal =
-      *Achievement::Table().Find([](const Achievement& row) { return row.InitState != AchievementStateType::Open; });
-  EXPECT_THAT(Did(ProcessClaimAchievement(goal.Id), "release").Rewards, IsEmpty());
-  Player.Change([&](auto& uc) { OpenAchievement(uc, goal.Id, goal.Goal); });
-  EXPECT_EQ(Did(ProcessClaimAchievement(goal.Id), "user").Rewards, goal.GoodsRewards);
+  const Achievement& goal = *Achievement::Table().Find([](const Achievement& row) { return row.InitState != Open; });
+  EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessClaimAchievement(goal.Id)));
+  for (const AchievementStateType state : {None, Lock, Open, Claimed}) {
+    Player.Change([&](auto& uc) { uc.Achievements.Set(goal.Id, UserAchievement{state, goal.Goal}); });
+    const TrackableUserContext before = Uc;
+    EXPECT_FALSE(Finish(BasicTaskProcessor::ProcessClaimAchievement(goal.Id))) << EnumName(state);
+    EXPECT_TRUE(Uc == before && !Uc.Changed());
+  }
+  EXPECT_THAT(Toasts, AllOf(testing::SizeIs(5), testing::Each(Nls::Str(ResultCode::Fail))));
+
+  Player.Change([&](auto& uc) {
+    uc.Achievements.Remove(goal.Id);
+    OpenAchievement(uc, goal.Id, goal.Goal);
+  });
+  EXPECT_EQ(Did(BasicTaskProcessor::ProcessClaimAchievement(goal.Id), "user").Rewards, goal.GoodsRewards);
 }
 
 TEST_F(OperationTest, Cards) {

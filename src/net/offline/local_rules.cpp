@@ -37,6 +37,14 @@ void ChangeUserName(TrackableUserContext& uc, const std::string& newName) {
   MarkTutorialCompleted(uc, UserTutorial::ChangeUserName);
 }
 
+UserExtensions::ClaimedRewards ClaimAchievement(TrackableUserContext& uc, int achievementId) {
+  const UserAchievement* record = uc.Achievements.TryGetValue(achievementId);
+  if (!record || record->State != AchievementStateType::Completed) {
+    throw std::out_of_range(fmt::format("Achievement {} has no reward to claim.", achievementId));
+  }
+  return UserExtensions::ClaimAchievement(uc, achievementId).value();
+}
+
 void LevelUpSummonerCard(TrackableUserContext& uc, int cardId) { LevelUp(uc, uc.SummonerCards, cardId); }
 void LevelUpChampionCard(TrackableUserContext& uc, int cardId) { LevelUp(uc, uc.ChampionCards, cardId); }
 

@@ -5,12 +5,15 @@
 #include "data/rows/shop_product.h"
 #include "data/rows/tutorial.h"
 #include "model/chest_open_result.h"
+#include "model/rules/achievements.h"
 #include "model/user/user_context.h"
 #include "protocol/messages/cards.h"
 
 namespace velmor::LocalRules {
 
 void ChangeUserName(TrackableUserContext& uc, const std::string& newName);
+// Only one whose goal has been reached and whose reward is still there, as the server would refuse the others.
+UserExtensions::ClaimedRewards ClaimAchievement(TrackableUserContext& uc, int achievementId);
 
 void LevelUpSummonerCard(TrackableUserContext& uc, int cardId);
 void LevelUpChampionCard(TrackableUserContext& uc, int cardId);

@@ -35,8 +35,8 @@ Operation<PrClaimAchievement> ProcessClaimAchievement(int achievementId) {
   return RequestPlan<PrClaimAchievement>(PqClaimAchievement{achievementId})
       .HoldGoodsBar()
       .Offline([=](auto& uc) {
-        const auto claimed = UserExtensions::ClaimAchievement(uc, achievementId);
-        return claimed ? PrClaimAchievement{claimed->Rewards, claimed->GrindedRewards} : PrClaimAchievement{};
+        const UserExtensions::ClaimedRewards claimed = LocalRules::ClaimAchievement(uc, achievementId);
+        return PrClaimAchievement{claimed.Rewards, claimed.GrindedRewards};
       })
       .Read<PrClaimAchievement>()
       .LogMissingBody("ProcessClaimAchievement", "ProcessClaimAchievement PrClaimAchievement is null.")
