@@ -2,6 +2,7 @@
 
 #include "data/rows/champion_card.h"
 #include "data/rows/init_user.h"
+#include "data/rows/player_icon.h"
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
@@ -47,6 +48,13 @@ void InitMainTeam(TrackableUserContext& uc, const UserTeam& userTeam) {
   for (const int id : userTeam.GetRunes()) UnlockRune(uc, id);
   InitSummonerTeamSettings(uc, userTeam);
   uc.User.Set(&UserData::MainSummonerId, userTeam.SummonerCardId);
+}
+
+void UnlockStartingPlayerIcons(TrackableUserContext& uc) {
+  UnlockPlayerIcon(uc, uc.User->PlayerIconId);
+  for (const PlayerIcon& row : PlayerIcon::Table()) {
+    if (row.IsEnable && row.IconType == PlayerIconType::Default) UnlockPlayerIcon(uc, row.Id);
+  }
 }
 
 void UnlockSpellCardsForTutorial(TrackableUserContext& uc, int summonerCardId, std::span<const int> spellCardIds) {

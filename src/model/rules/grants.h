@@ -9,6 +9,8 @@ namespace velmor::UserExtensions {
 UserData MakeInitialUserData(std::string name);
 // Gives whatever the starting deck names, and makes it the main deck.
 void InitMainTeam(TrackableUserContext& uc, const UserTeam& userTeam);
+// The icon that a new account wears, and the default icons, which are everybody's from the start.
+void UnlockStartingPlayerIcons(TrackableUserContext& uc);
 
 // Give the cards and put them into the summoner's decks. An empty list changes nothing.
 void UnlockSpellCardsForTutorial(TrackableUserContext& uc, int summonerCardId, std::span<const int> spellCardIds);

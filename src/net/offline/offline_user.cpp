@@ -66,8 +66,8 @@ std::string GetDamagedSaveMessage() {
 void InitUserInfo(std::string userName) {
   TrackableUserContext newUser;
   newUser.User = UserExtensions::MakeInitialUserData(std::move(userName));
-  // As the server does: the icon that a new player wears is theirs, and nothing new to them.
-  UserExtensions::UnlockPlayerIcon(newUser, newUser.User->PlayerIconId);
+  // As the server does: nothing new to them, so before the change is recorded.
+  UserExtensions::UnlockStartingPlayerIcons(newUser);
   SignIn(newUser);
 
   TrackableUserContext& uc = G::Uc();

@@ -1,5 +1,8 @@
 #include "core/locale/nls.h"
+#include "data/rows/player_icon.h"
 #include "engine/canvas/controls/input_field.h"
+#include "model/player_state.h"
+#include "model/rules/ownership.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/user.h"
 #include "support/launcher/online_game_test.h"
@@ -44,6 +47,10 @@ TEST_F(OnlineProfileTest, AnotherPlayersOddDataShowsSensibly) {
   WaitAndTap("ProfileDialog/IconButton");
   WaitFor("SelectPlayerIconDialog");
   Wait(0.5f);
+  // Not only the first player has the default icons.
+  for (const PlayerIcon& row : PlayerIcon::Table()) {
+    if (row.IconType == PlayerIconType::Default) EXPECT_TRUE(UserExtensions::HasPlayerIcon(G::Uc(), row.Id)) << row.Id;
+  }
   const std::string chosen = Get("IconSlots").Child(0).Name;
   EXPECT_EQ(chosen, std::to_string(G::Uc().User->PlayerIconId));
   WaitAndTap("IconSlots/" + chosen);

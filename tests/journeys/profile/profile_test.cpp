@@ -30,6 +30,9 @@ class ProfileTest : public GameTest {
 
 TEST_F(ProfileTest, ThePlayersOwnIconIsChosenHere) {
   StartOffline();
+  for (const PlayerIcon& row : PlayerIcon::Table()) {
+    if (row.IconType == PlayerIconType::Default) EXPECT_TRUE(UserExtensions::HasPlayerIcon(G::Uc(), row.Id)) << row.Id;
+  }
   const int missing = MissingIcon();
   const PlayerIcon& gained = *std::ranges::find_if(PlayerIcon::Table(), [&](const PlayerIcon& row) {
     return row.Id != missing && row.Id != G::Uc().User->PlayerIconId && row.IconType != PlayerIconType::Social;

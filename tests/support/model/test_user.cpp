@@ -73,7 +73,7 @@ TestUser::TestUser(std::string name) {
   TrackableUserContext uc;
   uc.User = UserExtensions::MakeInitialUserData(std::move(name));
   UserExtensions::InitMainTeam(uc, InitUser::Table().begin()->Deck);
-  UserExtensions::UnlockPlayerIcon(uc, uc.User->PlayerIconId);
+  UserExtensions::UnlockStartingPlayerIcons(uc);
   _player->Uid = kUid;
   _player->SetUser(uc);
   _player->User().SetTracker(std::make_shared<TrackableUserContextTracker>());

@@ -177,7 +177,7 @@ Account& TestServer::FindOrCreateAccount(const std::string& authToken) {
     user.RegisterTime = user.DayChangeTime = Clock::ServiceNow();
     account.Uc.User = user;
     UserExtensions::InitMainTeam(account.Uc, InitUser::Table().begin()->Deck);
-    UserExtensions::UnlockPlayerIcon(account.Uc, user.PlayerIconId);
+    UserExtensions::UnlockStartingPlayerIcons(account.Uc);
     AccountCreated(account);
   });
   account.Uc.SetTracker(std::make_shared<TrackableUserContextTracker>());
