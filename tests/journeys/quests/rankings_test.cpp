@@ -179,6 +179,10 @@ TEST_F(RankingsTest, StrangeDataFromTheServerShowsAsUnknown) {
   WaitForRows("RankingUserSlot", 3);
   const std::vector<Node*> rows = Rows("RankingUserSlot");
   EXPECT_EQ(rows[0]->Find<Image>("Rating/Icon")->Sprite, nullptr);
+  // The long name takes a second line rather than shrinking out of reach.
+  Label& name = *rows[0]->Find<Label>("Name");
+  EXPECT_EQ(ShownText(name.GetNode()), std::string(60, 'W'));
+  EXPECT_GE(name.Layout().FontSize, 15);
   EXPECT_EQ(ShownText(rows[1]->At("Name")), Nls::Str("알수없음"));
   EXPECT_FALSE(rows[1]->At("Rating").ActiveSelf());
   EXPECT_EQ(PlaceOf(*rows[2]), "IconCommon/Ranking_Icon_03");
