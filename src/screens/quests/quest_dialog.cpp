@@ -12,10 +12,10 @@
 #include "net/requests/families/basic_task_processor.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
+#include "screens/progress/reward_flights.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/images.h"
-#include "ui/widgets/bars/stat_bar.h"
 #include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
@@ -156,21 +156,13 @@ Task QuestDialog::ProcessClaimQuestReward(int questId) {
 }
 
 void QuestDialog::AnimateClaimQuestReward(const std::vector<Goods>& goodsList, bool isForGrind) {
-  StatBar* bar = G::StatBar();
-  if (!bar) return;
-  for (const Goods goods : goodsList) {
-    if (isForGrind || goods.Type == GoodsType::Dust) {
-      const int dust = isForGrind ? GetDustOnGrind(goods) : goods.Value;
-      bar->ShowGoodsAnimation(GoodsType::Dust, dust, Accessor.Dust->Position());
-    } else if (goods.Type == GoodsType::Gold || goods.Type == GoodsType::Gem) {
-      const Node& slot = goods.Type == GoodsType::Gold ? *Accessor.Gold : *Accessor.Gem;
-      bar->ShowGoodsAnimation(goods.Type, goods.Value, slot.Position());
-    } else if (goods.Type == GoodsType::Exp) {
-      bar->ShowExpAnimation(goods.Value, Accessor.Exp->Position());
-    } else {
-      bar->RefreshCurrentGoods(goods.Type);
-    }
-  }
+  // Each from the slot that showed it; whatever came as dust from the dust slot.
+  FlyRewardsToStatBar(goodsList, isForGrind, [this, isForGrind](const Goods& goods) {
+    if (!isForGrind && goods.Type == GoodsType::Gold) return Accessor.Gold->Position();
+    if (!isForGrind && goods.Type == GoodsType::Gem) return Accessor.Gem->Position();
+    if (!isForGrind && goods.Type == GoodsType::Exp) return Accessor.Exp->Position();
+    return Accessor.Dust->Position();
+  });
 }
 
 }  // namespace velmor
