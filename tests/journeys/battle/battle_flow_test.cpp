@@ -15,6 +15,7 @@
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/online_game_test.h"
 #include "support/net/server/areas/rooms.h"
+#include "support/net/server/link.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
 
@@ -93,6 +94,19 @@ TEST_F(OnlineBattleFlowTest, TheSearchAndAnOpponentsDropCountTheirSeconds) {
   Battle().Messages.AddMessage(std::make_shared<RcResumeGame>());
   WaitUntilGone("DisconnectionDialog");
   EXPECT_FALSE(Battle().IsGamePaused());
+}
+
+// The room may have gone on while the line was down: the client asks where it stands, and the pause that the drop
+// brought is forgotten.
+TEST_F(OnlineBattleFlowTest, ALineThatDropsWhileTheBattleLoadsAsksTheRoomAndStartsUnpaused) {
+  WaitAndTap("StartButton");
+  StepUntil([] { return Scene() != nullptr; }, 30, "the battle scene");
+  Account().Link->Cut();
+  StepUntil([&] { return !Server.ReceivedOf<PqGetRoomState>().empty(); }, 60, "the question to the room");
+  WaitForStart(*this);
+  Wait(1);
+  EXPECT_FALSE(Battle().IsGamePaused());
+  EXPECT_FALSE(Sees("DisconnectionDialog"));
 }
 
 TEST_F(OnlineBattleFlowTest, ARankedBattleIsGivenUpOnlyFromItsThirdMinuteAndOnlyOnAYes) {
