@@ -2,6 +2,7 @@
 #include "model/user_extensions.h"
 #include "net/net_test.h"
 #include "net/offline/local_rules.h"
+#include "net/room/battle_room.h"
 #include "net/room/room_events.h"
 #include "net/room/room_task_processor.h"
 #include "support/battle/starter_battles.h"
@@ -144,6 +145,20 @@ TEST_F(RoomTest, ADevelopersMapIsTakenForEveryBattleButALesson) {
   EXPECT_THAT(Server.ReceivedOf<PqRequestMatch>(),
               ElementsAre(PqRequestMatch{GameModeType::Pvp}, PqRequestMatch{GameModeType::Campaign, stage.Id},
                           PqRequestMatch{GameModeType::Pvp, 0, false, true, 250}));
+}
+
+TEST_F(RoomTest, OnlyACampaignStageNamesTheOpponent) {
+  const Campaign& stage = *Campaign::Table().begin();
+  for (const GameModeType mode : {GameModeType::Campaign, GameModeType::PersonalMatch, GameModeType::Pvp}) {
+    SCOPED_TRACE(EnumName(mode));
+    RcPrepareGame prepared;
+    prepared.GameMode = mode;
+    prepared.ModeExtraValue = stage.Id;
+    prepared.TeamDatas = {{.Id = G::Uid(), .Nickname = "Me"}, {.Id = G::Uid() + 1, .Nickname = "Ann"}};
+    const GameContext battle = MakeGameContext(prepared);
+    EXPECT_EQ(battle.TeamDatas.at(0).Nickname, "Me");
+    EXPECT_EQ(battle.TeamDatas.at(1).Nickname, mode == GameModeType::Campaign ? stage.Name : "Ann");
+  }
 }
 
 }  // namespace
