@@ -3,6 +3,7 @@
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
 #include "support/launcher/game_test.h"
+#include "support/launcher/menu_pupil.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/guide/menu_guide.h"
 #include "ui/guide/tutorial_events.h"
@@ -21,17 +22,9 @@ class MenuLessonsTest : public GameTest {
     StepUntil(TutorialHelper::IsDoingPreGametutorial);
   }
 
-  // Waits for the text with that id, and then taps what the finger points at.
-  void Follow(int textId) {
-    Read(textId);
-    StepUntil([] { return TutorialHelper::Guide()->IsFingerTapGestureActive(); });
-    WaitAndTap(const_cast<Node&>(*TutorialHelper::Guide()->FingerTarget()));
-  }
-  void Read(int textId) {
-    WaitFor(ByText(TutorialText::Table()[textId].Text), 30);
-    Wait(0.4f);
-    Screenshot(fmt::format("lesson_{}", textId));
-  }
+  MenuPupil Pupil{*this};
+  void Follow(int textId) { Pupil.Follow(textId); }
+  void Read(int textId) { Pupil.Read(textId); }
   void ExpectLessonToEndAtHome() {
     StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
     EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
@@ -47,7 +40,7 @@ TEST_F(MenuLessonsTest, ShowsTheUltimateSpellAndLetsNothingElseBeTouched) {
   Back();
   EXPECT_FALSE(Sees("MessageBoxDialog"));
 
-  for (int textId = 860101; textId <= 860105; ++textId) Follow(textId);
+  Pupil.LearnTheUltimateSpell();
   ExpectLessonToEndAtHome();
   EXPECT_TRUE(IsCompleted(GuideForGainUltimateSpell));
 }
@@ -72,21 +65,7 @@ TEST_F(MenuLessonsTest, EndsTheUltimateSpellLessonOnAnEmptyFirstSpellSlot) {
 TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   const std::vector<int> championsBefore = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards();
-  Follow(860201);
-  WaitAndTap("ChestOpenDialog/UnlockButton");
-
-  Follow(860301);
-  StepUntil([&] {
-    TapAt({640, 100});
-    return Sees(ByText(TutorialText::Table()[860302].Text));
-  });
-  Read(860302);
-  WaitAndTap("OpenChestDialog/CloseButton");
-  for (int textId = 860303; textId <= 860307; ++textId) Follow(textId);
-  Read(860308);
-  Wait(2);
-  TapAt({1040, 360});
-  for (int textId = 860309; textId <= 860311; ++textId) Follow(textId);
+  Pupil.OpenTheLessonChest();
 
   ExpectLessonToEndAtHome();
   EXPECT_TRUE(IsCompleted(DevOpenTutorialChestAll));

@@ -1,0 +1,46 @@
+#include "support/launcher/menu_pupil.h"
+
+#include <fmt/format.h>
+
+#include "data/rows/tutorial.h"
+#include "ui/guide/menu_guide.h"
+#include "ui/guide/tutorial_events.h"
+
+namespace velmor {
+
+void MenuPupil::Read(int textId) {
+  _game.WaitFor(ByText(TutorialText::Table()[textId].Text), 30);
+  _game.Wait(0.4f);
+  _game.Screenshot(fmt::format("lesson_{}", textId));
+}
+
+void MenuPupil::Follow(int textId) {
+  Read(textId);
+  _game.StepUntil([] { return TutorialHelper::Guide()->IsFingerTapGestureActive(); });
+  _game.WaitAndTap(const_cast<Node&>(*TutorialHelper::Guide()->FingerTarget()));
+}
+
+void MenuPupil::LearnTheUltimateSpell() {
+  for (int textId = 860101; textId <= 860105; ++textId) Follow(textId);
+}
+
+void MenuPupil::OpenTheLessonChest() {
+  Follow(860201);
+  _game.WaitAndTap("ChestOpenDialog/UnlockButton");
+
+  Follow(860301);
+  // The chest opens with a tap anywhere, and shows its cards one tap at a time.
+  _game.StepUntil([&] {
+    _game.TapAt({640, 100});
+    return _game.Sees(ByText(TutorialText::Table()[860302].Text));
+  });
+  Read(860302);
+  _game.WaitAndTap("OpenChestDialog/CloseButton");
+  for (int textId = 860303; textId <= 860307; ++textId) Follow(textId);
+  Read(860308);
+  _game.Wait(2);
+  _game.TapAt({1040, 360});
+  for (int textId = 860309; textId <= 860311; ++textId) Follow(textId);
+}
+
+}  // namespace velmor

@@ -1,0 +1,27 @@
+// Plays the lessons of the menu screens as a newcomer would: it reads each text, taps what the finger points at, and
+// where a text asks for something else, such as opening a chest, does that.
+#pragma once
+
+#include "support/launcher/game_test.h"
+
+namespace velmor {
+
+class MenuPupil {
+ public:
+  explicit MenuPupil(GameTest& game) : _game(game) {}
+
+  // Waits for the text with that id, and takes a picture of it.
+  void Read(int textId);
+  // Reads, then taps what the finger points at.
+  void Follow(int textId);
+
+  // From the first text to the home page.
+  void LearnTheUltimateSpell();
+  // From the locked chest of the second lesson to the upgraded champion in the deck.
+  void OpenTheLessonChest();
+
+ private:
+  GameTest& _game;
+};
+
+}  // namespace velmor
