@@ -244,20 +244,21 @@ void GuildDonationRequestBox::OnDonationButtonClick() {
   if (!G::Gc().Members.ContainsKey(_donationRequest.RequestUid)) {
     return Toast("더 이상 길드에 존재하지 않는 유저입니다.");
   }
-  G::AppTasks().Start(ProcessDonate());
+  G::AppTasks().Start(
+      ProcessDonate(this, _donationRequest, CardIcon->GetNode().Position(), CardName->GetNode().Position()));
 }
 
-Task GuildDonationRequestBox::ProcessDonate() {
-  const Vec3 goldFrom = CardIcon->GetNode().Position();
-  const Vec3 expFrom = CardName->GetNode().Position();
-  const GuildDonationRequest request = _donationRequest;
+Task GuildDonationRequestBox::ProcessDonate(Ref<GuildDonationRequestBox> box, GuildDonationRequest request,
+                                            Vec3 goldFrom, Vec3 expFrom) {
   const auto donation = GuildTaskProcessor::ProcessDonateCard(G::Gc().Guild->GuildId, request.RequestUid,
                                                               request.CardId, request.RequestTime);
   const auto donated = co_await donation;
   StatBar* bar = G::StatBar();
   if (!donated) {
     if (bar) bar->RefreshCurrentGoods();
-    if (donation.Code() == ResultCode::GuildDonationResponseCoolTime) SetButton(DonationButtonState::CoolTime);
+    if (box && donation.Code() == ResultCode::GuildDonationResponseCoolTime) {
+      box->SetButton(DonationButtonState::CoolTime);
+    }
     co_return;
   }
   const GameRule& rule = GameRule::Data();

@@ -73,7 +73,10 @@ class GuildDonationRequestBox : public GuildRequestBox {
   void OnDonationButtonClick();
   void OnDonationResponseCoolTime();
   void OnInfoButtonClick();
-  Task ProcessDonate();
+  // On the application object, apart from the box: the request may go from the guild, and the box with it, while the
+  // donation is on its way, and the reward still flies to the goods bar. Gold and experience fly from the given places.
+  static Task ProcessDonate(Ref<GuildDonationRequestBox> box, GuildDonationRequest request, Vec3 goldFrom,
+                            Vec3 expFrom);
 
   GuildDonationRequest _donationRequest;
   EidHelper::Category _cardCategory{};

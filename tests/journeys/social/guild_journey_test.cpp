@@ -149,6 +149,28 @@ TEST_F(GuildJourneyTest, AFounderAdmitsPromotesIsGivenCardsAndSeesAMemberLeave) 
   WaitUntilGone("GuildDonationRequestBox");
 }
 
+// The box goes while the gift is on its way, as when the request leaves the guild; the reward still shows.
+TEST_F(GuildJourneyTest, AGiftToARequestThatGoesMeanwhileIsStillRewarded) {
+  StartSocial();
+  server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
+  Guilds().Admit(guild, Account(), GuildMemberGrade::Member);
+  WaitForGuild(guild.Id());
+  UserExtensions::GainChampionCard(Account().Uc, kBramble, 3);
+  ASSERT_EQ(Act(Marlow(), PqRequestDonation{guild.Id(), Marlow().Uid, kBramble}).Code, ResultCode::Ok);
+  StepUntil([] { return G::Uc().ChampionCards.ContainsKey(kBramble); });
+  WaitFor("GuildDonationRequestBox/DonateButton");
+  const int goldBefore = G::Uc().User->Gold;
+
+  Server.ReplyDelaySeconds = 1;
+  WaitAndTap("DonateButton");
+  StepUntil([&] { return !Server.ReceivedOf<PqDonateCard>().empty(); });
+  // As the panel does when the guild's change set removes the request.
+  Get("GuildDonationRequestBox").Destroy();
+  WaitUntilGone("GuildDonationRequestBox");
+  WaitFor(ByText(Format("+{0}", GameRule::Data().GuildDonationGainGold)));
+  EXPECT_GT(G::Uc().User->Gold, goldBefore);
+}
+
 TEST_F(GuildJourneyTest, TheSettingsAreSavedAndReachTheGuild) {
   server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
   StartSocial();
