@@ -78,14 +78,7 @@ TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
 // be.
 TEST_F(MenuLessonsTest, EndsTheChampionLessonWhenTheUpgradeIsOutOfReach) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
-  Follow(860201);
-  WaitAndTap("ChestOpenDialog/UnlockButton");
-  Follow(860301);
-  StepUntil([&] {
-    TapAt({640, 100});
-    return Sees(ByText(TutorialText::Table()[860302].Text));
-  });
-  WaitAndTap("OpenChestDialog/CloseButton");
+  Pupil.UnlockAndOpenTheLessonChest();
   ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 0); });
   Follow(860303);
   Follow(860304);

@@ -25,6 +25,15 @@ void MenuPupil::LearnTheUltimateSpell() {
 }
 
 void MenuPupil::OpenTheLessonChest() {
+  UnlockAndOpenTheLessonChest();
+  for (int textId = 860303; textId <= 860307; ++textId) Follow(textId);
+  Read(860308);
+  _game.Wait(2);
+  _game.TapAt({1040, 360});
+  for (int textId = 860309; textId <= 860311; ++textId) Follow(textId);
+}
+
+void MenuPupil::UnlockAndOpenTheLessonChest() {
   Follow(860201);
   _game.WaitAndTap("ChestOpenDialog/UnlockButton");
 
@@ -36,11 +45,6 @@ void MenuPupil::OpenTheLessonChest() {
   });
   Read(860302);
   _game.WaitAndTap("OpenChestDialog/CloseButton");
-  for (int textId = 860303; textId <= 860307; ++textId) Follow(textId);
-  Read(860308);
-  _game.Wait(2);
-  _game.TapAt({1040, 360});
-  for (int textId = 860309; textId <= 860311; ++textId) Follow(textId);
 }
 
 }  // namespace velmor

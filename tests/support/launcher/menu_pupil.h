@@ -19,6 +19,8 @@ class MenuPupil {
   void LearnTheUltimateSpell();
   // From the locked chest of the second lesson to the upgraded champion in the deck.
   void OpenTheLessonChest();
+  // The first half of that: the chest unlocked, opened and closed.
+  void UnlockAndOpenTheLessonChest();
 
  private:
   GameTest& _game;
