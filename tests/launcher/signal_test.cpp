@@ -37,10 +37,19 @@ class Program {
   explicit Program(const std::filesystem::path& dataFolder) {
     const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmor").string();
     const std::string folder = dataFolder.string();
+    // Under the address sanitizer the graphics driver is unloaded before the leak check runs, which then counts what
+    // the driver keeps for the process as lost. The test programs check our own memory.
+    std::string sanitizer = "ASAN_OPTIONS=";
     std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     for (char** entry = environ; *entry; ++entry) {
-      if (!std::string_view(*entry).starts_with("SDL_")) environment.emplace_back(*entry);
+      const std::string_view variable = *entry;
+      if (variable.starts_with("ASAN_OPTIONS=")) {
+        sanitizer += std::string(variable.substr(variable.find('=') + 1)) + ":";
+      } else if (!variable.starts_with("SDL_")) {
+        environment.emplace_back(variable);
+      }
     }
+    environment.push_back(sanitizer + "detect_leaks=0");
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"),
                             const_cast<char*>(folder.c_str()), nullptr};
     std::vector<char*> envp;

@@ -4,6 +4,7 @@
 #include "app/login/game_service_move.h"
 #include "app/login/push_events.h"
 #include "core/events/event_system.h"
+#include "core/io/bytes.h"
 #include "core/log.h"
 #include "core/records/protobuf.h"
 #include "data/rows/chest.h"
@@ -134,9 +135,18 @@ TEST_F(SessionTest, DynamicDataFollowsANoticeAndAReconnection) {
   StepUntil([] { return GameRule::Data().GoldMax == 222222; });
 }
 
-TEST_F(SessionTest, MaintenanceLogsOut) {
-  Push(PcNoticeUpdateMaintenanceInfo{.IsProgress = true, .RemainTime = 30});
-  AnswerBox(Nls::Str("시스템 점검 중입니다.\n이용에 불편을 드려 대단히 죄송합니다."));
+TEST_F(SessionTest, MaintenanceUnderWayLogsOutAfterItsBoxAndItsLink) {
+  const std::string text = Nls::Str("시스템 점검 중입니다.\n이용에 불편을 드려 대단히 죄송합니다.");
+  PcNoticeUpdateMaintenanceInfo notice{
+      .RemainTime = 30, .BaseLink = ToBase64(AsBytes("https://news.test")), .Link = ToBase64(AsBytes("today"))};
+  Push(notice);
+  Wait(1);
+  EXPECT_FALSE(Sees(ByTextContaining(text)));
+
+  notice.IsProgress = true;
+  Push(notice);
+  AnswerBox(text, QuestionResult::More);
+  EXPECT_THAT(Machine.OpenedLinks, ElementsAre(testing::StartsWith("https://news.test")));
   WaitForNewLogin();
   EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(1));
 }
