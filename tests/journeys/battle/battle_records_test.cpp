@@ -75,6 +75,16 @@ TEST_F(BattleRecordsTest, AReplayNameFromTheServerThatIsNoPlainFileNameKeepsTheB
   EXPECT_TRUE(fs::exists(DataFolder / plain));
 }
 
+// The battle's result must follow all the same.
+TEST_F(BattleRecordsTest, AListThatCannotBeWrittenKeepsTheBattleAndGoesOn) {
+  fs::create_directories(DataFolder / GameRule::MakeBattleRecordKey(G::Uid()) / "in the way");
+  Store().ReplayMessages = {std::make_shared<RcStartGame>(), std::make_shared<PcGameResult>()};
+  ExpectError("Saving the battle failed");
+  EXPECT_NO_THROW(Store().InsertAndSaveBattleRecord(MakeRecord(PlainReplayName())));
+  EXPECT_EQ(Store().BattleRecords.size(), 1);
+  EXPECT_TRUE(fs::is_directory(DataFolder / GameRule::MakeBattleRecordKey(G::Uid())));
+}
+
 TEST_F(BattleRecordsTest, ADamagedListOrReplayShowsAMessageAndTouchesNoOtherFile) {
   const fs::path list = DataFolder / GameRule::MakeBattleRecordKey(G::Uid());
   WriteFileAtomically(list, "not what we write");
