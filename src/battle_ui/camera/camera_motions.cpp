@@ -129,10 +129,10 @@ Task CameraMotions::ProcessTraceStep(float seconds) {
 
 void CameraMotions::Shake(CameraShakeType type, float size, float duration) {
   if (!_camera.Preset()) return;
+  StopShakeCameraMotion();
   if (type != CameraShakeType::Hit && type != CameraShakeType::Random) {
     return kLog.GameErrorFormat("Shake", "Invalid shake type.", "CameraShakeType={0}", EnumName(type));
   }
-  StopShakeCameraMotion();
   Node& rig = _camera.Preset()->GetNode();
   _shakeSequence = type == CameraShakeType::Hit
                        ? HitShake(rig, size, duration)

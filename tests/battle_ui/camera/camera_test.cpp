@@ -100,8 +100,21 @@ TEST_F(CameraTest, AShakeEndsWhereItBeganAndATouchLeavesNoHeightBehind) {
   Wait(0.2f);
   EXPECT_EQ(Rig().y, 0);
 
+  Motions().Shake(CameraShakeType::Hit, 1, 1.3f);
+  Wait(0.1f);
   ExpectError("CameraShakeType=None");
   Motions().Shake(CameraShakeType::None, 1, 1);
+  Wait(0.2f);
+  EXPECT_EQ(Rig().y, 0) << "A shake of no kind still ends the one before.";
+}
+
+TEST(GameCameraRule, EveryPresetHasItsZoomStepsAndOnlyTheFirstSetting) {
+  EXPECT_EQ(GameCameraRule::Data.Options.size(), 6u);
+  for (const GameCameraOption& option : GameCameraRule::Data.Options) {
+    EXPECT_EQ(option.GetZoomStepIndex(0), 0);
+    EXPECT_EQ(option.GetZoomStepIndex(1), -1);
+    EXPECT_EQ(option.StartBattleModeZoomSteps[0].Duration, 0);
+  }
 }
 
 TEST_F(CameraTest, AZoomComesBackAndOneThatGoesTooNearIsDropped) {

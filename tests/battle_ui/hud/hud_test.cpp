@@ -281,6 +281,26 @@ TEST_F(HudTest, TheFeedShowsTheOpponentsLastSixMovesAndReusesItsEntries) {
   EXPECT_TRUE(FeedEntries().empty());
 }
 
+// Without their templates the bar has no slots and the feed no entries; the battle goes on around them.
+TEST_F(HudTest, ABrokenSlotOrEntryTemplateLeavesThatPartEmptyAndTheRestPlaying) {
+  for (const char* file : {"UiTemplateGameScene/BattleChampionSlot.xml", "UiTemplateGameScene/BattleNotice.xml"}) {
+    Assets.Files[file] = "<Broken";
+  }
+  AllowErrors("Error parsing");
+  ExpectError("Battle Champion Slot Load Fail");
+  Play();
+  EXPECT_TRUE(Ui->ChampionSlots().empty());
+  EXPECT_FALSE(Ui->SpellCardButtons().empty());
+
+  for (int i = 0; i < 3; ++i) OpponentCasts(kFootmen);
+  Battle->Raise(&GameControlListener::OnSpawnChampion, Theirs().Id, kWren);
+  Wait(1.5f);
+  EXPECT_TRUE(FeedEntries(Inactive::Include).empty());
+  Tap("GameSceneChampion");
+  Wait(0.5f);
+  EXPECT_FALSE(Battle->IsBattleFinished());
+}
+
 TEST_F(HudTest, AReplaysFeedReportsDeathsWithOrWithoutAKiller) {
   Options.Context.IsReplay = true;
   Play();
