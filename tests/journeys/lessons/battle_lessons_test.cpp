@@ -1,5 +1,6 @@
 #include "battle/simulation/control/game_context.h"
 #include "data/rules/tutorial_sequence.h"
+#include "engine/canvas/canvas.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
@@ -77,6 +78,23 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
   EXPECT_EQ(context.WinnerSide, context.MyTeamSide);
   EXPECT_TRUE(UserExtensions::IsTutorialCompleted(G::Uc(), InGameTutorialStage2));
   BattleSteps::GoHome(*this);
+}
+
+// A card let go over the cards again is a slip: the lesson stands still and shows the finger once more.
+TEST_F(BattleLessonsTest, ShowsTheStepAgainAfterASlip) {
+  StartBefore(InGameTutorialStage1);
+  LessonPupil pupil(*this);
+  TutorialGameController& battle = pupil.WaitForBattle();
+  StepUntil([&] { return battle.IsGamePausedForTutorial() && LessonPupil::ShownDrag(); }, 30, "the first step");
+  const Vec2 card = LessonPupil::ShownDrag()->Start;
+  const int tick = battle.Clock.GameControlTick;
+  Drag(CanvasToScreen(Vec3(card, 0)), CanvasToScreen(Vec3(card + Vec2(200, 0), 0)));
+
+  StepUntil([] { return LessonPupil::ShownDrag().has_value(); }, 10, "the finger again");
+  EXPECT_TRUE(battle.IsGamePausedForTutorial());
+  EXPECT_EQ(battle.Clock.GameControlTick, tick);
+  pupil.PlayToTheResult();
+  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
 }
 
 // A lesson that is lost does not count, and the start button leads into it again.

@@ -21,11 +21,13 @@ TutorialGuideTipDialog* FindTip() {
   return tip && tip->IsShowAnimationFinished() ? tip : nullptr;
 }
 
-std::optional<GuideGesture::Path> ShownDrag() { return FindScene()->TutorialAboveAccessor.GuideGesture->ShownPath(); }
-
 bool IsOver() { return FindScene()->Controller->IsBattleEnding(); }
 
 }  // namespace
+
+std::optional<GuideGesture::Path> LessonPupil::ShownDrag() {
+  return FindScene()->TutorialAboveAccessor.GuideGesture->ShownPath();
+}
 
 TutorialGameController& LessonPupil::WaitForBattle() {
   _driver.StepUntil([] { return FindScene() && FindScene()->Controller && FindScene()->Controller->IsBattleStarted(); },

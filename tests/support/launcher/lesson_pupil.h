@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "support/engine/driver.h"
+#include "tutorial/guides/guide_gesture.h"
 
 namespace velmor {
 
@@ -23,6 +24,9 @@ class LessonPupil {
   void FollowOnce();
   // From the loading dialog until the result is on the screen.
   void PlayToTheResult();
+
+  // The drag that the finger shows now, in canvas points.
+  static std::optional<GuideGesture::Path> ShownDrag();
 
  private:
   Driver& _driver;
