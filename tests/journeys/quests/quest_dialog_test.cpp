@@ -1,7 +1,11 @@
 #include "core/locale/nls.h"
+#include "data/rows/player_icon.h"
 #include "data/rows/quest.h"
 #include "data/rules/game_rule.h"
+#include "engine/canvas/graphics/image.h"
 #include "model/player_state.h"
+#include "model/rules/gains.h"
+#include "model/rules/ownership.h"
 #include "protocol/messages/user.h"
 #include "support/launcher/online_game_test.h"
 #include "ui/dialogs/arguments/profile.h"
@@ -17,6 +21,9 @@ using testing::SizeIs;
 // What a new player on the test server holds: the daily quest and two others.
 constexpr int kDailyDrill = 420001;   // Grade 0, two ranked battles, dust.
 constexpr int kWinningWays = 420002;  // Grade 1, three wins, gold.
+constexpr int kBigSpender = 420007;   // Experience and the wolf's icon.
+constexpr int kRollCall = 420009;     // Gold and a silver chest.
+constexpr int kWolfIcon = 140006;
 
 void SetProgress(TrackableUserContext& uc, int questId, int progress) {
   UserQuest quest = uc.Quests[questId];
@@ -56,6 +63,38 @@ TEST_F(QuestDialogTest, TheBannerLeadsToAFinishedQuestWhoseDustBringsTheTip) {
   WaitUntilGone("TutorialDustTipDialog");
   // The banner goes on to the next quest.
   StepUntil([&] { return TextOf("QuestBanner/Message") == Quest::Table()[kWinningWays].Description; });
+}
+
+TEST_F(QuestDialogTest, AChestAnIconAndExperienceShowWhatTheyAre) {
+  StartOnline();
+  for (const int id : {kBigSpender, kRollCall}) Account().Uc.Quests.Set(id, UserQuest{});
+  Step(5);
+  const auto spriteOf = [this](const std::string& path) {
+    const Image& image = Get(path).Require<Image>();
+    return image.Sprite ? image.Sprite->Name() : std::string();
+  };
+
+  UiDialogHandle dialog = OpenQuest(kRollCall);
+  // The goods name the chest; its picture goes by the chest's rarity.
+  EXPECT_EQ(spriteOf("QuestDialog/Chest/Image"), "IllustChest/Chest_Rarity_Open_02");
+  EXPECT_TRUE(Sees("QuestDialog/Gold"));
+  Screenshot("quest_chest");
+  WaitAndTap("QuestDialog/ConfirmButton");
+  WaitUntilHidden(dialog);
+
+  dialog = OpenQuest(kBigSpender);
+  EXPECT_EQ(TextOf("QuestDialog/Exp/Amount"), "x50");
+  EXPECT_EQ(spriteOf("QuestDialog/PlayerIcon/Image"), "IconPlayer/" + std::to_string(kWolfIcon));
+  EXPECT_FALSE(Sees("QuestDialog/Dust"));
+  WaitAndTap("QuestDialog/ConfirmButton");
+  WaitUntilHidden(dialog);
+
+  // An icon that the player has already is worth its dust.
+  UserExtensions::UnlockPlayerIcon(Account().Uc, kWolfIcon);
+  StepUntil([] { return UserExtensions::HasPlayerIcon(G::Uc(), kWolfIcon); });
+  OpenQuest(kBigSpender);
+  EXPECT_FALSE(Sees("QuestDialog/PlayerIcon"));
+  EXPECT_EQ(TextOf("QuestDialog/Dust/Amount"), Format("x{0}", PlayerIcon::Table()[kWolfIcon].DustOnGrind));
 }
 
 TEST_F(QuestDialogTest, AnUnfinishedQuestIsSwappedOnceADay) {
