@@ -291,6 +291,11 @@ TEST_F(GuildJourneyTest, AMemberPicksACardToAskFor) {
 
 TEST_F(GuildJourneyTest, TheSearchRestsAfterFindingAndTheClearButtonSearchesAgain) {
   StartSocial();
+  // The first showing searches by itself, with no name and at the player's own tier.
+  const auto searches = [this] { return Server.ReceivedOf<PqSearchGuild>(); };
+  ASSERT_EQ(searches().size(), 1u);
+  EXPECT_EQ(searches()[0].Name, "");
+  EXPECT_EQ(searches()[0].LimitTier, G::Uc().User->TierLevel);
   EXPECT_FALSE(Get("SearchButton").Require<CustomButton>().Interactable);
   Wait(GameRule::Data().GuildSearchWaitSecond + 0.5f);
   EXPECT_TRUE(Get("SearchButton").Require<CustomButton>().Interactable);
@@ -305,6 +310,12 @@ TEST_F(GuildJourneyTest, TheSearchRestsAfterFindingAndTheClearButtonSearchesAgai
   WaitAndTap("ClearButton");
   WaitFor(ByText("Silver Grove"));
   EXPECT_FALSE(Sees("EmptyNotice"));
+
+  const size_t made = searches().size();
+  WaitAndTap("GuildCreateTab");
+  WaitAndTap("GuildSearchTab");
+  Wait(0.5f);
+  EXPECT_EQ(searches().size(), made);
 }
 
 TEST_F(GuildJourneyTest, AMemberWhomTheListCutsOffSlidesIntoViewBeforeTheMenu) {
