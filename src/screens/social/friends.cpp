@@ -10,6 +10,7 @@
 #include "model/player_state.h"
 #include "net/caches/caches.h"
 #include "net/requests/families/social_task_processor.h"
+#include "net/room/room_events.h"
 #include "platform/accounts/managers/sp_manager_factory.h"
 #include "platform/accounts/platform_helper.h"
 #include "platform/accounts/social_platform_manager.h"
@@ -49,6 +50,8 @@ void MainScene_Social_Friend::OnEnable() {
   EventSystem& events = G::EventSystem();
   events.RegisterListener<PersonalMatchRefusedEvent>(this, &MainScene_Social_Friend::OnPersonalMatchReceived);
   events.RegisterListener<PersonalMatchRequestedEvent>(this, &MainScene_Social_Friend::OnPersonalMatchRequested);
+  // The friend said yes and the room is ready: the wait goes with the main scene, and must not withdraw the match.
+  events.RegisterListener<PrepareGameReceivedEvent>(this, [this] { CloseWaitingBox(); });
 }
 
 void MainScene_Social_Friend::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
@@ -134,11 +137,15 @@ void MainScene_Social_Friend::OnPersonalMatchRequested(const PersonalMatchReques
 }
 
 void MainScene_Social_Friend::OnPersonalMatchReceived() {
-  if (const auto box = std::exchange(_mathcingDialogHandle, std::nullopt)) {
-    box->Hidden([](const UiDialogHandle&) {});
-    if (UiDialog* dialog = box->Dialog()) G::UiManager().HideModal(*dialog);
-  }
+  CloseWaitingBox();
   G::UiManager().ShowMessageBox(MessageCaption::Notice, Nls::Str("친선전이 거절 되었습니다."), QuestionType::Ok);
+}
+
+void MainScene_Social_Friend::CloseWaitingBox() {
+  const auto box = std::exchange(_mathcingDialogHandle, std::nullopt);
+  if (!box) return;
+  box->Hidden([](const UiDialogHandle&) {});
+  if (UiDialog* dialog = box->Dialog()) G::UiManager().HideModal(*dialog);
 }
 
 void FriendSlot::Init(const UserDigestData& data) {

@@ -57,6 +57,8 @@ class MainScene_Social_Friend : public TabPage {
   void OnInviteButtonClick();
   void OnPersonalMatchRequested(const PersonalMatchRequestedEvent& event);
   void OnPersonalMatchReceived();
+  // Takes the wait for the friend's answer away without withdrawing the invitation.
+  void CloseWaitingBox();
 
   std::optional<DateTime> _lastUpdateTime;
   std::optional<UiDialogHandle> _mathcingDialogHandle;

@@ -187,6 +187,8 @@ TEST_F(FriendsTest, AnAcceptedInvitationIsPlayedAndLeadsBackHere) {
   InviteAnn();
   const int64_t token = Ann->MissedPushes.back().As<PcPersonalMatchReceived>()->RoomToken;
   PlayAgainst(*Ann, token, GameModeType::PersonalMatch);
+  // The wait closed for the battle without withdrawing the match.
+  EXPECT_THAT(Server.ReceivedOf<PqCancelPersonalMatch>(), IsEmpty());
 }
 
 // The campaign page names the bot of a campaign stage after the stage; a friend keeps their own name.
