@@ -1,5 +1,6 @@
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
+#include "data/rows/player_icon.h"
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
@@ -301,6 +302,15 @@ TEST_F(OfflineTest, ResumesTheUserWhoWasSavedLast) {
   G::Player().ApplyUserContextSnapshot(std::nullopt);
   EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::Resumed);
   EXPECT_TRUE(G::Uc() == saved && G::Uc().Tracker());
+
+  // One saved with the worn icon only gets the other default icons.
+  const PlayerIcon& other = *PlayerIcon::Table().Find([&](const PlayerIcon& row) {
+    return row.IconType == PlayerIconType::Default && row.Id != Uc.User->PlayerIconId;
+  });
+  Player.Change([&](auto& uc) { uc.PlayerIcons.Clear(); });
+  G::Player().ApplyUserContextSnapshot(std::nullopt);
+  EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::Resumed);
+  EXPECT_TRUE(HasPlayerIcon(G::Uc(), other.Id) && HasPlayerIcon(G::Uc(), G::Uc().User->PlayerIconId));
 
   G::Session().OfflineMode = false;
   EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::NotOffline);

@@ -82,8 +82,10 @@ void InitUserInfo(std::string userName) {
 bool LoadUserData(std::string_view userName) {
   const std::string text = G::Preferences().GetString(SaveKey(userName));
   if (text.empty()) return false;
-  const TrackableUserContext uc = LoadFromJson(text);
+  TrackableUserContext uc = LoadFromJson(text);
   if (!MakeUserMainTeam(0, uc)) throw SerializationError("The user has no main deck.");
+  // A game saved before every default icon came with a new account has them now.
+  UserExtensions::UnlockStartingPlayerIcons(uc);
   SignIn(uc);
   RefreshOwnCacheEntries();
   return true;
