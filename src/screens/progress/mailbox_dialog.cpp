@@ -9,6 +9,7 @@
 #include "core/time/clock.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/layout/layout_queue.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/templates/template_library.h"
@@ -100,6 +101,12 @@ AsyncHandle MailSlot::SetRewardAsync(Goods reward) {
   }
 }
 
+void MailSlot::FitMessage() {
+  const Label& message = *Accessor.Message;
+  const float missing = message.PreferredHeight() - message.GetNode().Size().y;
+  if (missing > 0) GetNode().SetSize(GetNode().Size() + Vec2(0, missing));
+}
+
 void MailSlot::OnCollectButtonClick() { G::AppTasks().Start(ProcessTakePosts({PostId}, Accessor.Reward->Position())); }
 
 Task MailboxDialog::ProcessPrepareShow(std::any) {
@@ -147,6 +154,8 @@ std::vector<Ref<MailSlot>> MailboxDialog::BuildMailSlots(AsyncGroupHandle& handl
     handle.Add(slot.SetAsync(postId));
     slots.emplace_back(&slot);
   }
+  RebuildLayout(*MailSlots);
+  for (const Ref<MailSlot>& slot : slots) slot->FitMessage();
   return slots;
 }
 

@@ -48,6 +48,8 @@ class MailSlot : public Component {
 
   AsyncGroupHandle SetAsync(int postId);
   AsyncHandle SetRewardAsync(Goods reward);
+  // Once the rows have their width: a long message makes its row taller rather than its letters smaller.
+  void FitMessage();
 
  private:
   void OnCollectButtonClick();

@@ -1,6 +1,7 @@
 #include "core/locale/nls.h"
 #include "data/rows/chest.h"
 #include "data/rules/game_rule.h"
+#include "engine/canvas/graphics/label.h"
 #include "journeys/progress/progress_test.h"
 #include "model/user_extensions.h"
 #include "protocol/messages/posts.h"
@@ -87,6 +88,20 @@ TEST_F(OfflineMailboxTest, RowsShowTheirRewardsAndTime) {
   WaitAndTap(Selector("CollectButton").In(*rows[0]));
   WaitFor(ByText(Nls::Str("오프라인 모드에서는 이용할 수 없습니다.")));
   EXPECT_THAT(Selector("MailSlot").Matches(), SizeIs(4));
+}
+
+TEST_F(OfflineMailboxTest, AVeryLongLetterMakesItsRowTaller) {
+  std::string essay;
+  for (int i = 0; i < 12; ++i) essay += "The servers will rest tonight while the guild halls are repainted. ";
+  Post(PostType::Mail, "Short.");
+  Post(PostType::Mail, essay);
+  Open("MailboxDialog");
+  const auto rows = Selector("MailSlot").Matches();
+  ASSERT_THAT(rows, SizeIs(2));
+  EXPECT_GT(rows[1]->Size().y, 2 * rows[0]->Size().y);
+  Label& message = Get(Selector("Message").In(*rows[1])).Require<Label>();
+  EXPECT_EQ(message.Layout().FontSize, message.FontSize);
+  Screenshot("mailbox_long_letter");
 }
 
 TEST_F(OfflineMailboxTest, CollectAllIsOfferedForGiftsOnly) {
