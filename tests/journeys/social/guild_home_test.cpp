@@ -79,6 +79,12 @@ TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
 
   WaitAndTap("OtherChatBalloon");
   WaitFor(ByText("Ann").In("ProfileDialog"));
+
+  // Somebody no longer in the guild has no grade in it.
+  Say(Peer("Bo"), ChatMessageType::GuildNormal, "Bye all");
+  WaitFor(ByText("Bye all"));
+  EXPECT_EQ(Selector("OtherChatBalloon").Matches().back()->Find<Label>("Grade")->Text,
+            Nls::Str(GuildMemberGrade::None));
 }
 
 TEST_F(GuildHomeTest, LongNamesAndMessagesFitTheirPlaces) {

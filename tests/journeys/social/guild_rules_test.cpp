@@ -1,4 +1,5 @@
 #include "core/locale/nls.h"
+#include "core/time/clock.h"
 #include "data/enums/guild.h"
 #include "data/rows/card_donation.h"
 #include "data/rows/levels.h"
@@ -9,6 +10,7 @@
 #include "screens/guild/guild_member_option_dialog.h"
 #include "screens/guild/guild_search_tab.h"
 #include "screens/guild/guild_settings_form.h"
+#include "screens/social/social_people.h"
 #include "support/data/starter_cards.h"
 #include "support/launcher/game_test.h"
 #include "ui/display/rank_texts.h"
@@ -62,6 +64,13 @@ TEST_F(GuildRulesTest, TheMemberOptionsFollowBothGrades) {
   EXPECT_THAT(choose(CoLeder), ElementsAre(0, -1, -1, -1));
   EXPECT_THAT(choose(Elder), ElementsAre(0, 1, 2, 3));
   EXPECT_THAT(choose(Member), ElementsAre(0, 1, -1, 2));
+}
+
+TEST_F(GuildRulesTest, APlayerIsOnOnlyWhenTheyLoggedInAfterTheyLastLoggedOut) {
+  const DateTime now = Clock::ServiceNow();
+  EXPECT_TRUE(IsOnline({.LastLoginTime = now, .LastLogoutTime = now.AddSeconds(-1)}));
+  EXPECT_FALSE(IsOnline({.LastLoginTime = now, .LastLogoutTime = now}));
+  EXPECT_FALSE(IsOnline({.LastLoginTime = now.AddSeconds(-1), .LastLogoutTime = now}));
 }
 
 TEST_F(GuildRulesTest, TheChoosersGoRound) {
