@@ -129,6 +129,11 @@ TEST_F(DevToolTest, GivesUpABattleAndSwitchesTheCamera) {
   EXPECT_NE(CameraController::Current()->Mode(), mode);
   WaitAndTap("BillboardToggle");
   EXPECT_FALSE(G::Config().ShowBillboardInGame);
+  // The HUD goes, and comes back.
+  WaitAndTap("UiToggle");
+  EXPECT_FALSE(CameraController::Current()->UiCamera->Enabled());
+  WaitAndTap("UiToggle");
+  EXPECT_TRUE(CameraController::Current()->UiCamera->Enabled());
   WaitAndTap("GiveUpButton");
   BattleSteps::WaitForResult(*this);
   EXPECT_EQ(BattleSteps::Battle().Context.WinnerSide, BattleSteps::Battle().EnemyTeamHandler->Side);
