@@ -118,6 +118,24 @@ TEST_F(CanvasDrawingTest, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
   EXPECT_EQ(Colors({{-550, 0}, {-450, 0}, {-100, 0}, {100, 0}, {500, 0}}), "rbrbw");
 }
 
+TEST_F(CanvasDrawingTest, APaintedPictureShowsEachRepaintInTheNextFrame) {
+  const auto filled = [](int width, std::uint8_t red, std::uint8_t blue) {
+    Bitmap bitmap{{width, 20}, {}};
+    for (int i = 0; i < width * 20; ++i) bitmap.Pixels.insert(bitmap.Pixels.end(), {red, 0, blue, 255});
+    return bitmap;
+  };
+  const auto picture = std::make_shared<Sprite>("Painted", filled(40, 255, 0));
+  Show(R"(<Image size="200 100" mode="Stretch"/>)").GetComponentInChildren<Image>()->Sprite = picture;
+  Draw();
+  EXPECT_EQ(Colors({{0, 0}}), "r");
+  picture->Repaint(filled(40, 0, 255));
+  Draw();
+  EXPECT_EQ(Colors({{0, 0}}), "b") << "Sent again into its texture.";
+  picture->Repaint(filled(1300, 255, 0));
+  Draw();
+  EXPECT_EQ(Colors({{0, 0}, {0, 60}}), "r.") << "A texture of the new size.";
+}
+
 TEST_F(CanvasDrawingTest, ABrokenPictureIsReportedAndTheRestIsDrawn) {
   Assets.Files["Noise.png"] = "not a picture";
   EXPECT_THROW(Show(R"(<Image sprite="Noise"/>)"), ContentError);

@@ -66,7 +66,7 @@ const GlyphImage& Atlas::Find(const Glyph& glyph) {
 
 const TextureRegion& Atlas::Find(const Sprite& sprite, float shrink) {
   const int halvings = HalvingsFor(shrink);
-  if (std::max(sprite.PixelSize().x, sprite.PixelSize().y) >> halvings > kLargestSharedSide) {
+  if (sprite.IsPainted() || std::max(sprite.PixelSize().x, sprite.PixelSize().y) >> halvings > kLargestSharedSide) {
     return FindSeparate(sprite, halvings, gl::Wrap::Clamp);
   }
   const std::uint64_t key = KeyOf(sprite, halvings);
@@ -82,12 +82,18 @@ const TextureRegion& Atlas::FindRepeating(const Sprite& sprite, float shrink) {
 const TextureRegion& Atlas::FindSeparate(const Sprite& sprite, int halvings, gl::Wrap wrap) {
   SeparateTexture& entry = _separate[KeyOf(sprite, halvings, wrap)];
   entry.IdleFrames = 0;
-  if (!entry.Texture) {
-    const Bitmap bitmap = DecodeOrBlank(sprite, halvings);
-    entry.Texture = std::make_unique<gl::Texture>(bitmap.Size, gl::PixelFormat::Rgba8, bitmap.Pixels.data(),
-                                                  gl::Filter::Linear, wrap);
-    entry.Region = {entry.Texture.get(), {0, 1}, {1, 0}};
+  if (entry.Texture && entry.Revision == sprite.Revision()) return entry.Region;
+  const Bitmap bitmap = DecodeOrBlank(sprite, halvings);
+  entry.Revision = sprite.Revision();
+  if (entry.Texture && entry.Texture->Size() == bitmap.Size) {
+    _batch.Flush();
+    entry.Texture->Upload({0, 0}, bitmap.Size, bitmap.Pixels.data());
+    return entry.Region;
   }
+  if (entry.Texture) _batch.Flush();
+  entry.Texture = std::make_unique<gl::Texture>(bitmap.Size, gl::PixelFormat::Rgba8, bitmap.Pixels.data(),
+                                                gl::Filter::Linear, wrap);
+  entry.Region = {entry.Texture.get(), {0, 1}, {1, 0}};
   return entry.Region;
 }
 

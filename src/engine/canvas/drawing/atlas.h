@@ -56,6 +56,7 @@ class Atlas {
     std::unique_ptr<gl::Texture> Texture;
     TextureRegion Region;
     int IdleFrames = 0;
+    std::uint64_t Revision = 0;
   };
 
   const TextureRegion& FindSeparate(const Sprite& sprite, int halvings, gl::Wrap wrap);

@@ -64,8 +64,19 @@ Sprite::Sprite(std::string name, std::string bytes) : _name(std::move(name)), _b
   }
 }
 
+Sprite::Sprite(std::string name, Bitmap pixels) : _name(std::move(name)), _id(++lastId) { Repaint(std::move(pixels)); }
+
+void Sprite::Repaint(Bitmap pixels) {
+  if (std::min(pixels.Size.x, pixels.Size.y) < 1 || pixels.Pixels.size() != 4u * pixels.Size.x * pixels.Size.y) {
+    throw std::invalid_argument(fmt::format("The picture {} is painted without pixels.", _name));
+  }
+  _pixelSize = pixels.Size;
+  _painted = std::make_unique<Bitmap>(std::move(pixels));
+  ++_revision;
+}
+
 Bitmap Sprite::Decode(int halvings) const {
-  Bitmap bitmap = Bitmap::Decode(_bytes);
+  Bitmap bitmap = _painted ? *_painted : Bitmap::Decode(_bytes);
   Premultiply(bitmap);
   for (int i = 0; i < halvings; ++i) bitmap = Halve(bitmap);
   return bitmap;

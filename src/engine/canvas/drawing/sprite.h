@@ -17,6 +17,12 @@ class Sprite {
 
   // Takes a PNG or JPEG file's bytes. Throws, naming the sprite, when they are neither.
   Sprite(std::string name, std::string bytes);
+  // A picture that the game paints while it is shown. It gets a texture of its own, sent again after each `Repaint`.
+  Sprite(std::string name, Bitmap pixels);
+  void Repaint(Bitmap pixels);
+  bool IsPainted() const { return _painted != nullptr; }
+  // Grows with every repaint.
+  std::uint64_t Revision() const { return _revision; }
 
   const std::string& Name() const { return _name; }
   // Never given to another sprite.
@@ -32,6 +38,8 @@ class Sprite {
   std::string _bytes;
   std::uint64_t _id;
   glm::ivec2 _pixelSize;
+  std::unique_ptr<Bitmap> _painted;
+  std::uint64_t _revision = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
