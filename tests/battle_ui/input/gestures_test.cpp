@@ -1,4 +1,5 @@
 #include "battle_ui/camera/game_camera_rule.h"
+#include "battle_ui/input/input_tracker.h"
 #include "battle_ui/visuals/bodies/unit_body.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
 #include "core/guard.h"
@@ -376,15 +377,33 @@ TEST_F(GestureTest, AWholeBattleOfRandomTouchesLeavesNothingBehind) {
   ExpectAtRest();
 }
 
-TEST_F(GestureTest, TheTrackerJoinsOnePressToTheNext) {
-  Node& tracker = Hud->GetNode().At("InputTracker");
+TEST_F(GestureTest, TheTrackerReddensWhatItPaintsAgainAndJoinsEachStrokeToTheLast) {
+  auto& tracker = Hud->GetNode().At("InputTracker").Require<InputTracker>();
   tracker.SetActive(true);
+  const auto green = [](const Bitmap& trace, Vec2 point) {
+    const glm::ivec4 pixel = trace.At(ToInt(point.x), trace.Size.y - 1 - ToInt(point.y));
+    return pixel.a == 0 ? -1 : pixel.r == 255 && pixel.b == 0 ? pixel.g : -2;
+  };
   TapAt({100, 300});
   TapAt({100, 500});
-  const Node& presses = tracker.At("Presses");
-  ASSERT_EQ(presses.ChildCount(), 3);
-  EXPECT_EQ(PointOf(presses.Child(2)), Vec2(100, 400));
-  EXPECT_EQ(presses.Child(2).Size(), Vec2(200, 20));
+  const Bitmap& presses = tracker.PressTrace();
+  EXPECT_EQ(green(presses, {100, 400}), 230) << "Once, on the way from one press to the next.";
+  EXPECT_EQ(green(presses, {114, 500}), 230) << "The press's own square.";
+  EXPECT_LT(green(presses, {100, 300}), 230) << "The square, and then the way to the next press.";
+  EXPECT_EQ(green(presses, {116, 500}), -1);
+  EXPECT_EQ(green(presses, {100, 600}), -1);
+
+  for (const float y : {400, 300}) {
+    TouchDown({300, y});
+    TouchMove({350, y});
+    TouchMove({400, y});
+    TouchUp();
+  }
+  const Bitmap& moves = tracker.MoveTrace();
+  EXPECT_EQ(green(moves, {375, 400}), 230);
+  EXPECT_GT(green(moves, {375, 350}), 0) << "The second drag begins where the first ended.";
+  EXPECT_EQ(green(moves, {300, 350}), -1);
+  Screenshot("input_tracker");
 }
 
 TEST_F(GestureTest, AFlickGlidesOnWhenSlidingIsOn) {
