@@ -101,6 +101,21 @@ TEST_F(OfflineAchievementTest, AClaimTurnsTheRowIntoTheNextOfItsChain) {
   EXPECT_EQ(TextOf(Selector("Title").In(Row(0))), NameOf(kGrowingUp2));
 }
 
+TEST_F(OfflineAchievementTest, ACardAmongTheRewardsStillTurnsTheRow) {
+  ChangeUser([](TrackableUserContext& uc) {
+    uc.Achievements.Clear();
+    uc.Achievements.Set(kCollector1, {AchievementStateType::Completed, 10});
+  });
+  const int dust = G::Uc().User->Dust;
+  const Goods card = Achievement::Table()[kCollector1].GoodsRewards.at(1);
+  ASSERT_EQ(card.Type, GoodsType::SpellCard);
+  Open("AchievementDialog");
+  WaitAndTap(Selector("TakeButton").In(Row(0)));
+  StepUntil([&] { return TextOf(Selector("Title").In(Row(0))) == NameOf(kCollector1 + 1); });
+  EXPECT_GE(G::Uc().User->Dust, dust + 50);
+  EXPECT_TRUE(UserExtensions::HasSpellCard(G::Uc(), card.Value));
+}
+
 class NewOfflinePlayerTest : public GameTest {};
 
 TEST_F(NewOfflinePlayerTest, StartsWithTheFirstOfEveryChain) {
