@@ -1,13 +1,17 @@
 #include "app/application_component.h"
 
+#include <cerrno>
+
 #include "app/local_notices.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
 #include "core/time/time_source.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/system/preferences.h"
 #include "net/config/build_setting.h"
 #include "net/requests/request_channel.h"
+#include "net/requests/request_plan.h"
 #include "net/session/session.h"
 #include "platform/game_service/game_service_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
@@ -34,8 +38,24 @@ std::string MakeCommErrorMessage(const Communicator& comm) {
   return Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요.");
 }
 
+std::string MakeSaveFailureMessage(const std::system_error& error) {
+  switch (error.code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+      return Nls::Str("The game cannot be saved because the disk is full. Your last save is kept.");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return Nls::Str("The game cannot be saved because its data folder is read-only. Your last save is kept.");
+    default:
+      return Nls::Str("The game cannot be saved. Your last save is kept.");
+  }
+}
+
 void ApplicationComponent::OnCreate() {
   GetNode().KeepAcrossScenes();
+  G::Preferences().SaveFailed.Add(this,
+                                  [](const std::system_error& error) { ShowToast(MakeSaveFailureMessage(error)); });
   G::Engine().Noticed.Add(this, &ApplicationComponent::OnNotice);
   G::Scenes().SceneLoaded.Add(this, [](const std::string& name) { kLog.Info("Scene {}", name); });
   LocalNotices::Cancel();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/clock_skew_watch.h"
 #include "app/scenes/scene_object.h"
@@ -17,6 +18,8 @@ class Communicator;
 
 // What the player is told about a session that has stopped. Most reasons need no words, and give none.
 std::string MakeCommErrorMessage(const Communicator& comm);
+// What the player is told when the game cannot be saved.
+std::string MakeSaveFailureMessage(const std::system_error& error);
 
 class ApplicationComponent : public Component {
  public:

@@ -24,6 +24,43 @@ constexpr size_t kChunkSize = 64 * 1024;
   throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, path.string()));
 }
 
+constinit int simulatedWriteFailure = 0;
+
+void FailIfSimulated(const fs::path& path) {
+  if (simulatedWriteFailure == 0) return;
+  errno = simulatedWriteFailure;
+  Fail("write", path);
+}
+
+// Once renamed, the new name has to reach the disk too, or a power cut could bring back the old file.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+// A second name for the file that is about to be replaced, made under a temporary name first so that a crash never
+// leaves the old copy half given up.
+void KeepPreviousVersion(const fs::path& path) {
+  const fs::path previous = PreviousVersionOf(path);
+  std::string temporary = path.parent_path() / ".keeping-XXXXXX";
+  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+  if (descriptor < 0) Fail("keep the previous version of", path);
+  close(descriptor);
+  unlink(temporary.c_str());
+  if (link(path.c_str(), temporary.c_str()) != 0) {
+    if (errno == ENOENT) return;
+    Fail("keep the previous version of", path);
+  }
+  if (rename(temporary.c_str(), previous.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    errno = error;
+    Fail("keep the previous version of", path);
+  }
+}
+
 // Takes over a descriptor, which may be the -1 of a failed open.
 class OpenFile {
  public:
@@ -76,19 +113,26 @@ std::optional<std::string> ReadFileText(const fs::path& path) { return ReadFile<
 
 std::optional<Bytes> ReadFileBytes(const fs::path& path) { return ReadFile<Bytes>(path); }
 
-void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess access) {
+void WriteFileAtomically(const fs::path& path, ByteView content, FileAccess access, FileHistory history) {
+  FailIfSimulated(path);
   CreateFolder(path.parent_path(), access);
   std::string temporary = path.parent_path() / ".writing-XXXXXX";
   const OpenFile file(mkostemp(temporary.data(), O_CLOEXEC), path);
   try {
     file.Write(content);
     file.Finish(access);
+    if (history == FileHistory::KeepPrevious) KeepPreviousVersion(path);
     if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (...) {
     unlink(temporary.c_str());
     throw;
   }
+  if (access == FileAccess::Private) SyncFolder(path.parent_path());
 }
+
+fs::path PreviousVersionOf(const fs::path& path) { return fs::path(path) += ".previous"; }
+
+void SimulateWriteFailure(int error) { simulatedWriteFailure = error; }
 
 void AppendToFile(const fs::path& path, std::string_view text) {
   OpenFile(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kPrivateFile), path).Write(AsBytes(text));

@@ -22,12 +22,24 @@ enum class FileAccess {
   Public,
 };
 
+enum class FileHistory {
+  None,
+  // The file that is replaced stays as `PreviousVersionOf(path)`, for a reader that cannot make sense of the new one.
+  KeepPrevious,
+};
+
 // Both create the folders that are missing.
-void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Private);
+void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Private,
+                         FileHistory history = FileHistory::None);
 inline void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                                FileAccess access = FileAccess::Private) {
-  WriteFileAtomically(path, AsBytes(content), access);
+                                FileAccess access = FileAccess::Private, FileHistory history = FileHistory::None) {
+  WriteFileAtomically(path, AsBytes(content), access, history);
 }
+std::filesystem::path PreviousVersionOf(const std::filesystem::path& path);
+
+// Makes every `WriteFileAtomically` fail with this error number before it touches the disk, as a full (ENOSPC) or
+// read-only (EROFS) disk would; 0 ends that. Tests use it where they cannot fill or lock a real disk.
+void SimulateWriteFailure(int error);
 
 // Creates a private file when there is none.
 void AppendToFile(const std::filesystem::path& path, std::string_view text);

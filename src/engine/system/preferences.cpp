@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/guard.h"
 #include "core/io/file.h"
 #include "core/log.h"
 
@@ -19,10 +18,21 @@ constexpr Logger kLog("Preferences");
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   if (_file.empty()) return;
   try {
-    Load();
+    Load(_file);
+    return;
   } catch (const std::exception& error) {
     _values.clear();
     KeepDamagedFileAside(error);
+  }
+  if (_file.empty()) return;
+  // A crash cannot leave half a file, but a failing disk can.
+  try {
+    Load(PreviousVersionOf(_file));
+    _changed = !_values.empty();
+    if (_changed) kLog.Warn("The previous version of {} is read instead.", _file.string());
+  } catch (const std::exception& error) {
+    _values.clear();
+    kLog.Warn("The previous version of {} cannot be read either ({}).", _file.string(), error.what());
   }
 }
 
@@ -67,11 +77,17 @@ void Preferences::Save() {
   auto document = nlohmann::json::object();
   for (const auto& [key, value] : _values) std::visit([&](const auto& plain) { document[key] = plain; }, value);
   const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-  RunGuarded("Saving the preferences", [&] { WriteFileAtomically(_file, text); });
+  try {
+    WriteFileAtomically(_file, text, FileAccess::Private, FileHistory::KeepPrevious);
+    _isFailing = false;
+  } catch (const std::system_error& error) {
+    kLog.Error("Saving the preferences failed: {}", error.what());
+    if (!std::exchange(_isFailing, true)) SaveFailed(error);
+  }
 }
 
-void Preferences::Load() {
-  const std::optional<std::string> text = ReadFileText(_file);
+void Preferences::Load(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadFileText(file);
   if (!text) return;
   const auto document = nlohmann::json::parse(*text, nullptr, false);
   // The parser's own message quotes the text, which may hold a token.

@@ -7,16 +7,18 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
+#include "core/events/signal.h"
 #include "core/service.h"
 
 namespace velmor {
 
 class Preferences {
  public:
-  // A missing file is an empty store. So is a damaged one, which is kept beside it under another name.
-  // Without a path the store lives in memory only.
+  // A missing file is an empty store. A damaged one is kept beside it under another name, and the version it replaced
+  // is read instead, if there is one. Without a path the store lives in memory only.
   explicit Preferences(std::filesystem::path file = {});
   ~Preferences();
   Preferences(const Preferences&) = delete;
@@ -36,18 +38,23 @@ class Preferences {
   // Writes the file when something has changed. A failure is logged, and tried again after the next change.
   void Save();
 
+  // The first failure after a save that worked, for the player to be told. The file on the disk is still the last one
+  // that was saved whole.
+  Signal<const std::system_error&> SaveFailed;
+
  private:
   using Value = std::variant<int, float, std::string>;
 
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
-  void Load();
+  void Load(const std::filesystem::path& file);
   void KeepDamagedFileAside(const std::exception& damage);
 
   std::filesystem::path _file;
   std::map<std::string, Value, std::less<>> _values;
   bool _changed = false;
+  bool _isFailing = false;
 };
 
 namespace G {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "core/guard.h"
 #include "core/io/untrusted.h"
 #include "support/core/temp_folder.h"
 
@@ -37,6 +40,39 @@ TEST(File, AFailureThrowsAndLeavesNothingBehind) {
 
   EXPECT_EQ(CountEntries(folder.Path()), 1);
   EXPECT_EQ(ReadFileText(folder / "taken/file"), "kept");
+}
+
+TEST(File, KeepsThePreviousVersionWhenAsked) {
+  const TempFolder folder;
+  const fs::path path = folder / "save";
+  for (const char* text : {"first", "second", "third"}) {
+    WriteFileAtomically(path, text, FileAccess::Private, FileHistory::KeepPrevious);
+  }
+  EXPECT_EQ(ReadFileText(path), "third");
+  EXPECT_EQ(ReadFileText(PreviousVersionOf(path)), "second");
+  EXPECT_EQ(CountEntries(folder.Path()), 2);
+
+  WriteFileAtomically(path, "fourth");
+  EXPECT_EQ(ReadFileText(PreviousVersionOf(path)), "second") << "only when asked";
+}
+
+TEST(File, ASimulatedFullOrReadOnlyDiskFailsEveryWriteAndKeepsTheOldFile) {
+  const TempFolder folder;
+  const fs::path path = folder / "save";
+  WriteFileAtomically(path, "kept", FileAccess::Private, FileHistory::KeepPrevious);
+  const ScopeExit mend([] { SimulateWriteFailure(0); });
+  for (const int error : {ENOSPC, EROFS}) {
+    SimulateWriteFailure(error);
+    try {
+      WriteFileAtomically(path, "lost", FileAccess::Private, FileHistory::KeepPrevious);
+      ADD_FAILURE() << "the write went through";
+    } catch (const std::system_error& failure) {
+      EXPECT_EQ(failure.code().value(), error);
+    }
+  }
+  SimulateWriteFailure(0);
+  EXPECT_EQ(ReadFileText(path), "kept");
+  EXPECT_EQ(CountEntries(folder.Path()), 1);
 }
 
 TEST(Untrusted, ANameCannotLeaveItsFolder) {

@@ -1,6 +1,10 @@
 #include "engine/system/preferences.h"
 
+#include <cerrno>
+
+#include "core/guard.h"
 #include "core/io/file.h"
+#include "support/core/log_capture.h"
 #include "support/core/temp_folder.h"
 #include "support/engine/test_engine.h"
 
@@ -43,6 +47,51 @@ TEST(PreferencesTest, EveryDamagedFileIsKeptAside) {
   EXPECT_EQ(ReadFileText(folder / "p.damaged1"), damaged[0]);
   EXPECT_EQ(ReadFileText(folder / "p.damaged2"), damaged[1]);
   EXPECT_TRUE(Preferences(folder / "p").HasKey("New"));
+}
+
+TEST(PreferencesTest, ADamagedFileGivesWayToThePreviousVersion) {
+  const TempFolder folder;
+  {
+    Preferences preferences(folder / "p");
+    preferences.SetInt("Gold", 1);
+    preferences.Save();
+    preferences.SetInt("Gold", 2);
+    preferences.Save();
+  }
+  WriteFileAtomically(folder / "p", R"({"Gold": 2, "Name": )");
+  EXPECT_EQ(Preferences(folder / "p").GetInt("Gold"), 1);
+  EXPECT_EQ(ReadFileText(folder / "p.damaged1"), R"({"Gold": 2, "Name": )");
+  EXPECT_EQ(Preferences(folder / "p").GetInt("Gold"), 1) << "written back whole";
+}
+
+TEST(PreferencesTest, TellsOfTheFirstSaveThatFailsAndKeepsTheFileThatWasSaved) {
+  const TempFolder folder;
+  Preferences preferences(folder / "p");
+  preferences.SetInt("Gold", 1);
+  preferences.Save();
+
+  std::vector<int> told;
+  const struct : Referable {
+  } listener;
+  preferences.SaveFailed.Add(&listener, [&](const std::system_error& error) { told.push_back(error.code().value()); });
+  const ScopeExit mend([] { SimulateWriteFailure(0); });
+  SimulateWriteFailure(ENOSPC);
+  ExpectError("Saving the preferences failed");
+  for (const int gold : {2, 3}) {
+    preferences.SetInt("Gold", gold);
+    preferences.Save();
+  }
+  EXPECT_EQ(told, std::vector{ENOSPC}) << "once, until a save works again";
+  EXPECT_EQ(Preferences(folder / "p").GetInt("Gold"), 1);
+
+  SimulateWriteFailure(0);
+  preferences.SetInt("Gold", 4);
+  preferences.Save();
+  SimulateWriteFailure(EROFS);
+  preferences.SetInt("Gold", 5);
+  preferences.Save();
+  EXPECT_EQ(told, (std::vector{ENOSPC, EROFS}));
+  EXPECT_EQ(Preferences(folder / "p").GetInt("Gold"), 4);
 }
 
 }  // namespace

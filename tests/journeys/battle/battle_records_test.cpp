@@ -41,11 +41,11 @@ class BattleRecordsTest : public GameTest {
     return GameRule::MakeReplayDataFileName(G::Uid(), kRival, Clock::ServiceNow());
   }
 
-  // Every file in the data folder but the preferences, with what it holds.
+  // Every file in the data folder but the preferences and the copy kept of their last version, with what it holds.
   std::map<fs::path, std::string> Files() const {
     std::map<fs::path, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(DataFolder.Path())) {
-      if (entry.is_regular_file() && entry.path().filename() != "preferences.json") {
+      if (entry.is_regular_file() && !entry.path().filename().string().starts_with("preferences.json")) {
         files[entry.path()] = ReadFileText(entry.path()).value_or("");
       }
     }

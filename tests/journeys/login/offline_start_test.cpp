@@ -1,3 +1,6 @@
+#include <cerrno>
+
+#include "core/guard.h"
 #include "core/io/file.h"
 #include "data/rows/chest.h"
 #include "data/rows/spell_card.h"
@@ -41,6 +44,30 @@ TEST_F(OfflineStartTest, ResumesTheSavedPlayer) {
   Launch();
   WaitForScene(SceneName::Main);
   EXPECT_EQ(G::Uc().User->Gold, 4321);
+}
+
+// A full disk or a data folder that cannot be written is told to the player, and the game that comes back is the last
+// one saved whole.
+TEST_F(OfflineStartTest, ASaveThatCannotBeWrittenIsToldAndTheLastOneKept) {
+  ExpectError("Saving the preferences failed");
+  const std::pair<int, std::string> faults[] = {
+      {ENOSPC, "The game cannot be saved because the disk is full. Your last save is kept."},
+      {EROFS, "The game cannot be saved because its data folder is read-only. Your last save is kept."},
+      {EACCES, "The game cannot be saved because its data folder is read-only. Your last save is kept."}};
+  const ScopeExit mend([] { SimulateWriteFailure(0); });
+  for (const auto& [error, message] : faults) {
+    StartOffline();
+    ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 100); });
+    SimulateWriteFailure(error);
+    ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 200); });
+    WaitFor(ByText(Nls::Str(message)));
+    Exit();
+
+    SimulateWriteFailure(0);
+    Launch();
+    WaitForScene(SceneName::Main);
+    EXPECT_EQ(G::Uc().User->Gold, 100) << message;
+  }
 }
 
 TEST_F(OfflineStartTest, ANewLanguageTakesEffectThroughTheLoginScene) {
