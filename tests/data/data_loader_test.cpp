@@ -91,6 +91,8 @@ TEST_F(DataLoaderTest, LoadsEverythingInTheFixedOrder) {
   EXPECT_FALSE(WordChecker::IsValid("how RUDE"));
   const Unit& wren = Unit::Table()[200001];
   EXPECT_EQ(wren.Name + wren.Description, "WrenQuick");
+  // Found by fuzzing: a row that our tables lack was not refused as bad data.
+  EXPECT_THROW(Patch(R"({"UnitTable_Status": [{"Id": 7}]})"), SerializationError);
   EXPECT_EQ(wren.Status.at(StatusType::MaxHp), 90);
 }
 

@@ -1,12 +1,5 @@
 // Feeds what libFuzzer makes up to every decoder of data from outside: JSON, BSON and protobuf records, change sets,
-// zlib streams, cipher text, dates and translated patterns. A decoder may refuse its input with SerializationError and
-// do nothing else: no other exception, no sanitizer finding, and no allocation beyond the run's -malloc_limit_mb.
-//
-// The first byte chooses the decoder. With the next bit set, the rest is not the input itself but edits to a valid one,
-// so that the search starts deep inside each format rather than at its first check.
-#include <cstddef>
-#include <cstdint>
-#include <exception>
+// zlib streams, cipher text, dates and translated patterns. runner.h tells how an input is read.
 #include <memory>
 
 #include "core/crypto/aes_encryptor.h"
@@ -16,6 +9,7 @@
 #include "core/records/bson.h"
 #include "core/records/protobuf.h"
 #include "core/text/format.h"
+#include "fuzz/runner.h"
 #include "tracking/trackable_container.h"
 
 namespace velmor::fuzz {
@@ -118,20 +112,6 @@ struct Seeds {
   Bytes Table = ToBytes("@Key\t{0}\\n\r\nkey~1\ttext\tmore\n");
 };
 
-// Each pair of bytes overwrites one byte of the seed, or with 0xFF at the place cuts it short there.
-Bytes Edited(const Bytes& seed, ByteView edits) {
-  Bytes data = seed;
-  for (size_t i = 0; i + 1 < edits.size() && !data.empty(); i += 2) {
-    const size_t at = edits[i] % data.size();
-    if (edits[i + 1] == 0xFF) {
-      data.resize(at);
-    } else {
-      data[at] = edits[i + 1];
-    }
-  }
-  return data;
-}
-
 template <class T>
 void ReadJson(const Bytes& data) {
   static_cast<void>(JsonHelper::DeserializeObject<T>(AsText(data)));
@@ -187,15 +167,5 @@ const Bytes& SeedFor(uint8_t choice) {
 }  // namespace velmor::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace velmor;
-  if (size == 0) return 0;
-  const uint8_t choice = data[0] & 0x7F;
-  const ByteView rest(data + 1, size - 1);
-  const Bytes input = data[0] & 0x80 ? fuzz::Edited(fuzz::SeedFor(choice), rest) : Bytes(rest.begin(), rest.end());
-  try {
-    fuzz::Decode(choice, input);
-  } catch (const SerializationError&) {
-    // Refusing is what a decoder should do with bad data.
-  }
-  return 0;
+  return velmor::fuzz::Run(data, size, velmor::fuzz::SeedFor, velmor::fuzz::Decode);
 }

@@ -1,0 +1,48 @@
+// What every fuzz target shares. The first byte of an input chooses what is decoded. With its top bit set, the rest is
+// not the input itself but edits to a valid one, so that the search starts deep inside each format rather than at its
+// first check. A decoder may refuse its input with SerializationError and do nothing else: no other exception, no
+// sanitizer finding, and no allocation beyond the run's -malloc_limit_mb.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/io/bytes.h"
+#include "core/logging/console.h"
+#include "core/records/value_type.h"
+
+namespace velmor::fuzz {
+
+// Each pair of bytes overwrites one byte of the seed, or with 0xFF at the place cuts it short there.
+inline Bytes Edited(const Bytes& seed, ByteView edits) {
+  Bytes data = seed;
+  for (size_t i = 0; i + 1 < edits.size() && !data.empty(); i += 2) {
+    const size_t at = edits[i] % data.size();
+    if (edits[i + 1] == 0xFF) {
+      data.resize(at);
+    } else {
+      data[at] = edits[i + 1];
+    }
+  }
+  return data;
+}
+
+// `seedFor(choice)` gives the valid input to edit, and `decode(choice, input)` reads it.
+template <class SeedFor, class Decode>
+int Run(const uint8_t* data, size_t size, SeedFor seedFor, Decode decode) {
+  // Refusals are logged, and printing millions of them would be most of the work.
+  static const bool isQuiet = (Console::SetEcho(false), true);
+  static_cast<void>(isQuiet);
+  if (size == 0) return 0;
+  const uint8_t choice = data[0] & 0x7F;
+  const ByteView rest(data + 1, size - 1);
+  const Bytes input = data[0] & 0x80 ? Edited(seedFor(choice), rest) : Bytes(rest.begin(), rest.end());
+  try {
+    decode(choice, input);
+  } catch (const SerializationError&) {
+    // Refusing is what a decoder should do with bad data.
+  }
+  return 0;
+}
+
+}  // namespace velmor::fuzz
