@@ -68,7 +68,7 @@ void GameTest::Exit() {
 
 void GameTest::StartOffline(const SavedPlayer& player) {
   Launch();
-  Save(player);
+  SaveOfflinePlayer(player);
   WaitForFirstScene();
 }
 
@@ -78,8 +78,7 @@ void GameTest::WaitForFirstScene() {
   WaitForScene(hasLearnt ? SceneName::Main : "TutorialScene");
 }
 
-// Nothing is announced, so the game finds neither new badges nor anything to celebrate.
-void GameTest::Save(const SavedPlayer& player) {
+void SaveOfflinePlayer(const SavedPlayer& player) {
   if (!G::AssetBundleManager().InitAssetBundleFromLocal() || !DataFiles::LoadGameData()) {
     throw std::runtime_error("The packed content cannot be loaded.");
   }

@@ -34,6 +34,10 @@ struct SavedPlayer {
   void ApplyTo(TrackableUserContext& uc) const;
 };
 
+// Writes the player into the data folder of a game that has just been created, before its first frame, as an earlier
+// session would have left it. Nothing is announced, so the game finds neither new badges nor anything to celebrate.
+void SaveOfflinePlayer(const SavedPlayer& player);
+
 class GameTest : public testing::Test, public Driver {
  public:
   FakeClock Time;
@@ -75,8 +79,6 @@ class GameTest : public testing::Test, public Driver {
   void WaitForFirstScene();
 
  private:
-  void Save(const SavedPlayer& player);
-
   std::optional<Game> _game;
 };
 
