@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <ctime>
-
 #include "engine/render/gl/state.h"
 #include "support/engine/canvas_test.h"
+#include "thread_time.h"
 
 // These take the place of the driver's own in this program. Everything up to the draw call, uploads included, still
 // runs.
@@ -33,12 +32,6 @@ Node& ShowPage(CanvasEngine& engine) {
   }
   return engine.Show(
       fmt::format(R"(<ScrollView anchor="fill"><Grid cellSize="60 68" spacing="3">{}</Grid></ScrollView>)", cards));
-}
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {

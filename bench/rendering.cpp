@@ -15,6 +15,7 @@
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/vertex_array.h"
 #include "support/battle_ui/shown_field.h"
+#include "thread_time.h"
 
 namespace velmor {
 namespace {
@@ -92,19 +93,21 @@ struct Battlefield {
 constexpr int kFrames = 300;
 
 // The battle's step, the bodies and their triangles, and the status bars: everything but the driver's share of the
-// scene.
+// scene. The time is this thread's own, so that a busy machine does not count against the frame.
 void SixtyUnitsOwnTime(benchmark::State& state) {
   Battlefield battlefield;
   DrawList list;
   for (auto _ : state) {
+    const double start = ThreadSeconds();
     battlefield.Advance();
     list.Begin(CameraController::CurrentCamera()->GetView({1280, 720}), {});
     for (Drawable* drawable : Drawable::AllEnabled()) drawable->AddTo(list);
     G::Canvases().DrawWorld(CameraController::CurrentBillboardCamera()->GetView({1280, 720}));
+    state.SetIterationTime(ThreadSeconds() - start);
   }
   state.SetLabel("at most 2 ms");
 }
-BENCHMARK(SixtyUnitsOwnTime)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(SixtyUnitsOwnTime)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->UseManualTime();
 
 void SixtyUnitsWholeFrame(benchmark::State& state) {
   Battlefield battlefield;
