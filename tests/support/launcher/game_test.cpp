@@ -18,8 +18,6 @@
 namespace velmor {
 namespace {
 
-constexpr int kRichAmount = 50'000;
-
 const CustomButton& ButtonFor(const MessageBoxDialog& box, QuestionResult answer) {
   using enum QuestionResult;
   for (const auto& only : {box.OkButton, box.CancelButton}) {

@@ -25,6 +25,8 @@ namespace velmor {
 
 // Who is found in the data folder, or on the server, when the game starts.
 struct SavedPlayer {
+  static constexpr int kRichAmount = 50'000;
+
   // With the cards, the chests and the gold that its lessons give.
   bool TutorialCompleted = true;
   // Every card, and plenty of gold, gems and dust.

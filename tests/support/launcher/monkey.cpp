@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <thread>
+
 #include "core/logging/console.h"
 #include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
@@ -13,6 +15,14 @@ namespace velmor {
 constexpr int kPauseFrames = 15;
 constexpr float kMaxBlockedSeconds = 30;
 constexpr size_t kMovesRemembered = 15;
+// The developer's cheats may refuse with an error line; a player has no business there.
+constexpr std::array kDevDialogs{"DevToolDialog", "DevGameOptionDialog"};
+
+bool IsForDevelopers(const Node& node) {
+  const std::string path = node.Path();
+  return path.starts_with("Dev") || path.find("/Dev") != std::string::npos;
+}
+
 constexpr std::array kWords{"a", "Bramble", "  ", "<b>loud", "한글", "{0}", "12345678901234567890123456789012345"};
 
 void Monkey::Play(int frames) {
@@ -23,7 +33,7 @@ void Monkey::Play(int frames) {
   for (int played = 0; played < frames;) {
     const int pause = _dice.NextInt(1, 2 * kPauseFrames);
     Move();
-    _game.Step(pause);
+    Pause(pause);
     played += pause;
     if (!error.empty()) Fail(error);
 
@@ -33,8 +43,21 @@ void Monkey::Play(int frames) {
   }
 }
 
+void Monkey::Pause(int frames) {
+  if (!_isAwaitingServer) return _game.Step(frames);
+  for (int i = 0; i < frames; ++i) {
+    _game.Step();
+    if (_isAwaitingServer()) std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrame));
+  }
+}
+
 void Monkey::Move() {
   const int roll = _dice.NextInt(0, 100);
+  if (std::ranges::any_of(kDevDialogs,
+                          [](const char* name) { return G::UiManager().GetOpenedDialog(name).has_value(); })) {
+    Note("back out of the developer tools");
+    return _game.Back();
+  }
   if (roll < 6) {
     Note("back");
     return _game.Back();
@@ -59,7 +82,7 @@ void Monkey::Move() {
 
 std::vector<Node*> Monkey::ReachableControls() const {
   auto controls = Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches();
-  std::erase_if(controls, [this](Node* node) { return !_game.CanReach(*node); });
+  std::erase_if(controls, [this](Node* node) { return IsForDevelopers(*node) || !_game.CanReach(*node); });
   return controls;
 }
 
