@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <regex>
 #include <set>
@@ -8,6 +9,7 @@
 #include "data/enums/cards.h"
 #include "data/enums/guild.h"
 #include "data/enums/result_code.h"
+#include "data/rows/localization_info.h"
 #include "data/rows/rune.h"
 #include "pack/texts.h"
 #include "support/core/content_folders.h"
@@ -21,9 +23,19 @@ const std::set<std::string_view> kUntranslatedFields = {"AppleProductId", "Googl
 
 std::filesystem::path LanguageFolder(std::string_view code) { return SourceFolder() / "content/localization" / code; }
 
-std::multiset<std::string> TagsOf(const std::string& text) {
-  static const std::regex kTag(R"(\{[^}]*\})");
-  return {std::sregex_token_iterator(text.begin(), text.end(), kTag), std::sregex_token_iterator()};
+// What a translation must keep as it stands: the tags, the markup and the line breaks.
+std::multiset<std::string> MarksOf(const std::string& text) {
+  static const std::regex kMark(R"(\{[^}]*\}|<[^>]*>|\\n)");
+  return {std::sregex_token_iterator(text.begin(), text.end(), kMark), std::sregex_token_iterator()};
+}
+
+// The languages on offer whose texts are written from English, and Korean, which the tables' rows are translated to.
+std::vector<std::string> TranslatedLanguages() {
+  std::vector<std::string> codes;
+  for (const LocalizationInfo& info : LocalizationInfo::Table()) {
+    if (info.IsEnable && info.KeyCode != "en") codes.push_back(info.KeyCode);
+  }
+  return codes;
 }
 
 template <class... Enums>
@@ -39,25 +51,56 @@ void CheckEnums(const pack::Texts& texts) {
 
 using RowTexts = TableCheck;
 
-TEST_F(RowTexts, EachHasKoreanWithTheSameTagsAndNoLineIsLeftOver) {
-  std::map<std::string, pack::Texts> korean;
-  for (const pack::SourceFile& file : pack::ReadTree(LanguageFolder("ko") / "tables")) {
-    korean[file.Path.stem()] = pack::ReadRowTexts(file);
-  }
-  ForEachRow([&](const TableType& type, int id, ConstValueRef row) {
-    if (kUntranslatedTables.contains(type.RowType->Name)) return;
-    for (const Field& field : type.RowType->Fields()) {
-      const ConstValueRef value = field.In(row.Data);
-      if (!value.Is<std::string>() || value.As<std::string>().empty() || kUntranslatedFields.contains(field.Name))
-        continue;
-      const auto line = korean[type.DataName()].extract(fmt::format("{}.{}", id, field.Name));
-      Require(line && TagsOf(line.mapped()) == TagsOf(value.As<std::string>()), *type.RowType, id, field.Name,
-              line ? "the Korean text has other tags" : "has no Korean text");
+TEST_F(RowTexts, EachHasATextInEveryLanguageWithTheSameTagsAndNoLineIsLeftOver) {
+  const std::vector<std::string> languages = TranslatedLanguages();
+  ASSERT_THAT(languages, testing::Contains("ko"));
+  for (const std::string& code : languages) {
+    SCOPED_TRACE(code);
+    std::map<std::string, pack::Texts> translated;
+    for (const pack::SourceFile& file : pack::ReadTree(LanguageFolder(code) / "tables")) {
+      translated[file.Path.stem()] = pack::ReadRowTexts(file);
     }
-  });
-  for (const auto& [table, lines] : korean) {
-    for (const auto& [key, text] : lines)
-      ADD_FAILURE() << fmt::format("ko/tables/{}.txt, {}: translates nothing", table, key);
+    ForEachRow([&](const TableType& type, int id, ConstValueRef row) {
+      if (kUntranslatedTables.contains(type.RowType->Name)) return;
+      for (const Field& field : type.RowType->Fields()) {
+        const ConstValueRef value = field.In(row.Data);
+        if (!value.Is<std::string>() || value.As<std::string>().empty() || kUntranslatedFields.contains(field.Name))
+          continue;
+        const auto line = translated[type.DataName()].extract(fmt::format("{}.{}", id, field.Name));
+        Require(line && MarksOf(line.mapped()) == MarksOf(value.As<std::string>()), *type.RowType, id, field.Name,
+                line ? fmt::format("the text in {} has other tags or line breaks", code)
+                     : fmt::format("has no text in {}", code));
+      }
+    });
+    for (const auto& [table, lines] : translated) {
+      for (const auto& [key, text] : lines)
+        ADD_FAILURE() << fmt::format("{}/tables/{}.txt, {}: translates nothing", code, table, key);
+    }
+  }
+}
+
+// Korean and English are checked against the screens that show them; the other languages against those two.
+using UiTexts = TableCheck;
+
+TEST_F(UiTexts, EveryOtherLanguageHasEachTextWithItsMarks) {
+  const pack::Texts english = pack::ReadUiTexts(LanguageFolder("en"));
+  pack::Texts keys = pack::ReadUiTexts(LanguageFolder("ko"));
+  keys.insert(english.begin(), english.end());
+  for (const std::string& code : TranslatedLanguages()) {
+    if (code == "ko") continue;
+    SCOPED_TRACE(code);
+    pack::Texts texts = pack::ReadUiTexts(LanguageFolder(code));
+    for (const auto& [key, unused] : keys) {
+      const auto source = english.find(key);
+      const auto line = texts.extract(key);
+      if (!line) {
+        ADD_FAILURE() << key << " has no text";
+      } else {
+        EXPECT_EQ(MarksOf(line.mapped()), MarksOf(source != english.end() ? source->second : key)) << key;
+        EXPECT_FALSE(pack::HasHangul(line.mapped())) << key;
+      }
+    }
+    for (const auto& [key, text] : texts) ADD_FAILURE() << key << ": translates nothing";
   }
 }
 

@@ -1,7 +1,5 @@
 #include "support/battle_ui/played_field.h"
 
-#include <cstdlib>
-
 #include "battle_ui/hud/hud_components.h"
 #include "battle_ui/hud/hud_helpers.h"
 #include "battle_ui/visuals/loading/battle_resource_load_helper.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/hierarchy.h"
 #include "resources/resource_manager.h"
 #include "resources/settings/localization_manager.h"
+#include "support/core/language_under_test.h"
 
 namespace velmor {
 namespace {
@@ -34,8 +33,8 @@ class InputPump : public Component {
 
 PlayedFieldTest::PlayedFieldTest() : Options(IdleBattle()) {
   using namespace starter;
-  if (const char* language = std::getenv("VELMOR_LANGUAGE"); language && std::string_view(language) == "ko")
-    G::Localization().SetLanguage(LanguageCode::Korean, false);
+  if (const LanguageCode language = LanguageUnderTest(); language != LanguageCode::English)
+    G::Localization().SetLanguage(language, false);
   RegisterHudComponents(G::Components());
   G::ResourceManager().LoadAudioController("Common_UI", true);
   Node& canvas = Build(R"(<Canvas layer="UI"><Include template="UiTemplateGameScene/BattleHud"/></Canvas>)");

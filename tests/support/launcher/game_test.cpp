@@ -10,6 +10,7 @@
 #include "resources/data_files.h"
 #include "screens/progress/important_notice_dialog.h"
 #include "support/core/content_folders.h"
+#include "support/core/language_under_test.h"
 #include "ui/dialogs/boxes/message_box_dialog.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
@@ -41,8 +42,8 @@ void SavedPlayer::ApplyTo(TrackableUserContext& uc) const {
 }
 
 GameTest::GameTest() {
-  const char* language = std::getenv("VELMOR_LANGUAGE");
-  if (language && std::string_view(language) == "ko") Machine.Info.Language = "Korean";
+  if (const LanguageCode language = LanguageUnderTest(); language != LanguageCode::English)
+    Machine.Info.Language = EnumName(language);
   Options.Window.Mode = std::getenv("VELMOR_SCREENSHOTS") ? DisplayMode::Offscreen : DisplayMode::None;
   Options.ContentFolder = PackedContentFolder();
   Options.DataFolder = DataFolder.Path();

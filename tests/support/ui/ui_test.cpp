@@ -6,6 +6,7 @@
 #include "resources/settings/application_config.h"
 #include "resources/settings/localization_manager.h"
 #include "support/core/fake_clock.h"
+#include "support/core/language_under_test.h"
 #include "support/data/starter_data.h"
 #include "support/resources/packed_resources.h"
 #include "ui/scenes/screen_transition_manager.h"
@@ -42,8 +43,7 @@ UiTest::UiTest() : EngineTest(Environment("VELMOR_SCREENSHOTS").empty() ? Displa
   RegisterUiComponents(G::Components());
   _game = std::make_unique<Game>(*this);
   G::ResourceManager().LoadAudioController("Common_UI", true);
-  G::Localization().SetLanguage(Environment("VELMOR_LANGUAGE") == "ko" ? LanguageCode::Korean : LanguageCode::English,
-                                false);
+  G::Localization().SetLanguage(LanguageUnderTest(), false);
 }
 
 UiTest::~UiTest() = default;

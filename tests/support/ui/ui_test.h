@@ -1,6 +1,6 @@
 // The fixture for anything on screen: the real packed content with its tables and texts, the dialog layer, a canvas to
 // build on, and a new offline account. It is a `Driver` too. When VELMOR_SCREENSHOTS names a folder it draws offscreen,
-// and VELMOR_LANGUAGE ("en" or "ko") picks the language, so compare texts with `Nls::Str(key)`.
+// and VELMOR_LANGUAGE (a key code such as "en" or "ko") picks the language, so compare texts with `Nls::Str(key)`.
 #pragma once
 
 #include <any>
