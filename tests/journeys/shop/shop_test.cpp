@@ -347,6 +347,8 @@ TEST_F(ShopPageTest, AFestivalsBannerComesInThePlayersLanguageOrElseInEnglish) {
       "\x03\xe9\xf7\xa4\x7d\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
       69);
   const auto banner = [&] { return Get("Topmost/Banner").Require<Image>().Sprite; };
+  // An English player, whose own language and the last resort are one address.
+  Machine.Info.Language = "English";
   AddStarfall("starfall.png");
   Web.Serve(BannerAddress(LanguageCode::English), picture);
   StartOnline();
