@@ -33,8 +33,6 @@ class AnimationSystem {
 
   // By the file's name without ".clip". Throws `ContentError`.
   const ClipList& LoadClips(const std::string& name);
-  // For when the files have changed.
-  void ForgetClips() { _clipFiles.clear(); }
 
  private:
   void UpdateTweens(float seconds);

@@ -37,16 +37,6 @@ class SceneGraph {
   Node* Find(std::string_view path) const;
   Node* FindFirst(const std::function<bool(Node&)>& test, Inactive inactive = Inactive::Skip) const;
 
-  // On the active nodes, in tree order.
-  template <class T>
-  std::vector<T*> FindComponents() const {
-    std::vector<T*> all;
-    for (Node& root : Roots()) {
-      if (root.ActiveSelf()) root.ForEach([&](Node& node) { node.CollectComponents(all); });
-    }
-    return all;
-  }
-
   void RunFixedStep();
   void RunFrame();
   void RunAfterFrame();

@@ -28,6 +28,7 @@ class Slider : public CanvasComponent, public PointerHandler, public DragHandler
 
   // A slider that is not enabled is not interactable: as a handler, it would keep clicks from a button around it.
   bool Interactable() const { return Enabled(); }
+  // The template attribute `interactable` is set through this.
   void SetInteractable(bool interactable) { SetEnabled(interactable); }
 
   bool CatchesPointer() const override { return true; }
