@@ -15,7 +15,8 @@ class Referable {
  public:
   Referable() = default;
   Referable(const Referable&) {}
-  Referable& operator=(const Referable&) { return *this; }
+  // Keeps its own slot, so assigning to itself is as harmless as any other assignment.
+  Referable& operator=(const Referable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
   // Makes every existing reference test false while the object lives on, as when it goes back into a pool. This also
   // ends its member tasks and drops its listeners. References taken afterwards are valid.

@@ -110,7 +110,7 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionCastSpell& action
   const auto spell = LoadSkillDescription(card.SpellCard);
   UnitObject* target = nullptr;
   const std::optional<Vec3> position = spell ? FindPosition(action, card, target) : std::nullopt;
-  if (!position) return false;
+  if (!spell || !position) return false;
   if (spell->IsSingleTargeting && !target) {
     const UnitList near = spell->TargetDescForTargeting->GetTargets(*team.Team, *position, true, TargetDraws::Local);
     if (near.empty()) return false;

@@ -20,7 +20,8 @@ class TaskHost {
 
   // Runs the task's first step now. The result is the same handle, to keep or to await; it may be ignored.
   template <std::derived_from<Task> T>
-  const T& Start(const T& task [[clang::lifetimebound]]) {
+  // lifetimebound lets the compiler catch a result kept past a temporary task.
+  const T& Start(const T& task [[clang::lifetimebound]]) {  // NOLINT(bugprone-return-const-ref-from-parameter)
     if (task.State()) Launch(task.State());
     return task;
   }

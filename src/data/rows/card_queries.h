@@ -18,6 +18,7 @@ std::vector<int> SortedEnabledIds() {
   std::vector<const Card*> cards = Enabled<Card>();
   std::ranges::stable_sort(cards, {}, &Card::SortPriority);
   std::vector<int> ids;
+  ids.reserve(cards.size());
   for (const Card* card : cards) ids.push_back(card->Id);
   return ids;
 }

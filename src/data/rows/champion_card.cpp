@@ -11,7 +11,7 @@ VELMOR_FIELDS(ChampionCard, Id, IsEnable, Name, SubName, Description, InGameSlot
 
 std::vector<int> ChampionCard::GetSortedEnableCardIds() { return CardQueries::SortedEnabledIds<ChampionCard>(); }
 
-int ChampionCard::MaxCardCount() { return CardQueries::Enabled<ChampionCard>().size(); }
+int ChampionCard::MaxCardCount() { return static_cast<int>(CardQueries::Enabled<ChampionCard>().size()); }
 
 int ChampionCard::GetRandomChampionCardIs(ChampionTypeFlag typeFlag, int botUserTierLevel,
                                           std::span<const int> alreadySelectedChampionIds) {

@@ -46,7 +46,7 @@ class Component : public Referable {
 
   // The task ends for good when the node is deactivated or the component destroyed. On an inactive node it never runs.
   template <std::derived_from<Task> T>
-  const T& StartTask(const T& task [[clang::lifetimebound]]) {
+  const T& StartTask(const T& task [[clang::lifetimebound]]) {  // NOLINT(bugprone-return-const-ref-from-parameter)
     Launch(task);
     return task;
   }

@@ -12,7 +12,8 @@ VELMOR_ENUM(Alignment, int, BottomLeft, Bottom, BottomRight, Left, Center, Right
 // From (0, 0) at the bottom left to (1, 1) at the top right.
 constexpr Vec2 ToFraction(Alignment alignment) {
   const int index = static_cast<int>(alignment);
-  return {index % 3 / 2.f, index / 3 / 2.f};
+  // The row is a whole number before it becomes a fraction.
+  return {static_cast<float>(index % 3) / 2.f, static_cast<float>(index / 3) / 2.f};
 }
 
 struct Insets {
