@@ -23,7 +23,7 @@ class TaskHost {
   // lifetimebound lets the compiler catch a result kept past a temporary task.
   const T& Start(const T& task [[clang::lifetimebound]]) {  // NOLINT(bugprone-return-const-ref-from-parameter)
     if (task.State()) Launch(task.State());
-    return task;
+    return task;  // NOLINT(bugprone-return-const-ref-from-parameter)
   }
 
   // Safe from inside the tasks themselves.

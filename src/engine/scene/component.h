@@ -48,7 +48,7 @@ class Component : public Referable {
   template <std::derived_from<Task> T>
   const T& StartTask(const T& task [[clang::lifetimebound]]) {  // NOLINT(bugprone-return-const-ref-from-parameter)
     Launch(task);
-    return task;
+    return task;  // NOLINT(bugprone-return-const-ref-from-parameter)
   }
   void StopAllTasks();
 

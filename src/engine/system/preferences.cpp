@@ -36,7 +36,8 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   }
 }
 
-Preferences::~Preferences() { Save(); }
+// Save reports a failing disk itself; anything else it throws is a fault that should stop the program.
+Preferences::~Preferences() { Save(); }  // NOLINT(bugprone-exception-escape)
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {

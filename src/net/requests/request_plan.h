@@ -83,7 +83,8 @@ class RequestPlan {
     });
   }
   RequestPlan& LogMissingBody(std::string function, std::string message) {
-    return With(&RequestSteps::MissingBodyFunction, function).With(&RequestSteps::MissingBodyMessage, message);
+    return With(&RequestSteps::MissingBodyFunction, std::move(function))
+        .With(&RequestSteps::MissingBodyMessage, std::move(message));
   }
   RequestPlan& ToastMissingBody() { return With(&RequestSteps::ToastsMissingBody, true); }
 

@@ -53,6 +53,8 @@ void SwitchAccount(const Conversion& conversion) {
   Accounts().AddConnectedAuthType(conversion.Kind);
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task TryToLogoutServicePlatform(SPManager& manager, ConnectionStateCallback onStateChanged) {
   const std::string name(EnumName(manager.Kind));
   const AuthType type = ToAuthType(manager.Kind);
@@ -112,6 +114,8 @@ Task OfferConversion(ServicePlatformKind kind, std::string linkedToken, Connecti
   if (accepted == true) G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Login);
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task TryingToLoginServcePlatform(SPManager& manager, ConnectionStateCallback onStateChanged) {
   const ServicePlatformKind kind = manager.Kind;
   if (kind == ServicePlatformKind::GooglePlay && co_await EnsureAccountPermission() != true) co_return;

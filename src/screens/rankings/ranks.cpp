@@ -3,7 +3,7 @@
 namespace velmor::RankExtension {
 
 std::string ToOrdinal(int rank) {
-  const std::string number = std::to_string(rank);
+  std::string number = std::to_string(rank);
   if (rank < 1) return number;
   if (rank % 100 >= 11 && rank % 100 <= 13) return number + "th";
   switch (rank % 10) {

@@ -13,6 +13,8 @@ namespace {
 constexpr Logger kLog("Tutorial");
 
 // An earlier resume does not call this off, so it may end a later pause.
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessSelfResumeGame(TutorialGameController& battle, float seconds) {
   co_await battle.WaitFixedSeconds(seconds);
   battle.ResumeGameForTutorial();

@@ -17,7 +17,7 @@ struct ReplaySceneAccessor {
 
 class ReplayNormalGameUiHandler final : public NormalGameUiHandler {
  public:
-  explicit ReplayNormalGameUiHandler(ReplaySceneAccessor accessor) : _accessor(std::move(accessor)) {}
+  explicit ReplayNormalGameUiHandler(ReplaySceneAccessor accessor) : _accessor(accessor) {}
 
   void Show() override;
   void Hide(bool showAnimation) override;
