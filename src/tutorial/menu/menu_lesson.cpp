@@ -14,18 +14,28 @@ bool IsCurrentPage(std::string_view name) { return G::ActivePageNavigator()->Cur
 
 bool IsPageAtRest() { return !G::ActivePageNavigator()->IsTransitionPlaying(); }
 
-std::string WhyMissing(TutorialControl control) {
+struct Missing {
+  std::string_view Handler;
+  std::string Message;
+};
+
+Missing WhyMissing(TutorialControl control) {
   switch (control) {
     case TutorialControl::TutorialChest:
-      return "Tutorial is terminated because TutorialForcedReward chest is not exist in the slot.";
+      return {"OnMoveTutorialChestAboveCurtain",
+              "Tutorial is terminated because TutorialForcedReward chest is not exist in the slot."};
+    case TutorialControl::ChampionCard:
+      return {"OnMoveChampionCardAboveCurtain", "Tutorial is terminated because no champion card can be used."};
     case TutorialControl::ChampionSlot:
-      return "Tutorial (Champion) is terminated because first ChampionCardSlotInDeck is not exist.";
+      return {"OnMoveChampionSlotAboveCurtain",
+              "Tutorial (Champion) is terminated because first ChampionCardSlotInDeck is not exist."};
     case TutorialControl::SpellSlot:
-      return "Tutorial (UltimateSpell) is terminated because first SpellSlot is not exist.";
+      return {"OnMoveSpellSlotAboveCurtain",
+              "Tutorial (UltimateSpell) is terminated because first SpellSlot is not exist."};
     case TutorialControl::OpenedChampionCard:
-      return "Tutorial terminated because specific card is not exist.";
+      return {"OnShowOpenChestText", "Tutorial terminated because specific card is not exist. GoodsType=ChampionCard"};
     default:
-      return fmt::format("Tutorial is terminated because there is no {}.", EnumName(control));
+      return {"MoveUiAboveCurtain", fmt::format("Tutorial is terminated because there is no {}.", EnumName(control))};
   }
 }
 
@@ -61,7 +71,8 @@ void MenuLesson::ShowNextText(const Text& text) {
 Node* MenuLesson::Require(TutorialControl control) {
   Node* node = FindTutorialControl(control);
   if (!node) {
-    kLog.GameError("MoveUiAboveCurtain", WhyMissing(control));
+    const Missing missing = WhyMissing(control);
+    kLog.GameError(missing.Handler, missing.Message);
     TutorialHelper::TerminateTutorial();
   }
   return node;
