@@ -36,7 +36,9 @@ bool TutorialGestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture
 bool TutorialGestureHandler::Watch(GestureType type, CompleteType kind, const std::function<bool()>& handle) {
   if (type == GestureType::Release) return _lesson.OnGestureReleased(kind, handle);
   if (type == GestureType::Pressed) _lesson.OnGesturePressed();
-  return handle();
+  const bool isPlayed = handle();
+  if (type == GestureType::Click) _lesson.OnGestureClicked();
+  return isPlayed;
 }
 
 }  // namespace velmor

@@ -32,6 +32,8 @@ class TutorialGameController final : public UserGameController {
 
   // The player has put a finger on a card, a skill or the map, and the guides make way.
   void OnGesturePressed();
+  // The press was a tap that took the card up, and the guides show where it goes.
+  void OnGestureClicked() { StateContext.OnGestureClicked(); }
   // `play` lets go of the card or the skill, and tells whether that played it.
   bool OnGestureReleased(TutorialTriggerActionCompleteType kind, const std::function<bool()>& play);
 

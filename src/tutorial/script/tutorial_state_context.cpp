@@ -103,11 +103,27 @@ void TutorialStateContext::OnGestureReleased(TutorialTriggerActionCompleteType c
   _battle.Tasks.Start(ProcessResetRemainTutorialTrigger());
 }
 
+// A touch on the map leaves the pause as it is, and a card that a first tap took up stays in hand for this touch.
 void TutorialStateContext::OnCameraInputGestureReleased(bool isPausedBeforeGesture) {
   if (IsAssistGuideState()) return RepeatAssistGuide();
-  if (!isPausedBeforeGesture) return;
-  PauseAgain();
-  RestartRemainingTriggers();
+  if (isPausedBeforeGesture) ShowStepAgain();
+}
+
+void TutorialStateContext::OnGestureClicked() {
+  if (IsAssistGuideState()) return RepeatAssistGuide();
+  ShowStepAgain();
+}
+
+// What a press took away, the finger and the text of the pause, without pausing anew.
+void TutorialStateContext::ShowStepAgain() {
+  if (_battle.IsGamePausedForTutorial() && _pause && _pause->TextId > 0) _battle.Screen().OnSetPauseGameText(*_pause);
+  for (const Trigger* trigger : _selected) {
+    if (!trigger->IsDoingActions) continue;
+    for (const auto& action : trigger->Row.Actions) {
+      if (dynamic_cast<const TutorialTriggerActionGuideGesture*>(action.get()))
+        DoTutorialTriggeredAction(_battle, *action);
+    }
+  }
 }
 
 void TutorialStateContext::CompleteByGesture(TutorialTriggerActionCompleteType completeType) {

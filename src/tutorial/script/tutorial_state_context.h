@@ -26,6 +26,8 @@ class TutorialStateContext : public Referable {
   void OnFixedUpdate(int gameControlTick);
   void OnGestureReleased(TutorialTriggerActionCompleteType completeType, bool isSuccess, bool isPausedBeforeGesture);
   void OnCameraInputGestureReleased(bool isPausedBeforeGesture);
+  // A card taken up by a tap, which waits for a second tap on the field.
+  void OnGestureClicked();
 
   bool IsAssistGuideState() const { return _remaining.empty() && !_assistGuides.empty(); }
 
@@ -51,6 +53,7 @@ class TutorialStateContext : public Referable {
   Task ProcessResetRemainTutorialTrigger();
   void RepeatAssistGuide();
   void PauseAgain();
+  void ShowStepAgain();
 
   // In tutorial_conditions.cpp.
   bool CheckTriggerCondition(const Trigger& trigger) const;

@@ -5,6 +5,7 @@
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
 #include "net/session/session.h"
+#include "resources/settings/application_config.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/lesson_pupil.h"
 #include "tutorial/script/tutorial_game_controller.h"
@@ -93,6 +94,26 @@ TEST_F(BattleLessonsTest, ShowsTheStepAgainAfterASlip) {
   StepUntil([] { return LessonPupil::ShownDrag().has_value(); }, 10, "the finger again");
   EXPECT_TRUE(battle.IsGamePausedForTutorial());
   EXPECT_EQ(battle.Clock.GameControlTick, tick);
+  pupil.PlayToTheResult();
+  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+}
+
+// With two-tap input a tap takes the card up, and the finger and the pause text come back to show where it goes.
+TEST_F(BattleLessonsTest, ShowsWhereACardTakenUpByATapGoes) {
+  StartBefore(InGameTutorialStage1);
+  ASSERT_TRUE(G::Config().TwoTab);
+  LessonPupil pupil(*this);
+  TutorialGameController& battle = pupil.WaitForBattle();
+  StepUntil([&] { return battle.IsGamePausedForTutorial() && LessonPupil::ShownDrag(); }, 30, "the first step");
+  const GuideGesture::Path drag = *LessonPupil::ShownDrag();
+  Tap("GameSceneChampion/Slots/BattleChampionSlot");
+  Wait(0.2f);
+
+  StepUntil([] { return LessonPupil::ShownDrag().has_value(); }, 10, "the finger again");
+  EXPECT_TRUE(Sees("PauseText"));
+  EXPECT_TRUE(battle.IsGamePausedForTutorial());
+  TapAt(CanvasToScreen(Vec3(drag.Destination, 0)));
+  StepUntil([&] { return !battle.IsGamePausedForTutorial(); }, 5, "the champion sent");
   pupil.PlayToTheResult();
   EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
 }
