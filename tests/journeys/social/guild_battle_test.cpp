@@ -128,11 +128,7 @@ TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
 // Friendly battles leave no record, so what a member shares is a ranked one.
 TEST_F(GuildBattleTest, ARankedBattlesReplayIsSharedIntoTheChat) {
   WaitAndTap("GoBackButton");
-  WaitAndTap("StartButton");
-  BattleSteps::WaitForStart(*this);
-  BattleSteps::StartAutoPlay();
-  BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
-  BattleSteps::GoHome(*this);
+  BattleSteps::FightRankedByAutoPlay(*this);
 
   const UiDialogHandle log = Open("BattleLogDialog");
   Wait(1);

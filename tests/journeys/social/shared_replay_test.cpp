@@ -35,11 +35,7 @@ class SharedReplayTest : public SocialTest {
   // A ranked battle of the player's against the test server's bot, whose replay the server then offers at that link.
   BattleRecord OfferOwnBattleAt(const std::string& replayUrl) {
     WaitAndTap("GoBackButton");
-    WaitAndTap("StartButton");
-    BattleSteps::WaitForStart(*this);
-    BattleSteps::StartAutoPlay();
-    BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
-    BattleSteps::GoHome(*this);
+    BattleSteps::FightRankedByAutoPlay(*this);
     const BattleRecord& record = G::BattleRecordContext().BattleRecords.front();
     Server.State<server::WebState>().Replays[replayUrl] = ReadFileText(DataFolder / record.ReplayUrl).value();
     WaitAndTap("SocialButton");

@@ -51,4 +51,12 @@ void GoHome(GameTest& game) {
   game.WaitForScene("MainScene");
 }
 
+void FightRankedByAutoPlay(GameTest& game) {
+  game.WaitAndTap("StartButton");
+  WaitForStart(game);
+  StartAutoPlay();
+  WaitForResult(game, kWholeBattle);
+  GoHome(game);
+}
+
 }  // namespace velmor::BattleSteps

@@ -24,5 +24,7 @@ void StartAutoPlay();
 // Until the buttons of the result can be used.
 void WaitForResult(Driver& driver, float timeout = Driver::kPatience);
 void GoHome(GameTest& game);
+// From Home, a ranked battle the bot plays for the player to its end, and back Home.
+void FightRankedByAutoPlay(GameTest& game);
 
 }  // namespace velmor::BattleSteps
