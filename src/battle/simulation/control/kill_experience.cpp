@@ -1,9 +1,8 @@
 #include "battle/simulation/control/kill_experience.h"
 
-#include <algorithm>
-
 #include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/kinds/unit_champion.h"
+#include "battle/skills/targeting/targeting_helper.h"
 #include "core/math/geometry.h"
 #include "data/rows/unit.h"
 #include "data/rules/game_rule.h"
@@ -31,10 +30,10 @@ void ShareKillExperience(TeamHandler& killerTeam, const UnitObject& dead, const 
   int exp = Unit::Table()[dead.TableId].Exp;
   const UnitList receivers = FindReceivers(killerTeam, dead, attacker);
   if (exp <= 0 || receivers.empty()) return;
-  exp += dead.Grade * GameRule::Data().AdditionalExpPerGradeOnKillingChampion;
+  if (IsChampion(dead.UnitObjectType)) exp += dead.Grade * GameRule::Data().AdditionalExpPerGradeOnKillingChampion;
 
   const int share = exp / static_cast<int>(receivers.size());
-  if (share == 0) return std::ranges::min(receivers, {}, &UnitObject::Exp)->AddExp(exp, true);
+  if (share == 0) return TargetingHelper::GetLowestExpTarget(receivers)->AddExp(exp, true);
   for (UnitObject* receiver : receivers) receiver->AddExp(share, true);
 }
 
