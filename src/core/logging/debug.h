@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "core/logging/console.h"
 
@@ -16,6 +19,17 @@ inline void Log(std::string_view) {}
 inline void LogWarning(std::string_view message) { Console::Write(LogType::Warning, message); }
 inline void LogError(std::string_view message) { Console::Write(LogType::Error, message); }
 inline void LogException(const std::exception& error) { Console::Write(LogType::Exception, error.what()); }
+
+template <class... Args>
+void LogFormat(fmt::format_string<Args...> /*format*/, Args&&... /*args*/) {}
+template <class... Args>
+void LogWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
+  LogWarning(fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void LogErrorFormat(fmt::format_string<Args...> format, Args&&... args) {
+  LogError(fmt::format(format, std::forward<Args>(args)...));
+}
 
 }  // namespace Debug
 

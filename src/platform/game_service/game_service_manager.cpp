@@ -1,6 +1,6 @@
 #include "platform/game_service/game_service_manager.h"
 
-#include "core/log.h"
+#include "core/logging/debug.h"
 #include "engine/scene/engine.h"
 #include "engine/system/preferences.h"
 #include "platform/platform_clients.h"
@@ -9,7 +9,6 @@
 namespace velmor {
 namespace {
 
-constexpr Logger kLog("GameService");
 constexpr char kLoggedInKey[] = "GameService";
 constexpr char kRatedKey[] = "GameServiceRateThis";
 
@@ -155,7 +154,8 @@ void GameServiceManager::ResetAllAchievement() {
 }
 
 void GameServiceManager::OnAchievement(const PlayGamesClient::AchievementResult& result) {
-  if (!result.Succeeded) kLog.Error("Achievement Failed with ID: {} with message: {}", result.Id, result.Message);
+  if (!result.Succeeded)
+    Debug::LogErrorFormat("Achievement Failed with ID: {} with message: {}", result.Id, result.Message);
   const bool unlocked = result.Succeeded && result.Response == PlayGamesClient::Status::AchievementUnlocked;
   Raise(_onAchievementResult, unlocked, result.Id);
 }

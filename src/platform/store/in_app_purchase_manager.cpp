@@ -140,7 +140,7 @@ Task InAppPurchaseManager::ProcessResumePurchases() {
   // The player has paid already, so only a plain No holds their goods back.
   if (co_await question.WaitForResult<QuestionResult>() == QuestionResult::No) co_return;
 
-  kIapLog.Info("[IAP] ProcessResumePurchases: start");
+  Debug::LogFormat("[IAP] ProcessResumePurchases: start");
   std::vector<InAppPurchaseTemplate> cancelled;
   bool metUnresumable = false;
   for (const InAppPurchaseTemplate& purchase : _iapStore->UnfinishedPurchases()) {
@@ -153,7 +153,7 @@ Task InAppPurchaseManager::ProcessResumePurchases() {
   }
   _iapStore->CancelResumePurchases(cancelled);
   if (metUnresumable) ShowPaymentBox(Nls::Str("기존 결제 처리 중 오류가 발생했습니다."));
-  kIapLog.Info("[IAP] ProcessResumePurchases: finished");
+  Debug::LogFormat("[IAP] ProcessResumePurchases: finished");
 }
 
 }  // namespace velmor

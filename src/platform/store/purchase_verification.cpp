@@ -88,7 +88,7 @@ bool ReportRefusal(ResultCode code, const ShopProduct& product, const InAppPurch
   const bool recovers = code == ResultCode::PaymentNotExist && !BuildSetting::IsPublicTarget();
   if (recovers) {
     ShowPaymentBox(Nls::Format("{0}의 결제 정보가 서버에 존재하지 않아 자동으로 복구했습니다.", product.Name));
-    kIapLog.Warn("Automatic Recovery For PaymentNotExist: {}", purchase.ToString());
+    Debug::LogWarningFormat("Automatic Recovery For PaymentNotExist: {}", purchase.ToString());
   }
   RefreshGoodsBar();
   ShowPaymentBox(Nls::Str(code));
@@ -103,10 +103,10 @@ UiDialogHandle ShowPaymentBox(std::string text, QuestionType buttons) {
 
 ValueTask<bool> ProcessBuyCashProduct(InAppPurchaseTemplate purchase, GoodsAnimation showGoodsAnimation,
                                       UiDialogHandle payingBox) {
-  kIapLog.Info("[IAP] ProcessBuyCashProduct: start");
+  Debug::LogFormat("[IAP] ProcessBuyCashProduct: start");
   const ShopProduct* product = ShopProduct::Table().TryGet(purchase.ProductId);
   if (!product) {
-    kIapLog.Warn("[IAP] ProcessBuyCashProduct: no such product: {}", purchase.ToString());
+    Debug::LogWarningFormat("[IAP] ProcessBuyCashProduct: no such product: {}", purchase.ToString());
     co_return false;
   }
   const CallPtr call = (co_await SendReceipt(purchase)).value();
@@ -120,7 +120,7 @@ ValueTask<bool> ProcessBuyCashProduct(InAppPurchaseTemplate purchase, GoodsAnima
                                   .Signature = purchase.ReceiptEncrypted});
   const auto* result = call->As<PrBuyCashProduct>();
   co_await ShowBuyResultMessageBox(*product, showGoodsAnimation, payingBox, result ? *result : PrBuyCashProduct{});
-  kIapLog.Info("[IAP] ProcessBuyCashProduct: finished");
+  Debug::LogFormat("[IAP] ProcessBuyCashProduct: finished");
   co_return true;
 }
 

@@ -33,13 +33,15 @@ TEST(Logger, WritesTaggedLinesFromInfoUp) {
   kLog.Write(LogLevel::Warn, "retrying", std::runtime_error("timed out"));
   kLog.GameError("Load", "");
   kLog.GameErrorFormat("Load", "missing", "id {}", 7);
+  Debug::LogFormat("dropped {}", 1);
+  Debug::LogWarningFormat("{} retries left", 2);
 
   int base = 0;
   EXPECT_THAT(ReadOn(history, base),
               ElementsAre("[<b>G</b>] <color=white>(Info)</color> 3 cards",
                           "[<b>G</b>] <color=orange>(Warn)</color> retrying\ntimed out",
                           "[<b>G</b>] <color=red>(Error)</color> [Game][Load() : ]",
-                          "[<b>G</b>] <color=red>(Error)</color> [Game][Load() : missing] id 7"));
+                          "[<b>G</b>] <color=red>(Error)</color> [Game][Load() : missing] id 7", "2 retries left"));
 }
 
 TEST(LogListener, MayLogAndRemoveListenersFromInside) {

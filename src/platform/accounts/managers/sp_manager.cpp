@@ -1,11 +1,8 @@
 #include "platform/accounts/managers/sp_manager.h"
 
-#include "core/log.h"
+#include "core/logging/debug.h"
 
 namespace velmor {
-namespace {
-constexpr Logger kLog("ServicePlatform");
-}
 
 void SPManager::LoadInvitableFriendData(int, Callback callback) {
   WarnUnsupported("LoadInvitableFriendData");
@@ -17,7 +14,7 @@ void SPManager::Report(Callback callback, bool succeeded) {
 }
 
 void SPManager::WarnUnsupported(std::string_view operation) const {
-  kLog.Warn("{}: {} is not supported for this ServicePlatform", _className, operation);
+  Debug::LogWarningFormat("{}: {} is not supported for this ServicePlatform", _className, operation);
 }
 
 }  // namespace velmor

@@ -1,15 +1,12 @@
 #include "platform/accounts/managers/sp_manager_factory.h"
 
-#include "core/log.h"
+#include "core/logging/debug.h"
 #include "platform/accounts/managers/facebook_sp_manager.h"
 #include "platform/accounts/managers/game_center_sp_manager.h"
 #include "platform/accounts/managers/google_play_sp_manager.h"
 #include "platform/platform_clients.h"
 
 namespace velmor {
-namespace {
-constexpr Logger kLog("ServicePlatform");
-}
 
 SPManager* SPManagerFactory::GetSPManager(ServicePlatformKind kind) {
   if (const auto found = _managers.find(kind); found != _managers.end()) return found->second.get();
@@ -32,7 +29,7 @@ std::unique_ptr<SPManager> SPManagerFactory::Create(ServicePlatformKind kind) co
     return std::make_unique<GameCenterSPManager>(*_clients.GameCenter);
   }
   if (kind == Twitter || kind == Instagram) {
-    kLog.Warn("TODO: {} ServicePlatform manager is not yet ready", EnumName(kind));
+    Debug::LogWarningFormat("TODO: {} ServicePlatform manager is not yet ready", EnumName(kind));
   }
   return nullptr;
 }

@@ -47,18 +47,18 @@ Task IapStoreApple::ProcessConsumeInternal(InAppPurchaseTemplate purchase) {
 }
 
 void IapStoreApple::OnStoreKitInited(const std::optional<PaymentClient::StoreError>& error) {
-  kIapLog.Info("[IAP] OnStoreKitInited: {}",
-               error ? fmt::format("False {}|{}", error->Code, error->Message) : std::string("True"));
+  Debug::LogFormat("[IAP] OnStoreKitInited: {}",
+                   error ? fmt::format("False {}|{}", error->Code, error->Message) : std::string("True"));
   _isLoadingStore = false;
 }
 
 void IapStoreApple::OnTransactionCompleted(const PaymentClient::Transaction& transaction) {
   if (!_isLoadingStore && !(IsConnected() && IsPurchasing())) {
-    kIapLog.Info("[IAP] OnTransactionCompleted: not processed {}", transaction.ProductIdentifier);
+    Debug::LogFormat("[IAP] OnTransactionCompleted: not processed {}", transaction.ProductIdentifier);
     return;
   }
-  kIapLog.Info("[IAP] OnTransactionCompleted: {}", transaction.ProductIdentifier);
-  if (transaction.State == State::Failed) kIapLog.Warn("[IAP] OnTransactionCompleted: failed");
+  Debug::LogFormat("[IAP] OnTransactionCompleted: {}", transaction.ProductIdentifier);
+  if (transaction.State == State::Failed) Debug::LogWarningFormat("[IAP] OnTransactionCompleted: failed");
 
   InAppPurchaseTemplate purchase{.ProductId = PurchasingProductId(),
                                  .ReceiptKey = transaction.TransactionIdentifier,

@@ -3,23 +3,24 @@
 namespace velmor {
 
 ValueTask<IapBillingResult> IapStoreBase::ProcessPurchase(int productId, int64_t tid) {
-  kIapLog.Info("[IAP] ProcessPurchase start: {}", productId);
+  Debug::LogFormat("[IAP] ProcessPurchase start: {}", productId);
   _purchasingProductId = productId;
   const auto result = co_await ProcessPurchaseInternal(productId, tid);
-  kIapLog.Info("[IAP] ProcessPurchase finished: {}", productId);
+  Debug::LogFormat("[IAP] ProcessPurchase finished: {}", productId);
   co_return result.value_or(IapBillingResult{});
 }
 
 Task IapStoreBase::ProcessConsume(InAppPurchaseTemplate purchase) {
-  kIapLog.Info("[IAP] ProcessConsume start: {}", purchase.ToString());
+  Debug::LogFormat("[IAP] ProcessConsume start: {}", purchase.ToString());
   if (IsPurchasing() && _purchasingProductId != purchase.ProductId) {
-    kIapLog.Warn("[IAP] ProcessConsume failed: wrong productId ({}/{})", _purchasingProductId, purchase.ProductId);
+    Debug::LogWarningFormat("[IAP] ProcessConsume failed: wrong productId ({}/{})", _purchasingProductId,
+                            purchase.ProductId);
     co_return;
   }
   _purchasingProductId = purchase.ProductId;
   co_await ProcessConsumeInternal(purchase);
   _purchasingProductId = 0;
-  kIapLog.Info("[IAP] ProcessConsume finished: {}", purchase.ToString());
+  Debug::LogFormat("[IAP] ProcessConsume finished: {}", purchase.ToString());
 }
 
 }  // namespace velmor

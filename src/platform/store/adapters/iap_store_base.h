@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/log.h"
+#include "core/logging/debug.h"
 #include "core/tasks/task.h"
 #include "platform/store/iap_types.h"
 
 namespace velmor {
-
-inline constexpr Logger kIapLog("IAP");
 
 class IapStoreBase : public Referable {
  public:

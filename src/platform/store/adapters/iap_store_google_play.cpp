@@ -57,7 +57,7 @@ std::vector<InAppPurchaseTemplate> IapStoreGooglePlay::UnfinishedPurchases() con
 
 void IapStoreGooglePlay::StartLoading(const std::vector<std::string>& storeProductIds) {
   if (_base64EncodedPublicKey.empty()) {
-    kIapLog.Warn("[IAP] ProcessLoadStore: Failed. base64EncodedPublicKey key is not supplied.");
+    Debug::LogWarningFormat("[IAP] ProcessLoadStore: Failed. base64EncodedPublicKey key is not supplied.");
     _isLoadingStore = false;
     return;
   }
@@ -74,17 +74,17 @@ Task IapStoreGooglePlay::ProcessConsumeInternal(InAppPurchaseTemplate purchase) 
 }
 
 void IapStoreGooglePlay::OnBillingConnected(const Result& result) {
-  kIapLog.Info("[IAP] OnBillingConnected: {}", Describe(result));
+  Debug::LogFormat("[IAP] OnBillingConnected: {}", Describe(result));
   if (result.IsSuccess()) return _client.RetrieveInventory();
   _isLoadingStore = false;
 }
 
 void IapStoreGooglePlay::OnInventoryRefreshed(const Result& result) {
   if (result.IsSuccess()) {
-    kIapLog.Info("[IAP] OnInventoryRefreshed success (products:{}, purchases:{})", Products().size(),
-                 _client.Inventory.Purchases.size());
+    Debug::LogFormat("[IAP] OnInventoryRefreshed success (products:{}, purchases:{})", Products().size(),
+                     _client.Inventory.Purchases.size());
   } else {
-    kIapLog.Warn("[IAP] OnInventoryRefreshed failed: {}", Describe(result));
+    Debug::LogWarningFormat("[IAP] OnInventoryRefreshed failed: {}", Describe(result));
   }
   _isLoadingStore = false;
 }
@@ -94,9 +94,9 @@ void IapStoreGooglePlay::OnProductPurchased(const Result& result) {
                           ToPurchase(PurchasingProductId(), result.Purchase.value_or(Record{}))};
   if (answer.Response.IsSucceeded()) {
     FillPrice(answer.Purchase);
-    kIapLog.Info("[IAP] OnProductPurchased success: {}", answer.Purchase.ToString());
+    Debug::LogFormat("[IAP] OnProductPurchased success: {}", answer.Purchase.ToString());
   } else {
-    kIapLog.Warn("[IAP] OnProductPurchased failed: {}", Describe(result));
+    Debug::LogWarningFormat("[IAP] OnProductPurchased failed: {}", Describe(result));
   }
   _currentBillingResult = std::move(answer);
 }
@@ -105,9 +105,9 @@ void IapStoreGooglePlay::OnProductConsumed(const Result& result) {
   _currentBillingResult = {{result.IsSuccess() ? IapResponseCode::Ok : IapResponseCode::Fail, result.Message},
                            ToPurchase(PurchasingProductId(), result.Purchase.value_or(Record{}))};
   if (result.IsSuccess()) {
-    kIapLog.Info("[IAP] OnProductConsumed success: {}", _currentBillingResult->Purchase.ToString());
+    Debug::LogFormat("[IAP] OnProductConsumed success: {}", _currentBillingResult->Purchase.ToString());
   } else {
-    kIapLog.Warn("[IAP] OnProductConsumed failed: {}", Describe(result));
+    Debug::LogWarningFormat("[IAP] OnProductConsumed failed: {}", Describe(result));
   }
 }
 

@@ -8,7 +8,7 @@ Task IapStoreListed::ProcessLoadStore() {
     co_await WaitWhile{[this] { return _isLoadingStore; }};
     co_return;
   }
-  kIapLog.Info("[IAP] ProcessLoadStore: start");
+  Debug::LogFormat("[IAP] ProcessLoadStore: start");
   std::vector<std::string> storeProductIds;
   for (const ShopProduct& product : ShopProduct::Table()) {
     if (!(product.*_storeIdColumn).empty()) storeProductIds.push_back(product.*_storeIdColumn);
@@ -16,7 +16,7 @@ Task IapStoreListed::ProcessLoadStore() {
   _isLoadingStore = true;
   StartLoading(storeProductIds);
   co_await WaitWhile{[this] { return _isLoadingStore; }};
-  kIapLog.Info("[IAP] ProcessLoadStore: finished");
+  Debug::LogFormat("[IAP] ProcessLoadStore: finished");
 }
 
 bool IapStoreListed::IsOnSale(int productId) const {

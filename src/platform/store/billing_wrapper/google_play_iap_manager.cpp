@@ -1,6 +1,6 @@
 #include "platform/store/billing_wrapper/google_play_iap_manager.h"
 
-#include "core/log.h"
+#include "core/logging/debug.h"
 
 namespace velmor {
 namespace {
@@ -8,12 +8,10 @@ namespace {
 using Record = BillingClient::PurchaseRecord;
 using Result = BillingClient::Result;
 
-constexpr Logger kLog("GameService");
-
 void LogConsumed(const Result& result) {
   const std::string productId = result.Purchase.value_or(Record{}).ProductId;
-  if (result.IsSuccess()) return kLog.Info("GooglePlay: Successed consume item : {}", productId);
-  kLog.Warn("GooglePlay: Failed consume item : {} with message: {}", productId, result.Message);
+  if (result.IsSuccess()) return Debug::LogFormat("GooglePlay: Successed consume item : {}", productId);
+  Debug::LogWarningFormat("GooglePlay: Failed consume item : {} with message: {}", productId, result.Message);
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ void GooglePlayIAPManager::OnProductsRetrieved(const Result& result) {
 }
 
 void GooglePlayIAPManager::OnPurchased(const Result& result) {
-  if (!result.IsSuccess()) kLog.Warn("GooglePlay: Failed to purchase with Message: {}", result.Message);
+  if (!result.IsSuccess()) Debug::LogWarningFormat("GooglePlay: Failed to purchase with Message: {}", result.Message);
   const Record record = result.IsSuccess() ? result.Purchase.value_or(Record{}) : Record{};
   if (const auto onResult = std::exchange(_onPurchaseResult, {})) {
     onResult(result.IsSuccess(), record.ProductId, record.Signature, record.Json);
