@@ -47,6 +47,28 @@ TEST_F(RoomMessageTest, AMessageRunsJustBeforeItsTickAndALateOneAtOnce) {
   EXPECT_THAT(trace.Events, ElementsAre("0", "1", "Thanks", "Admire", "2", "Threat"));
 }
 
+TEST_F(RoomMessageTest, TheReplayKeepsEachMessageAtTheTickItRan) {
+  struct Record : GameControlListener {
+    std::vector<RoomMessagePtr> Messages;
+    void AddReplayMessage(const RoomMessagePtr& message) override { Messages.push_back(message); }
+  } record;
+  Battle().AddListener(record);
+  const RoomMessagePtr onArrival = Emotion(0);
+  const RoomMessagePtr late = Emotion(2);
+  Battle().Messages.AddMessage(Emotion(6));
+  Battle().Run(5);
+  Battle().Messages.AddMessage(onArrival);
+  Battle().Messages.AddMessage(late);
+  Battle().Run(2);
+
+  ASSERT_EQ(record.Messages.size(), 3u);
+  EXPECT_EQ(record.Messages[0], onArrival);
+  EXPECT_EQ(onArrival->ExecutionTick, 5);
+  EXPECT_EQ(record.Messages[1]->ExecutionTick, 5);
+  EXPECT_EQ(late->ExecutionTick, 2);
+  EXPECT_EQ(record.Messages[2]->ExecutionTick, 6);
+}
+
 TEST_F(RoomMessageTest, KeepsTheLastFiftyStampedWithTheirTicks) {
   for (int i = 0; i < 60; ++i) {
     Battle().Run(1);

@@ -21,10 +21,13 @@ class WholeBattleTest : public BattleTest {
 
 struct Recorder : GameControlListener {
   std::vector<RoomMessagePtr> Messages;
-  std::vector<int> Deaths;
+  // Who died, and at which tick.
+  std::vector<std::pair<int, int>> Deaths;
 
   void AddReplayMessage(const RoomMessagePtr& message) override { Messages.push_back(message); }
-  void OnUnitDead(int, UnitObject& dead, UnitObject*, int, bool) override { Deaths.push_back(dead.Id); }
+  void OnUnitDead(int, UnitObject& dead, UnitObject*, int, bool) override {
+    Deaths.emplace_back(dead.Id, dead.Battle().Clock.GameControlTick);
+  }
 };
 
 TEST_F(WholeBattleTest, OneSeedIsOneBattleEvenBesideAnother) {

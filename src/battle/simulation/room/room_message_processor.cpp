@@ -6,6 +6,7 @@
 #include "battle/simulation/units/kinds/unit_champion.h"
 #include "core/guard.h"
 #include "core/log.h"
+#include "core/records/reflection.h"
 #include "data/rules/game_mode.h"
 
 namespace velmor {
@@ -39,8 +40,7 @@ void RoomMessageProcessor::DispatchMessage(RoomMessagePtr message) {
   if (!handler) return kLog.Error("Cannot find method. Msg={}", name);
 
   if (!_battle.Context.IsReplay && IsBattleRecordingType(_battle.Context.GameMode)) {
-    if (message->ExecutionTick == 0) message->ExecutionTick = _battle.Clock.GameControlTick;
-    _battle.Raise(&GameControlListener::AddReplayMessage, message);
+    _battle.Raise(&GameControlListener::AddReplayMessage, Recorded(message));
   }
   if (IsAllowed(handler->Guard, _battle)) {
     RunGuarded(name, [&] {
@@ -48,6 +48,18 @@ void RoomMessageProcessor::DispatchMessage(RoomMessagePtr message) {
     });
   }
   if (message->ExecutionTick > 0) _recent.Enqueue(std::move(message));
+}
+
+RoomMessagePtr RoomMessageProcessor::Recorded(const RoomMessagePtr& message) const {
+  const int tick = _battle.Clock.GameControlTick;
+  if (message->ExecutionTick == 0) message->ExecutionTick = tick;
+  if (message->ExecutionTick >= tick) return message;
+  // It came after its tick and ran late. A replay runs every message at its stamp, so it has to find the tick at which
+  // this one really ran, or it plays another battle. The message itself keeps its stamp: the cast that it carries
+  // makes up for its own lateness.
+  RoomMessagePtr recorded = CloneRecord(*message);
+  recorded->ExecutionTick = tick;
+  return recorded;
 }
 
 void RoomMessageProcessor::ClearMessages() {

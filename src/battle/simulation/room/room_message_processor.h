@@ -32,6 +32,9 @@ class RoomMessageProcessor {
  private:
   static constexpr size_t kRecentMessageCount = 50;
 
+  // What the replay keeps of a message that runs now, stamped with the tick at which it runs.
+  RoomMessagePtr Recorded(const RoomMessagePtr& message) const;
+
   GameController& _battle;
   std::map<int, std::vector<RoomMessagePtr>> _tickMessages;
   FixedSizedQueue<RoomMessagePtr> _recent{kRecentMessageCount};
