@@ -17,6 +17,10 @@ bool CheckAdvertisementAvailable() {
   return false;
 }
 
+std::string WatchAdText() {
+  return G::AdManager().HasAvailableAd(kPlacement) ? Nls::Str("Watch an ad") : Nls::Str("No ads available");
+}
+
 void ShowAdvertisement(std::function<void(bool isSucceeded)> onFinished) {
   const auto onSkipped = [onFinished] {
     G::UiManager().ShowSimpleMessageBox(Nls::Str("광고가 스킵되었습니다."));

@@ -78,6 +78,7 @@ void ChestOpenDialog::SetButtons(const Chest& row) {
   Accessor.InProgress->SetActive(_currentLayoutType == InProgress);
   Accessor.OtherChestInProgress->SetActive(_currentLayoutType == OtherChestInProgress);
   SetUnlockTime(*Accessor.UnlockButton_Time_Text, row.UnlockTime);
+  Accessor.AdUnlockButton_Caption->Text = WatchAdText();
   SetUnlockTime(*Accessor.AdUnlockButton_Time_Text, row.AdUnlockTime);
   ShowSkipPrice(*Accessor.InProgress_OpenButton_Price_Text);
   ShowSkipPrice(*Accessor.OtherChestInProgress_OpenButton_Price_Text);

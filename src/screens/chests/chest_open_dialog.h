@@ -18,11 +18,11 @@ struct ChestOpenDialogAccessor {
   Ref<Image> Chest_Illust;
   Ref<ChestContents> Summary;
   Ref<Node> UnlockButton, AdUnlockButton, InProgress, OtherChestInProgress;
-  Ref<Label> UnlockButton_Time_Text, AdUnlockButton_Time_Text;
+  Ref<Label> UnlockButton_Time_Text, AdUnlockButton_Caption, AdUnlockButton_Time_Text;
   Ref<Label> InProgress_OpenButton_Price_Text, InProgress_RemainTime_Text, OtherChestInProgress_OpenButton_Price_Text;
   VELMOR_ACCESSOR(ChestOpenDialogAccessor, Title, Chest_TierName, Chest_Illust, Summary, UnlockButton, AdUnlockButton,
-                  InProgress, OtherChestInProgress, UnlockButton_Time_Text, AdUnlockButton_Time_Text,
-                  InProgress_OpenButton_Price_Text, InProgress_RemainTime_Text,
+                  InProgress, OtherChestInProgress, UnlockButton_Time_Text, AdUnlockButton_Caption,
+                  AdUnlockButton_Time_Text, InProgress_OpenButton_Price_Text, InProgress_RemainTime_Text,
                   OtherChestInProgress_OpenButton_Price_Text)
 };
 

@@ -46,6 +46,7 @@ void ShopAdSlot::ShowLook(bool watchable) {
   Cooldown->SetActive(!watchable);
   SlotButton->Enable(watchable);
   if (watchable) {
+    WatchAd_Text->Text = WatchAdText();
     _refreshTimer.reset();
   } else {
     // Already run out, so that the countdown shows on the next frame.

@@ -13,10 +13,10 @@ class Label;
 
 class ShopAdSlot : public Component {
  public:
-  VELMOR_COMPONENT(ShopAdSlot, Component, Caption, Reward_Text, WatchAd, Cooldown, Cooldown_Text, SlotButton,
-                   OnSlotButtonClicked)
+  VELMOR_COMPONENT(ShopAdSlot, Component, Caption, Reward_Text, WatchAd, WatchAd_Text, Cooldown, Cooldown_Text,
+                   SlotButton, OnSlotButtonClicked)
 
-  Ref<Label> Caption, Reward_Text;
+  Ref<Label> Caption, Reward_Text, WatchAd_Text;
   Ref<Node> WatchAd, Cooldown;
   Ref<Label> Cooldown_Text;
   Ref<CustomButton> SlotButton;

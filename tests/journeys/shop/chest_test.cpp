@@ -60,6 +60,8 @@ TEST_F(ChestTest, CountsDownAndClosesWhenTheChestIsReady) {
   EXPECT_EQ(TextOf("Gold/GainText"), "1000~1500");
   EXPECT_EQ(TextOf("CharacterCard/CountText"), "x8");
   Screenshot("chest-locked");
+  // No advertisements here: the offer says so before it is tapped, and the tap says it again.
+  EXPECT_EQ(TextOf("AdUnlockButton/Caption"), Nls::Str("No ads available"));
   Tap("AdUnlockButton");
   WaitFor(ByText(Nls::Str("시청할 수 있는 광고가 없습니다.")));
   StartCountdown(1);
@@ -102,6 +104,7 @@ TEST_F(ChestTest, StaysOpenAfterARefusalOrASkippedAdvertisement) {
   Tap("ChestOpenDialog/UnlockButton");
   WaitForToast(Nls::Str(ResultCode::LogicFail));
   Phone.Ads.IsWatchedToTheEnd = false;
+  EXPECT_EQ(TextOf("AdUnlockButton/Caption"), Nls::Str("Watch an ad"));
   WaitAndTap("AdUnlockButton");
   WaitForToast(Nls::Str("광고가 스킵되었습니다."));
 

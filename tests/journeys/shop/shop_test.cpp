@@ -106,6 +106,7 @@ TEST_F(ShopPageTest, ShowsEveryTabAndSaysWhatADesktopCannotSell) {
   EXPECT_TRUE(Sees(ByText(Nls::Str("Today's Items"))));
   EXPECT_TRUE(Sees(ProductSlot(kWeekOfGems)));
   Picture("shop-special");
+  EXPECT_EQ(TextOf("ShopAdSlot/WatchAd/Text"), Nls::Str("No ads available"));
   Tap("ShopAdSlot/SlotButton");
   WaitForToast(Nls::Str("시청할 수 있는 광고가 없습니다."));
 
@@ -386,6 +387,7 @@ TEST_F(ShopPageTest, TheFreeGemsCoolDownForTheWholeSpan) {
   StartOnline();
   const int gems = G::Uc().User->GetGem();
   OpenShop();
+  EXPECT_EQ(TextOf("ShopAdSlot/WatchAd/Text"), Nls::Str("Watch an ad"));
   WaitAndTap("ShopAdSlot/SlotButton");
   StepUntil([&] { return G::Uc().User->GetGem() == gems + GameRule::Data().ShopAdReward; });
   WaitFor("ShopAdSlot/Cooldown");
