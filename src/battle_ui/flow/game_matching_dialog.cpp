@@ -5,7 +5,6 @@
 #include "core/events/event_system.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
-#include "core/text/utf.h"
 #include "core/time/frame_time.h"
 #include "data/rows/levels.h"
 #include "data/rows/tip.h"
@@ -78,8 +77,9 @@ void GameMatchingDialog::ResetTimer() {
   SetEnteredRoom(_argument.GameModeType == GameModeType::Training);
 }
 
+// The seconds' sign is not upper-cased: in every language but Korean that would make it another unit ("1 S").
 void GameMatchingDialog::ShowWaitingTime() {
-  Accessor.Calling_Text->Text = Format("{0} {1}", static_cast<int>(_lastSearchTimer), ToUpper(Nls::Str("초(Sec)")));
+  Accessor.Calling_Text->Text = Format("{0} {1}", static_cast<int>(_lastSearchTimer), Nls::Str("초(Sec)"));
 }
 
 void GameMatchingDialog::ShowNextTip() {

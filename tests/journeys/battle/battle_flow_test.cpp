@@ -4,7 +4,6 @@
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/events/event_system.h"
 #include "core/text/format.h"
-#include "core/text/utf.h"
 #include "core/time/clock.h"
 #include "data/rows/quest.h"
 #include "engine/scene/scene_loader.h"
@@ -78,7 +77,7 @@ TEST_F(OnlineBattleFlowTest, TheSearchAndAnOpponentsDropCountTheirSeconds) {
   WaitAndTap("StartButton");
   WaitFor("GameMatchingDialog");
   Wait(1.2f);
-  EXPECT_EQ(TextOf("GameMatchingDialog/Calling/Text"), Format("1 {0}", ToUpper(Nls::Str("초(Sec)"))));
+  EXPECT_EQ(TextOf("GameMatchingDialog/Calling/Text"), Format("1 {0}", Nls::Str("초(Sec)")));
   Screenshot("matching");
 
   WaitForStart(*this);
@@ -152,7 +151,7 @@ TEST_F(OnlineBattleFlowTest, ASearchWhoseRoomFallsApartIsTakenUpAgainOrGivenUp) 
   AnswerBox(question, QuestionResult::Yes);
   StepUntil([&] { return Server.ReceivedOf<PqRequestMatch>().size() == 2; });
   WaitFor("GameMatchingDialog/CancelButton");
-  EXPECT_EQ(TextOf("GameMatchingDialog/Calling/Text"), Format("0 {0}", ToUpper(Nls::Str("초(Sec)"))));
+  EXPECT_EQ(TextOf("GameMatchingDialog/Calling/Text"), Format("0 {0}", Nls::Str("초(Sec)")));
 
   Account().Push(PcExitPvpBattleRoomBeforeStart{});
   AnswerBox(question, QuestionResult::No);
