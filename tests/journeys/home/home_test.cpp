@@ -1,4 +1,5 @@
 #include "core/locale/nls.h"
+#include "core/text/format.h"
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
 #include "model/player_state.h"
@@ -98,6 +99,7 @@ TEST_F(HomeTest, TheCampaignOpensAGroupAndGoesBackStepByStep) {
   StartOffline();
   WaitAndTap("CampaignButton");
   WaitFor("CampaignGroupSlot");
+  EXPECT_THAT(TextOf("CampaignGroupSlot/State"), testing::MatchesRegex(Format("0 / [0-9]+ {0}", Nls::Str("클리어"))));
   Wait(1);
   Screenshot("campaign_groups");
   WaitAndTap("CampaignGroupSlot/Lock");
