@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/templates/theme.h"
+#include "net/config/build_setting.h"
 #include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
@@ -16,6 +17,7 @@ constexpr char kOptionDialog[] = "DevGameOptionDialog";
 
 void DevGameSceneOption::Init(TeamHandler& team) {
   _team = &team;
+  Accessor.OptionButton->SetActive(BuildSetting::IsDevTarget());
   UpdateAutoPlayButton(team.IsAiActive());
 }
 

@@ -1,4 +1,5 @@
 // The developer's two buttons in a battle: one hands the own side to the bot, the other opens the developer options.
+// The first is there offline and for developers' accounts; the second only in a developer's build.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -12,7 +13,8 @@ class TeamHandler;
 struct GameSceneOptionAccessor {
   Ref<Image> AutoPlayButton;
   Ref<Label> AutoPlayButton_Text;
-  VELMOR_ACCESSOR(GameSceneOptionAccessor, AutoPlayButton, AutoPlayButton_Text)
+  Ref<Node> OptionButton;
+  VELMOR_ACCESSOR(GameSceneOptionAccessor, AutoPlayButton, AutoPlayButton_Text, OptionButton)
 };
 
 class DevGameSceneOption : public Component {

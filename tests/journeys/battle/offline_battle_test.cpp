@@ -30,7 +30,10 @@ TEST_F(OfflineBattleTest, GoesFromTheLoadingDialogThroughPlayToTheResultAndHome)
   WaitForStart(*this);
   EXPECT_EQ(G::Audio().CurrentMusicId(), "BGM_Battle");
 
-  StartAutoPlay();
+  // An offline player may hand the battle to the bot, but the developer's options are not for a public build.
+  EXPECT_FALSE(Sees("DevGameSceneOption/OptionButton"));
+  WaitAndTap("DevGameSceneOption/AutoPlayButton");
+  StepUntil([] { return Battle().MyTeamHandler->IsAiActive(); }, 2, "the bot to take over");
   Wait(20);
   Screenshot("battle_running");
   WaitForResult(*this, kWholeBattle);

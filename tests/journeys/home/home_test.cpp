@@ -82,8 +82,8 @@ TEST_F(HomeTest, AFoughtStageLeadsBackToTheListOfItsGroup) {
   const std::string stageName = Campaign::Table()[G::GameContext().ModeExtraValue].Name;
 
   BattleSteps::WaitForStart(*this);
-  WaitAndTap("DevGameSceneOption/OptionButton");
-  WaitAndTap("GiveUpButton");
+  Back();
+  AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
   BattleSteps::WaitForResult(*this);
   BattleSteps::GoHome(*this);
   StepUntil([] { return Page() == "Campaign"; });

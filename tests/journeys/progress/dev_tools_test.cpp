@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "journeys/progress/progress_test.h"
 #include "model/user_extensions.h"
+#include "net/config/build_setting.h"
 #include "net/session/session.h"
 #include "protocol/messages/dev.h"
 #include "resources/settings/application_config.h"
@@ -117,6 +118,7 @@ TEST_F(DevToolTest, KeepsTheMatchingOptionsAndTheMap) {
 }
 
 TEST_F(DevToolTest, GivesUpABattleAndSwitchesTheCamera) {
+  BuildSetting::Target() = "Dev";
   BattleSteps::EnterCampaign();
   BattleSteps::WaitForStart(*this);
   WaitAndTap("DevGameSceneOption/OptionButton");
