@@ -29,8 +29,6 @@ class TeamAiStateContext {
   void OnGuardTowerDead(int botWinPoints);
   void SetHonorBuildingAttackable(bool isAttackable);
 
-  // What it made of the battle at its last update. Null for a bot without a row.
-  const AiArgument* Assessment() const { return _aiArg ? &*_aiArg : nullptr; }
   bool IsTriggered() const { return _triggers && _triggers->IsTriggered(); }
 
  private:
