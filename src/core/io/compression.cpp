@@ -12,7 +12,7 @@
 namespace velmor {
 namespace {
 
-constexpr size_t kChunkSize = 16 * 1024;
+constexpr size_t kChunkSize = size_t{16} * 1024;
 
 [[noreturn]] void FailInflate(const z_stream& stream, std::string_view problem) {
   throw SerializationError(fmt::format("Bad zlib stream at byte {}: {}.", stream.total_in, problem));

@@ -9,7 +9,7 @@
 namespace velmor {
 
 // Far above any real replay or table patch.
-inline constexpr size_t kMaxInflatedSize = 64 * 1024 * 1024;
+inline constexpr size_t kMaxInflatedSize = size_t{64} * 1024 * 1024;
 
 Bytes Deflate(ByteView data);
 

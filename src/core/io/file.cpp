@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kPrivateFile = 0600, kPublicFile = 0644;
 constexpr mode_t kPrivateFolder = 0700, kPublicFolder = 0755;
-constexpr size_t kChunkSize = 64 * 1024;
+constexpr size_t kChunkSize = size_t{64} * 1024;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path) {
   const int error = errno;

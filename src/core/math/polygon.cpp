@@ -70,6 +70,7 @@ int FindClosestPointIndexInPointArray(std::span<const Vec2> points, Vec2 point) 
 Vec2 FindClosestPointOnPolygon(PolygonView polygon, Vec2 point) {
   if (polygon.empty()) return point;
   std::vector<Vec2> candidates;
+  candidates.reserve(polygon.size());
   for (size_t i = 0; i < polygon.size(); ++i) {
     candidates.push_back(GetClosestPointOnLineSegment(polygon[i], polygon[(i + 1) % polygon.size()], point));
   }

@@ -37,7 +37,8 @@ class TreeBuilder final : public nlohmann::json_sax<Document> {
   explicit TreeBuilder(std::string_view text) : _text(text), _lastRead(text.data()), _counted(text.data()) {}
 
   Json Build() {
-    Document::sax_parse(WatchedIterator{_text.data(), &_lastRead},
+    // The end iterator bounds the text, so it needs no terminating zero.
+    Document::sax_parse(WatchedIterator{_text.data(), &_lastRead},  // NOLINT(bugprone-suspicious-stringview-data-usage)
                         WatchedIterator{_text.data() + _text.size(), &_lastRead}, this, Document::input_format_t::json,
                         /*strict=*/true, /*ignore_comments=*/true);
     return std::move(_root);

@@ -9,7 +9,7 @@ void TaskHost::StopAll() {
   for (const auto& task : std::exchange(_tasks, {})) task->Stop();
 }
 
-void TaskHost::Launch(std::shared_ptr<detail::TaskState> task) {
+void TaskHost::Launch(const std::shared_ptr<detail::TaskState>& task) {
   if (task->Status() == TaskStatus::Running) throw std::logic_error("The task has already been started.");
   if (task->IsOver()) return;
 

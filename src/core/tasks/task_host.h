@@ -32,7 +32,7 @@ class TaskHost {
  private:
   friend detail::TaskState;
 
-  void Launch(std::shared_ptr<detail::TaskState> task);
+  void Launch(const std::shared_ptr<detail::TaskState>& task);
 
   Ref<TaskScheduler> _scheduler;
   std::vector<std::shared_ptr<detail::TaskState>> _tasks;

@@ -197,8 +197,10 @@ std::string FormatDecimal(const Decimal& value, std::string_view format, int gen
       return FormatFixed(value, decimals, true);
     case 'P':
       return FormatFixed(value.Shifted(2), decimals, true) + " %";
-    default:
-      return FormatGeneral(value, standard->Precision > 0 ? *standard->Precision : generalDigits);
+    default: {
+      const int precision = standard->Precision.value_or(0);
+      return FormatGeneral(value, precision > 0 ? precision : generalDigits);
+    }
   }
 }
 

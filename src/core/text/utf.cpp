@@ -12,7 +12,8 @@ const uint8_t* BytesOf(std::string_view text) { return reinterpret_cast<const ui
 // Negative for a malformed sequence.
 UChar32 Decode(std::string_view text, size_t& offset) {
   UChar32 codePoint = 0;
-  U8_NEXT(BytesOf(text), offset, text.size(), codePoint);
+  // ICU's own decoding macro, which steps the offset inside its conditions by design.
+  U8_NEXT(BytesOf(text), offset, text.size(), codePoint);  // NOLINT(bugprone-inc-dec-in-conditions)
   return codePoint;
 }
 

@@ -19,7 +19,9 @@ namespace {
 TimeSpan CutToHalfHours(TimeSpan offset) {
   constexpr int kStepMinutes = 30;
   constexpr double kSlackMinutes = 0.1;
-  return TimeSpan::FromMinutes(FloorToInt(offset.TotalMinutes() + kSlackMinutes) / kStepMinutes * kStepMinutes);
+  // Whole half hours, cut toward zero: +5:45 becomes +5:30.
+  const int minutes = FloorToInt(offset.TotalMinutes() + kSlackMinutes) / kStepMinutes * kStepMinutes;
+  return TimeSpan::FromMinutes(minutes);
 }
 
 std::optional<Clock::TimeZone> FindTimeZone(const std::string& id) {
