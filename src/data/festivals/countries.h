@@ -45,7 +45,7 @@ using Condition = std::type_identity_t<std::function<bool(const Kind&)>>;
 // All events of each key, in list order.
 template <class Kind>
 CountryTable<Festivals<Kind>> GetCountryFestivalsTable(const Festivals<Kind>& festivals,
-                                                       Condition<Kind> condition = {}) {
+                                                       const Condition<Kind>& condition = {}) {
   CountryTable<Festivals<Kind>> table;
   for (const std::string_view key : CountrySetting::CountriesWithEtcAll) {
     Festivals<Kind>& ofKey = table[key];
@@ -58,7 +58,7 @@ CountryTable<Festivals<Kind>> GetCountryFestivalsTable(const Festivals<Kind>& fe
 
 // The first event of each key, or null.
 template <class Kind>
-auto GetCountryFestivalTable(const Festivals<Kind>& festivals, Condition<Kind> condition = {}) {
+auto GetCountryFestivalTable(const Festivals<Kind>& festivals, const Condition<Kind>& condition = {}) {
   CountryTable<std::shared_ptr<const Kind>> table;
   for (const auto& [key, events] : GetCountryFestivalsTable(festivals, condition)) {
     table[key] = events.empty() ? nullptr : events.front();
@@ -68,7 +68,7 @@ auto GetCountryFestivalTable(const Festivals<Kind>& festivals, Condition<Kind> c
 
 // The events of each key by `getKey(event)`; a later one replaces an earlier one.
 template <class Kind, class GetKey>
-auto GetCountryFestivalsTable(const Festivals<Kind>& festivals, GetKey getKey, Condition<Kind> condition) {
+auto GetCountryFestivalsTable(const Festivals<Kind>& festivals, GetKey getKey, const Condition<Kind>& condition) {
   using InnerKey = std::remove_cvref_t<std::invoke_result_t<GetKey, const Kind&>>;
   CountryTable<std::map<InnerKey, std::shared_ptr<const Kind>>> table;
   for (const auto& [key, events] : GetCountryFestivalsTable(festivals, condition)) {

@@ -22,7 +22,7 @@ Festivals<FestivalNews> FestivalNewsContext::GetFilteredNewsAry(std::string_view
     });
   }
   std::ranges::stable_sort(news, std::greater(), [](const auto& item) { return item->Id; });
-  news.resize(Clamp<int>(GameRule::Data().NewsSlotCount, 0, news.size()));
+  news.resize(Clamp<int>(GameRule::Data().NewsSlotCount, 0, static_cast<int>(news.size())));
   return news;
 }
 
@@ -46,8 +46,9 @@ std::vector<Goods> FestivalShopProductContext::GetFirstOrderBonusRewards(std::st
                                                                          DateTime lastPurchasedTime) const {
   std::vector<Goods> rewards;
   for (const auto& offer : OfCountry(country)) {
-    if (offer->ProductId == productId && offer->FirstOrderBonusRewards && offer->StartTime > lastPurchasedTime) {
-      std::ranges::copy(*offer->FirstOrderBonusRewards, std::back_inserter(rewards));
+    const auto& bonus = offer->FirstOrderBonusRewards;
+    if (offer->ProductId == productId && bonus && offer->StartTime > lastPurchasedTime) {
+      std::ranges::copy(*bonus, std::back_inserter(rewards));
     }
   }
   return rewards;

@@ -46,7 +46,8 @@ BotNickname::NameAndLocale BotNickname::GetRandomBotNicknameAndLocale() {
 
 int BotUser::GetBotUserBaseInfoCount(int tierLevel) {
   if (tierLevel < 1 || tierLevel > velmor::TierLevel::MaxLevel()) return 0;
-  return std::ranges::count_if(Table(), [&](const BotUser& bot) { return bot.IsEnable && bot.TierLevel == tierLevel; });
+  return static_cast<int>(
+      std::ranges::count_if(Table(), [&](const BotUser& bot) { return bot.IsEnable && bot.TierLevel == tierLevel; }));
 }
 
 int BotUser::GetRandomPlayerIcon(std::span<const int> playerIcons) {

@@ -32,7 +32,7 @@ int Rune::GetMaxCollectableRuneCountGroupByType() {
   return CardQueries::LargestGroupSize(CardQueries::Enabled<Rune>(), &Rune::Type);
 }
 
-int Rune::MaxCardCount() { return CardQueries::Enabled<Rune>().size(); }
+int Rune::MaxCardCount() { return static_cast<int>(CardQueries::Enabled<Rune>().size()); }
 
 std::string Rune::GetRuneDescription() const {
   std::string text;

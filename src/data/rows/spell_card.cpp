@@ -37,9 +37,10 @@ int SpellCard::GetMaxSpellCountUsableOnDeckGroupBySummoner() {
 }
 
 int SpellCard::MaxCommonSpellCount() {
-  return std::ranges::count_if(OnlyUsableOnDeck(CardQueries::Enabled<SpellCard>()), &SpellCard::IsCommon);
+  return static_cast<int>(
+      std::ranges::count_if(OnlyUsableOnDeck(CardQueries::Enabled<SpellCard>()), &SpellCard::IsCommon));
 }
 
-int SpellCard::MaxCardCount() { return CardQueries::Enabled<SpellCard>().size(); }
+int SpellCard::MaxCardCount() { return static_cast<int>(CardQueries::Enabled<SpellCard>().size()); }
 
 }  // namespace velmor

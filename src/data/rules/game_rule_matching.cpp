@@ -27,6 +27,9 @@ int RatingStep(int streak) {
   return std::abs(streak) == 2 ? rule.OnTwoConsecutiveK : rule.DefaultK;
 }
 
+// Ratings, streaks and card counts are 16-bit on the wire; a value beyond that wraps, as it does on the server.
+int16_t ToShort(int value) { return static_cast<int16_t>(value); }
+
 // Both ends included.
 int DrawBetween(int min, int max, int fallback) {
   return RandomUtility::IsValidMinMax(min, max) ? RandomUtility::GetRandomInt(min, WrappingAdd(max, 1)) : fallback;
@@ -61,7 +64,7 @@ int16_t GameRuleMatching::CalculateRating(GameResult result, uint8_t myTierLevel
   const double expected = 1 / (std::pow(10.0, lead) + 1);
   const double change = std::floor(rate * (RatingStep(myConsecutiveGameResult) * ((won ? 1 : 0) - expected)));
   const int rating = ToInt(myTierRating + change);
-  return rating < 1 ? 0 : std::min<int>(rating, Data().MaxTierRating);
+  return ToShort(rating < 1 ? 0 : std::min<int>(rating, Data().MaxTierRating));
 }
 
 uint8_t GameRuleMatching::CalculateTierLevel(uint8_t oldTier, int16_t newRating) {
@@ -87,8 +90,8 @@ int GameRuleMatching::GetPvpVitoryGoldReward(int tierLevel) { return std::max(0,
 int16_t GameRuleMatching::GetConsecutiveGameResult(GameResult gameResult, int16_t previous) {
   if (gameResult == GameResult::Draw) return 0;
   // An aborted battle turns either streak around, as it does on the server.
-  if (previous >= 0) return gameResult == GameResult::Victory ? previous + 1 : -1;
-  return gameResult == GameResult::Defeat ? previous - 1 : 1;
+  if (previous >= 0) return ToShort(gameResult == GameResult::Victory ? previous + 1 : -1);
+  return ToShort(gameResult == GameResult::Defeat ? previous - 1 : 1);
 }
 
 int GameRuleMatching::CalculateMatchingDelayTime(int queueCount, int queueWaitTimeMilliSec) {
@@ -102,7 +105,7 @@ int16_t GameRuleMatching::CalculateAdjustedTierRating(int16_t originalTierRating
   if (consecutiveGameResult > -2) return originalTierRating;
   const int reduction = consecutiveGameResult == -2 ? Data().AdjustTierRatingOnTwiceConsecutive
                                                     : Data().AdjustTierRatingOnMoreThreeConsecutive;
-  return std::max(0, originalTierRating - reduction);
+  return ToShort(std::max(0, originalTierRating - reduction));
 }
 
 bool GameRuleMatching::PredicateIntentionalLosing(int16_t tierRating, int16_t highestTierRating) {
@@ -113,17 +116,17 @@ int16_t GameRuleMatching::GetRandomBotTierRating(int16_t tierRating) {
   const GameRuleMatching& rule = Data();
   if (tierRating >= rule.MaxBotTierRating) {
     const int range = rule.MaxBotTierRatingRandomRange;
-    return DrawBetween(rule.MaxBotTierRating - range, rule.MaxBotTierRating + range, 1);
+    return ToShort(DrawBetween(rule.MaxBotTierRating - range, rule.MaxBotTierRating + range, 1));
   }
   // Nobody comes out of the tutorial with less.
   const int lowest = TutorialDeck::SumOfRewardTierRating();
   const int range = rule.BotRandomTierRatingRange;
-  return DrawBetween(std::max(lowest, tierRating - range), std::max(lowest, tierRating + range), 1);
+  return ToShort(DrawBetween(std::max(lowest, tierRating - range), std::max(lowest, tierRating + range), 1));
 }
 
 int16_t GameRuleMatching::GetRandomBotHighestTierRating(int16_t tierRating) {
   if (RandomUtility::GetRandomDouble() <= Data().BotRandomHighestTierRatingJudgementBoundary) return tierRating;
-  return DrawBetween(tierRating, tierRating + Data().BotRandomHighestTierRatingRange, tierRating);
+  return ToShort(DrawBetween(tierRating, tierRating + Data().BotRandomHighestTierRatingRange, tierRating));
 }
 
 int GameRuleMatching::GetRandomBotWinCount(int baseWinCount) {
@@ -135,18 +138,19 @@ int GameRuleMatching::GetRandomBotPlayTime(int basePlayTime) {
 }
 
 int16_t GameRuleMatching::GetRandomBotFoundChampionCardCount(int baseCardCount) {
-  return DrawAround(baseCardCount, Data().BotChampionCardRangeRate, Data().BotMinimumChampionCardCount,
-                    ChampionCard::MaxCardCount());
+  return ToShort(DrawAround(baseCardCount, Data().BotChampionCardRangeRate, Data().BotMinimumChampionCardCount,
+                            ChampionCard::MaxCardCount()));
 }
 
 int16_t GameRuleMatching::GetRandomBotFoundSpellCardCount(int baseCardCount) {
-  return DrawAround(baseCardCount, Data().BotSpellCardRangeRate, Data().BotMinimumSpellCardCount,
-                    SpellCard::MaxCardCount());
+  return ToShort(DrawAround(baseCardCount, Data().BotSpellCardRangeRate, Data().BotMinimumSpellCardCount,
+                            SpellCard::MaxCardCount()));
 }
 
 int16_t GameRuleMatching::GetRandomBotFoundRuneCardCount(uint8_t highestTierLevel, int baseCardCount) {
   if (!IsRuneContentsUnlocked(highestTierLevel)) return 0;
-  return DrawAround(baseCardCount, Data().BotRuneCardRangeRate, Data().BotMinimumRuneCardCount, Rune::MaxCardCount());
+  return ToShort(
+      DrawAround(baseCardCount, Data().BotRuneCardRangeRate, Data().BotMinimumRuneCardCount, Rune::MaxCardCount()));
 }
 
 }  // namespace velmor

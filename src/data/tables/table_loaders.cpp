@@ -41,7 +41,7 @@ struct RowMaker {
   TessaryLoadData<K> operator()(const K& key, std::function<Json()> readRecord) const {
     auto make = [type = RowType, getRow = Reference ? Reference->TryGetFunc(key) : nullptr,
                  readRecord = std::move(readRecord)](const K&) {
-      const UntypedRow row = getRow ? getRow() : nullptr;
+      UntypedRow row = getRow ? getRow() : nullptr;
       if (!row) return ReadRow(*type, readRecord());
       FillRow(*type, readRecord(), row.get());
       return row;
