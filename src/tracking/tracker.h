@@ -86,7 +86,8 @@ template <class Pointer>
 struct TrackerLink {
   TrackerLink() = default;
   TrackerLink(const TrackerLink&) {}
-  TrackerLink& operator=(const TrackerLink&) { return *this; }
+  // Keeps its own link whatever it is given, itself included.
+  TrackerLink& operator=(const TrackerLink&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
   Pointer Tracker{};
 };

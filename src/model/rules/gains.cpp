@@ -45,6 +45,7 @@ std::vector<int> BasicSpellIdsOf(int summonerCardId) {
   std::ranges::stable_sort(spells, {},
                            [](const SpellCard* spell) { return std::pair(!spell->IsUltimate, spell->SortOrder); });
   std::vector<int> ids;
+  ids.reserve(spells.size());
   for (const SpellCard* spell : spells) ids.push_back(spell->Id);
   return ids;
 }
