@@ -79,8 +79,9 @@ void EmptyWindow(benchmark::State& state) {
 }
 BENCHMARK(EmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A window under a software renderer draws with one sample a pixel, whatever the quality setting, and so does this.
 GameOptions OptionsFor(const TempFolder& dataFolder, DisplayMode mode) {
-  GameOptions options{.Window = {.Mode = mode}};
+  GameOptions options{.Window = {.Mode = mode, .Samples = 1}};
   options.ContentFolder = PackedContentFolder();
   options.DataFolder = dataFolder.Path();
   return options;
@@ -144,8 +145,6 @@ void HomePage(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     const double cpuAtStart = ThreadSeconds();
     const Game game(OptionsFor(dataFolder, DisplayMode::Offscreen));
-    // A window under a software renderer draws with one sample a pixel, and so does this.
-    G::Engine().GetWindow().SetSmoothEdges(false);
     Frames frames;
     frames.Until(IsHomePageUp, kPatienceSeconds, "the home page");
     const double startCpu = ThreadSeconds() - cpuAtStart;

@@ -145,9 +145,16 @@ gl::RenderTarget& Window::BeginFrame() {
 }
 
 void Window::Present() {
-  if (Mode() != DisplayMode::Window || !_frame) return;
-  _frame->CopyToScreen(_surface->PixelArea().Offset);
-  _surface->Swap();
+  if (!_frame) return;
+  if (Mode() == DisplayMode::Window) {
+    _frame->CopyToScreen(_surface->PixelArea().Offset);
+    _surface->Swap();
+    return;
+  }
+  if (_lastFrameDrawn) glClientWaitSync(static_cast<GLsync>(_lastFrameDrawn.get()), 0, GL_TIMEOUT_IGNORED);
+  _lastFrameDrawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0),
+                        [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); });
+  glFlush();
 }
 
 Bitmap Window::Capture() {

@@ -64,6 +64,9 @@ class Window {
   std::vector<WindowNotice> _notices;
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<gl::RenderTarget> _frame;
+  // Offscreen nothing waits for a frame to be shown, and the driver would gather the work of frame after frame, with
+  // all that it holds: so each frame waits until the one before it has been drawn. Empty, or the driver's fence.
+  std::shared_ptr<void> _lastFrameDrawn;
 };
 
 }  // namespace velmor
