@@ -14,6 +14,8 @@ class WholeBattleTest : public BattleTest {
  protected:
   WholeBattleTest() {
     Content.Data.Row<SpellCard>(kRecruit).AiValue = 50;
+    // One that is fought out for long enough to see many deaths.
+    Options.Context.RandomSeed = 8;
     Options.Context.PlayAlone = true;
     for (PlayerTeamData& team : Options.Context.TeamDatas) team.SessionReleased = true;
   }

@@ -61,10 +61,12 @@ bool GameController::IsPlayedByAi(const PlayerTeamData& teamData) const {
 
 // The order here is part of the game's rules: both clients and every replay depend on it.
 void GameController::Step() {
+  // Before the step begins: that is where a message that arrives late runs, between two steps, so one that is due
+  // runs in the same place and a replay of the one is the other.
+  Messages.DispatchDueMessages();
   _scheduler.BeginFrame(Clock.FixedStep, Clock.FixedStep);
   Clock.Steps.Now += StepClock::ToTicks(Clock.FixedStep);
   _disconnections.CheckDeadlines();
-  Messages.DispatchDueMessages();
   if (IsBattleStarted() && !IsGamePaused()) {
     RunGuarded("A control tick", [this] { OnControlTick(Clock.GameControlTick++); });
   }
