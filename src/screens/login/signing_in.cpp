@@ -19,7 +19,9 @@ namespace velmor::StartUp {
 namespace {
 
 constexpr Logger kLog("LoginScene");
-constexpr char kOfflineUserName[] = "Offline";
+// A new player is a guest until they pick a name at the end of the lessons; "Offline" would read as the state of the
+// game, not as a name.
+constexpr char kOfflineUserName[] = "Guest";
 
 bool IsKicked() { return G::Comm() && G::Comm()->StopReason() == Communicator::StopReasonType::Kicked; }
 
@@ -52,8 +54,8 @@ Step ProcessStartOffline(Ref<LoadingBar> loadingBar) {
   G::BadgeContext().UpdateInfoOnLogin();
   loadingBar->OnCompleted();
 
-  if (start == OfflineHelper::StartResult::Replaced) {
-    co_await G::UiManager().ShowMessageBox(MessageCaption::Warning, OfflineHelper::GetDamagedSaveMessage(),
+  if (start == OfflineHelper::StartResult::Replaced || start == OfflineHelper::StartResult::Restored) {
+    co_await G::UiManager().ShowMessageBox(MessageCaption::Warning, OfflineHelper::GetDamagedSaveMessage(start),
                                            QuestionType::Ok);
   }
   co_return Outcome::Done;
