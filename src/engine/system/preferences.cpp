@@ -18,21 +18,25 @@ constexpr Logger kLog("Preferences");
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   if (_file.empty()) return;
   try {
-    Load(_file);
-    return;
+    _values = Read(_file);
   } catch (const std::exception& error) {
-    _values.clear();
     KeepDamagedFileAside(error);
+    if (_file.empty()) return;
+    // A crash cannot leave half a file, but a failing disk can.
+    try {
+      _values = Read(PreviousVersionOf(_file));
+      _changed = !_values.empty();
+      if (_changed) kLog.Warn("The previous version of {} is read instead.", _file.string());
+    } catch (const std::exception& previousError) {
+      kLog.Warn("The previous version of {} cannot be read either ({}).", _file.string(), previousError.what());
+    }
+    return;
   }
-  if (_file.empty()) return;
-  // A crash cannot leave half a file, but a failing disk can.
+  // Kept now, because the next save replaces it.
   try {
-    Load(PreviousVersionOf(_file));
-    _changed = !_values.empty();
-    if (_changed) kLog.Warn("The previous version of {} is read instead.", _file.string());
+    _previousValues = Read(PreviousVersionOf(_file));
   } catch (const std::exception& error) {
-    _values.clear();
-    kLog.Warn("The previous version of {} cannot be read either ({}).", _file.string(), error.what());
+    kLog.Info("The previous version of {} cannot be read ({}).", _file.string(), error.what());
   }
 }
 
@@ -60,6 +64,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
+std::optional<std::string> Preferences::GetPreviousString(std::string_view key) const {
+  const auto found = _previousValues.find(key);
+  const std::string* value = found == _previousValues.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
 void Preferences::Set(std::string_view key, Value value) {
   const auto [entry, added] = _values.try_emplace(std::string(key), value);
   _changed |= added || entry->second != value;
@@ -71,6 +81,7 @@ void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(st
 void Preferences::DeleteAll() {
   _changed |= !_values.empty();
   _values.clear();
+  _previousValues.clear();
 }
 
 void Preferences::Save() {
@@ -87,21 +98,23 @@ void Preferences::Save() {
   }
 }
 
-void Preferences::Load(const std::filesystem::path& file) {
+Preferences::Values Preferences::Read(const std::filesystem::path& file) {
+  Values values;
   const std::optional<std::string> text = ReadFileText(file);
-  if (!text) return;
+  if (!text) return values;
   const auto document = nlohmann::json::parse(*text, nullptr, false);
   // The parser's own message quotes the text, which may hold a token.
   if (!document.is_object()) throw std::runtime_error("not a JSON object");
   for (const auto& [key, value] : document.items()) {
     if (value.is_number_integer()) {
-      _values[key] = value.get<int>();
+      values[key] = value.get<int>();
     } else if (value.is_number_float()) {
-      _values[key] = value.get<float>();
+      values[key] = value.get<float>();
     } else if (!value.is_null()) {
-      _values[key] = value.get<std::string>();
+      values[key] = value.get<std::string>();
     }
   }
+  return values;
 }
 
 void Preferences::KeepDamagedFileAside(const std::exception& damage) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,9 @@ class Preferences {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return _values.contains(key); }
+  // The text that the file's previous version held under the key, as it was when the store was made: a value that
+  // turns out to be damaged may be whole there. None when it held no text there.
+  std::optional<std::string> GetPreviousString(std::string_view key) const;
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -44,15 +48,17 @@ class Preferences {
 
  private:
   using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
-  void Load(const std::filesystem::path& file);
+  static Values Read(const std::filesystem::path& file);
   void KeepDamagedFileAside(const std::exception& damage);
 
   std::filesystem::path _file;
-  std::map<std::string, Value, std::less<>> _values;
+  Values _values;
+  Values _previousValues;
   bool _changed = false;
   bool _isFailing = false;
 };

@@ -22,11 +22,13 @@ enum class StartResult {
   Resumed,
   // The save could not be read. It is kept under another key and a new user stands in; show `GetDamagedSaveMessage`.
   Replaced,
+  // The same, but the save before it could be read, and is played instead; show `GetDamagedSaveMessage`.
+  Restored,
 };
 
 // In offline mode, signs in the user who was saved last, or else a new one of this name. The tables have to be loaded.
 StartResult Init(std::string userName);
-std::string GetDamagedSaveMessage();
+std::string GetDamagedSaveMessage(StartResult result);
 
 // Makes a new user, saves it and raises its change events.
 void InitUserInfo(std::string userName);

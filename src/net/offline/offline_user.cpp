@@ -42,6 +42,31 @@ void KeepAside(const std::string& key) {
   preferences.DeleteKey(key);
 }
 
+// Throws SerializationError for a damaged save, and then nothing has changed.
+void SignInSaved(std::string_view text) {
+  TrackableUserContext uc = LoadFromJson(text);
+  if (!MakeUserMainTeam(0, uc)) throw SerializationError("The user has no main deck.");
+  // A game saved before every default icon came with a new account has them now.
+  UserExtensions::UnlockStartingPlayerIcons(uc);
+  SignIn(uc);
+  RefreshOwnCacheEntries();
+}
+
+// The data file's previous version is one change behind, and may hold the save whole.
+bool RestorePreviousSave(const std::string& key) {
+  const std::optional<std::string> previous = G::Preferences().GetPreviousString(key);
+  if (!previous || previous->empty()) return false;
+  try {
+    SignInSaved(*previous);
+  } catch (const SerializationError& error) {
+    kLog.Warn("The offline save before it cannot be read either: {}", error.what());
+    return false;
+  }
+  kLog.Warn("The offline save before the damaged one is played instead.");
+  SaveUserData();
+  return true;
+}
+
 }  // namespace
 
 StartResult Init(std::string userName) {
@@ -53,13 +78,19 @@ StartResult Init(std::string userName) {
   } catch (const SerializationError& error) {
     kLog.Warn("The offline save cannot be read and is kept aside: {}", error.what());
     KeepAside(SaveKey(savedName));
+    if (RestorePreviousSave(SaveKey(savedName))) return StartResult::Restored;
     result = StartResult::Replaced;
   }
   InitUserInfo(std::move(userName));
   return result;
 }
 
-std::string GetDamagedSaveMessage() {
+std::string GetDamagedSaveMessage(StartResult result) {
+  if (result == StartResult::Restored) {
+    return Nls::Str(
+        "The saved game could not be read. It has been kept aside, and the game saved just before it has been "
+        "restored.");
+  }
   return Nls::Str("The saved game could not be read. It has been kept aside, and a new game has been started.");
 }
 
@@ -82,12 +113,7 @@ void InitUserInfo(std::string userName) {
 bool LoadUserData(std::string_view userName) {
   const std::string text = G::Preferences().GetString(SaveKey(userName));
   if (text.empty()) return false;
-  TrackableUserContext uc = LoadFromJson(text);
-  if (!MakeUserMainTeam(0, uc)) throw SerializationError("The user has no main deck.");
-  // A game saved before every default icon came with a new account has them now.
-  UserExtensions::UnlockStartingPlayerIcons(uc);
-  SignIn(uc);
-  RefreshOwnCacheEntries();
+  SignInSaved(text);
   return true;
 }
 

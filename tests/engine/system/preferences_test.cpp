@@ -64,6 +64,28 @@ TEST(PreferencesTest, ADamagedFileGivesWayToThePreviousVersion) {
   EXPECT_EQ(Preferences(folder / "p").GetInt("Gold"), 1) << "written back whole";
 }
 
+// A file that reads whole may still hold a value that its reader cannot use; the version before it is kept for that.
+TEST(PreferencesTest, RemembersThePreviousVersionAsItWasAtTheStart) {
+  const TempFolder folder;
+  {
+    Preferences preferences(folder / "p");
+    EXPECT_EQ(preferences.GetPreviousString("Save"), std::nullopt);
+    preferences.SetString("Save", "first");
+    preferences.SetInt("Gold", 1);
+    preferences.Save();
+    preferences.SetString("Save", "second");
+    preferences.Save();
+  }
+  Preferences preferences(folder / "p");
+  EXPECT_EQ(preferences.GetPreviousString("Save"), "first");
+  EXPECT_EQ(preferences.GetPreviousString("Gold"), std::nullopt) << "not a text";
+  preferences.SetString("Save", "third");
+  preferences.Save();
+  EXPECT_EQ(preferences.GetPreviousString("Save"), "first") << "not what this run wrote";
+  preferences.DeleteAll();
+  EXPECT_EQ(preferences.GetPreviousString("Save"), std::nullopt);
+}
+
 TEST(PreferencesTest, TellsOfTheFirstSaveThatFailsAndKeepsTheFileThatWasSaved) {
   const TempFolder folder;
   Preferences preferences(folder / "p");

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <nlohmann/json.hpp>
 
 #include "core/guard.h"
 #include "core/io/file.h"
@@ -68,6 +69,38 @@ TEST_F(OfflineStartTest, ASaveThatCannotBeWrittenIsToldAndTheLastOneKept) {
     WaitForScene(SceneName::Main);
     EXPECT_EQ(G::Uc().User->Gold, 100) << message;
   }
+}
+
+// The data file reads whole, but the player in it does not: the game saved one change before is played, and the
+// player is told; without such a one, a new game begins.
+TEST_F(OfflineStartTest, ADamagedSaveGivesWayToTheOneBefore) {
+  const std::filesystem::path file = DataFolder / "preferences.json";
+  const auto damageTheSave = [](const std::filesystem::path& path) {
+    auto document = nlohmann::json::parse(ReadFileText(path).value());
+    document["UserData:_Offline"] = R"({"User": [)";
+    WriteFileAtomically(path, document.dump());
+  };
+  StartOffline();
+  ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 100); });
+  ChangeUser([](TrackableUserContext& uc) { uc.User.Set(&UserData::Gold, 200); });
+  Exit();
+  damageTheSave(file);
+
+  Launch();
+  AnswerBox(
+      Nls::Str("The saved game could not be read. It has been kept aside, and the game saved just before it has "
+               "been restored."));
+  WaitForScene(SceneName::Main);
+  EXPECT_EQ(G::Uc().User->Gold, 100);
+  EXPECT_EQ(G::Preferences().GetString("DamagedUserData:_Offline"), R"({"User": [)");
+  Exit();
+
+  damageTheSave(file);
+  damageTheSave(PreviousVersionOf(file));
+  Launch();
+  AnswerBox(Nls::Str("The saved game could not be read. It has been kept aside, and a new game has been started."));
+  WaitForFirstScene();
+  EXPECT_EQ(G::Uc().User->Name, "Guest");
 }
 
 TEST_F(OfflineStartTest, ANewLanguageTakesEffectThroughTheLoginScene) {
