@@ -36,6 +36,9 @@ std::unique_ptr<IPermisionGranter> MakeGranter(const PlatformSettings& settings,
 struct PlatformServices::Objects {
   Objects(PlatformSettings settings, PlatformClients clients)
       : Settings(std::move(settings)), Clients(std::move(clients)) {
+    // A platform whose client this device lacks is not offered, so that no link button leads nowhere.
+    std::erase_if(Settings->EnabledServicePlatforms,
+                  [this](ServicePlatformKind kind) { return !Platforms->IsOnDevice(kind); });
     Ads->Init();
   }
 

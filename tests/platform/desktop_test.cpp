@@ -23,6 +23,8 @@ TEST_F(DesktopTest, EverythingAnswersAtOnceThatItIsUnavailable) {
   accounts.InstantiateSpManagers();
   for (const AuthType type : {AuthType::Google, AuthType::Facebook, AuthType::GameCenter}) {
     EXPECT_FALSE(accounts.IsAvailable(type));
+    // So the settings' link buttons say so, and do not offer a link that leads nowhere.
+    EXPECT_EQ(PlatformHelper::GetPlatformConnectionState(ToServicePlatformKind(type)), ConnectionState::NotSupported);
     EXPECT_FALSE(G::AppTasks().Start(accounts.ProcessAuthenticate(type, true, true)).TakeResult().value().IsSucceeded);
   }
   EXPECT_TRUE(G::AppTasks().Start(accounts.ProcessLoadFacebookAuthFriendList(true)).IsOver());

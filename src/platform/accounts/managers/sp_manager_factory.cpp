@@ -17,21 +17,30 @@ SPManager* SPManagerFactory::GetSPManager(ServicePlatformKind kind) {
   return manager;
 }
 
+bool SPManagerFactory::IsOnDevice(ServicePlatformKind kind) const {
+  using enum ServicePlatformKind;
+  switch (kind) {
+    case Facebook:
+      return _clients.Facebook->IsAvailable();
+    case GooglePlay:
+      return _clients.PlayGames->IsAvailable();
+    case GameCenter:
+      return _clients.GameCenter->IsAvailable();
+    default:
+      return false;
+  }
+}
+
 std::unique_ptr<SPManager> SPManagerFactory::Create(ServicePlatformKind kind) const {
   using enum ServicePlatformKind;
-  if (kind == Facebook && _clients.Facebook->IsAvailable()) {
-    return std::make_unique<FacebookSPManager>(*_clients.Facebook);
+  if (!IsOnDevice(kind)) {
+    if (kind == Twitter || kind == Instagram)
+      Debug::LogWarningFormat("TODO: {} ServicePlatform manager is not yet ready", EnumName(kind));
+    return nullptr;
   }
-  if (kind == GooglePlay && _clients.PlayGames->IsAvailable()) {
-    return std::make_unique<GooglePlaySPManager>(*_clients.PlayGames, *_clients.Dialogs);
-  }
-  if (kind == GameCenter && _clients.GameCenter->IsAvailable()) {
-    return std::make_unique<GameCenterSPManager>(*_clients.GameCenter);
-  }
-  if (kind == Twitter || kind == Instagram) {
-    Debug::LogWarningFormat("TODO: {} ServicePlatform manager is not yet ready", EnumName(kind));
-  }
-  return nullptr;
+  if (kind == Facebook) return std::make_unique<FacebookSPManager>(*_clients.Facebook);
+  if (kind == GooglePlay) return std::make_unique<GooglePlaySPManager>(*_clients.PlayGames, *_clients.Dialogs);
+  return std::make_unique<GameCenterSPManager>(*_clients.GameCenter);
 }
 
 }  // namespace velmor

@@ -17,6 +17,8 @@ class SPManagerFactory {
 
   // Null for a platform that the game has no manager for, or that this device does not have.
   SPManager* GetSPManager(ServicePlatformKind kind);
+  // Whether this device has the platform's own client, so that a manager can be made for it.
+  bool IsOnDevice(ServicePlatformKind kind) const;
 
  private:
   std::unique_ptr<SPManager> Create(ServicePlatformKind kind) const;
