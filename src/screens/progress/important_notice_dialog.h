@@ -1,5 +1,5 @@
 // Tells the player that battles are played in a new way. The main menu shows it once a run, and never again once the
-// player has closed it with "do not show again" ticked.
+// player has closed it with "do not show again" ticked, as it comes: a player who unticks it sees it at the next start.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,5 @@
 #include "journeys/progress/progress_test.h"
 #include "net/session/session.h"
-#include "ui/dialogs/ui_manager.h"
 #include "ui/navigation/page_navigator.h"
 
 namespace velmor {
@@ -15,8 +14,9 @@ class ImportantNoticeTest : public GameTest {
     WaitForFirstScene();
     Wait(1);
   }
+  // The toggle comes ticked.
   void CloseNotice(bool doNotShowAgain) {
-    if (doNotShowAgain) WaitAndTap("ImportantNoticeDialog/Toggle");
+    if (!doNotShowAgain) WaitAndTap("ImportantNoticeDialog/Toggle");
     WaitAndTap("ImportantNoticeDialog/CloseButton");
     WaitUntilGone("ImportantNoticeDialog");
   }
@@ -46,7 +46,7 @@ TEST_F(ImportantNoticeTest, ShowsOnceARunUntilThePlayerSaysNoMore) {
 TEST_F(ImportantNoticeTest, FollowsTheLeaguesWhenTheHomePageHasNotShownIt) {
   StartOffline();
   WaitFor("ImportantNoticeDialog");
-  G::UiManager().HideModal("ImportantNoticeDialog");
+  CloseNotice(false);
   G::Session().HasShownImportantNotice = false;
   const UiDialogHandle tiers = Open("TierInfoDialog");
   WaitAndTap("TierInfoDialog/CloseButton");
