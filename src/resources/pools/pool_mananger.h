@@ -36,7 +36,6 @@ class PoolMananger : public Referable {
   PooledRef SpawnEffect(std::string name) { return Spawn({ResourceCategoryType::Effect, std::move(name)}); }
   // Its trails are switched off, so that none is drawn from the origin to where the caller puts it.
   ValueTask<PooledRef> ProcessSpawnEffect(std::string name, bool activate = true);
-  void DespawnEffect(Node& instance) { Despawn(ResourceCategoryType::Effect, instance); }
 
   // Throws when it is missing or broken.
   static ObjectTemplatePtr GetTemplate(const SpawnRequest& request);
