@@ -50,9 +50,15 @@ void ChestSlot::Show(const Look& look) {
   Icon->SetActive(!look.Icon.empty());
   if (!look.Icon.empty()) LoadSprite(*Icon, ResourceCategoryType::IconChest, look.Icon);
   Text->Text = look.Text;
-  Tap->SetActive(look.IsOpenable);
+  ShowTap(look.IsOpenable);
   Glow->SetActive(look.IsOpenable);
   RemainTimeText->SetActive(look.HasTime);
+}
+
+void ChestSlot::OnAfterFrame() {
+  const MenuGuide* guide = TutorialHelper::Guide();
+  const bool isGuided = guide && guide->FingerTarget() == &GetNode();
+  Tap->SetActive(_isTapWanted && !isGuided);
 }
 
 void ChestSlot::ShowTimeUntil(DateTime time) {
@@ -102,7 +108,7 @@ void NormalChestSlot::UpdateLayout(Layout layout) {
         .Icon = icon,
         .Text = tier ? tier->Name : "",
         .HasTime = true});
-  Tap->SetActive(layout == Layout::Locked);
+  ShowTap(layout == Layout::Locked);
   RemainTimeText->Text = TimeExtension::SimpleTimeString(TimeSpan::FromSeconds(row.UnlockTime));
 }
 

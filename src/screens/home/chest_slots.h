@@ -34,6 +34,8 @@ class ChestSlot : public Component {
 
   void OnStart() override;
   void Show(const Look& look);
+  // The slot's own little hand, which gives way while the tutorial's finger points at the slot.
+  void ShowTap(bool isShown) { _isTapWanted = isShown; }
   void ShowTimeUntil(DateTime time);
   // Presents the chest once it is open. A second tap meanwhile is ignored.
   void Open(const std::function<Operation<ChestOpenResult>()>& request);
@@ -42,8 +44,10 @@ class ChestSlot : public Component {
   virtual void OnChestButtonClicked() = 0;
   // For developers.
   virtual void OnGainButtonClicked() = 0;
+  void OnAfterFrame() override;
 
   Task _opening;
+  bool _isTapWanted = false;
 };
 
 // Holds a chest won in battle: locked, then counting down, then ready.
