@@ -1,5 +1,9 @@
 #include "ui/guide/menu_guide.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
 #include "net/session/session.h"
 #include "ui/guide/tutorial_events.h"
 
@@ -10,6 +14,13 @@ constexpr Vec2 kDefaultTextSize{500, 180};
 // From the curtain's order.
 constexpr int kLiftedOrder = 1;
 constexpr int kPointerOrder = 2;
+
+float LongestWordWidth(const Label& label) {
+  float longest = 0;
+  for (const auto word : std::views::split(std::string_view(label.Text), ' '))
+    longest = std::max(longest, label.GetSizeOfWord(std::string_view(word.begin(), word.end())));
+  return longest;
+}
 
 }  // namespace
 
@@ -47,6 +58,13 @@ void MenuGuide::ShowSequenceGuideText(std::string text, Vec2 position, std::opti
   SequenceGuideText->SetAnchoredPosition(position);
   SequenceGuideText->SetSize(size.value_or(kDefaultTextSize));
   SequenceGuideText->SetActive(true);
+  // A text that wraps gets lines of about one length, so that no word is left alone on the last of them.
+  const Label& label = *SequenceGuideText_Text;
+  const float width = label.GetNode().Size().x;
+  const float unwrapped = label.PreferredWidth();
+  if (unwrapped <= width || width <= 0) return;
+  const float balanced = unwrapped / std::ceil(unwrapped / width) + LongestWordWidth(label);
+  if (balanced < width) SequenceGuideText->SetSize(SequenceGuideText->Size() - Vec2(width - balanced, 0));
 }
 
 void MenuGuide::SetPointerDepth(Depth depth) { Pointers->SortingOrder = OrderOf(depth) + kPointerOrder; }
