@@ -37,20 +37,37 @@ class BattleLessonsTest : public GameTest, public testing::WithParamInterface<Us
     WaitAndTap("StartButton");
     WaitFor("TutorialGameLoadingDialog");
   }
+
+  // Into the first lesson, up to its first step: the battle paused and the finger showing a drag.
+  TutorialGameController& StartTheFirstStep(LessonPupil& pupil) {
+    StartBefore(InGameTutorialStage1);
+    TutorialGameController& battle = pupil.WaitForBattle();
+    StepUntil([&] { return battle.IsGamePausedForTutorial() && LessonPupil::ShownDrag(); }, 30, "the first step");
+    return battle;
+  }
+
+  // The lesson is over, won, and counts as learnt.
+  static void ExpectLearnt(UserTutorial stage) {
+    const GameContext& context = G::GameContext();
+    EXPECT_EQ(context.WinnerSide, context.MyTeamSide);
+    EXPECT_TRUE(UserExtensions::IsTutorialCompleted(G::Uc(), stage));
+  }
 };
 
 TEST_P(BattleLessonsTest, IsWonByDoingOnlyWhatTheFingerAndTheTipsSay) {
+  constexpr int kStepPictures = 16;
   const UserTutorial stage = GetParam();
   StartBefore(stage);
   LessonPupil pupil(*this);
   pupil.WaitForBattle();
   EXPECT_EQ(G::GameContext().TutorialType, stage);
+  int moves = 0;
+  pupil.BeforeMove = [&] {
+    if (++moves <= kStepPictures) Screenshot(fmt::format("lesson_{}_step_{:02}", EnumName(stage), moves));
+  };
   pupil.PlayToTheResult();
   Screenshot(fmt::format("lesson_result_{}", EnumName(stage)));
-
-  const GameContext& context = G::GameContext();
-  EXPECT_EQ(context.WinnerSide, context.MyTeamSide);
-  EXPECT_TRUE(UserExtensions::IsTutorialCompleted(G::Uc(), stage));
+  ExpectLearnt(stage);
   BattleSteps::GoHome(*this);
 }
 
@@ -75,18 +92,14 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
   WaitAndTap("SkipTutorialButton");
   WaitAndTap("MessageBoxDialog/FirstButton");
   BattleSteps::WaitForResult(*this);
-  const GameContext& context = G::GameContext();
-  EXPECT_EQ(context.WinnerSide, context.MyTeamSide);
-  EXPECT_TRUE(UserExtensions::IsTutorialCompleted(G::Uc(), InGameTutorialStage2));
+  ExpectLearnt(InGameTutorialStage2);
   BattleSteps::GoHome(*this);
 }
 
 // A card let go over the cards again is a slip: the lesson stands still and shows the finger once more.
 TEST_F(BattleLessonsTest, ShowsTheStepAgainAfterASlip) {
-  StartBefore(InGameTutorialStage1);
   LessonPupil pupil(*this);
-  TutorialGameController& battle = pupil.WaitForBattle();
-  StepUntil([&] { return battle.IsGamePausedForTutorial() && LessonPupil::ShownDrag(); }, 30, "the first step");
+  TutorialGameController& battle = StartTheFirstStep(pupil);
   const Vec2 card = LessonPupil::ShownDrag()->Start;
   const int tick = battle.Clock.GameControlTick;
   Drag(CanvasToScreen(Vec3(card, 0)), CanvasToScreen(Vec3(card + Vec2(200, 0), 0)));
@@ -95,16 +108,14 @@ TEST_F(BattleLessonsTest, ShowsTheStepAgainAfterASlip) {
   EXPECT_TRUE(battle.IsGamePausedForTutorial());
   EXPECT_EQ(battle.Clock.GameControlTick, tick);
   pupil.PlayToTheResult();
-  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+  ExpectLearnt(InGameTutorialStage1);
 }
 
 // With two-tap input a tap takes the card up, and the finger and the pause text come back to show where it goes.
 TEST_F(BattleLessonsTest, ShowsWhereACardTakenUpByATapGoes) {
-  StartBefore(InGameTutorialStage1);
-  ASSERT_TRUE(G::Config().TwoTab);
   LessonPupil pupil(*this);
-  TutorialGameController& battle = pupil.WaitForBattle();
-  StepUntil([&] { return battle.IsGamePausedForTutorial() && LessonPupil::ShownDrag(); }, 30, "the first step");
+  TutorialGameController& battle = StartTheFirstStep(pupil);
+  ASSERT_TRUE(G::Config().TwoTab);
   const GuideGesture::Path drag = *LessonPupil::ShownDrag();
   Tap("GameSceneChampion/Slots/BattleChampionSlot");
   Wait(0.2f);
@@ -115,7 +126,7 @@ TEST_F(BattleLessonsTest, ShowsWhereACardTakenUpByATapGoes) {
   TapAt(CanvasToScreen(Vec3(drag.Destination, 0)));
   StepUntil([&] { return !battle.IsGamePausedForTutorial(); }, 5, "the champion sent");
   pupil.PlayToTheResult();
-  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+  ExpectLearnt(InGameTutorialStage1);
 }
 
 // A lesson that is lost does not count, and the start button leads into it again.
@@ -134,8 +145,7 @@ TEST_F(BattleLessonsTest, IsOfferedAgainAfterALoss) {
   pupil.WaitForBattle();
   EXPECT_EQ(G::GameContext().TutorialType, InGameTutorialStage6);
   pupil.PlayToTheResult();
-  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
-  EXPECT_TRUE(UserExtensions::IsTutorialCompleted(G::Uc(), InGameTutorialStage6));
+  ExpectLearnt(InGameTutorialStage6);
 }
 
 // Quitting the game in the middle of the first lesson and starting it again begins that lesson afresh.
@@ -153,7 +163,7 @@ TEST_F(BattleLessonsTest, BeginsAfreshWhenTheGameWasQuitInTheMiddle) {
   EXPECT_EQ(G::GameContext().TutorialType, InGameTutorialStage1);
   EXPECT_LT(battle.Clock.GameControlTick, 30);
   again.PlayToTheResult();
-  EXPECT_EQ(G::GameContext().WinnerSide, G::GameContext().MyTeamSide);
+  ExpectLearnt(InGameTutorialStage1);
   BattleSteps::GoHome(*this);
 }
 
