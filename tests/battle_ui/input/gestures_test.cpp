@@ -221,6 +221,19 @@ TEST_F(GestureTest, SaysWhyACardCannotBePlayed) {
   EXPECT_TRUE(IsRefusedWith("쿨타임 중이어서 아직 사용할 수 없습니다."));
 }
 
+// A quick flick with the mouse: the button comes up in the frame after the last move.
+TEST_F(GestureTest, ASpellLetGoTheMomentTheFingerStopsLandsWhereItWasDropped) {
+  Begin();
+  SetMana(9);
+  const UnitObject& victim = Pose(Theirs(), kFootman, Spot(-7, 3));
+  TouchDown(PointOf(SpellSlot(kChainLightning)));
+  TouchMove(OnScreen(victim.Position), 0.05f);
+  TouchUp();
+  EXPECT_FALSE(IsRefusedWith("유효한 대상이 없습니다."));
+  StepUntil([&] { return !Seen.Spells.empty(); }, 1);
+  EXPECT_LT(GetDistance(Seen.Spells[0].second, victim.Position), 0.3f);
+}
+
 TEST_F(GestureTest, AReservedSpellIsCastWithItsManaOrComesBackWhenItsTargetDies) {
   Begin();
   UnitObject& target = Pose(Theirs(), kFootman, Spot(-7, 0));
