@@ -8,6 +8,9 @@ server=$1
 shift
 
 folder=$(mktemp -d)
+# Made here, since the server's redirection may not have made them by the time they are first read.
+: >"$folder/address"
+: >"$folder/log"
 "$server" --port 0 >"$folder/address" 2>"$folder/log" &
 server_pid=$!
 script_pid=$$
@@ -29,8 +32,9 @@ trap stop_server EXIT
 
 url=
 for _ in {1..200}; do
-  url=$(head -n 1 "$folder/address")
-  [[ -n $url ]] && break
+  # A whole line, not the start of one.
+  if read -r url <"$folder/address"; then break; fi
+  url=
   if ! kill -0 "$server_pid" 2>/dev/null; then
     echo "The test server did not start:" >&2
     cat "$folder/log" >&2
