@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <glm/common.hpp>
 
 #include "core/guard.h"
 #include "engine/canvas/text/distance_field.h"
@@ -9,7 +10,8 @@
 namespace velmor {
 namespace {
 
-constexpr glm::ivec2 kAtlasSize{4096, 2048};
+constexpr glm::ivec2 kSmallestAtlas{1024, 1024};
+constexpr glm::ivec2 kLargestAtlas{4096, 2048};
 constexpr int kLargestSharedSide = 1024;
 constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 5;
@@ -50,10 +52,7 @@ Bitmap WithMargin(const Bitmap& source) {
 
 }  // namespace
 
-Atlas::Atlas(Batch& batch, FontLibrary& fonts)
-    : _batch(batch), _fonts(fonts), _texture(kAtlasSize, gl::PixelFormat::Rgba8) {
-  Reset();
-}
+Atlas::Atlas(Batch& batch, FontLibrary& fonts) : _batch(batch), _fonts(fonts) { Reset(kSmallestAtlas); }
 
 const GlyphImage& Atlas::Find(const Glyph& glyph) {
   if (const auto found = _glyphs.find(&glyph); found != _glyphs.end()) return found->second;
@@ -64,27 +63,28 @@ const GlyphImage& Atlas::Find(const Glyph& glyph) {
   return _glyphs[&glyph] = image;
 }
 
-const TextureRegion& Atlas::Find(const Sprite& sprite, float shrink) {
+const TextureRegion& Atlas::Find(const SpritePtr& sprite, float shrink) {
   const int halvings = HalvingsFor(shrink);
-  if (sprite.IsPainted() || std::max(sprite.PixelSize().x, sprite.PixelSize().y) >> halvings > kLargestSharedSide) {
+  if (sprite->IsPainted() || std::max(sprite->PixelSize().x, sprite->PixelSize().y) >> halvings > kLargestSharedSide) {
     return FindSeparate(sprite, halvings, gl::Wrap::Clamp);
   }
-  const std::uint64_t key = KeyOf(sprite, halvings);
+  const std::uint64_t key = KeyOf(*sprite, halvings);
   if (const auto found = _sprites.find(key); found != _sprites.end()) return found->second;
-  const TextureRegion region = Insert(DecodeOrBlank(sprite, halvings));
+  const TextureRegion region = Insert(DecodeOrBlank(*sprite, halvings));
   return _sprites[key] = region;
 }
 
-const TextureRegion& Atlas::FindRepeating(const Sprite& sprite, float shrink) {
+const TextureRegion& Atlas::FindRepeating(const SpritePtr& sprite, float shrink) {
   return FindSeparate(sprite, HalvingsFor(shrink), gl::Wrap::Repeat);
 }
 
-const TextureRegion& Atlas::FindSeparate(const Sprite& sprite, int halvings, gl::Wrap wrap) {
-  SeparateTexture& entry = _separate[KeyOf(sprite, halvings, wrap)];
+const TextureRegion& Atlas::FindSeparate(const SpritePtr& sprite, int halvings, gl::Wrap wrap) {
+  SeparateTexture& entry = _separate[KeyOf(*sprite, halvings, wrap)];
   entry.IdleFrames = 0;
-  if (entry.Texture && entry.Revision == sprite.Revision()) return entry.Region;
-  const Bitmap bitmap = DecodeOrBlank(sprite, halvings);
-  entry.Revision = sprite.Revision();
+  if (entry.Texture && entry.Revision == sprite->Revision()) return entry.Region;
+  entry.Picture = sprite;
+  const Bitmap bitmap = DecodeOrBlank(*sprite, halvings);
+  entry.Revision = sprite->Revision();
   if (entry.Texture && entry.Texture->Size() == bitmap.Size) {
     _batch.Flush();
     entry.Texture->Upload({0, 0}, bitmap.Size, bitmap.Pixels.data());
@@ -99,11 +99,18 @@ const TextureRegion& Atlas::FindSeparate(const Sprite& sprite, int halvings, gl:
 
 void Atlas::EndFrame() {
   for (auto& [key, entry] : _separate) ++entry.IdleFrames;
-  std::erase_if(_separate, [](const auto& pair) { return pair.second.IdleFrames > kIdleFramesBeforeFreeing; });
+  std::erase_if(_separate, [](const auto& pair) {
+    return pair.second.Picture.expired() || pair.second.IdleFrames > kIdleFramesBeforeFreeing;
+  });
 }
 
-void Atlas::Reset() {
+void Atlas::Reset(glm::ivec2 size) {
   _batch.Flush();
+  if (!_texture || _texture->Size() != size) {
+    // The old one goes first, so that the two are never held at once.
+    _texture.reset();
+    _texture = std::make_unique<gl::Texture>(size, gl::PixelFormat::Rgba8);
+  }
   _shelves.clear();
   _glyphs.clear();
   _sprites.clear();
@@ -112,15 +119,18 @@ void Atlas::Reset() {
 }
 
 glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
+  const glm::ivec2 atlasSize = _texture->Size();
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : _shelves) {
-    if (shelf.Height != height || shelf.Used + size.x > kAtlasSize.x) continue;
+    if (shelf.Height != height || shelf.Used + size.x > atlasSize.x) continue;
     shelf.Used += size.x;
     return {shelf.Used - size.x, shelf.Top};
   }
   const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (top + height > kAtlasSize.y) {
-    Reset();
+  if (top + height > atlasSize.y || size.x > atlasSize.x) {
+    // Wider first, so that a square atlas becomes twice as wide as high and the next one square again.
+    const bool isSquare = atlasSize.x == atlasSize.y;
+    Reset(glm::min(kLargestAtlas, atlasSize * (isSquare ? glm::ivec2(2, 1) : glm::ivec2(1, 2))));
     return Allocate(size);
   }
   _shelves.push_back({top, height, size.x});
@@ -130,10 +140,11 @@ glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
 TextureRegion Atlas::Insert(const Bitmap& bitmap) {
   const Bitmap padded = WithMargin(bitmap);
   const glm::ivec2 corner = Allocate(padded.Size);
-  _texture.Upload(corner, padded.Size, padded.Pixels.data());
-  const glm::vec2 topLeft = glm::vec2(corner + 1) / glm::vec2(kAtlasSize);
-  const glm::vec2 bottomRight = glm::vec2(corner + 1 + bitmap.Size) / glm::vec2(kAtlasSize);
-  return {&_texture, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  _texture->Upload(corner, padded.Size, padded.Pixels.data());
+  const glm::vec2 atlasSize(_texture->Size());
+  const glm::vec2 topLeft = glm::vec2(corner + 1) / atlasSize;
+  const glm::vec2 bottomRight = glm::vec2(corner + 1 + bitmap.Size) / atlasSize;
+  return {_texture.get(), {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
 }  // namespace velmor

@@ -1,5 +1,6 @@
 // The one texture that sprites and glyphs share, filled as they are first drawn. A sprite goes in at about the size it
-// has on screen, which keeps small icons smooth without mipmaps. When there is no room left the atlas starts afresh.
+// has on screen, which keeps small icons smooth without mipmaps. The texture starts small: when there is no room left
+// it starts afresh twice the size, and once at its largest, afresh at that size.
 #pragma once
 
 #include <cstdint>
@@ -38,11 +39,11 @@ class Atlas {
   const GlyphImage& Find(const Glyph& glyph);
   // Shrink is how many of the sprite's pixels fall on one of the screen's. A damaged sprite is logged and shows
   // nothing.
-  const TextureRegion& Find(const Sprite& sprite, float shrink);
+  const TextureRegion& Find(const SpritePtr& sprite, float shrink);
   // In a texture of its own, which repeats beyond the region.
-  const TextureRegion& FindRepeating(const Sprite& sprite, float shrink);
+  const TextureRegion& FindRepeating(const SpritePtr& sprite, float shrink);
 
-  // Frees the separate textures that have not been drawn for a while.
+  // Frees the separate textures whose sprite is gone, or that have not been drawn for a while.
   void EndFrame();
 
  private:
@@ -54,19 +55,20 @@ class Atlas {
 
   struct SeparateTexture {
     std::unique_ptr<gl::Texture> Texture;
+    std::weak_ptr<const Sprite> Picture;
     TextureRegion Region;
     int IdleFrames = 0;
     std::uint64_t Revision = 0;
   };
 
-  const TextureRegion& FindSeparate(const Sprite& sprite, int halvings, gl::Wrap wrap);
-  void Reset();
+  const TextureRegion& FindSeparate(const SpritePtr& sprite, int halvings, gl::Wrap wrap);
+  void Reset(glm::ivec2 size);
   glm::ivec2 Allocate(glm::ivec2 size);
   TextureRegion Insert(const Bitmap& bitmap);
 
   Batch& _batch;
   FontLibrary& _fonts;
-  gl::Texture _texture;
+  std::unique_ptr<gl::Texture> _texture;
   std::vector<Shelf> _shelves;
   TextureRegion _white;
   std::unordered_map<const Glyph*, GlyphImage> _glyphs;

@@ -108,7 +108,7 @@ void Image::DrawSliced(Painter& painter, const Rect& frame) const {
   const std::array lines{frame.Min(), frame.Min() + low * scale, frame.Max() - high * scale, frame.Max()};
   const std::array uvs{Vec2(0), low / Sprite->NativeSize(), 1.f - high / Sprite->NativeSize(), Vec2(1)};
   const TextureRegion region =
-      painter.GetAtlas().Find(*Sprite, velmor::Sprite::kPixelsPerUnit / (scale * painter.PixelsPerUnit()));
+      painter.GetAtlas().Find(Sprite, velmor::Sprite::kPixelsPerUnit / (scale * painter.PixelsPerUnit()));
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       painter.Quad(Rect::FromMinMax({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}),
@@ -128,7 +128,7 @@ void Image::DrawPicture(Painter& painter, const Rect& frame) const {
   const bool repeats = Mode == ImageMode::Tile || TextureOffset != Vec2(0);
   Atlas& atlas = painter.GetAtlas();
   const Vec2 middle = glm::fract(TextureOffset) + 0.5f;
-  painter.Quad(frame, Part(repeats ? atlas.FindRepeating(*Sprite, shrink) : atlas.Find(*Sprite, shrink),
+  painter.Quad(frame, Part(repeats ? atlas.FindRepeating(Sprite, shrink) : atlas.Find(Sprite, shrink),
                            middle - shown / 2.f, middle + shown / 2.f));
 }
 
