@@ -13,15 +13,20 @@
 
 namespace velmor::fuzz {
 
-// Each pair of bytes overwrites one byte of the seed, or with 0xFF at the place cuts it short there.
+// Each edit is a place and a byte that overwrites the seed there, or with 0xFF cuts it short there. The place takes one
+// byte for a seed of up to 256 bytes and two for a longer one, so that edits reach the whole of a recorded battle.
 inline Bytes Edited(const Bytes& seed, ByteView edits) {
+  constexpr size_t kShortSeed = 256;
+  const size_t placeSize = seed.size() > kShortSeed ? 2 : 1;
   Bytes data = seed;
-  for (size_t i = 0; i + 1 < edits.size() && !data.empty(); i += 2) {
-    const size_t at = edits[i] % data.size();
-    if (edits[i + 1] == 0xFF) {
+  for (size_t i = 0; i + placeSize < edits.size() && !data.empty(); i += placeSize + 1) {
+    const size_t place = placeSize == 1 ? edits[i] : size_t{edits[i]} << 8 | edits[i + 1];
+    const size_t at = place % data.size();
+    const uint8_t value = edits[i + placeSize];
+    if (value == 0xFF) {
       data.resize(at);
     } else {
-      data[at] = edits[i + 1];
+      data[at] = value;
     }
   }
   return data;
