@@ -81,13 +81,17 @@ TEST_F(Status, SomeTypesHaveLimits) {
   }
 }
 
-TEST_F(Status, APolymorphWritesTheRawRowBothWays) {
-  StatusSystem status = Make(3);
+TEST_F(Status, APolymorphTakesTheFormsRawRowAndTheWayBackTheUnitsOwnBase) {
+  StatusSystem status = Make(3, {5});
+  const float own = status.GetValue(MaxHp);
   status.OnPolyMorphed(2);
   EXPECT_EQ(status.GetValue(MaxHp), 7);
   EXPECT_EQ(status.GetValue(Armor), 10);
-  status.OnPolyMorphReleased(1);
-  EXPECT_EQ(status.GetValue(MaxHp), 100);
+  told.clear();
+  status.OnPolyMorphReleased();
+  EXPECT_FLOAT_EQ(status.GetValue(MaxHp), (5 + 120) * 1.1f);
+  EXPECT_EQ(status.GetValue(MaxHp), own);
+  EXPECT_THAT(told, testing::ElementsAre(std::pair(MaxHp, own)));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ StatusSystem::StatusSystem(const StatusValues& status, const StatusValues& statu
     _base[i] = (runeValues[i] + atLevel) * (runeRates[i] + 1);
     _values[i] = Calculate(type);
   }
+  _ownBase = _base;
 }
 
 float StatusSystem::ClampValue(StatusType type, float value) {
@@ -141,6 +142,14 @@ void StatusSystem::OnPolyMorphed(int unitTableId) {
   for (const auto& [type, value] : Unit::Table()[unitTableId].Status) {
     _base.at(Index(type)) = value;
     Update(type);
+  }
+}
+
+void StatusSystem::OnPolyMorphReleased() {
+  for (size_t i = 0; i < _base.size(); ++i) {
+    if (_base[i] == _ownBase[i]) continue;
+    _base[i] = _ownBase[i];
+    Update(static_cast<StatusType>(i));
   }
 }
 

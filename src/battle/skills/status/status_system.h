@@ -36,9 +36,10 @@ class StatusSystem {
   void OnBuffRemoved(const std::string& name);
   void OnDebuffAdded(const std::string& name, std::span<const StatusData> statusDatas);
   void OnDebuffRemoved(const std::string& name);
-  // The base becomes the row's raw values, without card level or runes. That holds for the way back too.
+  // The base takes the form's raw row, without card level or runes.
   void OnPolyMorphed(int unitTableId);
-  void OnPolyMorphReleased(int unitTableId) { OnPolyMorphed(unitTableId); }
+  // The way back gives the unit its own base again, card level and runes included.
+  void OnPolyMorphReleased();
 
  private:
   using Values = std::array<float, kStatusTypeCount>;
@@ -58,6 +59,8 @@ class StatusSystem {
   void Update(StatusType type);
 
   Values _base{};
+  // As it was made, for the end of a polymorph.
+  Values _ownBase{};
   Values _gradeRates{};
   Modifiers _buffs;
   Modifiers _debuffs;

@@ -255,7 +255,11 @@ void UnitConditions::TakeForm(int unitId, int modelIndex) {
   _polymorphEnd.Stop();
   _unit.InitUnit(unitId);
   _unit.Look.View().ChangeModel(_unit, modelIndex);
-  _unit.StatusSystem->OnPolyMorphed(unitId);
+  if (unitId == _unit.OriginalUnitId) {
+    _unit.StatusSystem->OnPolyMorphReleased();
+  } else {
+    _unit.StatusSystem->OnPolyMorphed(unitId);
+  }
   _unit.InitCoolOnSpawn();
 }
 
