@@ -60,7 +60,7 @@ class TrackableDictionary {
     if (Tracker()) Tracker()->TrackModify(key, std::move(oldValue), std::move(value));
   }
 
-  bool Remove(Key key) {
+  bool Remove(const Key& key) {
     auto found = _entries.find(key);
     if (found == _entries.end()) return false;
     Value oldValue = std::move(found.value());

@@ -112,7 +112,10 @@ Task SkillSystem::ProcessExecute(std::shared_ptr<const SkillDescription> skill, 
   OnExecuteAction(std::move(skill), std::move(argument));
 }
 
-void SkillSystem::OnExecuteAction(std::shared_ptr<const SkillDescription> skill, SkillArgument argument) {
+// Takes its own share of the skill, which the behaviours it starts must not be able to release.
+void SkillSystem::OnExecuteAction(
+    std::shared_ptr<const SkillDescription> skill,  // NOLINT(performance-unnecessary-value-param)
+    SkillArgument argument) {
   GameController& battle = _actor.Battle();
   IsPendingAction = false;
   _currentActionType = argument.SkillActionType;

@@ -152,10 +152,12 @@ void CameraController::OnAfterFrame() {
 }
 
 void CameraController::AdvancePinTransition() {
-  _pinTransition->ControlTime += G::Time().DeltaTime() / GameCameraRule::Data.TransitionTime;
-  const float share = glm::smoothstep(0.0f, 1.0f, glm::smoothstep(0.0f, 1.0f, _pinTransition->ControlTime));
+  if (!_pinTransition) return;
+  auto& transition = *_pinTransition;
+  transition.ControlTime += G::Time().DeltaTime() / GameCameraRule::Data.TransitionTime;
+  const float share = glm::smoothstep(0.0f, 1.0f, glm::smoothstep(0.0f, 1.0f, transition.ControlTime));
   Node& rig = _preset->GetNode();
-  rig.SetPosition(Lerp(rig.Position(), _pinTransition->End, share));
+  rig.SetPosition(Lerp(rig.Position(), transition.End, share));
 }
 
 }  // namespace velmor

@@ -13,6 +13,9 @@ namespace {
 
 using EngineUtility::GetDirection;
 
+// Aiming is offered only for skills that pass IsValidSkill: they have their trigger and both targeting specifications,
+// and a loaded specification always has its range.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
 Vec3 GetAimedPoint(const SkillDescription& skill, UnitObject& actor, Vec3 hitPosition, bool isFingerOnActor) {
   if (isFingerOnActor) {
     const UnitList targets = FindAimedTargets(skill.SkillTrigger->TargetDescription, actor, actor.Position);
@@ -84,6 +87,8 @@ std::vector<UnitList> GetChampionActiveSkillTargets(const SkillDescription& skil
   }
   return groups;
 }
+
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void TargetHighlights::Apply(UnitList newTargets) {
   for (UnitObject* unit : _targets) {

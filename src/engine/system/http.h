@@ -56,7 +56,7 @@ class HttpTransfer {
 
   bool IsDone() const { return _response.has_value(); }
   // Throws until the transfer is done.
-  HttpResponse& Response() { return _response.value(); }
+  HttpResponse& Response() { return _response.value(); }  // NOLINT(bugprone-unchecked-optional-access)
 
   // For clients.
   void Finish(HttpResponse response);

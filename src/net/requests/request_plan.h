@@ -54,7 +54,7 @@ class RequestPlan {
   template <class Rule>
   RequestPlan& Offline(Rule rule) {
     _steps.Offline = RequestSteps::WhenOffline::Apply;
-    _steps.ApplyLocally = [rule, result = _result](TrackableUserContext& uc) {
+    _steps.ApplyLocally = [rule = std::move(rule), result = _result](TrackableUserContext& uc) {
       if constexpr (std::is_same_v<T, Done>) {
         rule(uc);
       } else {

@@ -54,7 +54,8 @@ class CashStore {
  public:
   virtual ~CashStore() = default;
 
-  virtual void Purchase(CashPurchase purchase) {
+  // The store keeps the purchase while the payment runs; only this stand-in just reads it.
+  virtual void Purchase(CashPurchase purchase) {  // NOLINT(performance-unnecessary-value-param)
     if (purchase.OnExit) purchase.OnExit();
   }
 };

@@ -13,7 +13,7 @@ namespace velmor {
 
 class PacketSerializer {
  public:
-  static constexpr size_t kMaxPacketSize = 128 * 1024;
+  static constexpr size_t kMaxPacketSize = size_t{128} * 1024;
 
   // Appends the packet. Throws SerializationError, and then neither `out` nor the key has changed.
   void Serialize(const Packet& packet, Bytes& out);

@@ -12,6 +12,9 @@
 
 namespace velmor {
 
+// A real client keeps the completion it is given, so these take it by value even where the stand-in only calls it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 class FacebookClient {
  public:
   struct Result {
@@ -77,5 +80,7 @@ class FacebookClient {
  private:
   static void Refuse(const Completion& done) { done({.Error = "unavailable"}); }
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace velmor

@@ -13,6 +13,9 @@
 
 namespace velmor {
 
+// A real client keeps the completion it is given, so these take it by value even where the stand-in only calls it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 class GameCenterClient {
  public:
   struct Player {
@@ -51,5 +54,7 @@ class GameCenterClient {
   // In the normal size. Null when there is none to be had.
   virtual void LoadPhoto(const std::string& /*playerId*/, std::function<void(SpritePtr)> done) { done(nullptr); }
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace velmor

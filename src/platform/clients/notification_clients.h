@@ -10,6 +10,9 @@
 
 namespace velmor {
 
+// A real client keeps the completion it is given, so these take it by value even where the stand-in only calls it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 struct LocalNotification {
   int Id = 0;
   std::string Title;
@@ -51,5 +54,7 @@ class RemotePushClient {
   virtual void SetSubscription(bool /*subscribed*/) {}
   virtual void ClearNotifications() {}
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace velmor

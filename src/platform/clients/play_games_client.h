@@ -12,6 +12,9 @@
 
 namespace velmor {
 
+// A real client keeps the completion it is given, so these take it by value even where the stand-in only calls it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 class PlayGamesClient {
  public:
   // The service has many more; the game tells only these apart.
@@ -75,5 +78,7 @@ class PlayGamesClient {
   virtual void ResetAchievement(const std::string& /*id*/) {}
   virtual void ResetAllAchievements() {}
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace velmor

@@ -11,6 +11,9 @@
 
 namespace velmor {
 
+// A real client keeps the completion it is given, so these take it by value even where the stand-in only calls it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 class SystemDialogs {
  public:
   struct Share {
@@ -63,5 +66,7 @@ class CrashReportStore {
   // Hands over the texts of earlier runs' crashes, and forgets them.
   virtual std::vector<std::string> TakeReports() { return {}; }
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace velmor

@@ -63,6 +63,7 @@ ValueTask<bool> AndroidPermissionGranter::ProcessGrantPermissionInternal(
   Requester.Request(
       permission, WeakCallback(&request, [&](const PermissionRequester::Result& result) { request.Result = result; }));
   co_await WaitUntil{[&] { return request.Result.has_value(); }};
+  if (!request.Result) co_return false;
   const auto state = request.Result->find(permission);
   co_return state != request.Result->end() && state->second == PermissionRequester::State::GRANTED;
 }

@@ -25,7 +25,7 @@ class SpriteLoad : public Component {
   }
 
   // Hosted by the application, since a dialog's images are still inactive while it prepares.
-  AsyncHandle Run(Task task) {
+  AsyncHandle Run(const Task& task) {
     _task = task;
     return G::AppTasks().Start(task);
   }

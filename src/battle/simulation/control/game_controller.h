@@ -108,7 +108,7 @@ class GameController : public Referable {
   GameControlListener* UiHandler = nullptr;
 
   template <class... Parameters>
-  void Raise(void (GameControlListener::*event)(Parameters...), std::type_identity_t<Parameters>... arguments) {
+  void Raise(void (GameControlListener::*event)(Parameters...), const std::type_identity_t<Parameters>&... arguments) {
     // By index, because a handler may add a listener.
     for (size_t i = 0; i < _listeners.size(); ++i) (_listeners[i]->*event)(arguments...);
     if (UiHandler) (UiHandler->*event)(arguments...);

@@ -80,7 +80,7 @@ void ActionBehaviour::StartNested(const BehaviourList& descriptions, const Skill
   }
 }
 
-void ActionBehaviour::StartCancelable(Task task) {
+void ActionBehaviour::StartCancelable(const Task& task) {
   if (const auto list = _list.lock()) list->Add(task);
   Battle().Tasks.Start(task);
 }
@@ -125,7 +125,7 @@ Task ActionBehaviour::ExecuteOnce(int repeatIndex) {
 }
 
 void ActionBehaviour::ChooseTargets(SkillArgument& argument) const {
-  if (_description->TargetDescription) argument.GetTargets(*_description->TargetDescription);
+  if (const auto& targets = _description->TargetDescription) argument.GetTargets(*targets);
   argument.ResetTargetApplyConfusedCc();
 
   const TargetSideTypeFlag side = _description->TargetSideFilter;
@@ -157,7 +157,7 @@ Task ActionBehaviour::ProcessShowEffect(Self self, std::shared_ptr<const EffectD
 
 void ActionBehaviour::ShowEffect(const std::shared_ptr<const EffectDescription>& effect,
                                  const SkillArgument& argument) {
-  const auto show = [&](const UnitObject* target, std::optional<Vec3> offset) {
+  const auto show = [&](const UnitObject* target, const std::optional<Vec3>& offset) {
     if (!IsValidEffectDescription(*effect, argument.Actor, target)) return;
     const SkillEffectId id =
         Battle().View.ShowSkillEffect({effect, GetTeamEffectPath(effect->Path, effect->UseTeamColor, *argument.Actor),

@@ -66,7 +66,7 @@ class ActionBehaviour : public std::enable_shared_from_this<ActionBehaviour> {
     return std::static_pointer_cast<const Kind>(_description);
   }
   // Starts a task that stops when the action is cancelled.
-  void StartCancelable(Task task);
+  void StartCancelable(const Task& task);
   // The same for further behaviours, of which only the delays can be cancelled.
   void StartNested(const BehaviourList& descriptions, const SkillArgument& argument);
   void AddCancelableSound(const std::string& name) { _cancelableSounds.push_back(name); }

@@ -43,6 +43,7 @@ void DisconnectionDialog::UpdateDisconnectionInfo() {
 }
 
 void DisconnectionDialog::OnFrame() {
+  if (!_timer) return;
   if (_timer->Active()) {
     ShowTimeLeft();
   } else {
@@ -51,7 +52,7 @@ void DisconnectionDialog::OnFrame() {
 }
 
 void DisconnectionDialog::ShowTimeLeft() {
-  const float seconds = _timer->RemainTime();
+  const float seconds = _timer ? _timer->RemainTime() : 0.0f;
   Accessor.Info_Timeout_Text->Text = Nls::Format("남은 시간 {0}초", static_cast<int64_t>(std::ceil(seconds)));
   Accessor.Info_Timeout_FillImage->FillAmount =
       seconds / static_cast<float>(GameRule::Data().GameDisconnectTimeOutSeconds);

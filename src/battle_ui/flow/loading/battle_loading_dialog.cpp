@@ -53,7 +53,8 @@ void LeaveForLostRoom() {
 
 void BattleLoadingDialog::Open(std::function<void(BattleLoadingDialog&)> onShown) {
   const UiDialogHandle handle = G::UiManager().ShowModal(DialogNameForContext(), {}, Constant::Sound::SceneChangeIn);
-  if (auto* dialog = handle.Dialog<BattleLoadingDialog>()) handle.Shown(dialog, [=] { onShown(*dialog); });
+  if (auto* dialog = handle.Dialog<BattleLoadingDialog>())
+    handle.Shown(dialog, [dialog, onShown = std::move(onShown)] { onShown(*dialog); });
 }
 
 BattleLoadingDialog* BattleLoadingDialog::Find() {
@@ -111,7 +112,7 @@ void BattleLoadingDialog::HideForBattleStart() {
 }
 
 void BattleLoadingDialog::LoadSceneAfterAnimationComplete(std::string sceneName) {
-  RunAfterAnimationComplete([sceneName] { G::ScreenTransitionManager().LoadScene(sceneName); });
+  RunAfterAnimationComplete([sceneName = std::move(sceneName)] { G::ScreenTransitionManager().LoadScene(sceneName); });
 }
 
 void BattleLoadingDialog::RunAfterAnimationComplete(std::function<void()> action) {

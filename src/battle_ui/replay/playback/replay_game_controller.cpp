@@ -1,5 +1,7 @@
 #include "battle_ui/replay/playback/replay_game_controller.h"
 
+#include <stdexcept>
+
 #include "battle/simulation/team/player_team_handler.h"
 #include "battle/simulation/units/kinds/unit_team.h"
 #include "core/events/event_system.h"
@@ -35,8 +37,13 @@ std::unique_ptr<TeamHandler> ReplayGameController::CreateTeamHandler(const Playe
 }
 
 void ReplayGameController::StartReplay(const ReplayMessageList& recording) {
-  _result = *ReplayFile::FindResult(recording);
-  _result.Result = GameRule::GetGameResult(_result.BattleRecord->WinnerSide, Context.MyTeamSide);
+  // A recording that has been read back always has both; one made up elsewhere may not.
+  const PcGameResult* found = ReplayFile::FindResult(recording);
+  if (!found) throw std::invalid_argument("The recording holds no game result.");
+  _result = *found;
+  const std::optional<BattleRecord>& record = _result.BattleRecord;
+  if (!record) throw std::invalid_argument("The recording holds no battle record.");
+  _result.Result = GameRule::GetGameResult(record->WinnerSide, Context.MyTeamSide);
   for (const auto& message : recording) {
     if (auto command = std::dynamic_pointer_cast<RoomMessageBase>(message)) Messages.AddMessage(std::move(command));
   }

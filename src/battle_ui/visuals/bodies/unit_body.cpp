@@ -81,7 +81,9 @@ void UnitBody::SpawnStatusBar(Node& overlays) {
 
 void UnitBody::SpawnGroundMark() {
   const auto mark = GroundMarkOf(*_unit);
-  _groundMark = mark ? EffectManager::SpawnEffect(mark->Name, {}) : PooledRef();
+  _groundMark = PooledRef();
+  if (!mark) return;
+  _groundMark = EffectManager::SpawnEffect(mark->Name, {});
   if (!_groundMark) return;
   _groundMark->SetLocalScale(_unit->Radius * mark->Amount);
   _groundMark->GetOrAddComponent<ObjectFollower>().Init(Anchor(), kGroundMarkHeight, false);

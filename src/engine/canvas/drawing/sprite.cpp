@@ -37,11 +37,12 @@ void Premultiply(Bitmap& bitmap) {
 
 Bitmap Halve(const Bitmap& source) {
   Bitmap half{.Size = (source.Size + 1) / 2};
-  half.Pixels.resize(half.Size.x * half.Size.y * 4);
+  half.Pixels.resize(size_t{4} * half.Size.x * half.Size.y);
   std::uint8_t* out = half.Pixels.data();
   for (int y = 0; y < source.Size.y; y += 2) {
-    const std::uint8_t* upper = &source.Pixels[y * source.Size.x * 4];
-    const std::uint8_t* lower = y + 1 < source.Size.y ? upper + source.Size.x * 4 : upper;
+    const size_t rowBytes = size_t{4} * source.Size.x;
+    const std::uint8_t* upper = &source.Pixels[y * rowBytes];
+    const std::uint8_t* lower = y + 1 < source.Size.y ? upper + rowBytes : upper;
     for (int x = 0; x < source.Size.x; x += 2) {
       const int right = x + 1 < source.Size.x ? 4 : 0;
       for (int i = x * 4; i < x * 4 + 4; ++i)
@@ -67,7 +68,7 @@ Sprite::Sprite(std::string name, std::string bytes) : _name(std::move(name)), _b
 Sprite::Sprite(std::string name, Bitmap pixels) : _name(std::move(name)), _id(++lastId) { Repaint(std::move(pixels)); }
 
 void Sprite::Repaint(Bitmap pixels) {
-  if (std::min(pixels.Size.x, pixels.Size.y) < 1 || pixels.Pixels.size() != 4u * pixels.Size.x * pixels.Size.y) {
+  if (std::min(pixels.Size.x, pixels.Size.y) < 1 || pixels.Pixels.size() != size_t{4} * pixels.Size.x * pixels.Size.y) {
     throw std::invalid_argument(fmt::format("The picture {} is painted without pixels.", _name));
   }
   _pixelSize = pixels.Size;

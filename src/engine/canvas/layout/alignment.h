@@ -13,7 +13,8 @@ VELMOR_ENUM(Alignment, int, BottomLeft, Bottom, BottomRight, Left, Center, Right
 constexpr Vec2 ToFraction(Alignment alignment) {
   const int index = static_cast<int>(alignment);
   // The row is a whole number before it becomes a fraction.
-  return {static_cast<float>(index % 3) / 2.f, static_cast<float>(index / 3) / 2.f};
+  return {static_cast<float>(index % 3) / 2.f,
+          static_cast<float>(index / 3) / 2.f};  // NOLINT(bugprone-integer-division)
 }
 
 struct Insets {

@@ -8,14 +8,13 @@ namespace {
 
 // Takes the name that follows a dollar sign off the front of `text`. Empty when none does.
 std::string_view TakeName(std::string_view& text) {
-  size_t length = 0;
-  if (text.starts_with('{') && (length = text.find('}')) != text.npos) {
-    const std::string_view name = text.substr(1, length - 1);
-    text.remove_prefix(length + 1);
+  if (const size_t close = text.starts_with('{') ? text.find('}') : text.npos; close != text.npos) {
+    const std::string_view name = text.substr(1, close - 1);
+    text.remove_prefix(close + 1);
     return name;
   }
   if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return {};
-  length = std::ranges::find_if_not(text, [](unsigned char c) { return std::isalnum(c); }) - text.begin();
+  const size_t length = std::ranges::find_if_not(text, [](unsigned char c) { return std::isalnum(c); }) - text.begin();
   const std::string_view name = text.substr(0, length);
   text.remove_prefix(length);
   return name;

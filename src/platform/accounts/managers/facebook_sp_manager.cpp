@@ -52,7 +52,7 @@ void FacebookSPManager::OnFocusChanged(bool focus) {
   if (!focus && !_timeScaleBeforeFocusedOut) {
     _timeScaleBeforeFocusedOut = std::exchange(timeScale, 0.0f);
   } else if (focus && _timeScaleBeforeFocusedOut) {
-    timeScale = *std::exchange(_timeScaleBeforeFocusedOut, std::nullopt);
+    timeScale = std::exchange(_timeScaleBeforeFocusedOut, std::nullopt).value_or(timeScale);
   }
 }
 
@@ -134,12 +134,14 @@ void FacebookSPManager::LoadFriendData(int limit, Callback callback) {
 
 void FacebookSPManager::LoadFriendList(FriendList list, int limit, Callback callback) {
   if (!RefreshLoggedIn()) return Report(callback, false);
-  _client.LoadFriends(list, limit, WeakCallback(this, [this, list, callback](const FacebookClient::Result& result) {
-                        const bool succeeded = Check(result);
-                        PicturesLeft(list) = 0;
-                        if (succeeded) LoadFriendPictures(list);
-                        Report(callback, succeeded);
-                      }));
+  _client.LoadFriends(
+      list, limit,
+      WeakCallback(this, [this, list, callback = std::move(callback)](const FacebookClient::Result& result) {
+        const bool succeeded = Check(result);
+        PicturesLeft(list) = 0;
+        if (succeeded) LoadFriendPictures(list);
+        Report(callback, succeeded);
+      }));
 }
 
 void FacebookSPManager::LoadFriendPictures(FriendList list) {

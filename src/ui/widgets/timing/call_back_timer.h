@@ -31,7 +31,9 @@ class CallBackTimer : public Component {
   void StartTimer(float delaySeconds, std::function<void(Node&)> onCompleted);
   void StopTimer();
   // Throws when there is no countdown.
-  void IncDuration(float seconds) { _delayTimer.value().IncDuration(seconds); }
+  void IncDuration(float seconds) {
+    _delayTimer.value().IncDuration(seconds);
+  }  // NOLINT(bugprone-unchecked-optional-access)
 
   bool Active() const { return _delayTimer && _delayTimer->Active(); }
 

@@ -50,7 +50,10 @@ void UnitTeam::OnExecuteSpellForBooster(int spellCardId, UnitObject& target) {
   Cast(*spell, spellCardId, {&target}, std::nullopt);
 }
 
-void UnitTeam::Cast(const SkillDescription& spell, int spellCardId, UnitList targets, std::optional<Vec3> position) {
+void UnitTeam::Cast(const SkillDescription& spell, int spellCardId, UnitList targets,
+                    const std::optional<Vec3>& position) {
+  const auto& effect = spell.TargetingSpecForSkillEffect;
+  if (!effect) return kLog.GameErrorFormat("Cast", "Invalid skillDescription.", "skillCard={}", spellCardId);
   SkillArgument argument{
       .Actor = this,
       .Targets = std::move(targets),
@@ -58,8 +61,8 @@ void UnitTeam::Cast(const SkillDescription& spell, int spellCardId, UnitList tar
       .BuffActionMultiplier = 1,
       .SkillActionType = SkillActionType::SpellCard,
       .SpellCardId = spellCardId,
-      .TargetSideTypeFlag = spell.TargetingSpecForSkillEffect->Side,
-      .TargetObjectTypeFlag = spell.TargetingSpecForSkillEffect->ObjectType,
+      .TargetSideTypeFlag = effect->Side,
+      .TargetObjectTypeFlag = effect->ObjectType,
   };
   argument.Direction = SkillSystem->GetDirection(spell, position, argument.FirstTarget());
   SkillSystem->ExcuteSpellIndependently(spell, std::move(argument));

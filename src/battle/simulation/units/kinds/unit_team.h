@@ -21,7 +21,7 @@ class UnitTeam final : public UnitObject {
 
  private:
   void OnFixedStep() override;
-  void Cast(const SkillDescription& spell, int spellCardId, UnitList targets, std::optional<Vec3> position);
+  void Cast(const SkillDescription& spell, int spellCardId, UnitList targets, const std::optional<Vec3>& position);
 };
 
 }  // namespace velmor
