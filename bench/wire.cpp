@@ -59,7 +59,7 @@ Bytes UserSnapshot() {
     uc.Quests.Add(420000 + i, {2, now});
     uc.ShopProductCardProductIdHash.Add(500000 + i, 110000 + i);
     uc.ShopProductCardBuyCounts.Add(500000 + i, 0);
-    uc.ShopProductBuyTimes.Add(i, now);
+    uc.ShopProductBuyTimes.Add(static_cast<int16_t>(i), now);
   }
   uc.SpecialChestOpenTimes = {{ChestType::Free, now}, {ChestType::Honor, now}};
   uc.ArenaProducts.Add(500020, now.Ticks);

@@ -34,7 +34,7 @@ class NetTest : public EngineTest, public Referable, private RequestView, privat
 
   template <class Event>
   void Note(std::string name) {
-    G::EventSystem().RegisterListener<Event>(this, [this, name] { Seen.push_back(name); });
+    G::EventSystem().RegisterListener<Event>(this, [this, name = std::move(name)] { Seen.push_back(name); });
   }
 
   // What awaiting it would give.

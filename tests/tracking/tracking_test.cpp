@@ -170,8 +170,8 @@ TEST(TrackableContainer, CopiesAreDetachedAndAssignmentStaysAttached) {
 }
 
 void EditAtRandom(Account& account, std::mt19937& random) {
-  const int key = random() % 4;
-  const int value = random() % 3;
+  const int key = static_cast<int>(random() % 4);
+  const int value = static_cast<int>(random() % 3);
   const bool remove = random() % 3 == 0;
   switch (random() % 6) {
     case 0:

@@ -69,7 +69,8 @@ TEST_F(FieldContentTest, EveryUnitHasItsFormsClipsAndBars) {
       EXPECT_EQ(shown->GetComponent<MiniStatusUiMinion>() != nullptr, IsMinion(unit.UnitObjectType));
     }
     if (isTower) forms.back()->SetActive(true);
-    spawned->SetPosition(Vec3(place % 8 * 3.2 - 11.2, 0, 7.5 - place / 8 * 5.5 - (place < 8 ? 0 : 4.5)));
+    const int row = place / 8;
+    spawned->SetPosition(Vec3(place % 8 * 3.2 - 11.2, 0, 7.5 - row * 5.5 - (row == 0 ? 0 : 4.5)));
     spawned->SetEulerAngles({0, 125, 0});
     ++place;
   }
@@ -93,7 +94,8 @@ TEST_F(FieldContentTest, EveryEffectOfABattleExists) {
   FieldCamera().MoveBy({4, 0, 1});
   int place = 0;
   for (const std::string& name : effects) {
-    const PooledRef effect = EffectManager::SpawnEffect(name, Vec3(place % 8 * 4.4 - 15.4, 0, 9 - place / 8 * 4.8));
+    const int row = place / 8;
+    const PooledRef effect = EffectManager::SpawnEffect(name, Vec3(place % 8 * 4.4 - 15.4, 0, 9 - row * 4.8));
     ASSERT_TRUE(effect) << name;
     if (name.starts_with("burst_") || name.starts_with("area_")) effect->SetLocalScale(2);
     ++place;

@@ -42,7 +42,7 @@ class Site {
     _server.stop();
   }
 
-  std::string Address(std::string path, std::string scheme = "http") const {
+  std::string Address(const std::string& path, const std::string& scheme = "http") const {
     return scheme + "://127.0.0.1:" + std::to_string(_port) + path;
   }
 

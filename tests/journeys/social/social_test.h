@@ -29,8 +29,8 @@ class SocialTest : public OnlineGameTest {
   }
 
   // Handles that request as the peer's.
-  Reply Act(server::Account& peer, AnyMessage request) {
-    Reply reply = Server.Serve(peer, std::move(request));
+  Reply Act(server::Account& peer, const AnyMessage& request) {
+    Reply reply = Server.Serve(peer, request);
     Wait(0.2f);
     return reply;
   }
