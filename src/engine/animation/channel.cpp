@@ -15,12 +15,13 @@ Vec4 ParseFlag(std::string_view text) { return Vec4(ParseAttribute<bool>(text) ?
 
 template <class Write>
 Channel Absolute(Vec4 (*parse)(std::string_view), Vec3 value, Write write) {
-  return {.Parse = parse, .Write = [write](Vec4 numbers) { write(Vec3(numbers)); }, .Value = {value, 0}};
+  return {
+      .Parse = parse, .Write = [write = std::move(write)](Vec4 numbers) { write(Vec3(numbers)); }, .Value = {value, 0}};
 }
 
 template <class Write>
 Channel Relative(Vec4 (*parse)(std::string_view), Vec3 rest, Write write) {
-  Channel channel = Absolute(parse, rest, write);
+  Channel channel = Absolute(parse, rest, std::move(write));
   channel.Rest = channel.Value;
   return channel;
 }

@@ -21,6 +21,8 @@ constexpr float kOvershoot = 0.1f;
 enum class FadeType { FadeIn, FadeOut };
 
 // Each frame covers a growing share of the remaining way.
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessFade(Image& veil, FadeType type) {
   const bool isOut = type == FadeType::FadeOut;
   const float target = isOut ? 1 + kOvershoot : -kOvershoot;

@@ -74,6 +74,8 @@ void Aim(const BehaviourDescCrowdControl& behaviour, const CrowdControlDescAimin
   for (UnitObject* bearer : bearers) bearer->Conditions.AddCrowdControl(behaviour, argument);
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessLifeTime(GameController& battle, float seconds) { co_await battle.WaitSeconds(seconds); }
 
 }  // namespace

@@ -165,7 +165,9 @@ void BuffSystem::RemoveAll(Entries& entries, bool includeNotRemovable) {
   for (const Entry& entry : Entries(entries)) Remove(entries, entry, includeNotRemovable);
 }
 
-void BuffSystem::Remove(Entries& entries, Entry entry, bool includeNotRemovable) {
+// By value: the entry may be one of `entries`, which the erase below moves.
+void BuffSystem::Remove(Entries& entries, Entry entry,
+                        bool includeNotRemovable) {  // NOLINT(performance-unnecessary-value-param)
   if (!entry || (entry->Description->IsNotRemovable && !includeNotRemovable)) return;
   if (std::erase(entries, entry) == 0) return;
   entry->End();
