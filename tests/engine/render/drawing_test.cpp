@@ -26,7 +26,7 @@ class DrawingTest : public EngineTest {
   }
   // From the middle of the picture, y up.
   Rgb At(int x, int y) const { return Picture.At(640 + x, 360 - y); }
-  int CountInRow(int y, Rgb color) const {
+  int CountInRow(int y, const Rgb& color) const {
     int count = 0;
     for (int x = -300; x < 300; ++x) count += At(x, y) == color;
     return count;

@@ -61,12 +61,12 @@ PrTakePost Take(Account& account, const PqTakePost& request) {
 // A wide strip in the game's colours, as a news banner would be.
 std::string MakeBanner() {
   Bitmap banner{.Size = {600, 100}};
-  banner.Pixels.resize(600 * 100 * 4);
+  banner.Pixels.resize(size_t{600} * 100 * 4);
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 600; ++x) {
       const bool stripe = (x + y) / 40 % 2 == 0;
       const bool gold = y > 38 && y < 62 && x > 120 && x < 480;
-      uint8_t* pixel = &banner.Pixels[(y * 600 + x) * 4];
+      uint8_t* pixel = &banner.Pixels[size_t{4} * (y * 600 + x)];
       pixel[0] = gold ? 0xff : stripe ? 0x43 : 0x2b;
       pixel[1] = gold ? 0xc2 : stripe ? 0x44 : 0x2a;
       pixel[2] = gold ? 0x33 : stripe ? 0x9a : 0x63;
