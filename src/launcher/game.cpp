@@ -35,7 +35,7 @@ BuildSetting::State MakeBuildSetting(const GameOptions& options) {
           .DataFolder = options.DataFolder};
 }
 
-const std::filesystem::path& RequireContent(const std::filesystem::path& folder) {
+std::filesystem::path RequireContent(const std::filesystem::path& folder) {
   if (!is_directory(folder / "builtin")) throw std::runtime_error("The game's content is not in " + folder.string());
   return folder;
 }

@@ -76,7 +76,9 @@ class Exchange {
     Set(CURLOPT_WRITEFUNCTION, &Exchange::Receive);
     Set(CURLOPT_WRITEDATA, this);
     for (const auto& [name, value] : _request.Headers) {
-      _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+      std::string line = name;
+      line.append(": ").append(value);
+      _headers = curl_slist_append(_headers, line.c_str());
     }
     Set(CURLOPT_HTTPHEADER, _headers);
     if (_request.Method == HttpMethod::Get) return;

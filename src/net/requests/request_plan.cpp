@@ -77,7 +77,7 @@ Task ProcessRequestSteps(RequestSteps steps) {
   steps.Finish(HandleReply(steps, call->Reply));
 }
 
-Task StartOperation(Task task) { return G::AppTasks().Start(task); }
+Task StartOperation(const Task& task) { return G::AppTasks().Start(task); }
 
 void ShowToast(const std::string& text) {
   Installed<RequestView>::GetOrDefault().ShowSimpleMessageBox(text, kToastSeconds);

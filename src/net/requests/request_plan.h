@@ -40,7 +40,7 @@ struct RequestSteps {
 
 Task ProcessRequestSteps(RequestSteps steps);
 // Runs it on the application's host.
-Task StartOperation(Task task);
+Task StartOperation(const Task& task);
 void ShowToast(const std::string& text);
 // For an operation on something that is not there, or no longer: an error in the log, and the toast of `Fail`.
 void ReportMissing(std::string_view function, std::string_view what, int id);
@@ -91,7 +91,7 @@ class RequestPlan {
   // Runs when the server has done it, with the value if it wants it. Never offline.
   template <class Action>
   RequestPlan& OnAccepted(Action action) {
-    return With(&RequestSteps::Accepted, [action, result = _result] {
+    return With(&RequestSteps::Accepted, [action = std::move(action), result = _result] {
       if constexpr (std::is_invocable_v<Action>) {
         action();
       } else {

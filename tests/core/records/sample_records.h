@@ -5,6 +5,8 @@
 
 namespace velmor::sample {
 
+// The enum table reads the alias as a copy of the first name, which it is.
+// NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
 VELMOR_ENUM(Metal, uint8_t, None, Gold, Silver, Tin = 100, Pewter = Tin);
 VELMOR_ENUM(Os, int, Android = 1, Ios, Broken = -3);
 VELMOR_FLAGS(Side, int, None = 0, Ally = 1, Enemy = 1 << 1, Neutral = 4, Both = Ally | Enemy);

@@ -155,6 +155,8 @@ bool Handle(GameController& battle, const RbSyncDeadUnitObject& message) {
   return true;
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessWaitAndExecuteSkill(GameController& battle, int actorId, SkillExecutionInfo info) {
   const WaitUntil timeout = battle.WaitFixedSeconds(kActorWaitSeconds);
   co_await WaitUntil{[&] { return battle.Units.ContainUnit(actorId) || timeout.Condition(); }};
