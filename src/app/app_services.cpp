@@ -38,7 +38,7 @@ AppServices::AppServices() : _dynData(CommonConst::UserDataBasePath()) {
   Node::Create("_App").AddComponent<ApplicationComponent>();
   G::EventSystem().RegisterListener<JoinRoomInOtherGameServiceEvent>(this, JoinRoom);
   G::Scenes().SceneLoaded.Add(this, AddFps);
-  if (BuildSetting::IsDevTarget()) G::Templates().Instantiate("Templates/LogViewer").SetActive(G::Config().LogViewer);
+  if (LogViewer::IsInBuild()) G::Templates().Instantiate("Templates/LogViewer").SetActive(G::Config().LogViewer);
 }
 
 }  // namespace velmor

@@ -6,6 +6,7 @@
 #include "core/text/strings.h"
 #include "core/text/utf.h"
 #include "engine/canvas/graphics/label.h"
+#include "net/config/build_setting.h"
 #include "resources/settings/application_config.h"
 
 namespace velmor {
@@ -15,6 +16,8 @@ constexpr size_t kLineCount = 10;
 constexpr int kLineLength = 130;
 
 }  // namespace
+
+bool LogViewer::IsInBuild() { return BuildSetting::IsDevTarget(); }
 
 void LogViewer::OnCreate() {
   GetNode().KeepAcrossScenes();

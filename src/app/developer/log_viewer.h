@@ -16,6 +16,9 @@ class LogViewer : public Component {
 
   Ref<Label> Lines;
 
+  // Only a developer's build has one, so only there do the tools offer to switch it on.
+  static bool IsInBuild();
+
  private:
   void OnCreate() override;
   void OnFrame() override;

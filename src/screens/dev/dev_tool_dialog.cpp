@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/developer/log_viewer.h"
 #include "core/log.h"
 #include "data/rows/chest.h"
 #include "engine/canvas/controls/dropdown.h"
@@ -62,6 +63,7 @@ void DevToolDialog::OnShow(const std::any&) {
   RebuildSkipTutorialList();
 
   const ApplicationConfig& config = G::Config();
+  LogViewerToggle->GetNode().SetActive(LogViewer::IsInBuild());
   LogViewerToggle->SetIsOn(config.LogViewer);
   FrameSlider->SetValue(static_cast<float>(config.FrameRate));
   IsPvpDevUser->SetIsOn(dev.IsPvpDevUser);

@@ -1,5 +1,6 @@
 #include "screens/login/select_server_dialog.h"
 
+#include "app/developer/log_viewer.h"
 #include "core/locale/nls.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/toggle.h"
@@ -26,6 +27,7 @@ std::vector<std::string> ServerNames() {
 void SelectServerDialog::OnShow(const std::any&) {
   ServerSelection->SetOptions(ServerNames());
   ServerSelection->SetValue(G::Preferences().GetInt(kServerValueKey));
+  LogViewerToggle->GetNode().SetActive(LogViewer::IsInBuild());
   LogViewerToggle->SetIsOn(G::Config().LogViewer);
 }
 

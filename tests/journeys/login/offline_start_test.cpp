@@ -130,6 +130,14 @@ TEST_F(OfflineStartTest, TheBackKeyAsksBeforeQuitting) {
   EXPECT_TRUE(G::Engine().HasQuit());
 }
 
+TEST_F(OfflineStartTest, AnAlphaBuildOffersItsOwnServerAndNoLogViewer) {
+  Options.Target = "Alpha";
+  Launch();
+  WaitFor("SelectServerDialog");
+  EXPECT_EQ(TextOf("ServerSelection"), "Alpha");
+  EXPECT_FALSE(Sees("LogViewerToggle"));
+}
+
 TEST_F(OfflineStartTest, ADeveloperChoosesTheServerAndSkipsTheTutorial) {
   Options.Target = "Dev";
   Launch();

@@ -53,6 +53,7 @@ TEST_F(DevToolTest, GrantsGoodsOffline) {
   const int gold = G::Uc().User->Gold, gems = G::Uc().User->GetGem(), dust = G::Uc().User->Dust;
   const UiDialogHandle tools = Open("DevToolDialog");
   Screenshot("dev_tools");
+  EXPECT_FALSE(Sees("LogViewerToggle")) << "only a developer's build has a log viewer";
   WaitAndTap("GoldPlusButton");
   StepUntil([&] { return G::Uc().User->GetGem() == gems + 100000; });
   EXPECT_EQ(G::Uc().User->Gold, gold + 10000);
@@ -95,6 +96,7 @@ TEST_F(DevToolSkipTest, SkipsTheRestOfTheTutorial) {
 }
 
 TEST_F(DevToolTest, KeepsTheMatchingOptionsAndTheMap) {
+  BuildSetting::Target() = "Dev";
   const UiDialogHandle tools = Open("DevToolDialog");
   EXPECT_EQ(TextOf("MapSelection"), DevToolDialog::kNoMapOption);
   Choose("MapSelection", "Meadow");
