@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,13 +21,28 @@ Surface Checked(SDL_Surface* surface) {
 
 }  // namespace
 
+// A PNG is read straight into the bitmap's pixels, and anything else converted straight into them, so that a large
+// picture is never held twice over by the decoder.
 Bitmap Bitmap::Decode(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{{png.width, png.height}, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    const bool read = png_image_finish_read(&png, nullptr, bitmap.Pixels.data(), 0, nullptr);
+    if (!read) throw std::runtime_error(std::string("Bad image: ") + png.message);
+    return bitmap;
+  }
+  png_image_free(&png);
+
   const Surface loaded = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  const std::size_t rowSize = std::size_t{kBytesPerPixel} * rgba->w;
-  Bitmap bitmap{{rgba->w, rgba->h}, std::vector<std::uint8_t>(rowSize * rgba->h)};
-  for (std::ptrdiff_t y = 0; y < rgba->h; ++y) {
-    std::memcpy(&bitmap.Pixels[y * rowSize], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowSize);
+  const int rowSize = kBytesPerPixel * loaded->w;
+  Bitmap bitmap{{loaded->w, loaded->h}, std::vector<std::uint8_t>(std::size_t(rowSize) * loaded->h)};
+  const Surface into = Checked(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels.data(), loaded->w, loaded->h, 32,
+                                                                  rowSize, SDL_PIXELFORMAT_RGBA32));
+  // A copy of every channel, alpha too, rather than a blend onto the empty pixels.
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(loaded.get(), nullptr, into.get(), nullptr) != 0) {
+    throw std::runtime_error(std::string("Bad image: ") + SDL_GetError());
   }
   return bitmap;
 }

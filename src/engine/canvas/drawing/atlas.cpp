@@ -79,9 +79,15 @@ const TextureRegion& Atlas::FindRepeating(const SpritePtr& sprite, float shrink)
 }
 
 const TextureRegion& Atlas::FindSeparate(const SpritePtr& sprite, int halvings, gl::Wrap wrap) {
-  SeparateTexture& entry = _separate[KeyOf(*sprite, halvings, wrap)];
-  entry.IdleFrames = 0;
-  if (entry.Texture && entry.Revision == sprite->Revision()) return entry.Region;
+  const std::uint64_t key = KeyOf(*sprite, halvings, wrap);
+  if (const auto found = _separate.find(key); found != _separate.end()) {
+    found->second.IdleFrames = 0;
+    if (found->second.Texture && found->second.Revision == sprite->Revision()) return found->second.Region;
+  } else {
+    // A new picture often comes in just as the one it replaces goes: the two are not held at once.
+    FreeUnusedSeparate();
+  }
+  SeparateTexture& entry = _separate[key];
   entry.Picture = sprite;
   const Bitmap bitmap = DecodeOrBlank(*sprite, halvings);
   entry.Revision = sprite->Revision();
@@ -99,9 +105,16 @@ const TextureRegion& Atlas::FindSeparate(const SpritePtr& sprite, int halvings, 
 
 void Atlas::EndFrame() {
   for (auto& [key, entry] : _separate) ++entry.IdleFrames;
-  std::erase_if(_separate, [](const auto& pair) {
+  FreeUnusedSeparate();
+}
+
+void Atlas::FreeUnusedSeparate() {
+  const auto unused = [](const auto& pair) {
     return pair.second.Picture.expired() || pair.second.IdleFrames > kIdleFramesBeforeFreeing;
-  });
+  };
+  if (std::ranges::none_of(_separate, unused)) return;
+  _batch.Flush();
+  std::erase_if(_separate, unused);
 }
 
 void Atlas::Reset(glm::ivec2 size) {

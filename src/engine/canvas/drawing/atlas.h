@@ -62,6 +62,8 @@ class Atlas {
   };
 
   const TextureRegion& FindSeparate(const SpritePtr& sprite, int halvings, gl::Wrap wrap);
+  // Those whose sprite is gone or that have not been drawn for a while.
+  void FreeUnusedSeparate();
   void Reset(glm::ivec2 size);
   glm::ivec2 Allocate(glm::ivec2 size);
   TextureRegion Insert(const Bitmap& bitmap);

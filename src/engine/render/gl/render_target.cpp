@@ -28,12 +28,7 @@ void Blit(GLuint from, GLuint to, glm::ivec2 offset, glm::ivec2 size) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples)
-    : _snapshot(size, PixelFormat::Rgba8), _multisampled(samples > 1) {
-  glGenFramebuffers(1, &_snapshotFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, _snapshotFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _snapshot._name, 0);
-
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _size(size), _multisampled(samples > 1) {
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   _color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, _multisampled ? samples : 0);
@@ -54,9 +49,15 @@ void RenderTarget::Bind() const {
 }
 
 const Texture& RenderTarget::Snapshot() {
+  if (!_snapshot) {
+    _snapshot = std::make_unique<Texture>(_size, PixelFormat::Rgba8);
+    glGenFramebuffers(1, &_snapshotFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _snapshotFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _snapshot->_name, 0);
+  }
   Blit(_framebuffer, _snapshotFramebuffer, {0, 0}, Size());
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  return _snapshot;
+  return *_snapshot;
 }
 
 void RenderTarget::CopyToScreen(glm::ivec2 offset) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/render/gl/texture.h"
@@ -20,7 +21,8 @@ class RenderTarget {
   // Draws go here from now on, over the whole target.
   void Bind() const;
 
-  // A copy of what has been drawn so far, which may be sampled while drawing goes on.
+  // A copy of what has been drawn so far, which may be sampled while drawing goes on. Its texture is made on the
+  // first call, so that a target nobody copies never holds a second picture.
   const Texture& Snapshot();
 
   // Shows the picture in the window's own buffer, inside black bars.
@@ -29,12 +31,13 @@ class RenderTarget {
   // RGBA rows, bottom row first.
   std::vector<std::uint8_t> ReadPixels();
 
-  glm::ivec2 Size() const { return _snapshot.Size(); }
+  glm::ivec2 Size() const { return _size; }
 
  private:
   unsigned ReadableFramebuffer();
 
-  Texture _snapshot;
+  glm::ivec2 _size;
+  std::unique_ptr<Texture> _snapshot;
   bool _multisampled;
   unsigned _framebuffer = 0;
   unsigned _snapshotFramebuffer = 0;
