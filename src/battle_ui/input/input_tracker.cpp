@@ -33,7 +33,7 @@ void InputTracker::Clear() {
   const glm::ivec2 size(Screen::Size);
   for (Trace* trace : {&_moves, &_presses}) {
     trace->Pixels = {size, {}};
-    trace->Pixels.Pixels.reserve(4u * size.x * size.y);
+    trace->Pixels.Pixels.reserve(size_t{4} * size.x * size.y);
     for (int i = 0; i < size.x * size.y; ++i)
       trace->Pixels.Pixels.insert(trace->Pixels.Pixels.end(), kBlank, kBlank + 4);
     trace->Picture = std::make_shared<Sprite>("InputTracker", trace->Pixels);
@@ -66,7 +66,7 @@ void InputTracker::Show(Image& image, Trace& trace, bool isShown) {
 void InputTracker::Trace::Paint(Vec2 point) {
   const int x = ToInt(point.x), y = Pixels.Size.y - 1 - ToInt(point.y);
   if (x < 0 || y < 0 || x >= Pixels.Size.x || y >= Pixels.Size.y) return;
-  std::uint8_t* pixel = &Pixels.Pixels[4u * (y * Pixels.Size.x + x)];
+  std::uint8_t* pixel = &Pixels.Pixels[size_t{4} * (y * Pixels.Size.x + x)];
   const float green = std::max(static_cast<float>(pixel[1]) / 255 - kReddening, 0.0f);
   pixel[0] = 255;
   pixel[1] = static_cast<std::uint8_t>(RoundToInt(green * 255));

@@ -54,18 +54,25 @@ ValueTask<AuthenticationResult> SignUp(std::string guestAuthUrl) {
                           : Proven(AuthType::Guest, token);
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 ValueTask<AuthenticationResult> LogIn(SPManager& manager, std::vector<std::string> permissions,
                                       std::string errorPrefix) {
   const AuthType type = ToAuthType(manager.Kind);
   if (!manager.IsLoggedIn || manager.AccessToken.empty()) {
-    const auto loggedIn = co_await AwaitCallback<bool>([&](auto done) { manager.Login(permissions, done); });
+    const auto loggedIn = co_await AwaitCallback<bool>([&](auto done) { manager.Login(permissions, std::move(done)); });
     if (loggedIn != true) co_return Failed(type, errorPrefix, EnumName(manager.Error));
   }
   const AuthenticationResult result = Proven(type, manager.AccessToken);
-  if (!manager.ProfileImage) co_await AwaitCallback<bool>([&](auto done) { manager.LoadUserData(done); });
+  if (!manager.ProfileImage) co_await AwaitCallback<bool>([&](auto done) { manager.LoadUserData(std::move(done)); });
   co_return result;
 }
 
+// A task's result is empty only when that task failed, and `value()` then hands the failure on to whoever waits on
+// this one. The check also forgets, across a wait, what was tested before it.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 ValueTask<AuthenticationResult> LogInThroughGameService(SPManager& manager, std::string errorPrefix) {
   const GameServiceManager& service = G::GameServiceManager();
   if (!service.IsLoggedIn()) {
@@ -103,15 +110,19 @@ ValueTask<AuthenticationResult> ProcessAuthenticateGuest() {
   co_return Proven(AuthType::Guest, token);
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 ValueTask<AuthenticationResult> ProcessAuthenticateGooglePlay(SPManager& manager) {
   GameServiceManager& service = G::GameServiceManager();
   if (!service.IsLoggedIn()) {
     co_await AwaitCallback<bool>(
-        [&](auto done) { service.LoginGameService([done] { done(true); }, [done] { done(false); }); });
+        [&](const auto& done) { service.LoginGameService([done] { done(true); }, [done] { done(false); }); });
   }
   co_return (co_await LogInThroughGameService(manager, "GPLoginError: ")).value();
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 ValueTask<AuthenticationResult> ProcessAuthenticateGameCenter(SPManager& manager) {
   GameServiceManager& service = G::GameServiceManager();
   service.LoginGameCenter();
@@ -119,6 +130,8 @@ ValueTask<AuthenticationResult> ProcessAuthenticateGameCenter(SPManager& manager
   co_return (co_await LogInThroughGameService(manager, "GCLoginError: ")).value();
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 ValueTask<AuthenticationResult> ProcessAuthenticateFacebook(SPManager& manager) {
   co_await WaitUntil{[&] { return manager.IsInited || manager.Error != ServicePlatform::Error::SUCCESS; }};
   if (!manager.IsInited) co_return Failed(AuthType::Facebook, "FBInitError: ", EnumName(manager.Error));
@@ -128,5 +141,7 @@ ValueTask<AuthenticationResult> ProcessAuthenticateFacebook(SPManager& manager) 
   if (result.IsSucceeded) ReportFacebookProfile(manager);
   co_return result;
 }
+
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 }  // namespace velmor

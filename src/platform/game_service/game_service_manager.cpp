@@ -14,7 +14,7 @@ constexpr char kRatedKey[] = "GameServiceRateThis";
 
 // Takes a copy, since a callback may start the operation that replaces it.
 template <class Callback, class... Args>
-void Raise(Callback callback, const Args&... args) {
+void Raise(Callback callback, const Args&... args) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) callback(args...);
 }
 
@@ -54,8 +54,8 @@ void GameServiceManager::LoginGameService(Callback onSuccess, Callback onFailed)
 
 void GameServiceManager::LoginGameCenter(std::function<void(bool)> onResult) {
   _state = STATE::CLICK_LOGIN;
-  _onLoginSuccess = [onResult] { Raise(onResult, true); };
   _onLoginFailed = [onResult] { Raise(onResult, false); };
+  _onLoginSuccess = [onResult = std::move(onResult)] { Raise(onResult, true); };
   const WeakCallback finish(this, [this](bool authenticated) { authenticated ? OnUserConnect() : OnUserDisconnect(); });
 
   GameCenterClient& gameCenter = *_clients.GameCenter;

@@ -22,6 +22,7 @@ CardCategory SpellCategory(std::string name, int ownerId, int describingSummoner
   std::vector<const SpellCard*> spells = SpellCard::GetCardsOnlyUsableOnDeck(ownerId, true, true);
   std::ranges::stable_sort(spells, {}, &SpellCard::SortOrder);
   std::vector<int> cardIds;
+  cardIds.reserve(spells.size());
   for (const SpellCard* spell : spells) cardIds.push_back(spell->Id);
   return {CardType::Spell, std::move(name), std::move(cardIds),
           [ownerId] { return G::BadgeContext().GetNewSpellCardCountGroupBySummoner(ownerId, true); },
@@ -58,6 +59,7 @@ std::vector<CardCategory> SpellCategories() {
 
 std::vector<CardCategory> RuneCategories() {
   std::vector<CardCategory> categories;
+  categories.reserve(std::size(kRuneCategoryTypes));
   for (const RuneType type : kRuneCategoryTypes) categories.push_back(RuneCategory(type));
   return categories;
 }

@@ -38,6 +38,8 @@ void HideGuideWithDialog(MenuGuide& guide) {
     dialog->BeforeHidden(&guide, &MenuGuide::HideAllTutorialUis);
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task OpenTheChest(MenuLesson& lesson) {
   co_await lesson.Lead({.Control = TutorialControl::TutorialChest,
                         .IsDone = IsOnTop<OpenChestDialog>,
@@ -57,6 +59,8 @@ Task OpenTheChest(MenuLesson& lesson) {
   lesson.Guide.HideAllTutorialUis();
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   co_await lesson.Pause();
   const Node* card = MenuLesson::Require(TutorialControl::ChampionCard);
@@ -86,6 +90,8 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   co_await WaitWhile{IsOnTop<CardUpgradeDialog>};
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task PutTheChampionIntoTheDeck(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   lesson.Guide.ShowCurtain();
   co_await WaitUntil{IsNoDialogOpen};
@@ -103,6 +109,8 @@ Task PutTheChampionIntoTheDeck(MenuLesson& lesson, Ref<MainScene_Deck_Champion> 
 
 }  // namespace
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
   co_await lesson.LeadToDeckPage();
   co_await lesson.Lead({.Control = TutorialControl::SpellTab,
@@ -125,6 +133,8 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
   co_await lesson.LeadBackHome();
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessStartUnlockChestTutorial(MenuLesson& lesson) {
   // The chest's dialog opens in front of the text and the finger, which are there again should it just be closed.
   lesson.Guide.SetPointerDepth(Depth::UnderDialogs);
@@ -138,6 +148,8 @@ Task ProcessStartUnlockChestTutorial(MenuLesson& lesson) {
       {.Control = TutorialControl::TutorialChest, .IsDone = isUnlocked, .FingerOffset = kAboveCentre, .IsDark = true});
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessStartChampionTutorial(MenuLesson& lesson) {
   co_await OpenTheChest(lesson);
   co_await lesson.LeadToDeckPage();

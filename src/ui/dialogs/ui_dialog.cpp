@@ -24,7 +24,9 @@ void UiDialog::Hide(std::any returnValue, bool forceDestroy) {
   // The action may have closed every dialog, this one too.
   if (!_isLeaving) return;
 
-  const auto finish = [this, returnValue, forceDestroy] { G::UiManager().HideModal(*this, returnValue, forceDestroy); };
+  const auto finish = [this, returnValue = std::move(returnValue), forceDestroy] {
+    G::UiManager().HideModal(*this, returnValue, forceDestroy);
+  };
   const Tween exit = _animator.Leave();
   if (exit.IsDone()) return finish();
   exit.OnComplete(this, finish);

@@ -134,6 +134,7 @@ bool UiManager::HideModal(const std::string& dialogName, std::any returnValue) {
 
 void UiManager::HideAllModals() {
   std::vector<UiDialogHandle> handles;
+  handles.reserve(_shownModals.size());
   for (const ModalEntity& entity : _shownModals) handles.push_back(entity.Handle);
   for (const UiDialogHandle& handle : handles) Close(handle, {}, false);
 }

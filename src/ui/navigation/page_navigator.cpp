@@ -127,7 +127,9 @@ bool PageNavigator::IsLockedAgainst(std::string_view move, const std::string& pa
   return true;
 }
 
-void PageNavigator::SetPage(PageItem* from, HistoryEntity to, Direction direction) {
+// By value: callers pass the back of the history, which the pages' handlers may change.
+void PageNavigator::SetPage(PageItem* from, HistoryEntity to,
+                            Direction direction) {  // NOLINT(performance-unnecessary-value-param)
   PageItem* page = to.Page->Item.Get();
   if (!page) return kLog.GameErrorFormat("SetPage", "Page Item does not exist.", "PageName={0}", to.Page->Name);
   for (const Tween& tween : std::exchange(_transitionTweeners, {})) tween.Complete();

@@ -39,21 +39,21 @@ size_t SteeringIndex(MoveStateType state) {
 
 }  // namespace
 
-void UnitConditions::AddBuff(std::shared_ptr<const BehaviourDescBuff> buff, UnitObject& actor,
+void UnitConditions::AddBuff(const std::shared_ptr<const BehaviourDescBuff>& buff, UnitObject& actor,
                              SkillActionType actionType, int spellCardId) {
   if (_unit.IsDeadOrDespawned()) return;
   if (!_unit.BuffSystem->HasBuff(buff->Name)) Announce(_unit, buff->FloatingTextDesc);
   _unit.BuffSystem->AddBuff(buff, actor, actionType, spellCardId);
 }
 
-void UnitConditions::AddDebuff(std::shared_ptr<const BehaviourDescBuff> debuff, UnitObject& actor,
+void UnitConditions::AddDebuff(const std::shared_ptr<const BehaviourDescBuff>& debuff, UnitObject& actor,
                                SkillActionType actionType, int spellCardId) {
   if (_unit.IsDeadOrDespawned()) return;
   if (!_unit.BuffSystem->HasDebuff(debuff->Name)) Announce(_unit, debuff->FloatingTextDesc);
   _unit.BuffSystem->AddDebuff(debuff, actor, actionType, spellCardId);
 }
 
-void UnitConditions::AddTutorialBuff(std::shared_ptr<const BehaviourDescBuff> buff) {
+void UnitConditions::AddTutorialBuff(const std::shared_ptr<const BehaviourDescBuff>& buff) {
   _unit.BuffSystem->RemoveBuff(buff->Name, true);
   // Not through `AddBuff`: a champion that is off the field gets it too.
   _unit.BuffSystem->AddBuff(buff, _unit, SkillActionType::None, kNoId, true);

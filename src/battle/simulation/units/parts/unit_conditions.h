@@ -32,14 +32,16 @@ class UnitConditions : public Referable {
   float CcMoveSpeedFactor = 0;
   float RetreatEndPositionX = 0;
 
-  void AddBuff(std::shared_ptr<const BehaviourDescBuff> buff, UnitObject& actor, SkillActionType, int spellCardId);
-  void AddDebuff(std::shared_ptr<const BehaviourDescBuff> debuff, UnitObject& actor, SkillActionType, int spellCardId);
+  void AddBuff(const std::shared_ptr<const BehaviourDescBuff>& buff, UnitObject& actor, SkillActionType,
+               int spellCardId);
+  void AddDebuff(const std::shared_ptr<const BehaviourDescBuff>& debuff, UnitObject& actor, SkillActionType,
+                 int spellCardId);
   void AddCrowdControl(const BehaviourDescCrowdControl& behaviour, const SkillArgument& argument);
   void RemoveAdvantages();
   void RemoveDisdvantages();
 
   // Replaces a buff of the same name.
-  void AddTutorialBuff(std::shared_ptr<const BehaviourDescBuff> buff);
+  void AddTutorialBuff(const std::shared_ptr<const BehaviourDescBuff>& buff);
   // Keeps the unit from dying, without showing it.
   void AddImmortalCcOnTrainingMode(float seconds);
 
