@@ -18,7 +18,7 @@ using Entries = std::vector<std::pair<int, TessaryLoadData<int>>>;
 UntypedRow NewTip(int id) { return std::make_shared<Tip>(Tip{.Id = id}); }
 
 TessaryLoader<int> Yielding(Entries entries) {
-  return [entries](const TessarySink<int>& sink) {
+  return [entries = std::move(entries)](const TessarySink<int>& sink) {
     for (const auto& [key, data] : entries) sink(key, data);
   };
 }
@@ -30,7 +30,7 @@ void AppendInt(Bytes& bytes, int number) {
 Bytes Pack(int count, const Bytes& index, const Bytes& records) {
   Bytes pack = {'T', 'B', 'P', '1'};
   AppendInt(pack, count);
-  AppendInt(pack, index.size());
+  AppendInt(pack, static_cast<int>(index.size()));
   pack.insert(pack.end(), index.begin(), index.end());
   pack.insert(pack.end(), records.begin(), records.end());
   return pack;
@@ -41,10 +41,10 @@ Bytes PackOf(const Json& rows) {
   for (const Json& row : rows.AsArray()) {
     const Bytes record = Bson::Dump(row);
     AppendInt(index, row.At("Id").AsInt());
-    AppendInt(index, record.size());
+    AppendInt(index, static_cast<int>(record.size()));
     records.insert(records.end(), record.begin(), record.end());
   }
-  return Pack(rows.AsArray().size(), index, records);
+  return Pack(static_cast<int>(rows.AsArray().size()), index, records);
 }
 
 TEST(Tessary, WalksInAscendingOrderAndKeepsItsRowsWhenALoadFails) {
@@ -184,7 +184,7 @@ TEST(TablePack, TakesLongTextKeysAndIgnoresSurplusBytes) {
   Bytes record = Bson::Dump(Json::Parse(R"({"TipText": "found"})"));
   Bytes index = {0xC8, 0x01};
   index.insert(index.end(), 200, 'k');
-  AppendInt(index, record.size());
+  AppendInt(index, static_cast<int>(record.size()));
   index.push_back(9);
   record.push_back(9);
 

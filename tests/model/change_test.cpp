@@ -22,7 +22,7 @@ class Changes : public ModelTest, public Referable {
 
   template <class Event>
   void Note(std::string name) {
-    events->RegisterListener<Event>(this, [this, name] { heard.push_back(name); });
+    events->RegisterListener<Event>(this, [this, name = std::move(name)] { heard.push_back(name); });
   }
 
   void CallAnyRule();

@@ -85,7 +85,7 @@ TEST_F(RoomTest, WhatTheRoomSaysDuringLoadingIsNotLost) {
   RcPauseGame pause;
   pause.DisconnectedUserUid = rival.Uid;
   pause.GameEndTimeTicks = DateTime::kMaxTicks;
-  const auto isPausedAfter = [&](std::vector<AnyMessage> pushes) {
+  const auto isPausedAfter = [&](const std::vector<AnyMessage>& pushes) {
     Battle.reset();
     for (const AnyMessage& push : pushes) Player.Account().Push(push);
     Step(3);

@@ -52,8 +52,9 @@ TEST(AesEncryptor, AgreesWithTheOpenSslProgram) {
         keyLength + 16, passphrase, passphrase));
     std::erase_if(derived, [](char c) { return c == ':' || c == '\n'; });
     ASSERT_EQ(derived.size(), 2u * (keyLength + 16));
-    const std::string enc = fmt::format("openssl enc -aes-{}-cbc -base64 -A -K {} -iv {}", static_cast<int>(size),
-                                        derived.substr(0, 2 * keyLength), derived.substr(2 * keyLength));
+    const std::string enc =
+        fmt::format("openssl enc -aes-{}-cbc -base64 -A -K {} -iv {}", static_cast<int>(size),
+                    derived.substr(0, size_t{2} * keyLength), derived.substr(size_t{2} * keyLength));
 
     WriteFileAtomically(folder / "plain", plain);
     EXPECT_EQ(RunCommand(fmt::format("{} -in {}", enc, (folder / "plain").string())), AesEncrypt(plain, kKey, size));

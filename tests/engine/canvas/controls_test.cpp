@@ -20,7 +20,9 @@ class ControlsTest : public CanvasTest, public Referable {
 
   template <class... Args>
   void Hear(Signal<Args...>& signal, std::string name) {
-    signal.Add(this, [this, name](Args... args) { Heard.push_back((name + ... + fmt::format(" {}", args))); });
+    signal.Add(this, [this, name = std::move(name)](Args... args) {
+      Heard.push_back((name + ... + fmt::format(" {}", args)));
+    });
   }
 
   void Hold(Vec2 point) {

@@ -125,7 +125,8 @@ Node& Put(std::string_view name, Vec3 position, Node* parent = nullptr) {
 void PlantForest(Node& map) {
   for (int i = 0; i < 120; ++i) {
     const float wobble = std::sin(static_cast<float>(i * i));
-    Put("Tree", {(i % 40) * 4 - 80 + wobble, 0, 20 + i / 40 * 5 + 2 * wobble}, &map).SetLocalScale(1 + wobble / 5);
+    const int row = i / 40;
+    Put("Tree", {(i % 40) * 4 - 80 + wobble, 0, 20 + row * 5 + 2 * wobble}, &map).SetLocalScale(1 + wobble / 5);
   }
 }
 
@@ -145,7 +146,8 @@ ToyField::ToyField(TestEngine& engine, int figureCount) {
   PlantForest(engine.Build(kMap).At("Map"));
   for (int i = 0; i < figureCount; ++i) {
     constexpr float kRows[] = {-15, -10, -5, 5, 10, 14};
-    const Vec3 place(static_cast<float>(i / 6) * 5 - 23 + static_cast<float>(i % 2) * 2, 0, kRows[i % 6]);
+    const int column = i / 6;
+    const Vec3 place(static_cast<float>(column) * 5 - 23 + static_cast<float>(i % 2) * 2, 0, kRows[i % 6]);
     Node& figure = Put(i % 5 % 2 ? "Wizard" : "Knight", place);
     figure.SetLocalEulerAngles({0, place.x < 0 ? 125 : -125, 0});
     if (place.x >= 0) figure.Require<Model>().Material.SideColor = Color::FromRgb(0xff5a5f);

@@ -10,7 +10,7 @@ namespace velmor::server {
 namespace {
 
 constexpr Logger kLog("TestServer");
-constexpr size_t kReadSize = 64 * 1024;
+constexpr size_t kReadSize = size_t{64} * 1024;
 
 }  // namespace
 
@@ -94,8 +94,9 @@ uint16_t Listener::Port() const { return _acceptor->Socket.local_endpoint().port
 std::unique_ptr<Link> Listener::Accept() {
   asio::error_code error;
   asio::ip::tcp::socket stream = _acceptor->Socket.accept(error);
-  if (!error) stream.non_blocking(true, error);
-  if (!error) stream.set_option(asio::ip::tcp::no_delay(true), error);
+  // Both report through `error`, which is what the line below reads.
+  if (!error) static_cast<void>(stream.non_blocking(true, error));
+  if (!error) static_cast<void>(stream.set_option(asio::ip::tcp::no_delay(true), error));
   return error ? nullptr : std::make_unique<Link>(std::make_unique<Link::Socket>(std::move(stream)));
 }
 

@@ -108,6 +108,7 @@ BattleRecord MakeRecord(TestServer& server, const Room& room, const RbFinishGame
 
 void OnFinished(TestServer& server, const Room& room, const RbFinishGame& finish) {
   std::vector<std::pair<Account*, PcGameResult>> results;
+  results.reserve(room.Players.size());
   for (Account* player : room.Players) results.emplace_back(player, Settle(*player, room.Setup, finish));
   for (auto& [player, result] : results) {
     if (IsBattleRecordingType(room.Setup.GameMode)) {
