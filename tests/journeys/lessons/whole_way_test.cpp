@@ -1,5 +1,6 @@
 #include "battle/simulation/control/game_context.h"
 #include "battle/simulation/team/team_handler.h"
+#include "core/math/random.h"
 #include "data/rules/tutorial_sequence.h"
 #include "engine/canvas/controls/input_field.h"
 #include "model/player_state.h"
@@ -42,10 +43,14 @@ class Newcomer {
   }
 
   // The trainings are matches against a bot with no finger to follow, so the player's side is left to auto-play, and
-  // plays again after a loss, as a newcomer would.
+  // plays again after a loss, as a newcomer would. Bot against bot, either side may win: the match is decided by the
+  // draws that pick its seeds. Each go starts from dice of its own, so that a spark or a shake more or less in the
+  // lessons before does not deal a different match.
   void PlayTraining(UserTutorial stage) {
     SCOPED_TRACE(EnumName(stage));
+    constexpr uint64_t kFirstDice = 11;
     for (int tries = 0; tries < 3 && !IsCompleted(stage); ++tries) {
+      *_game.Dice = Random(kFirstDice + tries);
       _game.WaitAndTap("StartButton");
       BattleSteps::WaitForStart(_game);
       EXPECT_EQ(G::GameContext().GameMode, GameModeType::Training);
