@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/simulation/team/team_handler.h"
+#include "battle/simulation/units/kinds/unit_structure.h"
 #include "battle_ui/camera/dev_camera_control_uis.h"
 #include "battle_ui/camera/game_camera_rule.h"
+#include "battle_ui/visuals/overlays/mini_status_ui.h"
 #include "core/guard.h"
 #include "engine/render/cameras/filters.h"
 #include "engine/render/rays/colliders.h"
@@ -53,6 +56,47 @@ TEST_F(CameraTest, TheRigStaysWithinTheBoundsOfItsSideAndMap) {
   }
 }
 
+// Nobody has to scroll to see a base: both summoners, every tower with its bar and the ground that cards may be put on
+// lie between the top bar and the card bar of the 1280 x 720 HUD, from either side and on either map.
+TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldBetweenTheHudBars) {
+  // From the bottom of the screen.
+  constexpr float kCardBarTop = 190;
+  constexpr float kTopBarBottom = 720 - 60;
+  const auto isBetweenTheBars = [](Vec3 point) {
+    return point.z > 0 && point.x >= 0 && point.x <= 1280 && point.y >= kCardBarTop && point.y <= kTopBarBottom;
+  };
+  for (const char* map : {"Meadow", "TutorialMeadow"}) {
+    for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
+      staged::Options options = IdleBattle(map);
+      for (const PlayerTeamData& team : options.Context.TeamDatas) {
+        if (team.Side == side) options.Context.LocalUid = team.Id;
+      }
+      options.Context.MyTeamSide = side;
+      Show(std::move(options));
+      Wait(4.1f);
+      for (const CameraMode mode : {CameraMode::Camera1, CameraMode::Camera3}) {
+        FieldCamera().ChangeMode(mode);
+        Wait(0.1f);
+        const Rect area = Battle->Map.WholeBattleArea;
+        for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)}) {
+          EXPECT_PRED1(isBetweenTheBars, OnScreen({corner.x, 0, corner.y}))
+              << map << " " << corner.x << " " << corner.y;
+        }
+        for (const TeamHandler* team : {Battle->MyTeamHandler, Battle->EnemyTeamHandler}) {
+          UnitList structures = team->GuardTowers;
+          structures.push_back(team->Summoner);
+          for (const UnitObject* unit : structures) {
+            const Vec3 bar = BodyOf(*unit).StatusBar()->GetNode().Position();
+            EXPECT_PRED1(isBetweenTheBars, OnScreen(unit->Position)) << map << " " << unit->Position.x;
+            EXPECT_PRED1(isBetweenTheBars, CameraController::CurrentBillboardCamera()->WorldToScreenPoint(bar))
+                << map << " the bar of " << unit->Position.x << " " << unit->Position.z;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CameraTest, TheRightPlayerSeesTheMirrorImageHoweverOftenAPresetIsSelected) {
   for (const CameraMode mode : {CameraMode::Camera1, CameraMode::Camera2, CameraMode::Camera3}) {
     Init(TeamSide::PlayerLeft);
@@ -79,7 +123,8 @@ TEST_F(CameraTest, TheOpeningWalkEndsAtThePresetOnBothSides) {
     const float fieldOfView = CameraController::CurrentCamera()->FieldOfView;
     Motions().PlayGameStartCameraWalk(side == TeamSide::PlayerLeft);
     EXPECT_EQ(CameraController::CurrentBillboardCamera()->FieldOfView, 2 * fieldOfView);
-    EXPECT_LT(Eye().x * eye.x, 0) << "It begins over the opponent's half.";
+    const float towardsTheOpponent = side == TeamSide::PlayerLeft ? 1 : -1;
+    EXPECT_GT((Eye().x - eye.x) * towardsTheOpponent, 5) << "It begins over the opponent's half.";
     Wait(4.1f);
     EXPECT_THAT(Eye(), IsAt(eye));
     EXPECT_FLOAT_EQ(CameraController::CurrentCamera()->FieldOfView, fieldOfView);
@@ -120,7 +165,7 @@ TEST(GameCameraRule, EveryPresetHasItsZoomStepsAndOnlyTheFirstSetting) {
 TEST_F(CameraTest, AZoomComesBackAndOneThatGoesTooNearIsDropped) {
   Init(TeamSide::PlayerRight);
   const Vec3 eye = Eye();
-  Motions().ZoomCamera(Zoom(25));
+  Motions().ZoomCamera(Zoom(Distance(eye, Pin()) - GameCameraRule::Data.ZoomInLimit + 1));
   Wait(0.5f);
   EXPECT_THAT(Eye(), IsAt(eye));
   Motions().ZoomCamera(Zoom(10));
