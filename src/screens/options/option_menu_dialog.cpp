@@ -3,6 +3,7 @@
 #include "core/locale/nls.h"
 #include "model/player_state.h"
 #include "model/rules/daily_rewards.h"
+#include "net/config/build_setting.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
 #include "screens/main/training.h"
@@ -53,7 +54,9 @@ void OptionMenuDialog::UpdateMenus() {
     entry->SetButtonStatus(_isAllInGameTutorialCompleted);
   }
   Accessor.DailyReward->SetButtonStatus(HasChangedUserName() && UserExtensions::FindDailyReward(G::Uc()));
-  Accessor.DevTool->SetActive(G::OfflineMode() || G::Uc().User->Permission > UserPermission::Administrator);
+  // Offline anyone could grant themselves goods with these, so only a developer's build offers them there.
+  Accessor.DevTool->SetActive((G::OfflineMode() && BuildSetting::IsDevTarget()) ||
+                              G::Uc().User->Permission > UserPermission::Administrator);
 }
 
 void OptionMenuDialog::RefreshBadge() {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_controller.h"
 #include "engine/system/preferences.h"
 #include "model/player_state.h"
+#include "net/config/build_setting.h"
 #include "net/config/net_settings.h"
 #include "net/offline/local_rules.h"
 #include "resources/resource_manager.h"
@@ -50,11 +51,18 @@ TEST_F(OptionsTest, TheMenuWaitsForTheTutorialButTheSettingsDoNot) {
     EXPECT_TRUE(Sees("OptionMenuDialog"));
     WaitUntilGone(ByText(notYet));
   }
-  // Offline, the developer's tools are always there.
-  EXPECT_TRUE(Sees("OptionMenuDialog/DevTool"));
+  // Offline, a player's build keeps the developer's tools out of the menu.
+  EXPECT_FALSE(Sees("OptionMenuDialog/DevTool"));
   WaitAndTap("OptionMenuDialog/Setting");
   WaitFor("SettingDialog");
   WaitUntilGone("OptionMenuDialog");
+}
+
+TEST_F(OptionsTest, OfflineADevelopersBuildOffersItsTools) {
+  StartAfter(InGameTutorialStage1 | kEveryMenuLesson);
+  BuildSetting::Target() = "Dev";
+  OpenMenu();
+  EXPECT_TRUE(Sees("OptionMenuDialog/DevTool"));
 }
 
 TEST_F(OptionsTest, TheDailyRewardWaitsForTheNameAndForAnEvent) {
