@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kIdsPerRequest = 100;
 
 template <class Request, auto Records, class Cache>
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessFetch(Cache& cache, std::vector<int> ids, OperationResultPtr<Done> result) {
   for (size_t first = 0; first < ids.size(); first += kIdsPerRequest) {
     const auto batch = std::span(ids).subspan(first, std::min(kIdsPerRequest, ids.size() - first));

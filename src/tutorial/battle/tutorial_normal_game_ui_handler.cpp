@@ -40,7 +40,7 @@ void SetLocked(const std::vector<Slot*>& slots, const std::vector<int>& indexes,
 
 TutorialNormalGameUiHandler::TutorialNormalGameUiHandler(TutorialGameController& battle, TutorialBelowAccessor below,
                                                          TutorialAboveAccessor above)
-    : _battle(battle), _below(std::move(below)), _above(std::move(above)) {
+    : _battle(battle), _below(below), _above(above) {
   _battle.SetScreen(this);
 }
 
@@ -189,7 +189,7 @@ void TutorialNormalGameUiHandler::OnGuideActiveSkillGesture(const TutorialTrigge
 
 void TutorialNormalGameUiHandler::ShowFinger(const TutorialTriggerActionGuideGesture& action, Ref<Node> frame,
                                              std::function<std::optional<GuideGesture::Path>()> findPath) {
-  _above.GuideGesture->Show({std::move(findPath), std::move(frame), action.AniTime, action.DelayTime});
+  _above.GuideGesture->Show({std::move(findPath), frame, action.AniTime, action.DelayTime});
 }
 
 void TutorialNormalGameUiHandler::OnGuideMapScroll(const TutorialTriggerActionGuideMapScroll& action) {

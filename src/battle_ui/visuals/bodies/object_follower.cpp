@@ -10,7 +10,7 @@ constexpr float kOutOfSight = -2;
 }  // namespace
 
 void ObjectFollower::Init(UnitAnchor unit, float offsetFromGround, bool followDirection) {
-  _unit = std::move(unit);
+  _unit = unit;
   _offsetFromGround = offsetFromGround;
   _followDirection = followDirection;
   OnAfterFrame();

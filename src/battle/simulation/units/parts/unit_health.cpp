@@ -24,6 +24,8 @@ HpTextUpdateType TextTypeOf(const BehaviourDescDamage& damage, bool isCritical, 
   return isCritical ? CriticalMagicalSkillHit : MagicalSkillHit;
 }
 
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessDrain(UnitObject& source, int amount, int spellCardId, float delaySeconds) {
   const int life = source.Life;
   co_await source.Battle().WaitSeconds(delaySeconds);
