@@ -49,9 +49,12 @@ void OptionMenuDialog::OnDisable() {
 }
 
 void OptionMenuDialog::UpdateMenus() {
-  for (const Ref<CustomButton>& entry :
-       {Accessor.Achievement, Accessor.News, Accessor.Mailbox, Accessor.BattleLog, Accessor.Ranking}) {
+  for (const Ref<CustomButton>& entry : {Accessor.Achievement, Accessor.News, Accessor.BattleLog}) {
     entry->SetButtonStatus(_isAllInGameTutorialCompleted);
+  }
+  // The mail and the rankings live on the server, so offline they look as shut as the home page's Social button.
+  for (const Ref<CustomButton>& entry : {Accessor.Mailbox, Accessor.Ranking}) {
+    entry->SetButtonStatus(_isAllInGameTutorialCompleted && !G::OfflineMode());
   }
   Accessor.DailyReward->SetButtonStatus(HasChangedUserName() && UserExtensions::FindDailyReward(G::Uc()));
   // Offline anyone could grant themselves goods with these, so only a developer's build offers them there.
@@ -98,6 +101,12 @@ void OptionMenuDialog::OnDevToolClick() { Open("DevToolDialog", false); }
 void OptionMenuDialog::OpenAfterTheTutorial(const std::string& dialogName, bool measureTimeOnPage) {
   if (!_isAllInGameTutorialCompleted) return ShowTutorialToast();
   Open(dialogName, measureTimeOnPage);
+}
+
+void OptionMenuDialog::OpenFromTheServer(const std::string& dialogName, bool measureTimeOnPage) {
+  if (G::OfflineMode())
+    return G::UiManager().ShowSimpleMessageBox(Nls::Str("오프라인 모드에서는 사용이 불가능합니다."));
+  OpenAfterTheTutorial(dialogName, measureTimeOnPage);
 }
 
 void OptionMenuDialog::Open(const std::string& dialogName, bool measureTimeOnPage) {

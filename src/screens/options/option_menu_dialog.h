@@ -1,5 +1,6 @@
-// The menu of the secondary screens, behind the top bar's option button. What the tutorial has not opened yet looks
-// dimmed and says so when touched; four entries carry a count of what is waiting there.
+// The menu of the secondary screens, behind the top bar's option button. What the tutorial has not opened yet, or what
+// needs the server while offline, looks dimmed and says so when touched; four entries carry a count of what is waiting
+// there.
 #pragma once
 
 #include "ui/dialogs/ui_dialog.h"
@@ -37,13 +38,15 @@ class OptionMenuDialog : public UiDialog {
   void OnSettingClick();
   void OnAcheivementClick() { OpenAfterTheTutorial("AchievementDialog", true); }
   void OnNewsClick() { OpenAfterTheTutorial("NewsDialog", true); }
-  void OnMailboxClick() { OpenAfterTheTutorial("MailboxDialog", false); }
+  void OnMailboxClick() { OpenFromTheServer("MailboxDialog", false); }
   void OnBattleLogClick() { OpenAfterTheTutorial("BattleLogDialog", true); }
-  void OnRankingClick() { OpenAfterTheTutorial("RankingDialog", true); }
+  void OnRankingClick() { OpenFromTheServer("RankingDialog", true); }
   void OnDailyRewardClick();
   void OnDevToolClick();
 
   void OpenAfterTheTutorial(const std::string& dialogName, bool measureTimeOnPage);
+  // Offline says that it needs the server instead.
+  void OpenFromTheServer(const std::string& dialogName, bool measureTimeOnPage);
   // Closes the menu once the dialog has been accepted.
   void Open(const std::string& dialogName, bool measureTimeOnPage);
 

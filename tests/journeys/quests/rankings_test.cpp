@@ -189,13 +189,23 @@ TEST_F(RankingsTest, StrangeDataFromTheServerShowsAsUnknown) {
   Screenshot("rankings_unknown");
 }
 
+// Offline the menu's entries that live on the server say so, as the home page's Social button does, and open nothing.
 class OfflineRankingsTest : public GameTest {};
 
-TEST_F(OfflineRankingsTest, OfflineThereIsNoRanking) {
+TEST_F(OfflineRankingsTest, OfflineTheServersEntriesSaySo) {
   StartOffline();
-  Open("RankingDialog");
-  WaitFor(ByText(Nls::Str("오프라인 모드에서는 이용할 수 없습니다.")));
-  WaitFor(ByText(Nls::Str("The rankings could not be loaded.")));
+  for (const std::string entry : {"Ranking", "Mailbox"}) {
+    SCOPED_TRACE(entry);
+    WaitAndTap("OptionButton");
+    WaitAndTap("OptionMenuDialog/" + entry);
+    const auto toast = ByText(Nls::Str("오프라인 모드에서는 사용이 불가능합니다."));
+    WaitFor(toast);
+    Wait(0.5f);
+    EXPECT_FALSE(Sees(entry == "Ranking" ? "RankingDialog" : "MailboxDialog"));
+    WaitAndTap("OptionMenuDialog/CloseButton");
+    WaitUntilGone("OptionMenuDialog");
+    WaitUntilGone(toast);
+  }
 }
 
 }  // namespace
