@@ -251,6 +251,7 @@ Task ProcessBannerDownloading(Ref<MainScene_Shop_Special> tab) {
   tab->_eventBannerSprite = sprite;
   ClearSprite(*tab->Accessor.Topmost_Banner);
   tab->Accessor.Topmost_Banner->Sprite = sprite;
+  tab->Accessor.Topmost_Wares->SetActive(false);
 }
 
 // Without a reply of its own: the new cards arrive as a change of the player.
@@ -327,6 +328,7 @@ void MainScene_Shop_Special::SetTopBanner() {
 void MainScene_Shop_Special::LoadTopBannerImage() {
   if (!_festivalShopPackage) {
     LoadSpriteAsync(*Accessor.Topmost_Banner, IllustShopSlot, "ShopTopBanner");
+    Accessor.Topmost_Wares->SetActive(true);
   } else if (!_eventBannerSprite) {
     G::AppTasks().Start(ProcessBannerDownloading(this));
   }

@@ -132,8 +132,11 @@ class MainScene_Shop_Gold : public ShopGoodsTab {
 struct MainSceneShopSpecialAccessor {
   Ref<Node> DisplayStandSlots, Topmost;
   Ref<Image> Topmost_Banner;
+  // The pictures that stand on the banner's own art, and give way to a festival's banner.
+  Ref<Node> Topmost_Wares;
   Ref<ShopAdSlot> Topmost_ShopAdSlot;
-  VELMOR_ACCESSOR(MainSceneShopSpecialAccessor, DisplayStandSlots, Topmost, Topmost_Banner, Topmost_ShopAdSlot)
+  VELMOR_ACCESSOR(MainSceneShopSpecialAccessor, DisplayStandSlots, Topmost, Topmost_Banner, Topmost_Wares,
+                  Topmost_ShopAdSlot)
 };
 
 // Today's cards, the daily packages, the tier package and a festival's products, under a banner and the free gems.

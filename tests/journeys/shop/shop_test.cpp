@@ -355,6 +355,8 @@ TEST_F(ShopPageTest, AFestivalsBannerComesInThePlayersLanguageOrElseInEnglish) {
   StartOnline();
   OpenShop();
   StepUntil([&] { return banner() && banner()->Name() == "Festival banner"; });
+  // The shop's own wares stand only on its own picture.
+  EXPECT_FALSE(Sees("Topmost/Wares"));
 
   // Missing in every language: tried in the player's and then in English, and that failure alone is logged.
   ExpectError("EventProduct Banner Url is Invalid");
@@ -369,6 +371,7 @@ TEST_F(ShopPageTest, AFestivalsBannerComesInThePlayersLanguageOrElseInEnglish) {
       Web.Requests, [&](const HttpRequest& request) { return request.Url == BannerAddress(LanguageCode::English); });
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(banner()->Name(), AssetName(ResourceCategoryType::IllustShopSlot, "ShopTopBanner"));
+  EXPECT_TRUE(Sees("Topmost/Wares"));
 }
 
 TEST_F(ShopPageTest, PackagesSayThatADesktopHasNoStore) {
