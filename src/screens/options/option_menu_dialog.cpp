@@ -104,8 +104,10 @@ void OptionMenuDialog::OpenAfterTheTutorial(const std::string& dialogName, bool 
 }
 
 void OptionMenuDialog::OpenFromTheServer(const std::string& dialogName, bool measureTimeOnPage) {
-  if (G::OfflineMode())
+  // In the tutorial its own words come first, as for the other entries.
+  if (_isAllInGameTutorialCompleted && G::OfflineMode()) {
     return G::UiManager().ShowSimpleMessageBox(Nls::Str("오프라인 모드에서는 사용이 불가능합니다."));
+  }
   OpenAfterTheTutorial(dialogName, measureTimeOnPage);
 }
 

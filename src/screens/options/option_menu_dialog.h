@@ -45,7 +45,7 @@ class OptionMenuDialog : public UiDialog {
   void OnDevToolClick();
 
   void OpenAfterTheTutorial(const std::string& dialogName, bool measureTimeOnPage);
-  // Offline says that it needs the server instead.
+  // After the tutorial, offline says that it needs the server instead.
   void OpenFromTheServer(const std::string& dialogName, bool measureTimeOnPage);
   // Closes the menu once the dialog has been accepted.
   void Open(const std::string& dialogName, bool measureTimeOnPage);
