@@ -3,6 +3,7 @@
 #include "battle/simulation/units/kinds/unit_champion.h"
 #include "battle_ui/camera/camera_controller.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
+#include "data/rules/game_rule.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/cameras/camera.h"
@@ -26,6 +27,10 @@ std::optional<Vec3> GetHitMapPosition(Vec2 position) {
   const Camera* camera = CameraController::CurrentCamera();
   return camera ? GetHitPosition(*camera, "Ground", position) : std::nullopt;
 }
+
+Vec2 AimingPoint(Vec2 finger) { return finger + Vec2(0, GameRule::Data().IndicatorPositionOffset); }
+
+std::optional<Vec3> GetAimedMapPosition(Vec2 finger) { return GetHitMapPosition(AimingPoint(finger)); }
 
 UnitChampion* GetSkillChargedChampion(Vec2 position) {
   const Camera* camera = CameraController::CurrentBillboardCamera();

@@ -12,6 +12,11 @@ class UnitChampion;
 
 std::optional<Vec3> GetHitMapPosition(Vec2 position);
 
+// A dragged card or skill aims a little above the finger, which would hide the spot.
+Vec2 AimingPoint(Vec2 finger);
+// The ground that a drag with the finger at that point aims at.
+std::optional<Vec3> GetAimedMapPosition(Vec2 finger);
+
 // One of the player's own champions whose active skill is charged, whether or not it can use it right now. One that
 // can comes first.
 UnitChampion* GetSkillChargedChampion(Vec2 position);

@@ -2,6 +2,7 @@
 
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
+#include "battle/simulation/units/kinds/unit_team.h"
 #include "battle/simulation/units/unit_object.h"
 #include "battle/skills/attack_objects/attack_object.h"
 #include "battle/skills/descriptions/skill_description.h"
@@ -42,6 +43,11 @@ Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& t
                         ? map.MakeWholeBattleAreaPlusRange(skill.TargetingSpecForSkillEffect)
                         : map.WholeBattleArea;
   return map.GetNearestPositionInWholeBattleArea(area, position, isSpawnMode);
+}
+
+SpellAim AimSpell(const SkillDescription& spell, const TeamHandler& team, Vec3 hit) {
+  const Vec3 position = GetNearestValidPosition(spell, team, hit, spell.IsSpawnSpell);
+  return {position, FindAimedTargets(spell.TargetDescForTargeting, *team.Team, position)};
 }
 
 Vec3 GetLimitedInputPositionToAngle(const SkillDescription& skill, Vec3 from, Vec3 to, Vec3 forward) {

@@ -25,6 +25,13 @@ UnitList FindAimedTargets(const std::optional<TargetDescription>& description, U
 // In spawn mode also out of the walls.
 Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& team, Vec3 position, bool isSpawnMode);
 
+// Where a spell aimed at `hit` is cast, and the units that a single-target spell would pick from there.
+struct SpellAim {
+  Vec3 Position{0};
+  UnitList Targets;
+};
+SpellAim AimSpell(const SkillDescription& spell, const TeamHandler& team, Vec3 hit);
+
 // `to`, moved onto the edge of the cone round `forward` in which the skill may be aimed when it lies outside.
 Vec3 GetLimitedInputPositionToAngle(const SkillDescription& skill, Vec3 from, Vec3 to, Vec3 forward);
 

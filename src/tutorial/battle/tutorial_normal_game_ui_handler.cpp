@@ -173,7 +173,7 @@ void TutorialNormalGameUiHandler::OnGuideCastSpellGesture(const TutorialTriggerA
     const BattleSpellCardSlot& slot = *SpellCardButtons().at(0);
     // The next card has yet to be dealt.
     if (!slot.BattleSpellCard) return std::nullopt;
-    return GesturePaths::ForCastSpell(_battle.Player(), slot.GetNode(), action);
+    return GesturePaths::ForCastSpell(_battle.Player(), slot.GetNode(), *slot.BattleSpellCard, action);
   });
 }
 

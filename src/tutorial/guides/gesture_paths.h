@@ -7,6 +7,7 @@
 
 namespace velmor {
 
+class BattleSpellCard;
 class TutorialPlayerTeamHandler;
 
 namespace GesturePaths {
@@ -14,7 +15,9 @@ namespace GesturePaths {
 using Action = TutorialTriggerActionGuideGesture;
 
 GuideGesture::Path ForSpawnChampion(const TutorialPlayerTeamHandler& player, const Node& slot, const Action& action);
-GuideGesture::Path ForCastSpell(const TutorialPlayerTeamHandler& player, const Node& slot, const Action& action);
+// None while a card that needs a target would find none there, as the drop would be refused.
+std::optional<GuideGesture::Path> ForCastSpell(const TutorialPlayerTeamHandler& player, const Node& slot,
+                                               const BattleSpellCard& card, const Action& action);
 GuideGesture::Path ForCastUltimateSpell(const TutorialPlayerTeamHandler& player, const Node& slot,
                                         const Action& action);
 // None while the player has no champion on the field.

@@ -10,7 +10,6 @@
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
-#include "data/rules/game_rule.h"
 #include "engine/canvas/canvas.h"
 #include "resources/settings/application_config.h"
 
@@ -18,9 +17,6 @@ namespace velmor {
 namespace {
 
 constexpr Logger kLog("GamePlayInputController");
-
-// The aimed spot may lie above the finger, which would hide it.
-Vec2 AimingPoint(Vec2 finger) { return finger + Vec2(0, GameRule::Data().IndicatorPositionOffset); }
 
 }  // namespace
 
@@ -120,7 +116,7 @@ bool Selection::IsInCancelArea(Vec2 finger) const {
 }
 
 bool Selection::TryAim(Vec2 finger) {
-  const std::optional<Vec3> hit = GetHitMapPosition(AimingPoint(finger));
+  const std::optional<Vec3> hit = GetAimedMapPosition(finger);
   if (hit) {
     Aim(finger, *hit);
   } else {

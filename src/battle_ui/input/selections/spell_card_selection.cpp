@@ -40,8 +40,9 @@ class SpellCardSelection final : public Selection {
   }
 
   void Aim(Vec2, Vec3 hit) override {
-    _position = GetNearestValidPosition(*_skill, _team, hit, _skill->IsSpawnSpell);
-    _highlights.Apply(FindAimedTargets(_skill->TargetDescForTargeting, *_team.Team, _position));
+    SpellAim aim = AimSpell(*_skill, _team, hit);
+    _position = aim.Position;
+    _highlights.Apply(std::move(aim.Targets));
     _indicators.ShowSpellSkillIndicator(_position, _highlights.First());
   }
 
