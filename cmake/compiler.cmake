@@ -19,6 +19,10 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 option(VELMOR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(VELMOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Coverage counters in every file, so that a fuzz target's search is guided by the branches it reaches in the
+  # libraries it calls and not only in its own file. They must be on everywhere: the libraries share precompiled
+  # headers, which serve only files built with the same flags. Elsewhere the counters merely tick.
+  add_compile_options(-fsanitize=fuzzer-no-link)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
