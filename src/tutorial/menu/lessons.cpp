@@ -70,9 +70,10 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   }
   co_await lesson.PointAt({.Control = TutorialControl::ChampionCard,
                            .IsDone = [tab] { return tab->IsReadyCardMenuStepForTutorial(); },
-                           .Caption = {{0, 170}}});
-  co_await lesson.Lead(
-      {.Control = TutorialControl::UpgradeCardMenu, .IsDone = IsOnTop<ChampionCardInfoDialog>, .Caption = {{0, 170}}});
+                           .Caption = MenuLesson::kBesideTheList});
+  co_await lesson.Lead({.Control = TutorialControl::UpgradeCardMenu,
+                        .IsDone = IsOnTop<ChampionCardInfoDialog>,
+                        .Caption = MenuLesson::kBesideTheList});
 
   lesson.Guide.ShowCurtain(Depth::OverDialogs);
   co_await WaitUntil{IsShown<ChampionCardInfoDialog>};
@@ -97,10 +98,10 @@ Task PutTheChampionIntoTheDeck(MenuLesson& lesson, Ref<MainScene_Deck_Champion> 
   co_await WaitUntil{IsNoDialogOpen};
   co_await lesson.Lead({.Control = TutorialControl::UseCardMenu,
                         .IsDone = [tab] { return tab->IsReadyUseStepForTutorial(); },
-                        .Caption = {{0, 170}}});
+                        .Caption = MenuLesson::kBesideTheList});
   co_await lesson.Lead({.Control = TutorialControl::ChampionSlot,
                         .IsDone = [tab] { return tab->IsClickedSlotToChangeForTutorial(); },
-                        .Caption = {{-250, -30}, Vec2{400, 120}},
+                        .Caption = MenuLesson::kBesideTheList,
                         .FingerOffset = kAboveCentre});
   lesson.Guide.ShowCurtain();
   co_await WaitUntil{[tab] { return tab->IsCompletedUseStepForTutorial(); }};

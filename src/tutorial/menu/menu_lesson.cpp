@@ -93,7 +93,7 @@ Task MenuLesson::LeadToDeckPage() {
 Task MenuLesson::LeadBackHome() {
   co_await Lead({.Control = TutorialControl::BackButton,
                  .IsDone = [] { return IsCurrentPage("Home"); },
-                 .Caption = {{-165, 220}}});
+                 .Caption = kBesideTheList});
   co_await WaitUntil{IsPageAtRest};
 }
 

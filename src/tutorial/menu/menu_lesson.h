@@ -20,6 +20,9 @@ class MenuLesson : public Referable {
     Vec2 Position{};
     std::optional<Vec2> Size;
   };
+  // On the deck page, at the right of the card list and below the deck: clear of the deck's places, of the few cards
+  // of a new player's list with the menu of the chosen one, and of the tabs with their badges.
+  static constexpr Text kBesideTheList{{400, -160}, Vec2{360, 130}};
 
   struct Step {
     TutorialControl Control;

@@ -77,6 +77,14 @@ bool Driver::CanReach(const Selector& target) const { return std::ranges::any_of
 
 Vec2 Driver::PointOf(const Selector& target) const { return MiddleOf(Get(target)); }
 
+Rect Driver::RectOf(const Selector& target) const {
+  const Node& node = Get(target);
+  const Rect local = node.LocalRect();
+  const Vec2 a = CanvasToScreen(node.LocalToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = CanvasToScreen(node.LocalToWorld(Vec3(local.Max(), 0)));
+  return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
 void Driver::TapAt(Vec2 point) {
   TouchDown(point);
   Step();

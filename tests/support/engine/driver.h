@@ -39,6 +39,8 @@ class Driver {
   bool CanReach(const Selector& target) const;
   // The middle of its rectangle on the screen, whose origin is bottom left.
   Vec2 PointOf(const Selector& target) const;
+  // Its rectangle on the screen, with the same origin.
+  Rect RectOf(const Selector& target) const;
 
   // Touches where the target is right now, whatever lies on top. Takes three frames.
   void Tap(const Selector& target) { TapAt(PointOf(target)); }

@@ -12,6 +12,7 @@ void MenuPupil::Read(int textId) {
   _game.WaitFor(ByText(TutorialText::Table()[textId].Text), 30);
   _game.Wait(0.4f);
   _game.Screenshot(fmt::format("lesson_{}", textId));
+  if (OnRead) OnRead(textId);
 }
 
 void MenuPupil::Follow(int textId) {

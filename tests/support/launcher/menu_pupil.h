@@ -2,6 +2,8 @@
 // where a text asks for something else, such as opening a chest, does that.
 #pragma once
 
+#include <functional>
+
 #include "support/launcher/game_test.h"
 
 namespace velmor {
@@ -9,6 +11,9 @@ namespace velmor {
 class MenuPupil {
  public:
   explicit MenuPupil(GameTest& game) : _game(game) {}
+
+  // Called with each text once it has been read, for a look at the screen.
+  std::function<void(int textId)> OnRead;
 
   // Waits for the text with that id, and takes a picture of it.
   void Read(int textId);
