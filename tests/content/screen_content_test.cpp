@@ -12,6 +12,7 @@
 #include "launcher/all_components.h"
 #include "pack/sources.h"
 #include "pack/texts.h"
+#include "resources/constants.h"
 #include "resources/resource_category.h"
 #include "support/core/content_folders.h"
 #include "support/ui/ui_test.h"
@@ -127,6 +128,17 @@ TEST_F(ScreenContentTest, EverySoundIsInABank) {
   }
   ASSERT_TRUE(sounds.contains("SFX_GainGold") && sounds.contains("SFX_ButtonCancle"));
   for (const auto& [sound, where] : sounds) EXPECT_TRUE(banked.contains(sound)) << where << ": " << sound;
+}
+
+// Message boxes and toasts open in every scene, long before a battle has loaded the battle's banks.
+TEST_F(ScreenContentTest, TheDialogSoundsAreInTheBankLoadedAtSignIn) {
+  std::set<std::string> banked;
+  Visit(ExpandTemplate("AudioController/audiocontroller_common_ui", G::Assets(), G::Theme()),
+        [&](const Blueprint& node) { banked.insert(node.Name); });
+  for (const char* sound :
+       {Constant::Sound::PopupNormal, Constant::Sound::PopupCaution, Constant::Sound::NoticeGeneral}) {
+    EXPECT_TRUE(banked.contains(sound)) << sound;
+  }
 }
 
 TEST_F(ScreenContentTest, EveryAssetAndColourThatCodeNamesExists) {
