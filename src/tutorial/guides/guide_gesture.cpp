@@ -36,11 +36,23 @@ Task GuideGesture::ProcessDrag(Guide guide) {
 
   SetPressed(guide.Frame, true);
   co_await WaitForSeconds{kPressedGestureTime};
-  _move = Tweens::Move(*Hand, Vec3(_path->Destination, 0), guide.AniTime);
-  co_await _move;
+  co_await (_move = Follow(guide.FindPath, guide.AniTime, true));
+  if (!_path) co_return;
 
   SetPressed(guide.Frame, false);
-  co_await WaitForSeconds{kPressedGestureTime};
+  co_await (_move = Follow(guide.FindPath, kPressedGestureTime, false));
+}
+
+// The path is asked again every frame: a finger that pointed where a walking enemy was when it set off would lead the
+// player to drop the card beside it, and a spell that needs a target would be refused.
+Tween GuideGesture::Follow(std::function<std::optional<Path>()> findPath, float seconds, bool isMoving) {
+  return Tweens::Custom(*Hand, seconds, [this, findPath = std::move(findPath), isMoving] {
+    return [this, findPath, isMoving](float progress) {
+      _path = findPath();
+      if (!_path) return HideHand();
+      Hand->SetPosition(Vec3(isMoving ? Lerp(_path->Start, _path->Destination, progress) : _path->Destination, 0));
+    };
+  });
 }
 
 void GuideGesture::SetPressed(const Ref<Node>& frame, bool isPressed) {

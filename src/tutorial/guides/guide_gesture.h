@@ -22,7 +22,8 @@ class GuideGesture : public Component {
   };
 
   struct Guide {
-    // Asked before every repetition, since units and the camera move. Without an answer that repetition is left out.
+    // Asked before every repetition and on every frame of it, since units and the camera move. Without an answer the
+    // repetition is left out, or cut short.
     std::function<std::optional<Path>()> FindPath;
     // One of the three outlines, or none.
     Ref<Node> Frame;
@@ -35,12 +36,15 @@ class GuideGesture : public Component {
   // Replaces the running guide.
   void Show(Guide guide);
   void Hide();
-  // The drag being shown. None between two repetitions.
+  // The drag being shown, as it is at this frame. None between two repetitions.
   const std::optional<Path>& ShownPath() const { return _path; }
 
  private:
   Task ProcessGuide(Guide guide);
   Task ProcessDrag(Guide guide);
+  // Moves the hand from the start towards the destination over `seconds`, or holds it on the destination. Ends the
+  // repetition when there is no longer anywhere to point.
+  Tween Follow(std::function<std::optional<Path>()> findPath, float seconds, bool isMoving);
   void SetPressed(const Ref<Node>& frame, bool isPressed);
   void HideHand();
 

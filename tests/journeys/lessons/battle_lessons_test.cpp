@@ -58,8 +58,13 @@ TEST_P(BattleLessonsTest, IsWonByDoingOnlyWhatTheFingerAndTheTipsSay) {
   constexpr int kStepPictures = 16;
   const UserTutorial stage = GetParam();
   StartBefore(stage);
+  // Whoever drops a card where the finger ends is never told that it cannot go there.
+  struct Refusals : GameControlListener {
+    std::vector<std::string> Texts;
+    void OnNoticeAboutCancelledAction(std::string_view text) override { Texts.emplace_back(text); }
+  } refusals;
   LessonPupil pupil(*this);
-  pupil.WaitForBattle();
+  pupil.WaitForBattle().AddListener(refusals);
   EXPECT_EQ(G::GameContext().TutorialType, stage);
   int moves = 0;
   pupil.BeforeMove = [&] {
@@ -68,6 +73,7 @@ TEST_P(BattleLessonsTest, IsWonByDoingOnlyWhatTheFingerAndTheTipsSay) {
   pupil.PlayToTheResult();
   Screenshot(fmt::format("lesson_result_{}", EnumName(stage)));
   ExpectLearnt(stage);
+  EXPECT_THAT(refusals.Texts, testing::IsEmpty());
   BattleSteps::GoHome(*this);
 }
 
