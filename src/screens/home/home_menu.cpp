@@ -6,6 +6,7 @@
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/session/session.h"
+#include "screens/main/offline_refusal.h"
 #include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
 #include "ui/badges/badge_ui_accessor.h"
@@ -23,7 +24,7 @@ std::optional<std::string> WhyLocked(std::string_view page) {
     if (UserExtensions::IsTutorialCompleted(G::Uc(), UserTutorial::InGameTutorialStage1)) return std::nullopt;
     return Nls::Str("첫번째 훈련에서 승리하세요.");
   }
-  if (page == "Social" && G::OfflineMode()) return Nls::Str("오프라인 모드에서는 사용이 불가능합니다.");
+  if (page == "Social" && G::OfflineMode()) return OfflineUnavailableText();
   if (!HasFinishedTraining()) return Nls::Str("모든 훈련에서 승리하세요.");
   if (page == "Social" && !UserExtensions::IsSocialContentsUnlocked(G::Uc())) {
     return Nls::Format("{0}이상의 유저 레벨이 필요합니다.", GameRule::Data().UserLevelForGuildMenuUnlock);

@@ -6,6 +6,7 @@
 #include "net/config/build_setting.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
+#include "screens/main/offline_refusal.h"
 #include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
 #include "ui/dialogs/ui_manager.h"
@@ -105,9 +106,7 @@ void OptionMenuDialog::OpenAfterTheTutorial(const std::string& dialogName, bool 
 
 void OptionMenuDialog::OpenFromTheServer(const std::string& dialogName, bool measureTimeOnPage) {
   // In the tutorial its own words come first, as for the other entries.
-  if (_isAllInGameTutorialCompleted && G::OfflineMode()) {
-    return G::UiManager().ShowSimpleMessageBox(Nls::Str("오프라인 모드에서는 사용이 불가능합니다."));
-  }
+  if (_isAllInGameTutorialCompleted && RefuseWhenOffline()) return;
   OpenAfterTheTutorial(dialogName, measureTimeOnPage);
 }
 
