@@ -11,8 +11,6 @@
 namespace velmor {
 namespace {
 
-constexpr Vec2 kBadgeOffset{70, 20};
-
 CardCategory CharacterCategory(CardType type, std::string name, std::vector<int> cardIds) {
   return {type, std::move(name), std::move(cardIds),
           [type] { return G::BadgeContext().GetNewCardCountGroupByCardType(type); }};
@@ -87,7 +85,7 @@ void CardCategoryBar::BuildButtons() {
         UiTemplateCommon, hasIcon ? "ToggleImageTextButton" : "ToggleButton", &GetNode()));
     button.GetNode().At("Text").Require<Label>().Text = category.Name;
     if (hasIcon) LoadSpriteAsync(button.GetNode().At("Icon").Require<Image>(), UiMainSceneDeck, category.Icon);
-    button.InitBadge(kBadgeOffset.x, kBadgeOffset.y);
+    button.InitCornerBadge();
   }
   Init(std::move(buttons));
 }

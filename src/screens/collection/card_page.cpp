@@ -8,13 +8,8 @@
 
 namespace velmor {
 
-constexpr float kBadgeInset = 8;
-
 void CardPage::OnCreate() {
-  for (const Ref<TabButton>& button : TabController->TabButtons) {
-    const Vec2 corner = button->GetNode().Size() / 2.0f - kBadgeInset;
-    button->InitBadge(corner.x, corner.y);
-  }
+  for (const Ref<TabButton>& button : TabController->TabButtons) button->InitCornerBadge();
 }
 
 void CardPage::OnEnable() {

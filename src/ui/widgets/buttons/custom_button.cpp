@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRepeatGuardSeconds = 0.2f;
 constexpr float kDisabledAlpha = 0.4f;
+// How far a corner badge's middle stands in from the button's edges.
+constexpr float kCornerBadgeInset = 8;
 
 }  // namespace
 
@@ -25,6 +27,11 @@ void CustomButton::InitBadge(float offsetX, float offsetY) {
   }
   _badge->SetActive(false);
   _badge->GetNode().SetAnchoredPosition({offsetX, offsetY});
+}
+
+void CustomButton::InitCornerBadge() {
+  const Vec2 corner = GetNode().Size() / 2.0f - kCornerBadgeInset;
+  InitBadge(corner.x, corner.y);
 }
 
 void CustomButton::RefreshBadge(int count, int upgradableCount) { _badge->ShowCounts(count, upgradableCount); }

@@ -28,6 +28,8 @@ class CustomButton : public Button {
 
   // Makes the badge, hidden, that far from the button's middle.
   void InitBadge(float offsetX, float offsetY);
+  // The same in the top right corner, clear of a label that fills the width.
+  void InitCornerBadge();
   // Red with the first count, or else green with the second. Throws before `InitBadge`.
   void RefreshBadge(int count, int upgradableCount = 0);
 
