@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/time/frame_time.h"
 #include "engine/animation/tweens.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/rays/colliders.h"
 #include "engine/system/preferences.h"
 #include "resources/settings/application_config.h"
@@ -105,8 +106,47 @@ void CameraController::SetPosition(Vec3 destination) {
     const Rect bounds = MoveBounds();
     destination.x = Clamp(destination.x, bounds.X, bounds.XMax());
     destination.z = Clamp(destination.z, bounds.Y, bounds.YMax());
+    if (_field) destination = FurthestInView(_preset->GetNode().Position(), destination);
   }
   _preset->GetNode().SetPosition(destination);
+}
+
+float CameraController::OverflowAt(Vec3 rigPosition) const {
+  // The rig only moves the cameras, so moving it is seeing the ground moved the other way.
+  const Vec3 shift = rigPosition - _preset->GetNode().Position();
+  const Vec2 frameMin(FieldFrame.x, FieldFrame.y), frameMax(FieldFrame.z, FieldFrame.w);
+  float overflow = 0;
+  for (const Vec2& corner :
+       {_field->Min(), _field->Max(), Vec2(_field->X, _field->YMax()), Vec2(_field->XMax(), _field->Y)}) {
+    const Vec3 onScreen = _preset->MainCamera->WorldToScreenPoint(Vec3(corner.x, 0, corner.y) - shift);
+    if (onScreen.z <= 0) return std::numeric_limits<float>::infinity();
+    const Vec2 onCanvas(ScreenToCanvas(onScreen));
+    overflow = std::max({overflow, Distance(onCanvas, glm::clamp(onCanvas, frameMin, frameMax))});
+  }
+  return overflow;
+}
+
+// One axis after the other, so that a move along an edge of the frame slides instead of stopping.
+Vec3 CameraController::FurthestInView(Vec3 from, Vec3 to) const {
+  constexpr int kHalvings = 16;
+  Vec3 at = from;
+  for (const int axis : {0, 2}) {
+    Vec3 end = at;
+    end[axis] = to[axis];
+    const float allowed = OverflowAt(at);
+    if (OverflowAt(end) <= allowed) {
+      at = end;
+      continue;
+    }
+    // Along a straight move the overflow falls and then rises, so the moves that keep within it are one stretch.
+    float inside = 0, outside = 1;
+    for (int i = 0; i < kHalvings; ++i) {
+      const float middle = (inside + outside) / 2;
+      (OverflowAt(Lerp(at, end, middle)) <= allowed ? inside : outside) = middle;
+    }
+    at = Lerp(at, end, inside);
+  }
+  return at;
 }
 
 void CameraController::LookAt(Vec3 targetPosition, float duration) {

@@ -14,12 +14,15 @@ namespace velmor {
 
 class CameraController : public Component {
  public:
-  VELMOR_COMPONENT(CameraController, Component, Presets, UiCamera, Light)
+  VELMOR_COMPONENT(CameraController, Component, Presets, UiCamera, Light, FieldFrame)
 
   // By `CameraMode`.
   std::vector<Ref<CameraPreset>> Presets;
   Ref<velmor::UiCamera> UiCamera;
   OptionalRef<velmor::Light> Light;
+  // Where the presets show the whole field on the HUD's canvas: the least x and y, then the greatest. Between the top
+  // bar and the card bar, and left of the opponent's notices.
+  Vec4 FieldFrame{-640, -360, 640, 360};
 
   CameraMotions Motions{*this};
 
@@ -48,7 +51,10 @@ class CameraController : public Component {
 
   // Where the rig may be, in world x and z.
   Rect MoveBounds() const;
-  // Both keep the rig within the bounds. `MoveBy` ignores the height.
+  // The ground that drags and scrolls may not push out of `FieldFrame`. Until it is given only the bounds hold.
+  void KeepInView(Rect field) { _field = field; }
+  // Both keep the rig within the bounds, and go no further than keeps the field in its frame (or, when something
+  // else has moved it out, than makes that worse). `MoveBy` ignores the height.
   void MoveBy(Vec3 direction);
   void SetPosition(Vec3 destination);
   // Glides until that point is in the middle of the picture, wherever it is.
@@ -72,6 +78,9 @@ class CameraController : public Component {
   void OnAfterFrame() override;
 
   void SetBillboardCarmeraEnabled();
+  // How far, on the canvas, the field would stick out of its frame with the rig at that place.
+  float OverflowAt(Vec3 rigPosition) const;
+  Vec3 FurthestInView(Vec3 from, Vec3 to) const;
   Vec3 RigPositionFor(Vec3 pinPosition) const;
   void AdvancePinTransition();
 
@@ -80,6 +89,7 @@ class CameraController : public Component {
   bool _isRightPlayer = false;
   bool _isOneGuardTowerMode = false;
   Vec3 _lightAngles{};
+  std::optional<Rect> _field;
   Ref<const UnitObject> _traceUnitObject;
   std::optional<PinTransition> _pinTransition;
   Tween _lookAt;

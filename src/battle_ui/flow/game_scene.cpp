@@ -110,6 +110,7 @@ void GameScene::CreateBattle() {
                                      .ServiceNow = Clock::ServiceNow,
                                      .LocalSeed = RandomUtility::GetRandomIndex(std::numeric_limits<int>::max())});
   View->Attach(*Controller);
+  Field->CameraController->KeepInView(Controller->Map.Description.WholeBattleArea.ToRect());
   if (!context.IsReplay) {
     G::BattleInfoCollector().Attach(*Controller);
     Controller->AddListener(G::BattleRecordContext());

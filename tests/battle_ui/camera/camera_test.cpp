@@ -6,6 +6,7 @@
 #include "battle_ui/camera/game_camera_rule.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
 #include "core/guard.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/cameras/filters.h"
 #include "engine/render/rays/colliders.h"
 #include "engine/system/preferences.h"
@@ -57,14 +58,17 @@ TEST_F(CameraTest, TheRigStaysWithinTheBoundsOfItsSideAndMap) {
 }
 
 // Nobody has to scroll to see a base: both summoners, every tower with its bar and the ground that cards may be put on
-// lie between the top bar and the card bar of the 1280 x 720 HUD, from either side and on either map.
-TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldBetweenTheHudBars) {
-  // From the bottom of the screen.
-  constexpr float kCardBarTop = 190;
-  constexpr float kTopBarBottom = 720 - 60;
-  const auto isBetweenTheBars = [](Vec3 point) {
-    return point.z > 0 && point.x >= 0 && point.x <= 1280 && point.y >= kCardBarTop && point.y <= kTopBarBottom;
+// lie in the frame, between the top bar and the card bar of the HUD, from either side and on either map; and the
+// opponent's notices, which run down the right edge, cover no summoner and no tower.
+TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldInTheFrameAndClearOfTheNotices) {
+  // Six entries of 264 x 48 at 0.9, 45 apart, 12 from the right edge and 90 below the top.
+  const Rect notices = Rect::FromMinMax({640 - 12 - 0.9f * 264, 360 - 90 - 5 * 45 - 0.9f * 48}, {628, 270});
+  const auto isInFrame = [this](Vec3 point) {
+    const Vec4 frame = FieldCamera().FieldFrame;
+    const Vec2 onCanvas(ScreenToCanvas(point));
+    return point.z > 0 && onCanvas == glm::clamp(onCanvas, Vec2(frame.x, frame.y), Vec2(frame.z, frame.w));
   };
+  const auto isClearOfTheNotices = [&](Vec3 point) { return !notices.Contains(Vec2(ScreenToCanvas(point))); };
   for (const char* map : {"Meadow", "TutorialMeadow"}) {
     for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
       staged::Options options = IdleBattle(map);
@@ -79,21 +83,60 @@ TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldBetweenTheHudBars) {
         Wait(0.1f);
         const Rect area = Battle->Map.WholeBattleArea;
         for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)}) {
-          EXPECT_PRED1(isBetweenTheBars, OnScreen({corner.x, 0, corner.y}))
-              << map << " " << corner.x << " " << corner.y;
+          EXPECT_PRED1(isInFrame, OnScreen({corner.x, 0, corner.y})) << map << " " << corner.x << " " << corner.y;
         }
         for (const TeamHandler* team : {Battle->MyTeamHandler, Battle->EnemyTeamHandler}) {
           UnitList structures = team->GuardTowers;
           structures.push_back(team->Summoner);
           for (const UnitObject* unit : structures) {
-            const Vec3 bar = BodyOf(*unit).StatusBar()->GetNode().Position();
-            EXPECT_PRED1(isBetweenTheBars, OnScreen(unit->Position)) << map << " " << unit->Position.x;
-            EXPECT_PRED1(isBetweenTheBars, CameraController::CurrentBillboardCamera()->WorldToScreenPoint(bar))
-                << map << " the bar of " << unit->Position.x << " " << unit->Position.z;
+            const Vec3 bar = CameraController::CurrentBillboardCamera()->WorldToScreenPoint(
+                BodyOf(*unit).StatusBar()->GetNode().Position());
+            EXPECT_PRED1(isInFrame, OnScreen(unit->Position)) << map << " " << unit->Position.x;
+            EXPECT_PRED1(isInFrame, bar) << map << " the bar of " << unit->Position.x << " " << unit->Position.z;
+            for (const float across : {-unit->Radius, unit->Radius}) {
+              EXPECT_PRED1(isClearOfTheNotices, OnScreen(unit->Position + kRight * across))
+                  << map << " " << unit->Position.x << " " << unit->Position.z;
+            }
+            EXPECT_PRED1(isClearOfTheNotices, bar) << map << " the bar of " << unit->Position.x;
           }
         }
       }
     }
+  }
+}
+
+// Whatever the player drags or scrolls, the field stays in its frame; a field that something else has moved out
+// comes back with a move towards it and goes no further out.
+TEST_F(CameraTest, NoDragOrScrollPushesTheFieldOutOfItsFrame) {
+  const auto overflow = [this] {
+    const Vec4 frame = FieldCamera().FieldFrame;
+    const Rect area = Battle->Map.WholeBattleArea;
+    float most = 0;
+    for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)}) {
+      const Vec2 onCanvas(ScreenToCanvas(OnScreen({corner.x, 0, corner.y})));
+      most = std::max(most, Distance(onCanvas, glm::clamp(onCanvas, Vec2(frame.x, frame.y), Vec2(frame.z, frame.w))));
+    }
+    return most;
+  };
+  for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
+    staged::Options options = IdleBattle("Meadow");
+    for (const PlayerTeamData& team : options.Context.TeamDatas) {
+      if (team.Side == side) options.Context.LocalUid = team.Id;
+    }
+    options.Context.MyTeamSide = side;
+    Show(std::move(options));
+    Wait(4.1f);
+    for (const Vec3& direction : {kRight, -kRight, kForward, -kForward, kRight + kForward, -kRight - kForward}) {
+      FieldCamera().SetPosition({});
+      for (int step = 0; step < 50; ++step) FieldCamera().MoveBy(direction * GameCameraRule::Data.MoveSpeedOffset);
+      EXPECT_LT(overflow(), 0.5f) << direction.x << " " << direction.z;
+    }
+    FieldCamera().Preset()->GetNode().SetPosition(kRight * 10.0f);
+    const float outside = overflow();
+    FieldCamera().MoveBy(kRight * 3.0f);
+    EXPECT_THAT(Rig(), IsAt(kRight * 10.0f));
+    FieldCamera().MoveBy(-kRight * 3.0f);
+    EXPECT_LT(overflow(), outside);
   }
 }
 

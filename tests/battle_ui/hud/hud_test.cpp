@@ -274,6 +274,7 @@ TEST_F(HudTest, TheFeedShowsTheOpponentsLastSixMovesAndReusesItsEntries) {
 
   for (int i = 0; i < 10; ++i) OpponentCasts(kFootmen);
   Wait(4);
+  Screenshot("hud_feed_full");
   EXPECT_EQ(FeedEntries().size(), 6u);
   EXPECT_EQ(FeedEntries(Inactive::Include).size(), 7u);
   EXPECT_FALSE(Sees("SpellNotice"));

@@ -82,6 +82,7 @@ StagedBattle& ShownField::Show(staged::Options options) {
   BattleResourceLoadHelper::SpawnMapAsync(options.Context.MapObjectName, *Field->MapObjects);
   options.View = &Visuals.emplace(*Field);
   Visuals->Attach(Battle.emplace(std::move(options)));
+  FieldCamera().KeepInView(Battle->Map.Description.WholeBattleArea.ToRect());
   Battle->Start();
   return *Battle;
 }
