@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/records/reflection.h"
 #include "data/rows/spell_card.h"
 #include "support/battle/staged_room.h"
 
@@ -50,26 +51,58 @@ TEST_F(WholeBattleTest, OneSeedIsOneBattleEvenBesideAnother) {
   EXPECT_GT(recorder.Deaths.size(), 10u);
 }
 
+// One online battle, played out to the end on both clients, with what each of them recorded.
+struct PlayedRoom {
+  explicit PlayedRoom(const Options& options) : Room(options) {
+    Room.Guest.Dealer.reset();
+    Room.Master.AddListener(Master);
+    Room.Guest.AddListener(Guest);
+  }
+  bool PlayToTheEnd() {
+    return Room.RunUntil([&] { return Room.Master.IsBattleFinished() && Room.Guest.IsBattleFinished(); },
+                         kLongestBattle);
+  }
+
+  StagedRoom Room;
+  Recorder Master;
+  Recorder Guest;
+};
+
 TEST_F(WholeBattleTest, TwoClientsAgreeOnDealsDeathsAndTheResult) {
-  StagedRoom room(Options);
-  room.Guest.Dealer.reset();
-  Recorder master;
-  Recorder guest;
-  room.Master.AddListener(master);
-  room.Guest.AddListener(guest);
+  PlayedRoom played(Options);
+  StagedRoom& room = played.Room;
   for (size_t i = 0; i < room.Master.Right().Deck.BaseBattleSpellCards.size(); ++i) {
     EXPECT_EQ(&room.Master.Right().Deck.BaseBattleSpellCards[i]->SpellCard,
               &room.Guest.Right().Deck.BaseBattleSpellCards[i]->SpellCard);
   }
 
-  ASSERT_TRUE(
-      room.RunUntil([&] { return room.Master.IsBattleFinished() && room.Guest.IsBattleFinished(); }, kLongestBattle));
-  EXPECT_GT(master.Deaths.size(), 10u);
-  EXPECT_EQ(master.Deaths, guest.Deaths);
+  ASSERT_TRUE(played.PlayToTheEnd());
+  EXPECT_GT(played.Master.Deaths.size(), 10u);
+  EXPECT_EQ(played.Master.Deaths, played.Guest.Deaths);
   EXPECT_EQ(room.Master.Context.WinnerSide, room.Guest.Context.WinnerSide);
   EXPECT_EQ(room.Master.Left().Summoner->Hp, room.Guest.Left().Summoner->Hp);
   EXPECT_EQ(room.Master.Right().Summoner->Hp, room.Guest.Right().Summoner->Hp);
 }
+
+// Plays what one client of the room recorded, as that client's player would watch it.
+struct Replay {
+  Replay(StagedRoom& room, Options options, const StagedBattle& client, const Recorder& recording) : Online(room) {
+    options.Channel = &Online;
+    options.Context.IsReplay = true;
+    options.Context.LocalUid = client.Context.LocalUid;
+    options.Context.MyTeamSide = client.Context.MyTeamSide;
+    Battle.emplace(options);
+    Battle->Start();
+    Battle->AddListener(Replayed);
+    Battle->Dealer.reset();
+    room.Sent.clear();
+    for (const RoomMessagePtr& message : recording.Messages) Battle->Messages.AddMessage(CloneRecord(*message));
+  }
+
+  StagedRoom::Seat Online;
+  Recorder Replayed;
+  std::optional<StagedBattle> Battle;
+};
 
 TEST_F(WholeBattleTest, TheRecordedMessagesPlayTheBattleAgain) {
   StagedRoom room(Options);
@@ -78,22 +111,29 @@ TEST_F(WholeBattleTest, TheRecordedMessagesPlayTheBattleAgain) {
   room.Master.AddListener(live);
   ASSERT_TRUE(room.RunUntil([&] { return room.Master.IsBattleFinished(); }, kLongestBattle));
 
-  StagedRoom::Seat online(room);
-  Options.Channel = &online;
-  Options.Context.IsReplay = true;
-  Recorder replayed;
-  StagedBattle replay(Options);
-  replay.Start();
-  replay.AddListener(replayed);
-  replay.Dealer.reset();
-  room.Sent.clear();
-  for (const RoomMessagePtr& message : live.Messages) replay.Messages.AddMessage(message);
-
-  ASSERT_TRUE(replay.RunUntil([&] { return replay.IsBattleFinished(); }, kLongestBattle));
-  EXPECT_EQ(replayed.Deaths, live.Deaths);
-  EXPECT_EQ(replay.Context.WinnerSide, room.Master.Context.WinnerSide);
+  Replay replay(room, Options, room.Master, live);
+  ASSERT_TRUE(replay.Battle->RunUntil([&] { return replay.Battle->IsBattleFinished(); }, kLongestBattle));
+  EXPECT_EQ(replay.Replayed.Deaths, live.Deaths);
+  EXPECT_EQ(replay.Battle->Context.WinnerSide, room.Master.Context.WinnerSide);
   EXPECT_THAT(room.Sent, testing::IsEmpty());
-  EXPECT_THAT(replayed.Messages, testing::IsEmpty());
+  EXPECT_THAT(replay.Replayed.Messages, testing::IsEmpty());
+}
+
+// The master stops carrying out commands once it has decided the end, and the other client goes on until the finish
+// arrives. In this battle a unit dies on the other client in the same tick as the summoner, after it.
+TEST_F(WholeBattleTest, EachClientsRecordingPlaysWhatThatClientSaw) {
+  Options.Context.RandomSeed = 46;
+  PlayedRoom played(Options);
+  ASSERT_TRUE(played.PlayToTheEnd());
+  ASSERT_EQ(played.Guest.Deaths.size(), played.Master.Deaths.size() + 1);
+
+  StagedRoom& room = played.Room;
+  for (const auto& [client, live] : {std::pair{&room.Master, &played.Master}, std::pair{&room.Guest, &played.Guest}}) {
+    Replay replay(room, Options, *client, *live);
+    ASSERT_TRUE(replay.Battle->RunUntil([&] { return replay.Battle->IsBattleFinished(); }, kLongestBattle));
+    EXPECT_EQ(replay.Replayed.Deaths, live->Deaths) << EnumName(client->Context.MyTeamSide);
+    EXPECT_EQ(replay.Battle->Context.WinnerSide, client->Context.WinnerSide);
+  }
 }
 
 }  // namespace

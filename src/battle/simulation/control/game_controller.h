@@ -87,6 +87,10 @@ class GameController : public Referable {
   bool IsBattleFinished() const { return Context.GameState == GameState::BattleFinished; }
   // The end is decided, or has come.
   bool IsBattleEnding() const { return Context.FinishBattleTrigger || IsBattleFinished(); }
+  // Whether battle commands are still carried out. A replay holds only the commands that ran when it was recorded, and
+  // runs all of them up to the finish: its own trigger may come sooner than the recording client's, or that client may
+  // never have set one.
+  bool TakesCommands() const { return Context.IsReplay ? !IsBattleFinished() : !IsBattleEnding(); }
   virtual bool IsGamePaused() const { return GamePaused; }
 
   // The tick at which a command decided now runs, allowing for its way to the other client.

@@ -160,7 +160,7 @@ bool Handle(GameController& battle, const RbSyncDeadUnitObject& message) {
 Task ProcessWaitAndExecuteSkill(GameController& battle, int actorId, SkillExecutionInfo info) {
   const WaitUntil timeout = battle.WaitFixedSeconds(kActorWaitSeconds);
   co_await WaitUntil{[&] { return battle.Units.ContainUnit(actorId) || timeout.Condition(); }};
-  if (battle.IsBattleEnding()) co_return;
+  if (!battle.TakesCommands()) co_return;
   if (UnitObject* actor = battle.Units.FindUnit(actorId)) {
     actor->Actions.ExecuteSkillAction(info);
   } else {

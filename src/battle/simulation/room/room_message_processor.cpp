@@ -16,8 +16,10 @@ constexpr Logger kLog("GameCommander");
 
 bool IsAllowed(RoomMessageHandler::When guard, const GameController& battle) {
   using enum RoomMessageHandler::When;
-  if (guard == WhileRunning) return !battle.IsBattleEnding();
-  return guard == Always || !battle.Context.FinishBattleTrigger;
+  if (guard == Always) return true;
+  if (guard == WhileRunning) return battle.TakesCommands();
+  // A recording holds only the ones that ran.
+  return battle.Context.IsReplay || !battle.Context.FinishBattleTrigger;
 }
 
 }  // namespace
@@ -39,14 +41,17 @@ void RoomMessageProcessor::DispatchMessage(RoomMessagePtr message) {
   const RoomMessageHandler* handler = FindRoomMessageHandler(*message);
   if (!handler) return kLog.Error("Cannot find method. Msg={}", name);
 
+  // One that is turned away is not recorded: the replay would run it.
+  if (!IsAllowed(handler->Guard, _battle)) {
+    if (message->ExecutionTick > 0) _recent.Enqueue(std::move(message));
+    return;
+  }
   if (!_battle.Context.IsReplay && IsBattleRecordingType(_battle.Context.GameMode)) {
     _battle.Raise(&GameControlListener::AddReplayMessage, Recorded(message));
   }
-  if (IsAllowed(handler->Guard, _battle)) {
-    RunGuarded(name, [&] {
-      if (handler->Execute(_battle, *message)) ++_messageCounts[name];
-    });
-  }
+  RunGuarded(name, [&] {
+    if (handler->Execute(_battle, *message)) ++_messageCounts[name];
+  });
   if (message->ExecutionTick > 0) _recent.Enqueue(std::move(message));
 }
 
