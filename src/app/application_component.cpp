@@ -87,6 +87,9 @@ void ApplicationComponent::GoToLoginSceneOnCommStop() {
               session.Comm->StateRefValue());
   }
   G::SetComm(nullptr);
+  // Its room went with it. Kept, its number would pass the next session's first room for a repeated notice, should
+  // the server give that number out again.
+  G::GameContext().RoomToken = 0;
   G::ScreenTransitionManager().ReturnToLoginScene();
 
   G::AppTasks().StopAll();

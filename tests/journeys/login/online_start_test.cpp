@@ -107,6 +107,21 @@ TEST_F(OnlineStartTest, ANewPlayerGetsTheFirstLessonWithItsPatchedTable) {
   EXPECT_THAT(Server.ReceivedOf<PqReloadPostData>(), IsEmpty());
 }
 
+TEST_F(OnlineStartTest, ALessonCutOffWithItsSessionStartsAgainInARoomOfTheSameNumber) {
+  NewPlayer.TutorialCompleted = false;
+  Launch();
+  StepUntil([] { return G::GameContext().GameMode == GameModeType::Tutorial; });
+  // A server that has started again numbers its rooms from the beginning: the next room gets the lost one's number.
+  G::GameContext().RoomToken = 2;
+  G::Comm()->Stop(Communicator::StopReasonType::InGameConnectionTimeout);
+  WaitForScene(SceneName::Login);
+  AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
+
+  WaitForScene("TutorialScene");
+  EXPECT_EQ(G::GameContext().RoomToken, 2);
+  EXPECT_THAT(Server.ReceivedOf<PqRequestMatch>(), SizeIs(2));
+}
+
 TEST_F(OnlineStartTest, AMainScreenLessonLeftOpenAfterTheTrainingsStillHasItsTexts) {
   StartOnline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
                  LocalRules::ProgressTutorial(
