@@ -1,3 +1,4 @@
+#include "engine/canvas/drawing/atlas.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/render/gl/state.h"
 #include "support/engine/canvas_test.h"
@@ -116,6 +117,24 @@ TEST_F(CanvasDrawingTest, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
   Draw();
   EXPECT_GT(gl::FrameStatistics().DrawCalls, 1);
   EXPECT_EQ(Colors({{-550, 0}, {-450, 0}, {-100, 0}, {100, 0}, {500, 0}}), "rbrbw");
+}
+
+TEST_F(CanvasDrawingTest, APictureWithNoRoomForAShelfOfItsOwnGoesBesideATallerOneBeforeTheAtlasGrows) {
+  AddSprite("Large", {1000, 1000}, kRed, kBlue);
+  AddSprite("Small", {20, 20}, kRed, kBlue);
+  Batch batch;
+  FontLibrary fonts;
+  Atlas atlas(batch, fonts);
+  const auto picture = [&](const std::string& name) {
+    return std::make_shared<const Sprite>(name, Assets.Files[name + ".png"]);
+  };
+  // The large picture's shelf takes all the height left; beside it there is room for one small picture.
+  const TextureRegion large = atlas.Find(picture("Large"), 1);
+  EXPECT_EQ(large.Texture->Size(), glm::ivec2(1024, 1024));
+  const TextureRegion small = atlas.Find(picture("Small"), 1);
+  EXPECT_EQ(small.Texture->Size(), glm::ivec2(1024, 1024));
+  EXPECT_GT(small.UvMin.x, large.UvMax.x);
+  EXPECT_EQ(atlas.Find(picture("Small"), 1).Texture->Size(), glm::ivec2(2048, 1024));
 }
 
 TEST_F(CanvasDrawingTest, APaintedPictureShowsEachRepaintInTheNextFrame) {

@@ -134,20 +134,29 @@ void Atlas::Reset(glm::ivec2 size) {
 glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
   const glm::ivec2 atlasSize = _texture->Size();
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : _shelves) {
-    if (shelf.Height != height || shelf.Used + size.x > atlasSize.x) continue;
+  const auto hasRoom = [&](const Shelf& shelf) { return shelf.Used + size.x <= atlasSize.x; };
+  const auto take = [&](Shelf& shelf) {
     shelf.Used += size.x;
-    return {shelf.Used - size.x, shelf.Top};
+    return glm::ivec2(shelf.Used - size.x, shelf.Top);
+  };
+  for (Shelf& shelf : _shelves) {
+    if (shelf.Height == height && hasRoom(shelf)) return take(shelf);
   }
   const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (top + height > atlasSize.y || size.x > atlasSize.x) {
-    // Wider first, so that a square atlas becomes twice as wide as high and the next one square again.
-    const bool isSquare = atlasSize.x == atlasSize.y;
-    Reset(glm::min(kLargestAtlas, atlasSize * (isSquare ? glm::ivec2(2, 1) : glm::ivec2(1, 2))));
-    return Allocate(size);
+  if (top + height <= atlasSize.y && size.x <= atlasSize.x) {
+    _shelves.push_back({top, height, size.x});
+    return {0, top};
   }
-  _shelves.push_back({top, height, size.x});
-  return {0, top};
+  // With no room left for a shelf of its own, the lowest of the taller shelves that has room will do.
+  Shelf* lowest = nullptr;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.Height > height && hasRoom(shelf) && (!lowest || shelf.Height < lowest->Height)) lowest = &shelf;
+  }
+  if (lowest) return take(*lowest);
+  // Wider first, so that a square atlas becomes twice as wide as high and the next one square again.
+  const bool isSquare = atlasSize.x == atlasSize.y;
+  Reset(glm::min(kLargestAtlas, atlasSize * (isSquare ? glm::ivec2(2, 1) : glm::ivec2(1, 2))));
+  return Allocate(size);
 }
 
 TextureRegion Atlas::Insert(const Bitmap& bitmap) {
