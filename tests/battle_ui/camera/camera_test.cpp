@@ -11,6 +11,7 @@
 #include "engine/render/rays/colliders.h"
 #include "engine/system/preferences.h"
 #include "resources/settings/application_config.h"
+#include "support/battle_ui/notice_columns.h"
 #include "support/battle_ui/shown_field.h"
 #include "support/core/log_capture.h"
 
@@ -61,14 +62,14 @@ TEST_F(CameraTest, TheRigStaysWithinTheBoundsOfItsSideAndMap) {
 // lie in the frame, between the top bar and the card bar of the HUD, from either side and on either map; and the
 // opponent's notices, which run down the right edge, cover no summoner and no tower.
 TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldInTheFrameAndClearOfTheNotices) {
-  // Six entries of 264 x 48 at 0.9, 45 apart, 12 from the right edge and 90 below the top.
-  const Rect notices = Rect::FromMinMax({640 - 12 - 0.9f * 264, 360 - 90 - 5 * 45 - 0.9f * 48}, {628, 270});
   const auto isInFrame = [this](Vec3 point) {
     const Vec4 frame = FieldCamera().FieldFrame;
     const Vec2 onCanvas(ScreenToCanvas(point));
     return point.z > 0 && onCanvas == glm::clamp(onCanvas, Vec2(frame.x, frame.y), Vec2(frame.z, frame.w));
   };
-  const auto isClearOfTheNotices = [&](Vec3 point) { return !notices.Contains(Vec2(ScreenToCanvas(point))); };
+  const auto isClearOfTheNotices = [](Vec3 point) {
+    return !NoticeColumn(false).Contains(Vec2(ScreenToCanvas(point)));
+  };
   for (const char* map : {"Meadow", "TutorialMeadow"}) {
     for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
       staged::Options options = IdleBattle(map);
@@ -85,20 +86,9 @@ TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldInTheFrameAndClearOfTheNot
         for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)}) {
           EXPECT_PRED1(isInFrame, OnScreen({corner.x, 0, corner.y})) << map << " " << corner.x << " " << corner.y;
         }
-        for (const TeamHandler* team : {Battle->MyTeamHandler, Battle->EnemyTeamHandler}) {
-          UnitList structures = team->GuardTowers;
-          structures.push_back(team->Summoner);
-          for (const UnitObject* unit : structures) {
-            const Vec3 bar = CameraController::CurrentBillboardCamera()->WorldToScreenPoint(
-                BodyOf(*unit).StatusBar()->GetNode().Position());
-            EXPECT_PRED1(isInFrame, OnScreen(unit->Position)) << map << " " << unit->Position.x;
-            EXPECT_PRED1(isInFrame, bar) << map << " the bar of " << unit->Position.x << " " << unit->Position.z;
-            for (const float across : {-unit->Radius, unit->Radius}) {
-              EXPECT_PRED1(isClearOfTheNotices, OnScreen(unit->Position + kRight * across))
-                  << map << " " << unit->Position.x << " " << unit->Position.z;
-            }
-            EXPECT_PRED1(isClearOfTheNotices, bar) << map << " the bar of " << unit->Position.x;
-          }
+        for (const StructureMark& mark : StructureMarks(*Battle, *Visuals)) {
+          EXPECT_PRED1(isInFrame, mark.OnScreen) << map << " " << mark.Name;
+          EXPECT_PRED1(isClearOfTheNotices, mark.OnScreen) << map << " " << mark.Name;
         }
       }
     }

@@ -4,14 +4,17 @@
 #include "battle_ui/flow/players/team_datas.h"
 #include "battle_ui/replay/store/battle_record_context.h"
 #include "battle_ui/replay/store/record_files.h"
+#include "battle_ui/visuals/battle_visuals.h"
 #include "core/io/compression.h"
 #include "core/records/bson.h"
 #include "core/time/frame_time.h"
 #include "data/rules/game_rule.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/scene_loader.h"
 #include "net/session/session.h"
 #include "net/transport/communicator.h"
 #include "protocol/messages/matching.h"
+#include "support/battle_ui/notice_columns.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/online_game_test.h"
 #include "ui/scenes/screen_transition_manager.h"
@@ -102,6 +105,11 @@ TEST_F(ReplayTest, ARankedBattlePlaysBackFromTheLogToTheSameEndAtEverySpeedAndAg
   WaitForStart(*this);
   Wait(2);
   Screenshot("replay_running");
+  // Both sides' notices run down the edges here, and leave every base in sight.
+  for (const StructureMark& mark : StructureMarks(Battle(), *BattleVisuals::Current())) {
+    for (const bool isLocalSide : {true, false})
+      EXPECT_FALSE(NoticeColumn(isLocalSide).Contains(Vec2(ScreenToCanvas(mark.OnScreen)))) << mark.Name;
+  }
   Tap("PauseButton");
   EXPECT_TRUE(Sees("PlayButton"));
   EXPECT_FALSE(Sees("PauseButton"));
