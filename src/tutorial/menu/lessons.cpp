@@ -20,6 +20,8 @@ using Depth = MenuGuide::Depth;
 
 constexpr Vec2 kAboveCentre{0, 15};
 const MenuLesson::Text kBelowDialog{{0, -304}, Vec2{860, 84}};
+// On the card's picture in its dialog: the skills beside it are worth reading, and the price is under the finger.
+const MenuLesson::Text kOnTheCardPicture{{-342, 10}, Vec2{220, 140}};
 
 MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
@@ -79,7 +81,7 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   co_await WaitUntil{IsShown<ChampionCardInfoDialog>};
   co_await lesson.PointAt({.Control = TutorialControl::UpgradeButton,
                            .IsDone = IsOnTop<CardUpgradeDialog>,
-                           .Caption = {{120, -170}, Vec2{400, 100}},
+                           .Caption = kOnTheCardPicture,
                            .Depth = Depth::OverDialogs});
 
   co_await WaitWhile{[] { return IsOnTop<CardUpgradeDialog>() && !IsShown<CardUpgradeDialog>(); }};

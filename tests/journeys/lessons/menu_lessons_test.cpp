@@ -75,26 +75,33 @@ TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
 }
 
 // Each text of the deck's part of the lesson leaves in sight what the step is about: the card the finger is on, the
-// deck's places, into which the champion goes, and the tabs with their badges.
+// deck's places, into which the champion goes, and the tabs with their badges; in the card's dialog, its skills and
+// what the upgrade costs and brings.
 TEST_F(MenuLessonsTest, TheChampionLessonsTextsCoverNothingTheStepIsAbout) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   std::vector<int> checked;
   Pupil.OnRead = [&](int textId) {
-    if (textId < 860305 || textId == 860307 || textId == 860308) return;
+    if (textId < 860305 || textId == 860308) return;
     checked.push_back(textId);
     const Rect text = RectOf("SequenceGuideText");
     std::vector<Node*> inSight;
     if (Node* finger = const_cast<Node*>(TutorialHelper::Guide()->FingerTarget())) inSight.push_back(finger);
-    for (const char* place : {"Champions/Place0", "Champions/Place1", "Champions/Place2"})
-      inSight.push_back(&Get(place));
-    for (const char* tab : {"Deck/OverviewTab", "Deck/ChampionTab", "Deck/SpellTab", "Deck/RuneTab"})
-      Get(tab).ForEach([&](Node& part) { inSight.push_back(&part); });
+    const auto addWhole = [&](Node& node) { node.ForEach([&](Node& part) { inSight.push_back(&part); }); };
+    if (textId == 860307) {
+      addWhole(Get("ChampionCardInfoDialog/SkillPage"));
+      addWhole(Get("ChampionCardInfoDialog/BottomUis"));
+    } else {
+      for (const char* place : {"Champions/Place0", "Champions/Place1", "Champions/Place2"})
+        inSight.push_back(&Get(place));
+      for (const char* tab : {"Deck/OverviewTab", "Deck/ChampionTab", "Deck/SpellTab", "Deck/RuneTab"})
+        addWhole(Get(tab));
+    }
     for (Node* node : inSight) {
       EXPECT_FALSE(text.Overlaps(RectOf(*node))) << "text " << textId << " covers " << node->Path();
     }
   };
   Pupil.OpenTheLessonChest();
-  EXPECT_EQ(checked, (std::vector<int>{860305, 860306, 860309, 860310, 860311}));
+  EXPECT_EQ(checked, (std::vector<int>{860305, 860306, 860307, 860309, 860310, 860311}));
 }
 
 // Without the gold for the upgrade the lesson stops before the champion, rather than wait for an upgrade that cannot
