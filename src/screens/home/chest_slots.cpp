@@ -56,9 +56,10 @@ void ChestSlot::Show(const Look& look) {
 }
 
 void ChestSlot::OnAfterFrame() {
+  // One hand at a time: while the guide's finger points anywhere, this one would only tell the player otherwise.
   const MenuGuide* guide = TutorialHelper::Guide();
-  const bool isGuided = guide && guide->FingerTarget() == &GetNode();
-  Tap->SetActive(_isTapWanted && !isGuided);
+  const bool isGuiding = guide && guide->IsFingerTapGestureActive();
+  Tap->SetActive(_isTapWanted && !isGuiding);
 }
 
 void ChestSlot::ShowTimeUntil(DateTime time) {

@@ -1,3 +1,4 @@
+#include "core/time/clock.h"
 #include "data/rows/tutorial.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
@@ -43,6 +44,27 @@ TEST_F(MenuLessonsTest, ShowsTheUltimateSpellAndLetsNothingElseBeTouched) {
   Pupil.LearnTheUltimateSpell();
   ExpectLessonToEndAtHome();
   EXPECT_TRUE(IsCompleted(GuideForGainUltimateSpell));
+}
+
+// A locked chest's own little hand waits while the lesson's finger points at something else, so that the player is
+// shown one thing to tap.
+TEST_F(MenuLessonsTest, AChestsOwnHandWaitsWhileTheLessonPoints) {
+  constexpr int kLockedChest = 10010101;
+  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                  LocalRules::ProgressTutorial(uc,
+                                               InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
+                  uc.Chests.Clear();
+                  uc.Chests.Set(1, {.ChestId = kLockedChest, .OpenableTime = Clock::ServiceMinTime()});
+                }});
+  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  Read(860101);
+  EXPECT_FALSE(Sees("NormalChestSlot/Tap"));
+
+  Pupil.LearnTheUltimateSpell();
+  ExpectLessonToEndAtHome();
+  TutorialHelper::HideFingerTapGesture();
+  Step(2);
+  EXPECT_TRUE(Sees("NormalChestSlot/Tap"));
 }
 
 // With no card in the first spell slot the spell's dialog cannot open, so the lesson lets go of the screen.
