@@ -16,6 +16,9 @@ class SceneObject : public Component {
   virtual void OnSessionStopped() {}
 
   void ShowQuitDialog();
+  // So that a press turns into a drag after the same distance on every screen. Unchanged where the desktop does not
+  // say how dense its pixels are.
+  void SetDragThreshold();
 
  protected:
   void OnCreate() override;

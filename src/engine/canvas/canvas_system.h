@@ -34,6 +34,8 @@ class CanvasSystem final : public CanvasDrawer {
   ~CanvasSystem();
 
   void ProcessInput(const Input& input) { _pointer.Process(input); }
+  // On the screen, 10 at first.
+  void SetDragThreshold(float distance) { _pointer.DragThreshold = distance; }
   // The topmost node that catches the pointer there, if any.
   Node* HitTest(Vec2 screenPoint);
 

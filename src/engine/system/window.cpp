@@ -99,6 +99,13 @@ class Window::Surface {
     return Letterbox::Fit(size);
   }
 
+  std::optional<float> PixelsPerInch() const {
+    float dots = 0;
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    if (display < 0 || SDL_GetDisplayDPI(display, &dots, nullptr, nullptr) != 0 || dots <= 0) return std::nullopt;
+    return dots;
+  }
+
   void Swap() { SDL_GL_SwapWindow(_window.get()); }
   DesktopEvents& Events() { return _events; }
 
@@ -120,6 +127,14 @@ Window::~Window() = default;
 
 std::string Window::GraphicsName() const {
   return Draws() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "None";
+}
+
+std::optional<float> Window::PixelsPerInch() const {
+  return Mode() == DisplayMode::Window ? _surface->PixelsPerInch() : std::nullopt;
+}
+
+float Window::PixelsPerScreenUnit() const {
+  return Draws() ? static_cast<float>(_surface->PixelArea().Size.x) / Screen::Width : 1;
 }
 
 void Window::SetSmoothEdges(bool smooth) {

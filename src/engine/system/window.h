@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ class Window {
 
   // The driver's name for the graphics device, or "None".
   std::string GraphicsName() const;
+
+  // Of the display that shows the window; none offscreen, or when the desktop does not tell.
+  std::optional<float> PixelsPerInch() const;
+  // Of the picture: how large the logical screen is drawn.
+  float PixelsPerScreenUnit() const;
 
   // Smooth edges cost time, so the lower quality settings switch them off.
   void SetSmoothEdges(bool smooth);

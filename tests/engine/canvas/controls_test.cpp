@@ -193,6 +193,21 @@ TEST_F(ControlsTest, DraggingAListScrollsItInsteadOfClicking) {
   EXPECT_THAT(Heard, ElementsAre("row"));
 }
 
+TEST_F(ControlsTest, APressBecomesADragOnlyPastTheThreshold) {
+  EXPECT_EQ(PointerDispatcher::DragThresholdPixels(320), 50) << "0.4 cm, cut to whole pixels";
+  EXPECT_EQ(PointerDispatcher::DragThresholdPixels(96), 15);
+
+  ScrollView& list = ShowList();
+  Hear(list.Content->At("Row2").Require<Button>().OnClick, "row");
+  G::Canvases().SetDragThreshold(30);
+  Hold({0, -100});
+  MoveTo({0, -75});
+  Step();
+  TouchUp();
+  EXPECT_THAT(Heard, ElementsAre("row"));
+  EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+}
+
 TEST_F(ControlsTest, AListSpringsBackAndThenStaysQuiet) {
   ScrollView& list = ShowList();
   Hold({0, 100});

@@ -71,7 +71,7 @@ void PointerDispatcher::Hold() {
 
 void PointerDispatcher::TryBeginDrag() {
   const Vec2 travel = _event.Position - _event.PressPosition;
-  if (Magnitude(travel) < kDragThreshold) return;
+  if (Magnitude(travel) < DragThreshold) return;
   _dragged = FindHandler<DragHandler>(_hit.Get(), [&](DragHandler& handler) { return handler.WantsDrag(travel); });
   if (!_dragged) return;
   if (_pressed != &_dragged->GetNode()) {

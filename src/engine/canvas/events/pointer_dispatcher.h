@@ -11,8 +11,11 @@ class Input;
 
 class PointerDispatcher {
  public:
-  // How far the pointer must travel before a press becomes a drag.
-  static constexpr float kDragThreshold = 10;
+  // How far, on the screen, the pointer must travel before a press becomes a drag.
+  float DragThreshold = 10;
+
+  // The same distance on every screen, 0.4 cm, in whole pixels.
+  static int DragThresholdPixels(float pixelsPerInch) { return static_cast<int>(pixelsPerInch * 0.4f / 2.54f); }
 
   explicit PointerDispatcher(CanvasSystem& canvases) : _canvases(canvases) {}
 
