@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "battle/simulation/movement/move_system.h"
 #include "battle/skills/status/crowd_control_system.h"
 #include "data/rows/unit.h"
 #include "support/battle/staged_room.h"
@@ -277,6 +278,47 @@ TEST_F(UnitTest, AStunKeepsItsClipAgainstEveryOtherRequest) {
   EXPECT_EQ(Seen.Clips[&walker], "stun");
   Battle().Run(20);
   EXPECT_EQ(Seen.Clips[&walker], "walk");
+}
+
+// Every client eases the actor from where the deciding client saw it: the longer it has stood, the nearer to where the
+// skill was chosen.
+TEST_F(UnitTest, ARelayedSkillPlacesItsActorByHowLongItHasStood) {
+  GivePassive(kHut, "KillTarget");
+  UnitObject& hut = Enemy(kHut, 10);
+  const SkillExecutionInfo info{.ActionType = SkillActionType::Passive,
+                                .TriggerEventType = TriggerEventType::KillTarget,
+                                .SkillId = 2,
+                                .ActorPosition = EngineUtility::ToVector3Proto({10, 0, 5}),
+                                .PredictedActorPosition = EngineUtility::ToVector3Proto({12, 0, 5})};
+  for (const auto [ticks, x] : {std::pair{0, 12.0f}, {6, 11.0f}, {15, 10.0f}}) {
+    hut.MoveSystem->TryChangeState(MoveStateType::Stay);
+    Battle().Run(ticks);
+    hut.Actions.ExecuteSkillAction(info);
+    EXPECT_EQ(hut.MoveSystem->StateType(), MoveStateType::ReviseAction) << ticks;
+    EXPECT_NEAR(hut.MoveSystem->PredictedPosition().x, x, 1e-3f) << "after standing " << ticks << " ticks";
+  }
+}
+
+TEST_F(UnitTest, AConfusedUnitTurnsARelayedSkillOnItsOwnSide) {
+  GivePassive(kDummy, "KillTarget");
+  UnitObject& actor = Ally(kDummy, -4);
+  UnitObject& friendly = Ally(kDummy, -3);
+  UnitObject& enemy = Enemy(kDummy, 3);
+  const SkillExecutionInfo info{.ActionType = SkillActionType::Passive,
+                                .TriggerEventType = TriggerEventType::KillTarget,
+                                .SkillId = 2,
+                                .TargetIds = {friendly.Id, enemy.Id}};
+  // The deciding client chose the targets, and they are hit as they come.
+  actor.Actions.ExecuteSkillAction(info);
+  Battle().Run(5);
+  EXPECT_EQ(friendly.Hp, 993);
+  EXPECT_EQ(enemy.Hp, 993);
+
+  Battle().ApplyCrowdControl(actor, "Confuesd", 10);
+  actor.Actions.ExecuteSkillAction(info);
+  Battle().Run(5);
+  EXPECT_EQ(friendly.Hp, 986);
+  EXPECT_EQ(enemy.Hp, 993) << "a skill aimed at enemies hits the confused unit's own side";
 }
 
 }  // namespace
