@@ -76,13 +76,15 @@ void ShowGuildDetailDialog(int guildId, std::vector<GuildMemberDigest> guildMemb
                            std::function<void()> completeAction) {
   const UiDialogHandle dialog =
       G::UiManager().ShowPopup("GuildDetailDialog", GuildDetailDialogArgument{guildId, std::move(guildMembers)});
-  if (completeAction) dialog.Hidden([completeAction](const UiDialogHandle&) { completeAction(); });
+  if (completeAction) {
+    dialog.Hidden([completeAction = std::move(completeAction)](const UiDialogHandle&) { completeAction(); });
+  }
 }
 
 UiDialogHandle ShowInvalidVersionDialogBox(std::function<void()> completeAction) {
   return G::UiManager()
       .ShowMessageBox(MessageCaption::Notice, Nls::Str(Communicator::StopReasonType::InvalidVersion), QuestionType::Ok)
-      .Hidden([completeAction](const UiDialogHandle&) {
+      .Hidden([completeAction = std::move(completeAction)](const UiDialogHandle&) {
         OpenMarketUrl();
         if (completeAction) completeAction();
       });

@@ -128,8 +128,8 @@ bool PageNavigator::IsLockedAgainst(std::string_view move, const std::string& pa
 }
 
 // By value: callers pass the back of the history, which the pages' handlers may change.
-void PageNavigator::SetPage(PageItem* from, HistoryEntity to,
-                            Direction direction) {  // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void PageNavigator::SetPage(PageItem* from, HistoryEntity to, Direction direction) {
   PageItem* page = to.Page->Item.Get();
   if (!page) return kLog.GameErrorFormat("SetPage", "Page Item does not exist.", "PageName={0}", to.Page->Name);
   for (const Tween& tween : std::exchange(_transitionTweeners, {})) tween.Complete();

@@ -14,7 +14,8 @@ constexpr float kCutSeconds = 0.05f;
 
 void UnitModel::PlayRequested(bool isUnitGone) {
   if (!_next) return;
-  AnimationInfo info = *std::exchange(_next, std::nullopt);
+  AnimationInfo info = std::move(*_next);
+  _next.reset();
   if (!Animation->GetClip(info.AnimationName) || (isUnitGone && !info.ForcePlay)) return;
   if (_current) {
     const std::string_view walk = Constant::Asset::AnimationName::Walk;

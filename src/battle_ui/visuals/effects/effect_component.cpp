@@ -25,9 +25,9 @@ struct EffectFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const UnitAnchor& RequireTarget(const UnitAnchor& target, std::string_view setting, std::string_view stage) {
+Vec3 TargetPosition(const UnitAnchor& target, std::string_view setting, std::string_view stage) {
   if (!target) throw EffectFault(fmt::format("{}{} target not exists", setting, stage));
-  return target;
+  return target.Position();
 }
 
 Vec3 TurnedTowards(Vec3 forward, Vec3 offset) { return FromToRotation(kForward, forward) * offset; }
@@ -36,8 +36,8 @@ Vec3 TurnedTowards(Vec3 forward, Vec3 offset) { return FromToRotation(kForward, 
 
 void EffectComponent::Init(const SkillEffect& effect, UnitAnchor actor, UnitAnchor target) {
   _description = effect.Description;
-  _actor = std::move(actor);
-  _target = std::move(target);
+  _actor = actor;
+  _target = target;
   _position = effect.Position;
   if (_description->DurationSeconds <= 0) {
     kLog.GameErrorFormat("Init", "Duration can't be 0", "Name={0}", GetNode().Name);
@@ -110,7 +110,7 @@ Vec3 EffectComponent::BasePosition() const {
     case BasePositionType::Actor:
       return _actor.Position();
     case BasePositionType::Target:
-      return RequireTarget(_target, "BasePositionType", {}).Position();
+      return TargetPosition(_target, "BasePositionType", {});
     case BasePositionType::None:
       break;
   }
@@ -125,8 +125,8 @@ void EffectComponent::Face(Vec3 from, Vec3 givenDirection, std::string_view stag
   if (type == Forward) direction = _actor.Forward();
   if (type == TeamForward) direction = _actor.Unit->TeamForward;
   if (type == Actor || type == Target) {
-    const UnitAnchor& aim = type == Actor ? _actor : RequireTarget(_target, "BaseDirectionType", stage);
-    direction = Normalized(aim.Position() - from);
+    const Vec3 aim = type == Actor ? _actor.Position() : TargetPosition(_target, "BaseDirectionType", stage);
+    direction = Normalized(aim - from);
     if (IsNearlyZero(direction)) direction = _actor.Unit->TeamForward;
   }
   const Vec3 turn = _description->Rotation;
@@ -151,7 +151,7 @@ void EffectComponent::Rescale(std::string_view stage) {
       scale = reaching(_actor.Position());
       break;
     case ScaleType::ToTarget:
-      scale = reaching(RequireTarget(_target, "ScaleType", stage).Position());
+      scale = reaching(TargetPosition(_target, "ScaleType", stage));
       break;
     case ScaleType::ToPosition:
       scale = reaching(_position);

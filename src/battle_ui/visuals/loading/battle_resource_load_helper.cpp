@@ -34,7 +34,9 @@ std::optional<DeckIds> GetMainDeckIds() {
 }
 
 void StopAndForget(std::optional<Task>& task) {
-  if (task) std::exchange(task, std::nullopt)->Stop();
+  if (!task) return;
+  task->Stop();
+  task.reset();
 }
 
 Task ProcessSpawnMap(std::string mapName, Ref<Node> parent) {
@@ -89,7 +91,7 @@ Task BattleResourceLoadHelper::ProcessPreloadSkillDescriptions() {
 
 // Pools end with their scene, so from the menus only the templates are worth loading.
 Task BattleResourceLoadHelper::ProcessPreloadMainDeck() {
-  co_await WaitUntil{[skills = *_skillDescriptions] { return skills.IsOver(); }};
+  co_await WaitUntil{[skills = _skillDescriptions] { return !skills || skills->IsOver(); }};
   const std::optional<DeckIds> deck = GetMainDeckIds();
   if (!deck) co_return;
   AsyncGroupHandle loads;

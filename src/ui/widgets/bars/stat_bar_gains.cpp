@@ -127,9 +127,10 @@ Tween StatBar::Count(GoodsType type, int from, int to, float seconds) {
 }
 
 Task StatBar::ProcessFlyIcons(Gain gain, int amount, Vec3 position) {
-  const auto loaded =
-      co_await G::ResourceManager().ProcessLoadTemplate(ResourceCategoryType::EffectUiCommon, gain.IconTemplate);
-  if (!loaded.value_or(nullptr)) co_return;
+  const ObjectTemplatePtr loaded =
+      (co_await G::ResourceManager().ProcessLoadTemplate(ResourceCategoryType::EffectUiCommon, gain.IconTemplate))
+          .value_or(nullptr);
+  if (!loaded) co_return;
 
   const Ref<Node> flock = &Node::Create("FlyingIcons", &GetNode());
   Tween lastFlight;
@@ -138,7 +139,7 @@ Task StatBar::ProcessFlyIcons(Gain gain, int amount, Vec3 position) {
       if (flock) flock->Destroy();
     });
     for (int i = 0; i < IconCount(amount); ++i) {
-      Node& icon = (*loaded)->Instantiate(flock.Get());
+      Node& icon = loaded->Instantiate(flock.Get());
       icon.SetPosition(Scatter(position));
       lastFlight = Fly(icon, gain);
       co_await WaitForSeconds{RandomUtility::GetRandomFloat() * kSecondsPerIcon};

@@ -32,8 +32,8 @@ class CallBackTimer : public Component {
   void StopTimer();
   // Throws when there is no countdown.
   void IncDuration(float seconds) {
-    _delayTimer.value().IncDuration(seconds);
-  }  // NOLINT(bugprone-unchecked-optional-access)
+    _delayTimer.value().IncDuration(seconds);  // NOLINT(bugprone-unchecked-optional-access)
+  }
 
   bool Active() const { return _delayTimer && _delayTimer->Active(); }
 
