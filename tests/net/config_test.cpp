@@ -54,6 +54,13 @@ TEST_F(ConfigTest, TellsOfMaintenanceExceptThroughTheFallback) {
   EXPECT_THAT(result.Message, AllOf(testing::StartsWith("Back soon\n"), HasSubstr("약 2시간")));
   EXPECT_EQ(result.LinkUrl, "https://example.org/ko/news");
   EXPECT_EQ(VelmorUtility::MakeMaintenanceDetailLinkUrl(ToBase64(AsBytes("file:///bin")), "AAAA", {}), "");
+  // The minutes left, roughly, at the edges of each wording.
+  for (const auto& [minutes, said] :
+       {std::pair(29, "30분 미만"), {30, "1시간 미만"}, {60, "1시간 미만"}, {61, "약 1시간"}, {90, "약 2시간"}}) {
+    EXPECT_EQ(VelmorUtility::MakeMaintenanceMessage("Back soon", minutes, true),
+              fmt::format("Back soon\n점검 종료까지 남은 시간 : {} (연장됨)", said))
+        << minutes;
+  }
 
   Site.ConnectionInfoOverrides = {{"result", int(ResultCode::ServiceCapacityFull)}, {"reason", 1}};
   EXPECT_EQ(LoadAddresses().Code, ResultCode::ServiceCapacityFull);

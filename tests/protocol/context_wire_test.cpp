@@ -54,5 +54,48 @@ TEST(ContextWire, GuildMembersTravelAsEntries) {
                SerializationError);
 }
 
+// The account's enums take only the values that they name, on the way in and out, except the tutorial's flags, which
+// take any combination. Numbers that do not fit their field are refused too.
+TEST(ContextWire, EnumsAndSmallNumbersTakeOnlyWhatFits) {
+  const struct {
+    std::string_view Body;
+    bool Fits;
+  } cases[] = {
+      {"0A 02 40 02", true},                                // a tester
+      {"0A 02 40 01", false},                               // a permission that names nobody
+      {"0A 03 B0 02 39", true},                             // the last country
+      {"0A 03 B0 02 3A", false},                            // one past it
+      {"0A 0B 28 FF FF FF FF FF FF FF FF FF 01", true},     // no language
+      {"0A 02 28 2B", false},                               // one past the last language
+      {"0A 0C E8 01 FF FF FF FF FF FF FF FF FF 01", true},  // every tutorial flag
+      {"0A 03 58 80 02", false},                            // a level of 256
+      {"7A 02 08 0B", true},                                // the last kind of chest as a key
+      {"7A 02 08 0C", false},                               // one past it
+  };
+  for (const auto& each : cases) {
+    const Bytes body = FromSpacedHex(each.Body);
+    if (each.Fits) {
+      EXPECT_NO_THROW(Protobuf::Deserialize<TrackableUserContext>(body)) << each.Body;
+    } else {
+      EXPECT_THROW(Protobuf::Deserialize<TrackableUserContext>(body), SerializationError) << each.Body;
+    }
+  }
+  // A change set's envelopes hold to the same.
+  EXPECT_NO_THROW(Protobuf::Deserialize<TrackableUserContextTracker>(FromSpacedHex("0A 04 42 02 08 03")));
+  EXPECT_THROW(Protobuf::Deserialize<TrackableUserContextTracker>(FromSpacedHex("0A 04 42 02 08 01")),
+               SerializationError);
+
+  TrackableUserContext uc;
+  uc.User.Set(&UserData::LanguageCode, LanguageCode::None);
+  EXPECT_EQ(Protobuf::Deserialize<TrackableUserContext>(Protobuf::Serialize(uc)).User->LanguageCode,
+            LanguageCode::None);
+  TrackableUserContext nobody;
+  nobody.User.Set(&UserData::Permission, UserPermission(1));
+  EXPECT_THROW(Protobuf::Serialize(nobody), SerializationError);
+  TrackableUserContext nowhere;
+  nowhere.User.Set(&UserData::LocaleCode, LocaleCode(58));
+  EXPECT_THROW(Protobuf::Serialize(nowhere), SerializationError);
+}
+
 }  // namespace
 }  // namespace velmor

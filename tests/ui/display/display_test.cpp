@@ -1,7 +1,9 @@
 #include "data/rows/player_icon.h"
+#include "data/rows/shop_product.h"
 #include "model/player_state.h"
 #include "resources/resource_category.h"
 #include "support/ui/ui_test.h"
+#include "ui/display/goods_display.h"
 #include "ui/display/images.h"
 #include "ui/display/time_texts.h"
 
@@ -15,14 +17,26 @@ TEST_F(DisplayTest, TimesAreWrittenInTheirLargestUnit) {
     double Seconds;
     const char *Remaining, *Chest, *Clock;
   };
-  for (const Case& time :
-       {Case{0.2, "0s", "1s", "00:00:00"}, Case{59, "59s", "59s", "00:00:59"}, Case{60, "1m", "1m", "00:01:00"},
-        Case{3660, "1h 1m", "01:01", "01:01:00"}, Case{91'800, "1d", "25:30", "01:30:00"}}) {
+  for (const Case& time : {Case{0.2, "0s", "1s", "00:00:00"}, Case{59, "59s", "59s", "00:00:59"},
+                           Case{60, "1m", "1m", "00:01:00"}, Case{3660, "1h 1m", "01:01", "01:01:00"},
+                           Case{18'000, "5h 0m", "05:00", "05:00:00"}, Case{91'800, "1d", "25:30", "01:30:00"}}) {
     const TimeSpan span = TimeSpan::FromSeconds(time.Seconds);
     EXPECT_EQ(TimeExtension::MakeTimeRemainingFormatText(span), time.Remaining);
     EXPECT_EQ(TimeExtension::ChestSlotTimeString(span), time.Chest);
     EXPECT_EQ(TimeExtension::ToElectronicClockTimeString(span), time.Clock);
   }
+}
+
+// The pile of gold shown is that of the last of the shop's offers, in table order, that holds less than the amount.
+TEST_F(DisplayTest, PilesGoByTheShopsOffers) {
+  Tables().Table<ShopProduct>(R"([
+    {"Id": 1, "Type": "Gold", "SortOrder": 1, "Goods": ["G:100"]},
+    {"Id": 2, "Type": "Gold", "SortOrder": 3, "Goods": ["G:1000"]},
+    {"Id": 3, "Type": "Gold", "SortOrder": 2, "Goods": ["G:300"]},
+    {"Id": 4, "Type": "Gem", "SortOrder": 5, "Goods": ["M:10"]}])");
+  EXPECT_EQ(GoodsExtensions::GetGoodsSortOrder(Goods::Gold(500)), 2);
+  EXPECT_EQ(GoodsExtensions::GetGoodsSortOrder(Goods::Gold(50)), 1);
+  EXPECT_EQ(GoodsExtensions::GetGoodsSortOrder(Goods::Gem(500)), 5);
 }
 
 TEST_F(DisplayTest, TheLastPictureAskedForStaysAndIsVisible) {
