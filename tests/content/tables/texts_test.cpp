@@ -11,6 +11,8 @@
 #include "data/enums/result_code.h"
 #include "data/rows/localization_info.h"
 #include "data/rows/rune.h"
+#include "net/config/maintenance.h"
+#include "net/transport/communicator.h"
 #include "pack/texts.h"
 #include "support/core/content_folders.h"
 
@@ -104,11 +106,12 @@ TEST_F(UiTexts, EveryOtherLanguageHasEachTextWithItsMarks) {
   }
 }
 
-TEST(EnumTexts, TheTablesWordsAreInBothLanguages) {
+TEST(EnumTexts, TheWordsOfTablesAndServerAreInBothLanguages) {
   for (const std::string_view code : {"en", "ko"}) {
     SCOPED_TRACE(code);
     CheckEnums<ResultCode, StatusType, UnitObjectType, UnitObjectTypeFlag, TargetSideTypeFlag, ChampionType,
-               CardGradeType, RuneType, GuildJoinType, GuildMemberGrade>(pack::ReadUiTexts(LanguageFolder(code)));
+               CardGradeType, RuneType, GuildJoinType, GuildMemberGrade, Communicator::StopReasonType, KickedReason,
+               MaintenanceReasonType>(pack::ReadUiTexts(LanguageFolder(code)));
   }
 }
 
