@@ -111,7 +111,7 @@ TEST(EnumTexts, TheWordsOfTablesAndServerAreInBothLanguages) {
     SCOPED_TRACE(code);
     CheckEnums<ResultCode, StatusType, UnitObjectType, UnitObjectTypeFlag, TargetSideTypeFlag, ChampionType,
                CardGradeType, RuneType, GuildJoinType, GuildMemberGrade, Communicator::StopReasonType, KickedReason,
-               MaintenanceReasonType>(pack::ReadUiTexts(LanguageFolder(code)));
+               MaintenanceReasonType, ChestRarityType>(pack::ReadUiTexts(LanguageFolder(code)));
   }
 }
 
