@@ -27,14 +27,21 @@ void HoldTwoChests(TrackableUserContext& uc) {
   uc.Chests.Set(2, running);
 }
 
+// A locked chest offers itself to be unlocked only while no other chest is unlocking.
 TEST_F(HomeTest, ChestSlotsFollowTheClock) {
   StartOffline({.Edit = HoldTwoChests});
   Wait(1);
-  EXPECT_TRUE(Sees("NormalChestSlot/OpenPrice"));
+  const std::vector<Node*> slots = Selector("NormalChestSlot").Matches();
+  const auto tapped = [&](int slotId) { return Sees(Selector("Tap").In(*slots.at(slotId - 1))); };
+  EXPECT_TRUE(Sees(Selector("OpenPrice").In(*slots[1])));
+  EXPECT_FALSE(tapped(1));
+  EXPECT_FALSE(tapped(2));
   Screenshot("home");
   Wait(90);
   EXPECT_FALSE(Sees("NormalChestSlot/OpenPrice"));
-  EXPECT_TRUE(Sees(ByText(Nls::Str("OPEN")).In("NormalChestSlot")));
+  EXPECT_TRUE(Sees(ByText(Nls::Str("OPEN")).In(*slots[1])));
+  EXPECT_TRUE(tapped(1));
+  EXPECT_TRUE(tapped(2));
 }
 
 TEST_F(HomeTest, WhatNeedsAServerSaysSoAndStaysUsable) {
