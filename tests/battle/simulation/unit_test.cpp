@@ -321,5 +321,33 @@ TEST_F(UnitTest, AConfusedUnitTurnsARelayedSkillOnItsOwnSide) {
   EXPECT_EQ(enemy.Hp, 993) << "a skill aimed at enemies hits the confused unit's own side";
 }
 
+TEST_F(UnitTest, ARelayedAttackHitsOnlyWhatASiegeOrATauntLeavesItsActor) {
+  const std::string burst =
+      fmt::format(R"({{"$type": "BehaviourDescSpawnAttackObject", "BehaviourDescsOnCollision": [{}],
+      "AttackObjectDesc": {{"AttackObjectType": "Sphere", "SphereRadius": 3, "BasePositionType": "Actor",
+      "BaseDirectionType": "TeamForward", "DurationSeconds": 0.1}}}})",
+                  Damage(7));
+  Content.SetSkillFile(
+      kDummy, fmt::format(R"({{"DefaultDescMap": {{"1": {}}}}})", AreaSkill(burst, R"("Id": 1, "Name": "Burst",)")));
+  UnitObject& actor = Ally(kDummy, 0);
+  UnitObject& walker = Enemy(kDummy, 2);
+  UnitObject& hut = Enemy(kHut, 0, 7);
+  struct Case {
+    std::string_view CrowdControl;
+    UnitObject* Target;
+    int WalkerHp, HutHp;
+  };
+  for (const auto& [control, target, walkerHp, hutHp] :
+       {Case{"", &walker, 993, 93}, Case{"Siege", &hut, 993, 86}, Case{"Taunted", &walker, 986, 86}}) {
+    actor.CrowdControlSystem->RemoveAll();
+    if (!control.empty()) Battle().ApplyCrowdControl(actor, control, 10, {}, target);
+    actor.CurrentTarget = target;
+    actor.Actions.ExecuteSkillAction({.ActionType = SkillActionType::Default, .SkillId = 1});
+    Battle().Run(10);
+    EXPECT_EQ(walker.Hp, walkerHp) << control;
+    EXPECT_EQ(hut.Hp, hutHp) << control;
+  }
+}
+
 }  // namespace
 }  // namespace velmor
