@@ -85,6 +85,8 @@ TEST_F(ReplayTest, ARankedBattlePlaysBackFromTheLogToTheSameEndAtEverySpeedAndAg
   StartAutoPlay();
   WaitForResult(*this, kWholeBattle);
   ASSERT_TRUE(live.Fingerprint);
+  Wait(3);
+  Screenshot("battle_result_ranked");
   GoHome(*this);
 
   ASSERT_THAT(G::BattleRecordContext().BattleRecords, testing::Not(testing::IsEmpty()));
