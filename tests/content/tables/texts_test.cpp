@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "battle/skills/descriptions/presentation_descriptions.h"
 #include "content/tables/table_check.h"
 #include "data/enums/battle.h"
 #include "data/enums/cards.h"
@@ -14,7 +15,12 @@
 #include "net/config/maintenance.h"
 #include "net/transport/communicator.h"
 #include "pack/texts.h"
+#include "platform/accounts/account_types.h"
+#include "protocol/room/battle_records.h"
+#include "screens/deck/main_scene_deck_champion.h"
+#include "screens/deck/main_scene_deck_spell.h"
 #include "support/core/content_folders.h"
+#include "ui/dialogs/boxes/question.h"
 
 namespace velmor {
 namespace {
@@ -106,12 +112,15 @@ TEST_F(UiTexts, EveryOtherLanguageHasEachTextWithItsMarks) {
   }
 }
 
-TEST(EnumTexts, TheWordsOfTablesAndServerAreInBothLanguages) {
+// Every value that the game shows by its name: no literal in the code shows that these texts are needed.
+TEST(EnumTexts, TheWordsOfTablesServerAndScreensAreInBothLanguages) {
   for (const std::string_view code : {"en", "ko"}) {
     SCOPED_TRACE(code);
     CheckEnums<ResultCode, StatusType, UnitObjectType, UnitObjectTypeFlag, TargetSideTypeFlag, ChampionType,
                CardGradeType, RuneType, GuildJoinType, GuildMemberGrade, Communicator::StopReasonType, KickedReason,
-               MaintenanceReasonType, ChestRarityType>(pack::ReadUiTexts(LanguageFolder(code)));
+               MaintenanceReasonType, ChestRarityType, MessageCaption, ConnectionState, EmotionType,
+               FloatingTextDescription::FloatingTextType, MainScene_Deck_Champion::ChampionSortCriteria,
+               MainScene_Deck_Spell::SpellSortCriteria>(pack::ReadUiTexts(LanguageFolder(code)));
   }
 }
 
