@@ -1,3 +1,4 @@
+#include "core/logging/console.h"
 #include "net/net_test.h"
 #include "net/requests/families/dev_task_processor.h"
 #include "protocol/messages/dev.h"
@@ -5,6 +6,9 @@
 
 namespace velmor {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class SessionTest : public OnlineTest {
  protected:
@@ -176,12 +180,19 @@ TEST_F(SessionTest, ExpiresWhenTheServerHasForgottenIt) {
 TEST_F(SessionTest, TriesForFiveMinutes) {
   Communicator& comm = Player.LogIn();
   comm.ServerEndPoint.Port = server::Listener(0).Port();
+  std::vector<std::string> failures;
+  const LogListener log([&](const LogMessage& line) {
+    if (line.Condition.find("Connect Failed") != std::string_view::npos) failures.emplace_back(line.Condition);
+  });
   Line().Cut();
   Step(4);
   Jump(295);
   Wait(2);
   EXPECT_FALSE(comm.IsStopped());
   EXPECT_EQ(WaitForStop(), Reason::ConnectTimeout);
+  // Each refused attempt says where it went.
+  ASSERT_THAT(failures, Not(IsEmpty()));
+  EXPECT_THAT(failures[0], HasSubstr(fmt::format("{}:{}", comm.ServerEndPoint.Address, comm.ServerEndPoint.Port)));
 }
 
 TEST_F(SessionTest, ARequestThatCannotBeSentForTwentySecondsStopsIt) {

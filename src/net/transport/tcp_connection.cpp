@@ -12,6 +12,12 @@ namespace {
 
 constexpr Logger kLog("TcpConnection");
 
+// An IPv6 address is bracketed, so that its last colon is not read as the port's.
+std::string Describe(const IPEndPoint& endPoint) {
+  if (endPoint.Address.find(':') != std::string::npos) return fmt::format("[{}]:{}", endPoint.Address, endPoint.Port);
+  return fmt::format("{}:{}", endPoint.Address, endPoint.Port);
+}
+
 }  // namespace
 
 struct TcpConnection::Socket {
@@ -27,6 +33,7 @@ void TcpConnection::Connect(const IPEndPoint& remoteEndPoint) {
   if (_state != TcpState::Closed) throw std::logic_error("Closed Only");
   _state = TcpState::Connecting;
   _socket = std::make_unique<Socket>();
+  _remoteEndPoint = remoteEndPoint;
 
   const auto finish = [socket = _socket.get()](asio::error_code error) { socket->ConnectResult = error; };
   asio::error_code error;
@@ -48,7 +55,7 @@ void TcpConnection::Poll() {
   if (!error) _socket->Stream.non_blocking(true, error);
   if (!error) _socket->Stream.set_option(asio::ip::tcp::no_delay(true), error);
   if (error) {
-    kLog.Info("Connect Failed {0}", error.message());
+    kLog.Info("Connect Failed {0} {1}", Describe(_remoteEndPoint), error.message());
     return Close();
   }
   _state = TcpState::Connected;

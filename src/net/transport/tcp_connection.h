@@ -47,6 +47,7 @@ class TcpConnection {
 
   TcpState _state = TcpState::Closed;
   std::unique_ptr<Socket> _socket;
+  IPEndPoint _remoteEndPoint;
   Bytes _recvBuf = Bytes(PacketSerializer::kMaxPacketSize);
   // The part of `_recvBuf` that has arrived and is not decoded yet.
   std::span<uint8_t> _unread;
