@@ -17,7 +17,7 @@ ValueTask<T> AwaitCallback(std::function<void(std::function<void(T)>)> start) {
   const auto answer = std::make_shared<std::optional<T>>();
   start([answer](T value) { *answer = std::move(value); });
   co_await WaitUntil{[&] { return answer->has_value(); }};
-  co_return **answer;
+  co_return std::move(**answer);  // NOLINT(bugprone-unchecked-optional-access): the wait ends once it is set
 }
 
 }  // namespace velmor

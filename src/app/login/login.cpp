@@ -118,7 +118,7 @@ ValueTask<LoginTaskResult> ProcessLogin(AuthType authType, std::string authToken
   loadingBar->Init(Nls::Str("Login..."));
   loadingBar->UpdateProgress(0.05f, 0.2f);
   const CallPtr call =
-      (co_await RequestLogin(authType, authToken, G::AssetBundleManager().AssetBundleListVersion())).value();
+      Passed(co_await RequestLogin(authType, authToken, G::AssetBundleManager().AssetBundleListVersion()));
   loadingBar->UpdateProgress(0.1f, 0.2f);
 
   const PrLogin* reply = Acceptance(*call);
@@ -156,7 +156,7 @@ ValueTask<LoginTaskResult> ProcessLogin(AuthType authType, std::string authToken
 ValueTask<LoginTaskResult> ProcessRelogin() {
   const AuthType authType = G::Session().AuthType;
   const std::string authToken = G::Session().AuthToken;
-  const CallPtr call = (co_await RequestLogin(authType, authToken, 0)).value();
+  const CallPtr call = Passed(co_await RequestLogin(authType, authToken, 0));
 
   if (const PrLogin* reply = Acceptance(*call)) {
     InstallSession(*reply, authType, authToken);

@@ -23,9 +23,10 @@ using namespace AiUtil;
 
 constexpr Logger kLog("TeamAi");
 
-AiDeck DeckOf(const PlayerTeamData& team) {
-  AiDeck deck{.SummonerCardId = team.SummonerCardInfo->TableId, .SpellCardIds = team.SpellCardIds};
-  for (const ChampionCardInfo& champion : team.ChampionCardInfos) deck.ChampionCardIds.push_back(champion.TableId);
+AiDeck DeckOf(const TeamHandler& team) {
+  AiDeck deck{.SummonerCardId = team.SummonerInfo().TableId, .SpellCardIds = team.TeamData.SpellCardIds};
+  for (const ChampionCardInfo& champion : team.TeamData.ChampionCardInfos)
+    deck.ChampionCardIds.push_back(champion.TableId);
   return deck;
 }
 
@@ -59,7 +60,7 @@ std::optional<Vec3> FindNormalPosition(const AiArgument& ai, const SpellCard& ca
 }  // namespace
 
 AiTriggerRunner::AiTriggerRunner(const AiArgument& ai) : _ai(ai) {
-  const AiDeck deck = DeckOf(ai.AiTeamHandler.TeamData);
+  const AiDeck deck = DeckOf(ai.AiTeamHandler);
   for (int id : ai.AiTable.AiTriggerIds) {
     const AiTrigger* trigger = AiTrigger::Table().TryGet(id);
     if (!trigger) kLog.Warn("Ai {} lists AiTrigger {}, which does not exist.", ai.AiTable.Id, id);
@@ -112,7 +113,8 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionCastSpell& action
   const std::optional<Vec3> position = spell ? FindPosition(action, card, target) : std::nullopt;
   if (!spell || !position) return false;
   if (spell->IsSingleTargeting && !target) {
-    const UnitList near = spell->TargetDescForTargeting->GetTargets(*team.Team, *position, true, TargetDraws::Local);
+    const std::optional<TargetDescription>& aim = spell->TargetDescForTargeting;
+    const UnitList near = aim ? aim->GetTargets(*team.Team, *position, true, TargetDraws::Local) : UnitList{};
     if (near.empty()) return false;
     target = near.front();
   }

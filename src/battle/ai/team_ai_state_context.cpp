@@ -27,7 +27,7 @@ TeamAiStateContext::TeamAiStateContext(TeamHandler& team, bool aiActive)
     kLog.Warn("Team {} has Ai {}, which does not exist.", team.Id, team.TeamData.AiId);
     return;
   }
-  _triggers.emplace(_aiArg.emplace(team, *row, Dice));
+  _mind.emplace(team, *row, Dice);
 }
 
 float TeamAiStateContext::DrawDelay(std::span<const float> bounds) {
@@ -35,55 +35,57 @@ float TeamAiStateContext::DrawDelay(std::span<const float> bounds) {
 }
 
 void TeamAiStateContext::OnBattleStarted() {
-  if (_aiArg)
-    _aiStateContextUpdateTickCount = _team.Battle().Clock.GetGameControlTick(DrawDelay(_aiArg->AiTable.AiStartDelay));
+  if (_mind)
+    _aiStateContextUpdateTickCount =
+        _team.Battle().Clock.GetGameControlTick(DrawDelay(_mind->Arg.AiTable.AiStartDelay));
 }
 
 void TeamAiStateContext::UpdateAi(int gameControlTick) {
-  if (!_aiArg || gameControlTick < _aiStateContextUpdateTickCount) return;
+  if (!_mind || gameControlTick < _aiStateContextUpdateTickCount) return;
+  AiArgument& ai = _mind->Arg;
   const BattleClock& clock = _team.Battle().Clock;
-  const Ai& row = _aiArg->AiTable;
+  const Ai& row = ai.AiTable;
   int& nextUpdate = _aiStateContextUpdateTickCount;
   nextUpdate = gameControlTick + clock.ToTicks(row.AiStateContextUpdateTick * _slowness);
-  _aiArg->Assess();
+  ai.Assess();
 
-  if (const AiTriggerAction* action = _triggers->Update(gameControlTick)) {
+  if (const AiTriggerAction* action = _mind->Triggers.Update(gameControlTick)) {
     if (action->DelayTimeMax > 0)
       nextUpdate = gameControlTick + clock.ToTicks(DrawDelay(std::array{action->DelayTimeMin, action->DelayTimeMax}));
-  } else if (DoAiNormalActionChampionActiveSkill() || DoAiNormalActionSpawnChampion() || DoAiNormalActionCastSpell()) {
+  } else if (DoAiNormalActionChampionActiveSkill(ai) || DoAiNormalActionSpawnChampion(ai) ||
+             DoAiNormalActionCastSpell(ai)) {
     // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
     nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawDelay(row.AiActionDelay) * _slowness) + 1);
   }
 }
 
-bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill() {
-  UnitObject* champion = _aiArg->State == AiStateType::Fighting && _aiArg->IsClimaxState
-                             ? AiAction::ChooseActiveSkillUser(*_aiArg)
-                             : nullptr;
+bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill(const AiArgument& ai) {
+  UnitObject* champion =
+      ai.State == AiStateType::Fighting && ai.IsClimaxState ? AiAction::ChooseActiveSkillUser(ai) : nullptr;
   // A skill that finds no target must not use up the turn, or the bot would play no card until it does.
-  return champion && champion->Decider.TryExecuteActiveActionByAi(_aiArg->AiTable.ShakeCastPosition);
+  return champion && champion->Decider.TryExecuteActiveActionByAi(ai.AiTable.ShakeCastPosition);
 }
 
-bool TeamAiStateContext::DoAiNormalActionSpawnChampion() {
-  const auto choice = _aiArg->State == AiStateType::Fighting ? AiAction::ChooseChampion(*_aiArg) : std::nullopt;
+bool TeamAiStateContext::DoAiNormalActionSpawnChampion(const AiArgument& ai) {
+  const auto choice = ai.State == AiStateType::Fighting ? AiAction::ChooseChampion(ai) : std::nullopt;
   if (choice) _team.TrySendSpawnChampionMessage(choice->Card->Champion.OriginalUnitId, choice->Position);
   return choice.has_value();
 }
 
-bool TeamAiStateContext::DoAiNormalActionCastSpell() {
-  const auto choice = AiAction::ChooseSpell(*_aiArg);
+bool TeamAiStateContext::DoAiNormalActionCastSpell(const AiArgument& ai) {
+  const auto choice = AiAction::ChooseSpell(ai);
   if (choice) _team.TrySendCastSpellCardMessage(*choice->Card, choice->Position, choice->Target);
   return choice.has_value();
 }
 
 void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {
-  if (!_aiArg || !IsTutorialCompleted(_team.Battle().Context.CompletedTutorials, UserTutorial::InGameTutorialStage6))
+  if (!_mind || !IsTutorialCompleted(_team.Battle().Context.CompletedTutorials, UserTutorial::InGameTutorialStage6))
     return;
-  _slowness = static_cast<float>(std::max(botWinPoints, 0)) * _aiArg->AiTable.CarelessFactor + 1;
+  _slowness = static_cast<float>(std::max(botWinPoints, 0)) * _mind->Arg.AiTable.CarelessFactor + 1;
 }
 
 void TeamAiStateContext::SetHonorBuildingAttackable(bool isAttackable) {
-  if (_aiArg) _aiArg->IsHonorBuildingAttackable = isAttackable;
+  if (_mind) _mind->Arg.IsHonorBuildingAttackable = isAttackable;
 }
 
 }  // namespace velmor

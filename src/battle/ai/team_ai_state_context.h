@@ -29,18 +29,27 @@ class TeamAiStateContext {
   void OnGuardTowerDead(int botWinPoints);
   void SetHonorBuildingAttackable(bool isAttackable);
 
-  bool IsTriggered() const { return _triggers && _triggers->IsTriggered(); }
+  bool IsTriggered() const { return _mind && _mind->Triggers.IsTriggered(); }
 
  private:
-  bool DoAiNormalActionChampionActiveSkill();
-  bool DoAiNormalActionSpawnChampion();
-  bool DoAiNormalActionCastSpell();
+  // What a bot with a row knows and the scripts it follows, which read that knowledge.
+  struct Mind {
+    Mind(TeamHandler& team, const Ai& row, Random& dice) : Arg(team, row, dice), Triggers(Arg) {}
+    Mind(const Mind&) = delete;
+    Mind& operator=(const Mind&) = delete;
+
+    AiArgument Arg;
+    AiTriggerRunner Triggers;
+  };
+
+  bool DoAiNormalActionChampionActiveSkill(const AiArgument& ai);
+  bool DoAiNormalActionSpawnChampion(const AiArgument& ai);
+  bool DoAiNormalActionCastSpell(const AiArgument& ai);
   // Between the first and the last of the bounds; 0 without any.
   float DrawDelay(std::span<const float> bounds);
 
   TeamHandler& _team;
-  std::optional<AiArgument> _aiArg;
-  std::optional<AiTriggerRunner> _triggers;
+  std::optional<Mind> _mind;
   int _aiStateContextUpdateTickCount = 0;
   float _slowness = 1;
 };

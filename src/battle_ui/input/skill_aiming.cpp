@@ -51,8 +51,9 @@ SpellAim AimSpell(const SkillDescription& spell, const TeamHandler& team, Vec3 h
 }
 
 Vec3 GetLimitedInputPositionToAngle(const SkillDescription& skill, Vec3 from, Vec3 to, Vec3 forward) {
-  const float slack =
-      (skill.TargetingSpecForSkillEffect->Range->SphereAngle - skill.TargetingSpecForTrigger->Range->SphereAngle) / 2;
+  const float slack = (skill.TargetingSpecForSkillEffect->LoadedRange().SphereAngle -
+                       skill.TargetingSpecForTrigger->LoadedRange().SphereAngle) /
+                      2;
   Vec3 edge = EngineUtility::GetRotatedVector3(forward, slack);
   edge.z = std::abs(edge.z);
   const Vec3 direction = GetDirection(from, to);
@@ -69,7 +70,7 @@ SkillAim GetChampionActiveSkillInputPosition(const SkillDescription& skill, Unit
   const MapManager& map = actor.Battle().Map;
   const TargetingSpecForTrigger& trigger = *skill.TargetingSpecForTrigger;
   if (trigger.IsFixedDistance) {
-    const Vec3 end = actor.Position + GetDirection(actor.Position, point) * trigger.Range->SphereRadius;
+    const Vec3 end = actor.Position + GetDirection(actor.Position, point) * trigger.LoadedRange().SphereRadius;
     return {map.GetContectPosition(actor.Position, end)};
   }
   const Vec3 landing = map.GetNearestPositionForMoveSkill(actor.Position, point);
@@ -79,9 +80,9 @@ SkillAim GetChampionActiveSkillInputPosition(const SkillDescription& skill, Unit
 std::vector<UnitList> GetChampionActiveSkillTargets(const SkillDescription& skill, UnitObject& actor,
                                                     Vec3 inputPosition) {
   const TargetingSpecForSkillEffect& spec = *skill.TargetingSpecForSkillEffect;
-  const Vec3 base = spec.Range->BasePositionType == BasePositionType::Actor ? actor.Position : inputPosition;
+  const Vec3 base = spec.LoadedRange().BasePositionType == BasePositionType::Actor ? actor.Position : inputPosition;
   const Vec3 direction = GetDirection(actor.Position, inputPosition);
-  const float halfAngle = spec.IsConicRangeType() ? spec.Range->SphereAngle / 2 : 0;
+  const float halfAngle = spec.IsConicRangeType() ? spec.LoadedRange().SphereAngle / 2 : 0;
 
   std::vector<UnitList> groups;
   for (const Vec3& offset : spec.Offsets | std::views::take(std::max(spec.RangeCount, 0))) {

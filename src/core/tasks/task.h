@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -51,6 +52,18 @@ class [[nodiscard("a task does nothing until it is started or awaited")]] ValueT
  private:
   std::shared_ptr<std::optional<T>> _result;
 };
+
+// Thrown by `Passed` in the task that awaited one which failed or was stopped, so that it fails in turn.
+struct AwaitedTaskFailed : std::runtime_error {
+  AwaitedTaskFailed() : std::runtime_error("an awaited task ended without its value") {}
+};
+
+// The value of an awaited task, as in `Passed(co_await ProcessLogin())`, for a task that cannot go on without it.
+template <class T>
+T Passed(std::optional<T> result) {
+  if (!result) throw AwaitedTaskFailed();
+  return *std::move(result);
+}
 
 namespace detail {
 

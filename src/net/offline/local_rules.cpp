@@ -39,10 +39,11 @@ void ChangeUserName(TrackableUserContext& uc, const std::string& newName) {
 
 UserExtensions::ClaimedRewards ClaimAchievement(TrackableUserContext& uc, int achievementId) {
   const UserAchievement* record = uc.Achievements.TryGetValue(achievementId);
-  if (!record || record->State != AchievementStateType::Completed) {
-    throw std::out_of_range(fmt::format("Achievement {} has no reward to claim.", achievementId));
-  }
-  return UserExtensions::ClaimAchievement(uc, achievementId).value();
+  std::optional<UserExtensions::ClaimedRewards> claimed;
+  if (record && record->State == AchievementStateType::Completed)
+    claimed = UserExtensions::ClaimAchievement(uc, achievementId);
+  if (!claimed) throw std::out_of_range(fmt::format("Achievement {} has no reward to claim.", achievementId));
+  return *std::move(claimed);
 }
 
 void LevelUpSummonerCard(TrackableUserContext& uc, int cardId) { LevelUp(uc, uc.SummonerCards, cardId); }

@@ -98,7 +98,8 @@ void Communicator::Update() {
 
 void Communicator::UpdateOffline() {
   if (Now() < _connectCoolTime) return;
-  if (Now() - _offlineStartTime.value() > kConnectTimeout) {
+  if (!_offlineStartTime) _offlineStartTime = Now();
+  if (Now() - *_offlineStartTime > kConnectTimeout) {
     kLog.Debug("Connect timeout and make communicator stopped");
     return MarkStopped(StopReasonType::ConnectTimeout);
   }

@@ -50,8 +50,9 @@ void TcpConnection::Poll() {
   if (_state != TcpState::Connecting) return;
 
   _socket->Io.poll();
-  if (!_socket->ConnectResult) return;
-  asio::error_code error = *_socket->ConnectResult;
+  const std::optional<asio::error_code>& connected = _socket->ConnectResult;
+  if (!connected) return;
+  asio::error_code error = *connected;
   if (!error) _socket->Stream.non_blocking(true, error);
   if (!error) _socket->Stream.set_option(asio::ip::tcp::no_delay(true), error);
   if (error) {

@@ -94,7 +94,7 @@ ValueTask<std::optional<AccountLinkResult>> SignInAndRegister(AuthType type) {
   const CallingIndicator indicator;
   AccountAnalytics::StartLogin(type);
   Accounts().LogForEglBadNativeWindow("PlatformHelper.TryingToLoginServcePlatform", type);
-  const auto result = (co_await Accounts().ProcessAuthenticate(type, /*setSocialIcon=*/true, /*quiet=*/true)).value();
+  const auto result = Passed(co_await Accounts().ProcessAuthenticate(type, /*setSocialIcon=*/true, /*quiet=*/true));
   AccountAnalytics::EndLogin(type, result);
   if (!result.IsSucceeded) co_return std::nullopt;
 

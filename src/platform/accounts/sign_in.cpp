@@ -68,8 +68,7 @@ ValueTask<AuthenticationResult> LogIn(SPManager& manager, std::vector<std::strin
   co_return result;
 }
 
-// A task's result is empty only when that task failed, and `value()` then hands the failure on to whoever waits on
-// this one. The check also forgets, across a wait, what was tested before it.
+// The check forgets, across a wait, what was tested before it.
 // NOLINTBEGIN(bugprone-unchecked-optional-access)
 // The task watches its first argument, which is Referable, as it would watch `this`.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
@@ -78,7 +77,7 @@ ValueTask<AuthenticationResult> LogInThroughGameService(SPManager& manager, std:
   if (!service.IsLoggedIn()) {
     co_return Failed(ToAuthType(manager.Kind), "GSManagerStatus: ", EnumName(service.GameServiceState()));
   }
-  co_return (co_await LogIn(manager, {}, std::move(errorPrefix))).value();
+  co_return Passed(co_await LogIn(manager, {}, std::move(errorPrefix)));
 }
 
 void ReportFacebookProfile(const SPManager& manager) {
@@ -100,7 +99,7 @@ ValueTask<AuthenticationResult> ProcessAuthenticateGuest() {
 
   std::string token = G::Preferences().GetString(GetGuestAuthTokenKey());
   if (token.empty()) {
-    const AuthenticationResult signUp = (co_await SignUp(profile->GuestAuthUrl)).value();
+    const AuthenticationResult signUp = Passed(co_await SignUp(profile->GuestAuthUrl));
     if (!signUp.IsSucceeded) co_return signUp;
     token = signUp.AuthToken;
     G::Preferences().SetString(GetGuestAuthTokenKey(), token);
@@ -118,7 +117,7 @@ ValueTask<AuthenticationResult> ProcessAuthenticateGooglePlay(SPManager& manager
     co_await AwaitCallback<bool>(
         [&](const auto& done) { service.LoginGameService([done] { done(true); }, [done] { done(false); }); });
   }
-  co_return (co_await LogInThroughGameService(manager, "GPLoginError: ")).value();
+  co_return Passed(co_await LogInThroughGameService(manager, "GPLoginError: "));
 }
 
 // The task watches its first argument, which is Referable, as it would watch `this`.
@@ -127,7 +126,7 @@ ValueTask<AuthenticationResult> ProcessAuthenticateGameCenter(SPManager& manager
   GameServiceManager& service = G::GameServiceManager();
   service.LoginGameCenter();
   co_await WaitWhile{[&] { return service.GameServiceState() == GameServiceManager::STATE::CLICK_LOGIN; }};
-  co_return (co_await LogInThroughGameService(manager, "GCLoginError: ")).value();
+  co_return Passed(co_await LogInThroughGameService(manager, "GCLoginError: "));
 }
 
 // The task watches its first argument, which is Referable, as it would watch `this`.
@@ -137,7 +136,7 @@ ValueTask<AuthenticationResult> ProcessAuthenticateFacebook(SPManager& manager) 
   if (!manager.IsInited) co_return Failed(AuthType::Facebook, "FBInitError: ", EnumName(manager.Error));
 
   const AuthenticationResult result =
-      (co_await LogIn(manager, {"public_profile", "user_friends"}, "FBLoginError: ")).value();
+      Passed(co_await LogIn(manager, {"public_profile", "user_friends"}, "FBLoginError: "));
   if (result.IsSucceeded) ReportFacebookProfile(manager);
   co_return result;
 }

@@ -103,9 +103,9 @@ ValueTask<bool> InAppPurchaseManager::ProcessPurchaseInternal(CashPurchase purch
     _iapStore->CancelPurchase();
   }));
 
-  const auto tid = (co_await OpenTransaction(purchase.ProductId)).value();
+  const auto tid = Passed(co_await OpenTransaction(purchase.ProductId));
   if (!tid) co_return false;
-  const IapBillingResult payment = (co_await _iapStore->ProcessPurchase(purchase.ProductId, *tid)).value();
+  const IapBillingResult payment = Passed(co_await _iapStore->ProcessPurchase(purchase.ProductId, *tid));
   if (!payment.Response.IsSucceeded()) {
     ReportUnpaid(payment.Response);
     co_return false;

@@ -109,7 +109,7 @@ ValueTask<bool> ProcessBuyCashProduct(InAppPurchaseTemplate purchase, GoodsAnima
     Debug::LogWarningFormat("[IAP] ProcessBuyCashProduct: no such product: {}", purchase.ToString());
     co_return false;
   }
-  const CallPtr call = (co_await SendReceipt(purchase)).value();
+  const CallPtr call = Passed(co_await SendReceipt(purchase));
   if (!call->Succeeded()) co_return ReportRefusal(call->Reply.Code, *product, purchase);
 
   AnalyticsManager::SendIapEvent({.ProductId = purchase.StoreProductId,

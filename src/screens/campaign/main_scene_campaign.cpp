@@ -84,7 +84,7 @@ void MainScene_Campaign_CampaignGroup::BuildCards() {
 }
 
 void MainScene_Campaign_CampaignGroup::OnLayoutChanged(int layoutIndex) {
-  if (_selectedSlotIndex < 0) return;
+  if (_selectedSlotIndex < 0 || !_layoutTweener) return;
   _layoutTweener->EnsureComplete();
   const bool isStrip = layoutIndex == MainScene_Campaign::CampaignGroup;
   const float viewWidth = CampaignGroupSlotScrollRect->GetNode().Size().x;
@@ -138,6 +138,7 @@ void MainScene_Campaign_List::OnParameterChanged(const std::any& param) {
 }
 
 void MainScene_Campaign_List::OnLayoutChanged(int layoutIndex) {
+  if (!_layoutTweener) return;  // not laid out yet
   _layoutTweener->EnsureComplete();
   const bool isShown = layoutIndex == MainScene_Campaign::Campaign;
   CampaignSlotScrollRect->SetActive(isShown);

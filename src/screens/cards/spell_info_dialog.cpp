@@ -24,8 +24,9 @@ struct AreaLook {
 };
 
 std::optional<AreaLook> DescribeArea(const SkillDescription& spell) {
-  if (spell.TargetingSpecForTrigger->IsSingleTargeting) return AreaLook{Nls::Str("단일"), "TargetArea_Single"};
-  const TargetingRange& range = *spell.TargetingSpecForSkillEffect->Range;
+  if (spell.IsSingleTargeting) return AreaLook{Nls::Str("단일"), "TargetArea_Single"};
+  if (!spell.TargetingSpecForSkillEffect) return std::nullopt;
+  const TargetingRange& range = spell.TargetingSpecForSkillEffect->LoadedRange();
   if (range.RangeType == AttackObjectType::Box) {
     return AreaLook{Format("{0:F1} x {1:F1}", range.BoxSize.z, range.BoxSize.x), "TargetArea_Box"};
   }
@@ -60,13 +61,14 @@ Task SpellInfoDialog::ProcessPrepareShow(std::any param) {
 }
 
 void SpellInfoDialog::InitTargets(const SkillDescription& spell) const {
-  const TargetingSpecForSkillEffect& effect = *spell.TargetingSpecForSkillEffect;
-  const bool hasTargets = effect.Side != TargetSideTypeFlag::None;
+  const std::optional<TargetingSpecForSkillEffect>& effect = spell.TargetingSpecForSkillEffect;
+  const bool hasTargets = effect && effect->Side != TargetSideTypeFlag::None;
   Accessor.TargetTeam->SetActive(hasTargets);
-  Accessor.TargetTeam_Text->Text = Nls::Str(effect.Side);
   Accessor.GuardianTarget->SetActive(hasTargets);
+  if (!hasTargets) return;
+  Accessor.TargetTeam_Text->Text = Nls::Str(effect->Side);
   Accessor.GuardianTarget_Text->Text =
-      HasAnyFlag(effect.ObjectType, UnitObjectTypeFlag::Summoner) ? Nls::Str("가능") : Nls::Str("불가능");
+      HasAnyFlag(effect->ObjectType, UnitObjectTypeFlag::Summoner) ? Nls::Str("가능") : Nls::Str("불가능");
 }
 
 AsyncHandle SpellInfoDialog::InitTargetArea(int spellCardId, const SkillDescription& spell) const {
@@ -74,8 +76,9 @@ AsyncHandle SpellInfoDialog::InitTargetArea(int spellCardId, const SkillDescript
   Accessor.TargetArea_Text->Text = area ? area->Text : "";
   if (area) return LoadSpriteAsync(*Accessor.TargetArea_Image, ResourceCategoryType::IconCommon, area->Picture);
 
+  const std::optional<TargetingSpecForSkillEffect>& effect = spell.TargetingSpecForSkillEffect;
   kLog.GameErrorFormat("InitTargetArea", "Invalid range type.", "spellCardId = {0}, RangeType = {1}", spellCardId,
-                       EnumName(spell.TargetingSpecForSkillEffect->Range->RangeType));
+                       effect ? EnumName(effect->LoadedRange().RangeType) : "none");
   ClearSprite(*Accessor.TargetArea_Image);
   return {};
 }

@@ -45,7 +45,8 @@ ValueTask<bool> ProcessRequestRoom(int deckId) {
   const float deadline = G::Time().RealTime() + kRoomPatienceSeconds;
   co_await WaitUntil{
       [&] { return listener.Room || !G::Comm() || G::Comm()->IsStopped() || G::Time().RealTime() > deadline; }};
-  const TutorialDeck* deck = listener.Room ? TutorialDeck::Table().TryGet(listener.Room->ModeExtraValue) : nullptr;
+  if (!listener.Room) co_return false;
+  const TutorialDeck* deck = TutorialDeck::Table().TryGet(listener.Room->ModeExtraValue);
   if (!deck) co_return false;
 
   G::GameContext() = MakeGameContext(*listener.Room);
@@ -57,12 +58,12 @@ ValueTask<bool> ProcessRequestRoom(int deckId) {
 
 Step ProcessStartFirstTutorialBattle() {
   const TutorialDeck* deck = PickDeck();
-  if (!deck) co_return (co_await ProcessExplainDamagedContent()).value();
+  if (!deck) co_return Passed(co_await ProcessExplainDamagedContent());
 
   if (G::OfflineMode()) {
     OfflineHelper::PrepareTutorial(deck->Id, deck->MapTemplateName, GameModeType::Tutorial);
   } else if (co_await ProcessRequestRoom(deck->Id) != true) {
-    co_return (co_await ProcessExplainFailure()).value();
+    co_return Passed(co_await ProcessExplainFailure());
   }
   G::MainContext().ReturnMode = MainContext::ReturnModeType::Home;
   EnterBattle();

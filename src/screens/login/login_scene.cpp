@@ -105,16 +105,16 @@ Task LoginScene::ProcessStartUp() {
 
 // When all goes well this ends with the scene.
 StartUp::Step LoginScene::ProcessAttempt() {
-  Outcome outcome = (co_await ProcessPrepareLogin()).value();
+  Outcome outcome = Passed(co_await ProcessPrepareLogin());
   if (outcome != Outcome::Done) co_return outcome;
 
   co_await _stopMessage;
   do {
     co_await NextFrame{};
     outcome =
-        (co_await (IsOffline() ? StartUp::ProcessStartOffline(LoadingBar) : StartUp::ProcessLogin(LoadingBar))).value();
+        Passed(co_await (IsOffline() ? StartUp::ProcessStartOffline(LoadingBar) : StartUp::ProcessLogin(LoadingBar)));
   } while (outcome == Outcome::LogInAgain);
-  co_return outcome == Outcome::Done ? (co_await ProcessLoadNextScene()).value() : outcome;
+  co_return outcome == Outcome::Done ? Passed(co_await ProcessLoadNextScene()) : outcome;
 }
 
 StartUp::Step LoginScene::ProcessPrepareLogin() {
@@ -123,17 +123,17 @@ StartUp::Step LoginScene::ProcessPrepareLogin() {
   if (BuildSetting::IsDevTarget() || BuildSetting::IsAlphaTarget()) co_await ProcessSelectServer();
 
   if (!IsOffline()) {
-    const Outcome config = (co_await StartUp::ProcessLoadGameServerConfig(_choice.ServerName, LoadingBar)).value();
+    const Outcome config = Passed(co_await StartUp::ProcessLoadGameServerConfig(_choice.ServerName, LoadingBar));
     if (config != Outcome::Done) co_return config;
     G::SocialPlatformManager().LoadConnectedAuthTypeList();
   }
-  co_return (co_await StartUp::ProcessPrepareContent(IsOffline(), LoadingBar)).value();
+  co_return Passed(co_await StartUp::ProcessPrepareContent(IsOffline(), LoadingBar));
 }
 
 Task LoginScene::ProcessSelectServer() {
   co_await _stopMessage;
   G::UiManager().HideAllModals();
-  _choice = (co_await G::UiManager().ShowSelectServerDialog().WaitForResult<SelectServerDialog::Result>()).value();
+  _choice = Passed(co_await G::UiManager().ShowSelectServerDialog().WaitForResult<SelectServerDialog::Result>());
 }
 
 StartUp::Step LoginScene::ProcessLoadNextScene() {
@@ -146,12 +146,12 @@ StartUp::Step LoginScene::ProcessLoadNextScene() {
   if (hasLearnt || _choice.DevGotoMainScene || _choice.DevGotoMainSceneSkipTutorial) {
     G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Main);
   } else {
-    const Outcome battle = (co_await StartUp::ProcessStartFirstTutorialBattle()).value();
+    const Outcome battle = Passed(co_await StartUp::ProcessStartFirstTutorialBattle());
     if (battle != Outcome::Done) co_return battle;
   }
   co_await WaitWhile{[] { return InTransition() || G::UiManager().GetLastModalHandle(); }};
   // Still here, so the next scene could not be loaded.
-  co_return (co_await StartUp::ProcessExplainDamagedContent()).value();
+  co_return Passed(co_await StartUp::ProcessExplainDamagedContent());
 }
 
 }  // namespace velmor

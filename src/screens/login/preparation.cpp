@@ -77,18 +77,16 @@ Step ProcessPrepareAssetBundle(bool isOffline, Ref<LoadingBar> loadingBar) {
   loadingBar->Init(Nls::Str("변경된 리소스가 있는지 확인 중입니다."), Nls::Str("다운로드 중..."));
   if (G::AssetBundleManager().LoadingType != AssetBundleLoadingType::FromRemote) {
     if (G::AssetBundleManager().InitAssetBundleFromLocal()) co_return Outcome::Done;
-    co_return (co_await ProcessExplainDamagedContent()).value();
+    co_return Passed(co_await ProcessExplainDamagedContent());
   }
   if (isOffline) {
-    co_return (co_await ProcessFail(MessageCaption::LoginFailed,
-                                    "오프라인으로 이용할 수 없는 패키지입니다.\n패키지 상태를 확인하세요."))
-        .value();
+    co_return Passed(co_await ProcessFail(MessageCaption::LoginFailed,
+                                          "오프라인으로 이용할 수 없는 패키지입니다.\n패키지 상태를 확인하세요."));
   }
   if (co_await ProcessPatchBundles(loadingBar) == true) co_return Outcome::Done;
-  co_return (co_await ProcessFail(MessageCaption::ConnectionError,
-                                  "추가 구성 요소를 다운로드에 실패했습니다.\n"
-                                  "인터넷 연결 상태 또는 저장 공간을 확인해 주시기 바랍니다."))
-      .value();
+  co_return Passed(co_await ProcessFail(MessageCaption::ConnectionError,
+                                        "추가 구성 요소를 다운로드에 실패했습니다.\n"
+                                        "인터넷 연결 상태 또는 저장 공간을 확인해 주시기 바랍니다."));
 }
 
 // The offline game also needs the tables that only a server reads.
@@ -121,7 +119,7 @@ Step ProcessLoadGameServerConfig(std::string serverName, Ref<LoadingBar> loading
       co_await LoginTaskProcessor::ShowMaintenanceBox(*answer);
       continue;
     }
-    if (answer && answer->Success) co_return (co_await ProcessVersionGate()).value();
+    if (answer && answer->Success) co_return Passed(co_await ProcessVersionGate());
 
     const UiDialogHandle box = G::UiManager().ShowMessageBox(
         MessageCaption::ConnectionError, Nls::Str("서버정보를 가져오는데 실패했습니다.\n다시 시도 하시겠습니까?"),
@@ -131,13 +129,13 @@ Step ProcessLoadGameServerConfig(std::string serverName, Ref<LoadingBar> loading
 }
 
 Step ProcessPrepareContent(bool isOffline, Ref<LoadingBar> loadingBar) {
-  const Outcome bundles = (co_await ProcessPrepareAssetBundle(isOffline, loadingBar)).value();
+  const Outcome bundles = Passed(co_await ProcessPrepareAssetBundle(isOffline, loadingBar));
   if (bundles != Outcome::Done) co_return bundles;
 
   loadingBar->Init(Nls::Str("Loading..."));
   loadingBar->UpdateProgress(isOffline ? 0.5f : 1, isOffline ? 0 : 0.8f);
   co_await NextFrame{};
-  if (co_await ProcessLoadTables(isOffline) != true) co_return (co_await ProcessExplainDamagedContent()).value();
+  if (co_await ProcessLoadTables(isOffline) != true) co_return Passed(co_await ProcessExplainDamagedContent());
 
   co_await G::ResourceManager().LoadAudioControllerAsync("Common_UI", true);
   co_await G::ResourceManager().LoadAudioControllerAsync("Common_BGM", true);

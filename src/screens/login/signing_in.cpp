@@ -35,8 +35,8 @@ void LogFailure(std::string_view stage, ResultCode code) {
 }
 
 Step ProcessExplain(std::string stage, LoginTaskResult failure) {
-  if (failure.IsContentDamaged) co_return (co_await ProcessExplainDamagedContent()).value();
-  if (IsKicked()) co_return (co_await ProcessExplainFailure()).value();
+  if (failure.IsContentDamaged) co_return Passed(co_await ProcessExplainDamagedContent());
+  if (IsKicked()) co_return Passed(co_await ProcessExplainFailure());
   LogFailure(stage, failure.Code);
   // The session is of no more use, and must not be bound again behind the box.
   G::SetComm(nullptr);
@@ -70,21 +70,21 @@ Step ProcessLogin(Ref<LoadingBar> loadingBar) {
   G::Session().OfflineMode = false;
   loadingBar->Init(Nls::Str("Authenticating User..."));
   GuestAuthSelector selector(AuthType::Guest);
-  AuthenticationResult auth = (co_await selector.ProcessAuthenticate()).value();
+  AuthenticationResult auth = Passed(co_await selector.ProcessAuthenticate());
   if (!auth.IsSucceeded) co_return Outcome::LogInAgain;
 
   loadingBar->Init(Nls::Str("Connecting Game Server..."));
   const auto connection = LoginTaskResult::Of(co_await LoginTaskProcessor::ProcessConnect());
-  if (!connection.IsSucceeded) co_return (co_await ProcessExplain("Connect", connection)).value();
+  if (!connection.IsSucceeded) co_return Passed(co_await ProcessExplain("Connect", connection));
 
   if (selector.RequestLinkedGuestToken()) {
     co_await selector.ProcessTryToConvert();
-    auth = (co_await G::SocialPlatformManager().ProcessAuthenticate(AuthType::Guest, true, false)).value();
+    auth = Passed(co_await G::SocialPlatformManager().ProcessAuthenticate(AuthType::Guest, true, false));
     if (!auth.IsSucceeded) co_return Outcome::LogInAgain;
   }
   const auto login =
       LoginTaskResult::Of(co_await LoginTaskProcessor::ProcessLogin(AuthType::Guest, auth.AuthToken, loadingBar));
-  if (!login.IsSucceeded) co_return (co_await ProcessExplain("Login", login)).value();
+  if (!login.IsSucceeded) co_return Passed(co_await ProcessExplain("Login", login));
 
   if (selector.CreateGuestAuth()) co_await selector.ProcessRegisterLinkedAuth();
   co_await G::SocialPlatformManager().VerifyConnectedAuthTypeList();

@@ -325,7 +325,7 @@ void DailyProductSlotSetter::Init() {
 
 void DailyProductSlotSetter::UpdateStand(ShopProductDisplayStand& stand) const {
   stand.Message->Text = "";
-  if (!IsReceivedToday()) return;
+  if (!_userSpecialProduct || !IsReceivedToday()) return;
   const char* key = _userSpecialProduct->RecentCount < 1 ? "다음 구매까지 남은 시간" : "다음 수령까지 남은 시간";
   const DateTime nextDay = Clock::ServiceNow().Date().AddDays(1);
   stand.Message->Text =

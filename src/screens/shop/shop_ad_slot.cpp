@@ -66,7 +66,7 @@ void ShopAdSlot::Recompute() {
   }
   if (!_refreshTimer) ShowLook(false);
   Cooldown_Text->Text = TimeExtension::MakeTimeRemainingFormatText(remaining);
-  _refreshTimer->Start(1);
+  if (_refreshTimer) _refreshTimer->Start(1);
 }
 
 void ShopAdSlot::OnSlotButtonClicked() {

@@ -29,6 +29,7 @@ Task GuideGesture::ProcessGuide(Guide guide) {
 }
 
 Task GuideGesture::ProcessDrag(Guide guide) {
+  if (!_path) co_return;
   Hand->SetPosition(Vec3(_path->Start, 0));
   SetPressed(guide.Frame, false);
   Hand->SetActive(true);

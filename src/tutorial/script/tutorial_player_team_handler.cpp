@@ -89,7 +89,8 @@ void TutorialPlayerTeamHandler::CastByScript(const TutorialTriggerActionAiCastSp
   }
   if (!spell->IsSingleTargeting) return TrySendCastSpellCardMessage(*card, *position, nullptr);
 
-  const UnitList targets = spell->TargetDescForTargeting->GetTargets(*Team, *position, true, TargetDraws::Local);
+  const std::optional<TargetDescription>& aim = spell->TargetDescForTargeting;
+  const UnitList targets = aim ? aim->GetTargets(*Team, *position, true, TargetDraws::Local) : UnitList{};
   if (!targets.empty()) TrySendCastSpellCardMessage(*card, *position, targets.front());
 }
 

@@ -56,7 +56,7 @@ void CheckBooster(int boosterId) {
 void CheckBase(const PlayerTeamData& team, const MapDescription& map, std::set<int>& unitIds) {
   const int base = team.BaseObjectSettingIndex;
   Require(base >= 0 && base < std::ssize(map.TeamBaseObjectSettings), "The map has no base {}.", base);
-  Require(team.SummonerCardInfo.has_value(), "Team {} has no summoner.", team.Id);
+  if (!team.SummonerCardInfo) throw InvalidBattleSetup(fmt::format("Team {} has no summoner.", team.Id));
 
   const SummonerCardInfo& info = *team.SummonerCardInfo;
   const auto& summoner = RequireRow<SummonerCard>(info.TableId);

@@ -142,8 +142,7 @@ void PlayerTeamHandler::OnUpdateMana(int teamId, int, bool, bool) {
   if (!Deck.IsInHand(card)) return ClearReservedSpell();
   if (card.CanExecuteSkill(static_cast<float>(Mana.TotalMana))) {
     // Taken before the cast, whose payment comes back here.
-    const Reservation due = *TakeReservation();
-    TrySendCastSpellCardMessage(card, due.Position, due.Target);
+    if (const auto due = TakeReservation()) TrySendCastSpellCardMessage(card, due->Position, due->Target);
   } else if (card.IsSingleTargeting() && _reservation->Target->IsDeadOrDespawned()) {
     ClearReservedSpell();
   }

@@ -18,7 +18,7 @@ namespace velmor {
 using Listener = GameControlListener;
 
 void TeamBoosterStateContext::OnPhaseLevelUpdated(uint8_t newPhaseLevel) {
-  const auto& phases = SummonerCard::Table()[_team.TeamData.SummonerCardInfo->TableId].PhaseBoosterIds;
+  const auto& phases = SummonerCard::Table()[_team.SummonerInfo().TableId].PhaseBoosterIds;
   if (newPhaseLevel < 1 || newPhaseLevel > phases.size()) return;
   for (int boosterId : phases[newPhaseLevel - 1]) ApplyBooster(boosterId, newPhaseLevel);
 }

@@ -48,8 +48,12 @@ const TeamBaseObjectSetting& TeamHandler::BaseSetting() const {
   return _battle.Map.Description.TeamBaseObjectSettings[TeamData.BaseObjectSettingIndex];
 }
 
+const SummonerCardInfo& TeamHandler::SummonerInfo() const {
+  return *TeamData.SummonerCardInfo;  // NOLINT(bugprone-unchecked-optional-access): see the declaration
+}
+
 void TeamHandler::SpawnBaseObjects() {
-  const SummonerCardInfo& info = *TeamData.SummonerCardInfo;
+  const SummonerCardInfo& info = SummonerInfo();
   const SummonerCard& card = SummonerCard::Table()[info.TableId];
   const Vec3 seat = BaseSetting().SummonerPosition;
   const Vec3 position(seat.x, 0, seat.z);
@@ -71,7 +75,7 @@ void TeamHandler::SpawnBaseObjects() {
 }
 
 void TeamHandler::SpawnGuardTowers(int towerUnitId) {
-  const SummonerCardInfo& info = *TeamData.SummonerCardInfo;
+  const SummonerCardInfo& info = SummonerInfo();
   const auto& places = BaseSetting().GuardTowers;
   if (!places.empty()) GuardTowerPositionX = places.front().Position.x;
   for (size_t i = 0; i < std::min(places.size(), info.GuardTowerObjIds.size()); ++i) {

@@ -34,6 +34,8 @@ class TeamHandler : public GameControlListener, public Referable {
   GameController& Battle() const { return _battle; }
 
   const PlayerTeamData TeamData;
+  // The battle's setup check refuses a team without one.
+  const SummonerCardInfo& SummonerInfo() const;
   // The player's uid. A bot's is below 1.
   const int Id;
   const TeamSide Side;

@@ -73,17 +73,19 @@ std::shared_ptr<const TargetFilter> GetTargetFilter(const TargetingRange& range,
 TargetDescription DescribeSingleTarget(const TargetingSpecForTrigger& aim, bool isActive) {
   TargetDescription targets{.ObjectType = aim.ObjectType, .Side = aim.Side};
   if (isActive) {
-    targets.Filters = {std::make_shared<TargetFilterClosestFromPosition>(), GetTargetFilter(*aim.Range, true)};
+    targets.Filters = {std::make_shared<TargetFilterClosestFromPosition>(), GetTargetFilter(aim.LoadedRange(), true)};
   } else {
-    const float reach = aim.Range->RangeIndicatorScale.x * 0.5f;
+    const float reach = aim.LoadedRange().RangeIndicatorScale.x * 0.5f;
     targets.Filters = {MakeRangeFilter<TargetFilterClosestInRangeFromPosition>(0, reach)};
   }
   return targets;
 }
 
 TargetDescription DescribeArea(const TargetingSpecForSkillEffect& effect, bool isActive) {
-  const bool fromActor = isActive && effect.Range->BasePositionType == BasePositionType::Actor;
-  return {.ObjectType = effect.ObjectType, .Side = effect.Side, .Filters = {GetTargetFilter(*effect.Range, fromActor)}};
+  const bool fromActor = isActive && effect.LoadedRange().BasePositionType == BasePositionType::Actor;
+  return {.ObjectType = effect.ObjectType,
+          .Side = effect.Side,
+          .Filters = {GetTargetFilter(effect.LoadedRange(), fromActor)}};
 }
 
 void CacheSpawnInfo(SkillDescription& skill) {

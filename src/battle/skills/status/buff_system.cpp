@@ -166,8 +166,8 @@ void BuffSystem::RemoveAll(Entries& entries, bool includeNotRemovable) {
 }
 
 // By value: the entry may be one of `entries`, which the erase below moves.
-void BuffSystem::Remove(Entries& entries, Entry entry,
-                        bool includeNotRemovable) {  // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void BuffSystem::Remove(Entries& entries, Entry entry, bool includeNotRemovable) {
   if (!entry || (entry->Description->IsNotRemovable && !includeNotRemovable)) return;
   if (std::erase(entries, entry) == 0) return;
   entry->End();

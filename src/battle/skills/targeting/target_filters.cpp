@@ -20,7 +20,8 @@ bool IsInRange(float measure, float minimum, float maximum) {
 }
 
 bool IsBetween(float value, std::optional<float> minimum, std::optional<float> maximum, float defaultMaximum) {
-  return value >= minimum.value_or(0) && value <= (maximum > 0.0f ? *maximum : defaultMaximum);
+  const float upper = maximum.value_or(0);
+  return value >= minimum.value_or(0) && value <= (upper > 0 ? upper : defaultMaximum);
 }
 
 float Reach(float distance, const UnitObject& target) { return std::max(distance - target.Radius, 0.0f); }

@@ -17,15 +17,16 @@ VELMOR_FIELDS(TargetingSpecForSkillEffect, ObjectType, Side, Range, RangeCount, 
               DirectionIndicatorScale);
 
 Vec3 TargetingSpecForTrigger::GetPosition(Vec3 basePosition, Vec3 inputPosition) const {
-  if (!IsFixedDistance && EngineUtility::GetDistance(basePosition, inputPosition) <= Range->SphereRadius)
+  if (!IsFixedDistance && EngineUtility::GetDistance(basePosition, inputPosition) <= LoadedRange().SphereRadius)
     return inputPosition;
-  return basePosition + EngineUtility::GetDirection(basePosition, inputPosition) * Range->SphereRadius;
+  return basePosition + EngineUtility::GetDirection(basePosition, inputPosition) * LoadedRange().SphereRadius;
 }
 
-bool TargetingSpecForTrigger::IsSkillRangeAreaLimit() const { return Range->SphereAngle < kFullCircle; }
+bool TargetingSpecForTrigger::IsSkillRangeAreaLimit() const { return LoadedRange().SphereAngle < kFullCircle; }
 
 bool TargetingSpecForSkillEffect::IsConicRangeType() const {
-  return Range->RangeType == AttackObjectType::None || (Range->SphereAngle > 0 && Range->SphereAngle < kFullCircle);
+  return LoadedRange().RangeType == AttackObjectType::None ||
+         (LoadedRange().SphereAngle > 0 && LoadedRange().SphereAngle < kFullCircle);
 }
 
 }  // namespace velmor

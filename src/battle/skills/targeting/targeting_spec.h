@@ -34,6 +34,7 @@ struct TargetingSpecForTrigger {
   UnitObjectTypeFlag ObjectType{};
   TargetSideTypeFlag Side{};
   std::optional<TargetingRange> Range = TargetingRange();
+  const TargetingRange& LoadedRange() const { return *Range; }  // NOLINT(bugprone-unchecked-optional-access): above
   // Always cast at the full radius.
   bool IsFixedDistance = false;
   // Aimed at a unit and not at a point.
@@ -49,6 +50,7 @@ struct TargetingSpecForSkillEffect {
   UnitObjectTypeFlag ObjectType{};
   TargetSideTypeFlag Side{};
   std::optional<TargetingRange> Range = TargetingRange();
+  const TargetingRange& LoadedRange() const { return *Range; }  // NOLINT(bugprone-unchecked-optional-access): above
   // The area is repeated at each offset.
   int RangeCount = 1;
   std::vector<Vec3> Offsets;

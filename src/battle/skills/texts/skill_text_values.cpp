@@ -39,7 +39,7 @@ class TagValue {
         return "";
       case Code::Radius:
         if (!_skill.TargetingSpecForSkillEffect) return Stop("can not find Behaviour");
-        return FormatValue(_skill.TargetingSpecForSkillEffect->Range->SphereRadius);
+        return FormatValue(_skill.TargetingSpecForSkillEffect->LoadedRange().SphereRadius);
       case Code::Damage:
         return From<BehaviourDescDamage>();
       case Code::Recover:

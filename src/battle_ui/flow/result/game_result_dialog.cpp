@@ -60,7 +60,7 @@ AsyncGroupHandle GameResultSide::SetAsync(const TeamHandler& team, const PcGameR
   Hp->Settle();
 
   AsyncGroupHandle pictures = AccountInfo->SetAsync(team.TeamData, team.IsAlly || HasRankedOpponent(mode));
-  const SummonerCard& summoner = SummonerCard::Table()[team.TeamData.SummonerCardInfo->TableId];
+  const SummonerCard& summoner = SummonerCard::Table()[team.SummonerInfo().TableId];
   pictures.Add(LoadSpriteAsync(*Deck_Summoner_Illust, ResourceCategoryType::IconUnit, summoner.ResourceName()));
   return pictures;
 }

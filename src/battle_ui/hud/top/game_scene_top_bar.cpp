@@ -30,8 +30,9 @@ bool IsSurrenderDelayed(GameModeType mode) {
 
 const SummonerCard* FindSummonerCard(const GameContext& context, int uid) {
   const auto team = std::ranges::find(context.TeamDatas, uid, &PlayerTeamData::Id);
-  if (team == context.TeamDatas.end() || !team->SummonerCardInfo) return nullptr;
-  return SummonerCard::Table().TryGet(team->SummonerCardInfo->TableId);
+  if (team == context.TeamDatas.end()) return nullptr;
+  const std::optional<SummonerCardInfo>& summoner = team->SummonerCardInfo;
+  return summoner ? SummonerCard::Table().TryGet(summoner->TableId) : nullptr;
 }
 
 }  // namespace

@@ -28,27 +28,28 @@ std::string_view GetEffectIndicatorName(TargetSideTypeFlag side) {
 
 std::string GetIndicatorChangeColorName(const SkillDescription& skill) {
   const TargetingSpecForSkillEffect& spec = *skill.TargetingSpecForSkillEffect;
-  const std::string& name = spec.Range->RangeIndicator.empty() ? spec.DirectionIndicator : spec.Range->RangeIndicator;
+  const std::string& name =
+      spec.LoadedRange().RangeIndicator.empty() ? spec.DirectionIndicator : spec.LoadedRange().RangeIndicator;
   return name + std::string(GetEffectIndicatorName(spec.Side));
 }
 
 SkillIndicators::SkillIndicators(const SkillDescription& skill, Vec3 teamForward)
     : _skill(skill),
       _teamForward(teamForward),
-      _targetingRange(skill.TargetingSpecForTrigger->Range->RangeIndicator),
+      _targetingRange(skill.TargetingSpecForTrigger->LoadedRange().RangeIndicator),
       _direction(skill.TargetingSpecForSkillEffect->DirectionIndicator) {
   if (skill.TargetingSpecForTrigger->IsSkillRangeAreaLimit()) _targetingRange.Face(teamForward);
 
   const TargetingSpecForSkillEffect& spec = *skill.TargetingSpecForSkillEffect;
-  const Vec3 turn = spec.Range->BoxIndicatorRotation;
+  const Vec3 turn = spec.LoadedRange().BoxIndicatorRotation;
   for (int i = 0; i < std::max(spec.RangeCount, skill.IsSingleTargeting ? 1 : 0); ++i) {
-    Indicator& area = _effectRanges.emplace_back(spec.Range->RangeIndicator);
-    if (spec.Range->RangeType == AttackObjectType::Box) area.Rotate({turn.x, turn.z, turn.y});
+    Indicator& area = _effectRanges.emplace_back(spec.LoadedRange().RangeIndicator);
+    if (spec.LoadedRange().RangeType == AttackObjectType::Box) area.Rotate({turn.x, turn.z, turn.y});
   }
 }
 
 void SkillIndicators::ShowTargetingRangeIndicator(Vec3 centerPosition) {
-  _targetingRange.ShowRange(centerPosition, _skill.TargetingSpecForTrigger->Range->RangeIndicatorScale);
+  _targetingRange.ShowRange(centerPosition, _skill.TargetingSpecForTrigger->LoadedRange().RangeIndicatorScale);
 }
 
 void SkillIndicators::ShowChampionSpawnSkillIndicator(Vec3 position) {
@@ -84,14 +85,15 @@ void SkillIndicators::HideSkillIndicators() {
 
 void SkillIndicators::ShowEffectRange(size_t index, Vec3 position, bool hasTarget) {
   if (index >= _effectRanges.size()) return;
-  _effectRanges[index].ShowRange(position, _skill.TargetingSpecForSkillEffect->Range->RangeIndicatorScale);
+  _effectRanges[index].ShowRange(position, _skill.TargetingSpecForSkillEffect->LoadedRange().RangeIndicatorScale);
   Paint(_effectRanges[index], hasTarget);
 }
 
 void SkillIndicators::ShowEffectArea(size_t index, Vec3 from, SkillAim to, bool hasTarget) {
   const TargetingSpecForSkillEffect& spec = *_skill.TargetingSpecForSkillEffect;
   const Vec3 direction = EngineUtility::GetDirection(from, to.Position);
-  const bool isAroundActor = !_skill.IsSingleTargeting && spec.Range->BasePositionType == BasePositionType::Actor;
+  const bool isAroundActor =
+      !_skill.IsSingleTargeting && spec.LoadedRange().BasePositionType == BasePositionType::Actor;
   ShowEffectRange(index, isAroundActor ? from : to.Position, hasTarget);
   // Cones and boxes hit along the aim. A disc looks the same either way.
   if (!_skill.IsSingleTargeting && index < _effectRanges.size()) _effectRanges[index].Face(direction);

@@ -61,22 +61,26 @@ void SharedReplayBalloon::OnWatchButtonClicked() { StartOnScene(ProcessWatch());
 // So that a download survives a change of page, which switches the chat off.
 void SharedReplayBalloon::StartOnScene(const Task& task) const { G::ActiveSceneObject()->StartTask(task); }
 
-bool SharedReplayBalloon::IsAvailable() const {
-  if (_link && _link->IsExpired()) Toast(Nls::Str("Replay no longer available"));
-  return _link && !_link->IsExpired();
+std::optional<SharedReplayLink> SharedReplayBalloon::AvailableLink() const {
+  if (!_link) return std::nullopt;
+  if (!_link->IsExpired()) return _link;
+  Toast(Nls::Str("Replay no longer available"));
+  return std::nullopt;
 }
 
+// The link is copied, since the balloon may be handed another message while the download runs.
 ValueTask<bool> SharedReplayBalloon::ReadBattleRecord() {
-  if (!IsAvailable()) co_return false;
-  if (!_battleRecord && co_await ProcessDownloadReplayData(*_link) == true) {
-    _battleRecord = ReplayFile::ReadBattleRecordFromReplayData(_link->CachedFile());
+  const std::optional<SharedReplayLink> link = AvailableLink();
+  if (!link) co_return false;
+  if (!_battleRecord && co_await ProcessDownloadReplayData(*link) == true) {
+    _battleRecord = ReplayFile::ReadBattleRecordFromReplayData(link->CachedFile());
   }
   if (!_battleRecord) Toast(Nls::Str("Invalid replay data."));
   co_return _battleRecord.has_value();
 }
 
 Task SharedReplayBalloon::ProcessShowBattleInfo() {
-  if (co_await ReadBattleRecord() != true) co_return;
+  if (co_await ReadBattleRecord() != true || !_battleRecord) co_return;
   if (!FindTeamByNickname(_battleRecord->TeamDatas, _digest.MyName)) co_return Toast(Nls::Str("Invalid replay data."));
   G::UiManager().ShowModal("ReplayBattleResultDialog",
                            ReplayBattleResultDialog::Argument{*_battleRecord, _digest.MyName},
@@ -84,22 +88,23 @@ Task SharedReplayBalloon::ProcessShowBattleInfo() {
 }
 
 Task SharedReplayBalloon::ProcessShowProfile(std::string nickname) {
-  if (co_await ReadBattleRecord() != true) co_return;
+  if (co_await ReadBattleRecord() != true || !_battleRecord) co_return;
   if (const PlayerTeamData* team = FindTeamByNickname(_battleRecord->TeamDatas, nickname)) {
     PlayerTeamDataExtensions::ShowProfileDialog(*team, *_battleRecord);
   }
 }
 
 Task SharedReplayBalloon::ProcessWatch() {
-  if (!IsAvailable()) co_return;
+  const std::optional<SharedReplayLink> link = AvailableLink();
+  if (!link) co_return;
   Accessor.WatchButton->Enable(false);
-  const bool isDownloaded = co_await ProcessDownloadReplayData(*_link) == true;
+  const bool isDownloaded = co_await ProcessDownloadReplayData(*link) == true;
   Accessor.WatchButton->Enable(true);
 
   if (!isDownloaded) co_return Toast(Nls::Str("Can not download replay."));
   // The player may have set off for a battle of their own while this was downloading.
   if (BattleLoadingDialog::Find() || G::UiManager().GetOpenedDialog("GameMatchingDialog")) co_return;
-  if (!G::BattleRecordContext().StartSharedReplay(_link->CachedFile())) {
+  if (!G::BattleRecordContext().StartSharedReplay(link->CachedFile())) {
     co_return Toast(Nls::Str("Replay no longer available."));
   }
   G::MainContext().ReturnMode = MainContext::ReturnModeType::Social;

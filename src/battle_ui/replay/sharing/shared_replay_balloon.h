@@ -38,8 +38,8 @@ class SharedReplayBalloon : public Component {
   void OnWatchButtonClicked();
 
   void StartOnScene(const Task& task) const;
-  // These tell the player why not.
-  bool IsAvailable() const;
+  // These tell the player why not. The link, unless the message has none or it has expired.
+  std::optional<SharedReplayLink> AvailableLink() const;
   ValueTask<bool> ReadBattleRecord();
 
   Task ProcessShowBattleInfo();

@@ -91,7 +91,7 @@ bool BattleRecordContext::StartReplay(const BattleRecord& record) {
 
 bool BattleRecordContext::StartSharedReplay(const std::filesystem::path& file) {
   const std::optional<ReplayMessageList> messages = ReplayFile::Read(file);
-  if (messages) StartReplayGame(*ReplayFile::FindResult(*messages)->BattleRecord, *messages);
+  if (messages) StartReplayGame(ReplayFile::RecordOf(*messages), *messages);
   return messages.has_value();
 }
 

@@ -76,7 +76,9 @@ std::vector<BattleRecord> ReadList() {
 
 void WriteList(const std::vector<BattleRecord>& records) {
   const std::string text = JsonHelper::SerializeObject(records);
-  WriteFileAtomically(ListPath(), AesEncryptor::AesEncrypt(text, G::Passphrases().TempGameDataAesKey).value());
+  const auto sealed = AesEncryptor::AesEncrypt(text, G::Passphrases().TempGameDataAesKey);
+  if (!sealed) return kLog.Error("The list of past battles could not be encrypted and is not saved.");
+  WriteFileAtomically(ListPath(), *sealed);
 }
 
 bool IsReplayName(std::string_view name) {

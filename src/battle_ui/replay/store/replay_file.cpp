@@ -59,9 +59,13 @@ const PcGameResult* FindResult(const ReplayMessageList& messages) {
   return nullptr;
 }
 
+const BattleRecord& RecordOf(const ReplayMessageList& messages) {
+  return *FindResult(messages)->BattleRecord;  // NOLINT(bugprone-unchecked-optional-access): Decode refuses others
+}
+
 std::optional<BattleRecord> ReadBattleRecordFromReplayData(const std::filesystem::path& path) {
   const std::optional<ReplayMessageList> messages = Read(path);
-  return messages ? FindResult(*messages)->BattleRecord : std::nullopt;
+  return messages ? std::optional(RecordOf(*messages)) : std::nullopt;
 }
 
 }  // namespace velmor::ReplayFile

@@ -31,6 +31,8 @@ std::optional<ReplayMessageList> Read(const std::filesystem::path& path);
 
 // The first result among the messages, or null.
 const PcGameResult* FindResult(const ReplayMessageList& messages);
+// The battle of a replay that `Decode` or `Read` gave, which always has one.
+const BattleRecord& RecordOf(const ReplayMessageList& messages);
 std::optional<BattleRecord> ReadBattleRecordFromReplayData(const std::filesystem::path& path);
 
 }  // namespace ReplayFile

@@ -122,8 +122,9 @@ const Mesh& Primitive::MeshFor(float radiusInPixels) {
   const float wanted = radiusInPixels * kSidesSquaredPerPixel;
   std::size_t level = 0;
   while (level + 1 < kSidesByLevel.size() && kSidesByLevel[level] * kSidesByLevel[level] < wanted) ++level;
-  if (!_levels[level]) _levels[level] = Build(_form, kSidesByLevel[level]);
-  return *_levels[level];
+  auto& built = _levels[level];
+  if (!built) built = Build(_form, kSidesByLevel[level]);
+  return *built;
 }
 
 }  // namespace velmor

@@ -54,7 +54,7 @@ ValueTask<IapBillingResult> IapStoreListed::Ask(std::function<void()> request) {
   _currentBillingResult.reset();
   request();
   co_await WaitUntil{[this] { return _currentBillingResult.has_value(); }};
-  co_return *_currentBillingResult;
+  co_return *_currentBillingResult;  // NOLINT(bugprone-unchecked-optional-access): the wait ends once it is set
 }
 
 }  // namespace velmor

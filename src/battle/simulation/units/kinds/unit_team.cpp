@@ -32,15 +32,16 @@ float UnitTeam::CalculateStatusDataWithStatusFactors(float baseValue, std::span<
 }
 
 void UnitTeam::OnExecuteSpellCardAction(const SpellCard& card, UnitList targets, Vec3 inputPosition) {
-  const auto spell = LoadSpell(card.Id);
-  if (!spell)
+  const auto loaded = LoadSpell(card.Id);
+  if (!loaded)
     return kLog.GameErrorFormat("OnExecuteSpellCardAction", "invalid skillDescription.", "SkillCard={}", card.Name);
-  if (spell->IsSingleTargeting) {
+  const SkillDescription& spell = *loaded;
+  if (spell.IsSingleTargeting) {
     if (targets.empty()) return kLog.Warn("{} : SingleTarget spell can not execute without target.", card.Name);
-  } else if (spell->TargetDescForTargeting) {
-    targets = spell->TargetDescForTargeting->GetTargets(*this, inputPosition, true, TargetDraws::Shared);
+  } else if (spell.TargetDescForTargeting) {
+    targets = spell.TargetDescForTargeting->GetTargets(*this, inputPosition, true, TargetDraws::Shared);
   }
-  Cast(*spell, card.Id, std::move(targets), inputPosition);
+  Cast(spell, card.Id, std::move(targets), inputPosition);
 }
 
 void UnitTeam::OnExecuteSpellForBooster(int spellCardId, UnitObject& target) {

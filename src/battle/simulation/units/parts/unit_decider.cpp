@@ -19,8 +19,10 @@ bool HasSkillFor(const SkillMap& skills, TriggerEventType event) {
 }
 
 Vec3 AimForAi(const UnitObject& unit, const SkillDescription& skill, Vec3 target, float shakeFactor) {
-  const TargetingSpecForTrigger& spec = skill.TargetingSpecForTrigger.value();
-  const float range = spec.Range->SphereRadius;
+  // Without an aim of its own the skill goes where its target is.
+  if (!skill.TargetingSpecForTrigger) return target;
+  const TargetingSpecForTrigger& spec = *skill.TargetingSpecForTrigger;
+  const float range = spec.LoadedRange().SphereRadius;
   const Vec3 aim = AiUtil::GetActiveSkillShakePosition(unit, target, shakeFactor, range);
   const MapManager& map = unit.Battle().Map;
   if (spec.IsFixedDistance) {
@@ -102,8 +104,9 @@ bool UnitDecider::TryExecutePassiveOrDefaultAction() {
 bool UnitDecider::TryExecuteActiveActionByAi(float shakePositionFactor) {
   if (!CheckExecuteActiveAction()) return false;
   const SkillDescription& skill = *_unit.Skills->ActiveDesc;
-  const auto& wanted = skill.SkillTrigger->TargetDescription;
-  const UnitList targets = wanted ? wanted->GetTargets(_unit, _unit.Position, true, TargetDraws::Local) : UnitList{};
+  if (!skill.SkillTrigger || !skill.SkillTrigger->TargetDescription) return false;
+  const UnitList targets =
+      skill.SkillTrigger->TargetDescription->GetTargets(_unit, _unit.Position, true, TargetDraws::Local);
   if (targets.empty()) return false;
   SendExecuteActiveAction(AimForAi(_unit, skill, targets.front()->Position, shakePositionFactor), targets.front());
   return true;

@@ -16,7 +16,7 @@ namespace {
 
 HpTextUpdateType TextTypeOf(const BehaviourDescDamage& damage, bool isCritical, bool isDefaultAttack) {
   using enum HpTextUpdateType;
-  if (damage.DontShowDamageText) return None;
+  if (damage.DontShowDamageText || !damage.DamageDescription) return None;
   const DamageType type = damage.DamageDescription->DamageType;
   if (isDefaultAttack && !isCritical) return type == DamageType::Magical ? MagicalSkillHit : DefaultHit;
   if (type == DamageType::Physical) return isCritical ? CriticalPhysicalSkillHit : PhysicalSkillHit;
