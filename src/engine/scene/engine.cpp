@@ -1,5 +1,7 @@
 #include "engine/scene/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "core/guard.h"
@@ -25,6 +27,19 @@
 
 namespace velmor {
 namespace {
+
+// From this size up, a block of memory is mapped on its own and given back the moment it is freed.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+// Pictures and their textures come and go in blocks of megabytes. Left to itself the C library raises the size from
+// which it maps blocks on their own to that of the largest one freed so far, after which every picture's block stays
+// in its heap when freed, and the process holds the pictures of screens gone by. A fixed size keeps that from
+// happening.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 std::filesystem::path PreferencesFile(const EngineOptions& options) {
   return options.DataFolder.empty() ? "" : options.DataFolder / "preferences.json";
@@ -67,6 +82,7 @@ struct Engine::Systems {
 
 Engine::Engine(AssetSource& assets, const EngineOptions& options)
     : _systems(std::make_unique<Systems>(assets, options)) {
+  GiveLargeBlocksBack();
   RegisterCanvasComponents(*_systems->Components);
   _systems->Components->Add<Animation>();
   RegisterAudioComponents(*_systems->Components);
