@@ -18,7 +18,7 @@ bool IsSocialContentsUnlocked(const TrackableUserContext& uc);
 
 // Every step in `tutorialType` has to be done.
 inline bool IsTutorialCompleted(const TrackableUserContext& uc, UserTutorial tutorialType) {
-  return HasFlag(uc.User->Tutorial, tutorialType);
+  return velmor::IsTutorialCompleted(uc.User->Tutorial, tutorialType);
 }
 void MarkTutorialCompleted(TrackableUserContext& uc, UserTutorial tutorialType);
 
