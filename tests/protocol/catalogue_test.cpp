@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/records/bson.h"
+#include "core/records/protobuf.h"
 #include "core/records/reflection.h"
 #include "protocol/any_message.h"
 #include "protocol/chat_channels.h"
@@ -11,6 +12,7 @@
 #include "protocol/messages/guild.h"
 #include "protocol/messages/matching.h"
 #include "protocol/messages/session.h"
+#include "protocol/messages/user.h"
 #include "protocol/room/room_messages.h"
 
 namespace velmor {
@@ -116,6 +118,50 @@ TEST(CatalogueTest, WritesTheBodiesThatTheServerExpects) {
   EXPECT_EQ(Encoded(PqSetGuildSetting{.JoinType = 9}), (Bytes{0x20, 9}));
   EXPECT_THROW(Encoded(PqCreateGuild{.JoinType = GuildJoinType{9}}), SerializationError);
   EXPECT_THROW(AnyMessage::Decode(PcKickClient::kRecordType, Bytes{0x08, 0}), SerializationError);
+}
+
+TEST(CatalogueTest, SessionRequestsKeepTheirFieldsOnTheWire) {
+  // The language "none" is -1, which a varint writes in ten bytes; the first language is 0 and is left out.
+  Bytes none = Encoded(PqLogin{.LanguageCode = LanguageCode::None});
+  EXPECT_EQ(none, (Bytes{0x38, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+  EXPECT_EQ(Encoded(PqLogin{.LanguageCode = LanguageCode{0}}), Bytes{});
+  EXPECT_EQ(AnyMessage::Decode(PqLogin::kRecordType, none).As<PqLogin>()->LanguageCode, LanguageCode::None);
+  // An empty phone number is still sent, with no bytes.
+  EXPECT_EQ(Encoded(PqLogin{.PhoneNumber = ""}), (Bytes{0x42, 0}));
+  EXPECT_EQ(Encoded(PqReportDevice{.PhoneNumber = ""}), (Bytes{0x2A, 0}));
+  EXPECT_EQ(Encoded(PqBindSession{.SessionToken = 5}), (Bytes{0x08, 5}));
+
+  const auto steps = UserTutorial::InGameTutorialStage1 | UserTutorial::InGameTutorialStage2;
+  const Bytes tutorial = Encoded(PqCompleteTutorial{steps});
+  EXPECT_EQ(tutorial, (Bytes{0x08, 3}));
+  EXPECT_EQ(AnyMessage::Decode(PqCompleteTutorial::kRecordType, tutorial).As<PqCompleteTutorial>()->Tutorial, steps);
+}
+
+TEST(CatalogueTest, CardAndChestRecordsKeepTheirShape) {
+  EXPECT_EQ(Protobuf::Serialize(ChampionCardInfo{}), Bytes{});
+  // Towers keep their places, a zero id included, whether the ids come one to a field or packed.
+  const SummonerCardInfo summoner{.GuardTowerObjIds = {7, 0, 8}};
+  EXPECT_EQ(Protobuf::Serialize(summoner), (Bytes{0x28, 7, 0x28, 0, 0x28, 8}));
+  EXPECT_EQ(Protobuf::Deserialize<SummonerCardInfo>(Bytes{0x2A, 3, 7, 0, 8}).GuardTowerObjIds,
+            summoner.GuardTowerObjIds);
+
+  EXPECT_EQ(Protobuf::Serialize(ChestOpenResult{.ChestId = 4}), (Bytes{0x08, 4}));
+  // Rewards split by a dust reward between them are still one list, in order.
+  const Bytes first = Protobuf::Serialize(ChestOpenResult{.Rewards = {Goods::ChampionCard(110001, 2)}});
+  const Bytes dust = Protobuf::Serialize(ChestOpenResult{.GrindedRewards = {Goods::ChampionCard(110002, 1)}});
+  const Bytes second = Protobuf::Serialize(ChestOpenResult{.Rewards = {Goods::ChampionCard(110003, 5)}});
+  Bytes body = first;
+  body.insert(body.end(), dust.begin(), dust.end());
+  body.insert(body.end(), second.begin(), second.end());
+  const auto read = Protobuf::Deserialize<ChestOpenResult>(body);
+  EXPECT_EQ(read.Rewards, (std::vector{Goods::ChampionCard(110001, 2), Goods::ChampionCard(110003, 5)}));
+  EXPECT_EQ(read.GrindedRewards, std::vector{Goods::ChampionCard(110002, 1)});
+
+  // A digest at its defaults is still an element of the list.
+  const Bytes digests = Encoded(PrLogin{.DynDataDigests = {DynDataDigest{}}});
+  EXPECT_EQ(digests, (Bytes{0x5A, 0}));
+  EXPECT_EQ(AnyMessage::Decode(PrLogin::kRecordType, digests).As<PrLogin>()->DynDataDigests.size(), 1u);
+  EXPECT_THROW(Encoded(PrLogin{.DynDataDigests = {DynDataDigest{DynDataId{4}}}}), SerializationError);
 }
 
 TEST(CatalogueTest, ARoomMessageIsOfTheClassThatItsBodyNames) {
