@@ -16,9 +16,7 @@ using enum ResultCode;
 std::optional<int> FindPrice(const TrackableUserContext& uc, const ShopProduct& product) {
   int price = product.Price;
   if (product.Type == ShopProductType::Chest) {
-    const Chest* chest = Chest::Table().Find([&](const Chest& chest) {
-      return chest.Type == ChestType::Normal && int(chest.Rarity) == product.Value && chest.Tier == uc.User->TierLevel;
-    });
+    const Chest* chest = FindChestOfProduct(product, uc.User->TierLevel);
     if (!chest) return std::nullopt;
     price = chest->ChestPrice;
   }
@@ -46,6 +44,12 @@ ResultCode CheckGainContents(const TrackableUserContext& uc, const ShopProduct& 
 }
 
 }  // namespace
+
+const Chest* FindChestOfProduct(const ShopProduct& product, uint8_t tierLevel) {
+  return Chest::Table().Find([&](const Chest& chest) {
+    return chest.Type == ChestType::Normal && int(chest.Rarity) == product.Value && chest.Tier == tierLevel;
+  });
+}
 
 int GetShopProductPrice(const TrackableUserContext& uc, const ShopProduct& product) {
   if (const std::optional<int> price = FindPrice(uc, product)) return *price;

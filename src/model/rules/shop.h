@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/enums/result_code.h"
+#include "data/rows/chest.h"
 #include "data/rows/shop_product.h"
 #include "model/user/user_context.h"
 
@@ -11,6 +12,8 @@ namespace velmor::UserExtensions {
 // The key of the arena offers in `ProductReappearTime`.
 inline constexpr const char* kArenaProductFamily = "ArenaProduct";
 
+// The normal chest that a chest product sells to a player of that tier, or null when the tier has none.
+const Chest* FindChestOfProduct(const ShopProduct& product, uint8_t tierLevel);
 // After any festival's discount. A chest costs what it does at the player's tier; throws when that tier has none.
 int GetShopProductPrice(const TrackableUserContext& uc, const ShopProduct& product);
 // The balance first, then whether it is on sale and can be received. `goods` is today's card, for a card product.

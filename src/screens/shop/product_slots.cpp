@@ -156,9 +156,7 @@ void GoodsProductSlotSetter::Init() {
 
 void GoodsProductSlotSetter::UpdateChestProduct() {
   const uint8_t tier = G::Uc().User->TierLevel;
-  _chest = Chest::Table().Find([&](const Chest& chest) {
-    return chest.Type == ChestType::Normal && int(chest.Rarity) == Product.Value && chest.Tier == tier;
-  });
+  _chest = UserExtensions::FindChestOfProduct(Product, tier);
   _shownPrice = _chest ? _chest->ChestPrice : Product.Price;
   TextOf(*Slot().View_Default, 0).Text = TierName(tier);
   UpdatePriceText(_shownPrice);
