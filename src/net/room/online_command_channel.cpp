@@ -1,25 +1,12 @@
 #include "net/room/online_command_channel.h"
 
 #include "battle/simulation/control/game_controller.h"
+#include "battle/simulation/room/room_message_handlers.h"
 #include "core/events/event_system.h"
-#include "core/log.h"
 #include "net/room/room_events.h"
 #include "net/session/session.h"
 
 namespace velmor {
-namespace {
-
-constexpr Logger kLog("GameCommander");
-
-void NoteRelease(GameContext& context, int uid) {
-  kLog.Warn("[RcUserReleased] {0}", uid);
-  context.MasterUserUid = context.LocalUid;
-  for (PlayerTeamData& team : context.TeamDatas) {
-    if (team.Id == uid) team.SessionReleased = true;
-  }
-}
-
-}  // namespace
 
 void OnlineCommandChannel::Receive(RoomMessagePtr message) {
   if (_battle) return _battle->Messages.AddMessage(std::move(message));
@@ -30,7 +17,7 @@ void OnlineCommandChannel::Receive(RoomMessagePtr message) {
   } else if (dynamic_cast<const RcResumeGame*>(message.get())) {
     _pendingPause = nullptr;
   } else if (const auto* released = dynamic_cast<const RcUserReleased*>(message.get())) {
-    NoteRelease(G::GameContext(), released->ReleasedUserUid);
+    NoteUserReleased(G::GameContext(), released->ReleasedUserUid);
   }
 }
 

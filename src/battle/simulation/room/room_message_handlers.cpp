@@ -41,11 +41,7 @@ void Handle(GameController& battle, const RcPauseGame& message) {
 void Handle(GameController& battle, const RcResumeGame&) { battle.ResumeGame(); }
 
 void Handle(GameController& battle, const RcUserReleased& message) {
-  kLog.Warn("[RcUserReleased] {}", message.ReleasedUserUid);
-  battle.Context.MasterUserUid = battle.Context.LocalUid;
-  for (PlayerTeamData& team : battle.Context.TeamDatas) {
-    if (team.Id == message.ReleasedUserUid) team.SessionReleased = true;
-  }
+  NoteUserReleased(battle.Context, message.ReleasedUserUid);
   battle.OnPlayerReleased(message.ReleasedUserUid);
 }
 
@@ -219,6 +215,14 @@ constexpr Entry kHandlers[] = {
 };
 
 }  // namespace
+
+void NoteUserReleased(GameContext& context, int uid) {
+  kLog.Warn("[RcUserReleased] {}", uid);
+  context.MasterUserUid = context.LocalUid;
+  for (PlayerTeamData& team : context.TeamDatas) {
+    if (team.Id == uid) team.SessionReleased = true;
+  }
+}
 
 const RoomMessageHandler* FindRoomMessageHandler(const RoomMessageBase& message) {
   const auto* type = message.AsRecord().Type;

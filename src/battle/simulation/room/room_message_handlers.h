@@ -5,6 +5,7 @@
 namespace velmor {
 
 class GameController;
+struct GameContext;
 
 // What a battle does with one class of room message, and when. Messages come from the other client and from replay
 // files, so every handler checks what they name before it acts.
@@ -23,5 +24,9 @@ struct RoomMessageHandler {
 
 // Null for the messages that a battle does not take: those for the server, and `RcPrepareGame`, which comes before it.
 const RoomMessageHandler* FindRoomMessageHandler(const RoomMessageBase& message);
+
+// The player `uid` has left the room for good, and this client becomes its master. Also for a battle that is still
+// being set up.
+void NoteUserReleased(GameContext& context, int uid);
 
 }  // namespace velmor
