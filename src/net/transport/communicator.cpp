@@ -158,7 +158,11 @@ void Communicator::OnFirstMessage(const AnyMessage& message) {
   _tcpConnection->PacketSerializer.SetDeserializeWrapKey(first->WrapKey1);
   Clock::UpdateSyncData(first->ClockSyncData);
 
-  if (SessionToken == 0) return OnSessionReady();
+  if (SessionToken == 0) {
+    kLog.Debug("Connected");
+    return OnSessionReady();
+  }
+  kLog.Debug("Try binding session");
   SetState(StateType::WaitingForSessionBind);
   _tcpConnection->SendPacket({.Message = PqBindSession{SessionToken, G::GameContext().RoomToken}});
 }
@@ -169,6 +173,7 @@ void Communicator::OnSessionBound(const PcBindSession& answer) {
     UnlinkConnection();
     return MarkStopped(StopReasonType::Expired, int(answer.ResultCode));
   }
+  kLog.Debug("PcBindSession Ok");
   OnSessionReady();
   if (!answer.DynDataDigests.empty()) {
     RunGuarded("PcBindSession", [&] { G::EventSystem().Trigger(DynDataDigestsReceivedEvent{answer.DynDataDigests}); });
