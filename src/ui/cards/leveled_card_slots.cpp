@@ -1,12 +1,12 @@
 #include "ui/cards/leveled_card_slots.h"
 
 #include "core/events/event_system.h"
-#include "data/rows/levels.h"
 #include "model/events/user_events.h"
 #include "model/player_state.h"
 #include "net/requests/families/dev_task_processor.h"
 #include "net/session/session.h"
 #include "ui/display/card_texts.h"
+#include "ui/display/emblems.h"
 #include "ui/display/images.h"
 
 namespace velmor {
@@ -48,8 +48,7 @@ AsyncGroupHandle LeveledCardSlot::ShowFace(int level) {
   Name->Text = face.Name;
   ShowLevelMark(*Level, level);
   UpdateLock();
-  const TierLevel* tier = TierLevel::Table().TryGet(EidHelper::MakeTierLevelId(face.UnlockTierLevel));
-  UnlockTierLevel->Text = tier ? tier->Name : "";
+  UnlockTierLevel->Text = TierName(face.UnlockTierLevel);
   RefreshBadge();
   return {{LoadSpriteAsync(*Illust, ResourceCategoryType::IllustUnitCard, face.ResourceName),
            LoadFrame(*Frame, "Card_C_{0:00}", UserCard::GetGrade(level))}};

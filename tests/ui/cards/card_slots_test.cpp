@@ -41,6 +41,7 @@ TEST_F(CardSlotsTest, ACardFollowsThePlayersCollection) {
   auto& card = Make<ChampionCardSlot>("ChampionCardSlot");
   card.SetAsync(kNyx);
   EXPECT_TRUE(Sees("LockUis"));
+  EXPECT_EQ(card.UnlockTierLevel->Text, "Gold League");  // Where Nyx is first found.
   EXPECT_FALSE(Sees("CardCount"));
 
   Own(kNyx, 3, 99);
