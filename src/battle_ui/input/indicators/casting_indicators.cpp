@@ -74,7 +74,8 @@ void CastingIndicators::SpawnSpellCastingIndicator(const SkillDescription& spell
     if (body) body->ShowOpponentSkillTargetEffect(kOpponentMarkSeconds);
     return;
   }
-  const TargetingRange& range = *spell.TargetingSpecForSkillEffect->Range;
+  if (!spell.TargetingSpecForSkillEffect) return;
+  const TargetingRange& range = spell.TargetingSpecForSkillEffect->LoadedRange();
   Indicator marker("ui_skill_range_enemy");
   marker.ShowRange(position, range.RangeType == AttackObjectType::Box ? Vec3(1) : range.RangeIndicatorScale);
   marker.ReleaseAfter(kOpponentMarkSeconds);

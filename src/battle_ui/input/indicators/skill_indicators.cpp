@@ -11,8 +11,19 @@ namespace {
 
 constexpr float kFullCircle = 360;
 
+// A skill without one of its two aims is shown as a default aim would be.
+const TargetingSpecForTrigger& TriggerSpec(const SkillDescription& skill) {
+  static const TargetingSpecForTrigger kNone;
+  return skill.TargetingSpecForTrigger ? *skill.TargetingSpecForTrigger : kNone;
+}
+
+const TargetingSpecForSkillEffect& EffectSpec(const SkillDescription& skill) {
+  static const TargetingSpecForSkillEffect kNone;
+  return skill.TargetingSpecForSkillEffect ? *skill.TargetingSpecForSkillEffect : kNone;
+}
+
 std::string GetOriginalMaterial(const SkillDescription& skill) {
-  const TargetingRange& range = *skill.TargetingSpecForSkillEffect->Range;
+  const TargetingRange& range = EffectSpec(skill).LoadedRange();
   if (skill.IsSingleTargeting) return "ui_skill_single_target";
   if (range.RangeType == AttackObjectType::Box) return "ui_skill_square";
   if (range.RangeType != AttackObjectType::Sphere) return {};
@@ -27,7 +38,7 @@ std::string_view GetEffectIndicatorName(TargetSideTypeFlag side) {
 }  // namespace
 
 std::string GetIndicatorChangeColorName(const SkillDescription& skill) {
-  const TargetingSpecForSkillEffect& spec = *skill.TargetingSpecForSkillEffect;
+  const TargetingSpecForSkillEffect& spec = EffectSpec(skill);
   const std::string& name =
       spec.LoadedRange().RangeIndicator.empty() ? spec.DirectionIndicator : spec.LoadedRange().RangeIndicator;
   return name + std::string(GetEffectIndicatorName(spec.Side));
@@ -36,11 +47,11 @@ std::string GetIndicatorChangeColorName(const SkillDescription& skill) {
 SkillIndicators::SkillIndicators(const SkillDescription& skill, Vec3 teamForward)
     : _skill(skill),
       _teamForward(teamForward),
-      _targetingRange(skill.TargetingSpecForTrigger->LoadedRange().RangeIndicator),
-      _direction(skill.TargetingSpecForSkillEffect->DirectionIndicator) {
-  if (skill.TargetingSpecForTrigger->IsSkillRangeAreaLimit()) _targetingRange.Face(teamForward);
+      _targetingRange(TriggerSpec(skill).LoadedRange().RangeIndicator),
+      _direction(EffectSpec(skill).DirectionIndicator) {
+  if (TriggerSpec(skill).IsSkillRangeAreaLimit()) _targetingRange.Face(teamForward);
 
-  const TargetingSpecForSkillEffect& spec = *skill.TargetingSpecForSkillEffect;
+  const TargetingSpecForSkillEffect& spec = EffectSpec(skill);
   const Vec3 turn = spec.LoadedRange().BoxIndicatorRotation;
   for (int i = 0; i < std::max(spec.RangeCount, skill.IsSingleTargeting ? 1 : 0); ++i) {
     Indicator& area = _effectRanges.emplace_back(spec.LoadedRange().RangeIndicator);
@@ -49,13 +60,13 @@ SkillIndicators::SkillIndicators(const SkillDescription& skill, Vec3 teamForward
 }
 
 void SkillIndicators::ShowTargetingRangeIndicator(Vec3 centerPosition) {
-  _targetingRange.ShowRange(centerPosition, _skill.TargetingSpecForTrigger->LoadedRange().RangeIndicatorScale);
+  _targetingRange.ShowRange(centerPosition, TriggerSpec(_skill).LoadedRange().RangeIndicatorScale);
 }
 
 void SkillIndicators::ShowChampionSpawnSkillIndicator(Vec3 position) {
   ShowTargetingRangeIndicator(position);
   ShowEffectRange(0, position, false);
-  _direction.ShowArrow(position, _teamForward, _skill.TargetingSpecForSkillEffect->DirectionIndicatorScale);
+  _direction.ShowArrow(position, _teamForward, EffectSpec(_skill).DirectionIndicatorScale);
 }
 
 void SkillIndicators::ShowSpellSkillIndicator(Vec3 position, const UnitObject* firstTarget) {
@@ -65,7 +76,7 @@ void SkillIndicators::ShowSpellSkillIndicator(Vec3 position, const UnitObject* f
   _direction.Hide();
 }
 
-void SkillIndicators::ShowChampionActiveSkillIndicator(Vec3 actorPosition, SkillAim aim,
+void SkillIndicators::ShowChampionActiveSkillIndicator(Vec3 actorPosition, const SkillAim& aim,
                                                        std::span<const UnitList> groups) {
   for (size_t index = 0; index < groups.size(); ++index) {
     const UnitList& group = groups[index];
@@ -85,12 +96,12 @@ void SkillIndicators::HideSkillIndicators() {
 
 void SkillIndicators::ShowEffectRange(size_t index, Vec3 position, bool hasTarget) {
   if (index >= _effectRanges.size()) return;
-  _effectRanges[index].ShowRange(position, _skill.TargetingSpecForSkillEffect->LoadedRange().RangeIndicatorScale);
+  _effectRanges[index].ShowRange(position, EffectSpec(_skill).LoadedRange().RangeIndicatorScale);
   Paint(_effectRanges[index], hasTarget);
 }
 
-void SkillIndicators::ShowEffectArea(size_t index, Vec3 from, SkillAim to, bool hasTarget) {
-  const TargetingSpecForSkillEffect& spec = *_skill.TargetingSpecForSkillEffect;
+void SkillIndicators::ShowEffectArea(size_t index, Vec3 from, const SkillAim& to, bool hasTarget) {
+  const TargetingSpecForSkillEffect& spec = EffectSpec(_skill);
   const Vec3 direction = EngineUtility::GetDirection(from, to.Position);
   const bool isAroundActor =
       !_skill.IsSingleTargeting && spec.LoadedRange().BasePositionType == BasePositionType::Actor;

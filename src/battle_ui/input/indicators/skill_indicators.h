@@ -23,7 +23,7 @@ class SkillIndicators {
   void ShowTargetingRangeIndicator(Vec3 centerPosition);
   void ShowChampionSpawnSkillIndicator(Vec3 position);
   void ShowSpellSkillIndicator(Vec3 position, const UnitObject* firstTarget);
-  void ShowChampionActiveSkillIndicator(Vec3 actorPosition, SkillAim aim, std::span<const UnitList> groups);
+  void ShowChampionActiveSkillIndicator(Vec3 actorPosition, const SkillAim& aim, std::span<const UnitList> groups);
 
   void HideTargetingRangeIndicator() { _targetingRange.Hide(); }
   void HideSkillIndicators();
@@ -33,7 +33,7 @@ class SkillIndicators {
 
  private:
   void ShowEffectRange(size_t index, Vec3 position, bool hasTarget);
-  void ShowEffectArea(size_t index, Vec3 from, SkillAim to, bool hasTarget);
+  void ShowEffectArea(size_t index, Vec3 from, const SkillAim& to, bool hasTarget);
   void Paint(Indicator& indicator, bool hasTarget) const;
 
   const SkillDescription& _skill;
