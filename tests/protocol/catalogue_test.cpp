@@ -9,9 +9,14 @@
 #include "protocol/chat_channels.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/cards.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/chests.h"
+#include "protocol/messages/dev.h"
 #include "protocol/messages/guild.h"
 #include "protocol/messages/matching.h"
+#include "protocol/messages/posts.h"
 #include "protocol/messages/session.h"
+#include "protocol/messages/shop.h"
 #include "protocol/messages/user.h"
 #include "protocol/room/room_messages.h"
 
@@ -114,6 +119,11 @@ TEST(CatalogueTest, EveryMessageOfAReplaySurvivesBson) {
 TEST(CatalogueTest, WritesTheBodiesThatTheServerExpects) {
   EXPECT_EQ(Encoded(PqLogin{}), Bytes{});
   EXPECT_EQ(Encoded(PqSetTeam{.DirtyFlag = UserTeamDirtyFlag::Name, .Name = ""}), (Bytes{0x10, 1, 0x1A, 0}));
+  // Empty slots are sent too, one field each, and flags travel as they are.
+  EXPECT_EQ(Encoded(PqSetTeam{.TeamId = 21, .DirtyFlag = UserTeamDirtyFlag::Rune, .RuneIds = {5, 0, 0, 0, 0, 0, 9}}),
+            (Bytes{0x08, 21, 0x10, 16, 0x38, 5, 0x38, 0, 0x38, 0, 0x38, 0, 0x38, 0, 0x38, 0, 0x38, 9}));
+  const Bytes odd = Encoded(PqSetTeam{.DirtyFlag = UserTeamDirtyFlag{0x40}});
+  EXPECT_EQ(AnyMessage::Decode(PqSetTeam::kRecordType, odd).As<PqSetTeam>()->DirtyFlag, UserTeamDirtyFlag{0x40});
   EXPECT_EQ(Encoded(PcIdleEcho{-5}).size(), 11u);
   EXPECT_EQ(Encoded(PqSetGuildSetting{.JoinType = 9}), (Bytes{0x20, 9}));
   EXPECT_THROW(Encoded(PqCreateGuild{.JoinType = GuildJoinType{9}}), SerializationError);
@@ -162,6 +172,82 @@ TEST(CatalogueTest, CardAndChestRecordsKeepTheirShape) {
   EXPECT_EQ(digests, (Bytes{0x5A, 0}));
   EXPECT_EQ(AnyMessage::Decode(PrLogin::kRecordType, digests).As<PrLogin>()->DynDataDigests.size(), 1u);
   EXPECT_THROW(Encoded(PrLogin{.DynDataDigests = {DynDataDigest{DynDataId{4}}}}), SerializationError);
+}
+
+TEST(CatalogueTest, GuildBodiesCheckOnlyTheirDeclaredEnums) {
+  EXPECT_EQ(Encoded(PqCreateGuild{.JoinType = GuildJoinType::None, .Locale = LocaleCode::None}), Bytes{});
+  EXPECT_THROW(Encoded(PqCreateGuild{.Locale = LocaleCode{58}}), SerializationError);
+  EXPECT_EQ(Encoded(PqSetGuildSetting{.Locale = 58}), (Bytes{0x30, 58}));
+  EXPECT_EQ(Encoded(PqConfirmJoinGuildRequest{.Uid = 7, .Ok = false}), (Bytes{0x08, 7}));
+  EXPECT_EQ(Encoded(PqSearchGuild{.Name = ""}), (Bytes{0x0A, 0}));
+  // The founding time is always there, as the smallest time when unset.
+  EXPECT_EQ(Protobuf::Serialize(GuildDigestData{}), (Bytes{0x62, 0x04, 0x08, 0x01, 0x10, 0x0F}));
+
+  EXPECT_EQ(Protobuf::Serialize(ChatMessageInfo{.Uid = 3}), (Bytes{0x10, 3}));
+  EXPECT_EQ(Protobuf::Deserialize<ChatMessageInfo>(Bytes{0x10, 3}).Type, ChatMessageType::None);
+  EXPECT_THROW(Protobuf::Deserialize<ChatMessageInfo>(Bytes{0x08, 5}), SerializationError);
+}
+
+TEST(CatalogueTest, RequestsWithoutMembersHaveEmptyBodies) {
+  for (const AnyMessage& empty :
+       {AnyMessage(PqLeaveGuild{}), AnyMessage(PqOpenFreeChest{}), AnyMessage(PqOpenHonorChest{}),
+        AnyMessage(PqRefreshShop{}), AnyMessage(PqGetAdReward{}), AnyMessage(PqDevGainAllItems{}),
+        AnyMessage(PqDevGainHonorChestPoint{}), AnyMessage(PqDevGainFreeChestCount{}),
+        AnyMessage(PqDevGetUserContext{}), AnyMessage(PqDevTestButtonClick{}), AnyMessage(PqGainDonationCard{}),
+        AnyMessage(PqJoinChatChannel{}), AnyMessage(PqGetRankGuilds{}), AnyMessage(PqGetRankUsers{})}) {
+    EXPECT_EQ(Encoded(empty), Bytes{}) << empty.Name();
+  }
+}
+
+TEST(CatalogueTest, DeveloperAndGuildRequestsKeepWhatTheServerNeeds) {
+  // Goods are always sent, even empty ones.
+  EXPECT_EQ(Encoded(PqDevGainGoods{}), (Bytes{0x0A, 0}));
+  const Bytes all = Encoded(PqDevProgressTutorial{UserTutorial::TutorialAll});
+  EXPECT_EQ(all, (Bytes{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+  EXPECT_EQ(AnyMessage::Decode(PqDevProgressTutorial::kRecordType, all).As<PqDevProgressTutorial>()->Tutorial,
+            UserTutorial::TutorialAll);
+  // The request time names the request being answered, so it goes out even when unset.
+  EXPECT_EQ(Encoded(PqDonateCard{.DonationCount = 1}), (Bytes{0x20, 1, 0x2A, 0x04, 0x08, 0x01, 0x10, 0x0F}));
+  EXPECT_EQ(Encoded(PqSendChatMessage{ChatMessageType::GuildNormal, ""}), (Bytes{0x08, 101, 0x12, 0}));
+  EXPECT_EQ(Encoded(PqGetGuildDigests{{0, 4}}), (Bytes{0x08, 0, 0x08, 4}));
+}
+
+TEST(CatalogueTest, ChestAndShopBodiesCarryOnlyWhatIsSet) {
+  EXPECT_EQ(Encoded(PqUnlockChest{.SlotId = 3, .WatchAd = false}), (Bytes{0x08, 3}));
+  // A price is a little-endian float; a purchase date is never sent.
+  EXPECT_EQ(Protobuf::Serialize(ReceiptInfo{.Market = MarketType::GoogleStore, .Price = 1.5f}),
+            (Bytes{0x10, 12, 0x1D, 0x00, 0x00, 0xC0, 0x3F}));
+  EXPECT_EQ(Protobuf::Serialize(ReceiptInfo{.Price = 0}), Bytes{});
+  EXPECT_THROW(Encoded(PqBuyCashProductPrepare{.ProductId = 1, .Market = MarketType{13}}), SerializationError);
+}
+
+TEST(CatalogueTest, PostsAndQuestReportsKeepTheirFields) {
+  const DateTime sent = DateTime::FromCalendar(2024, 1, 2);
+  const Bytes sentTime = Protobuf::Serialize(PqDonateCard{.ReqeustTime = sent});
+  const Bytes zeroTime{0x04, 0x08, 0x01, 0x10, 0x0F};
+  // A gift carries no text and a mail no goods; the unset expiry still goes out, for the receiver to fill in.
+  Bytes gift{0x08, 5, 0x10, 1, 0x22};
+  gift.insert(gift.end(), sentTime.begin() + 1, sentTime.end());
+  gift.push_back(0x2A);
+  gift.insert(gift.end(), zeroTime.begin(), zeroTime.end());
+  gift.insert(gift.end(), {0x30, 2, 0x38, 7, 0x40, 3});
+  EXPECT_EQ(Protobuf::Serialize(UserPost::Create(5, PostType::Gift, "", sent, {GoodsType::ChampionCard, 7, 3})), gift);
+
+  Bytes mail{0x08, 5, 0x10, 2, 0x1A, 2, 'H', 'i', 0x22};
+  mail.insert(mail.end(), sentTime.begin() + 1, sentTime.end());
+  mail.push_back(0x2A);
+  mail.insert(mail.end(), zeroTime.begin(), zeroTime.end());
+  EXPECT_EQ(Protobuf::Serialize(UserPost::Create(5, PostType::Mail, "Hi", sent)), mail);
+
+  EXPECT_THROW(Protobuf::Serialize(UserPost{.PostType = PostType{3}}), SerializationError);
+  EXPECT_THROW(Protobuf::Deserialize<UserPost>(Bytes{0x10, 3}), SerializationError);
+  EXPECT_THROW(Protobuf::Deserialize<UserPost>(Bytes{0x30, 4}), SerializationError);
+
+  EXPECT_EQ(Encoded(PqTakePost{{3, 0, 7}, true}), (Bytes{0x08, 3, 0x08, 0, 0x08, 7, 0x10, 1}));
+  const auto taken = AnyMessage::Decode(PqTakePost::kRecordType, Bytes{0x0A, 2, 3, 0, 0x08, 7});
+  EXPECT_EQ(taken.As<PqTakePost>()->PostIds, (std::vector{3, 0, 7}));
+  EXPECT_EQ(Encoded(PqUdpateQuest{.QuestId = 9, .Progress = 0}), (Bytes{0x08, 9}));
+  EXPECT_EQ(Encoded(PqReloadPostData{}), Bytes{});
 }
 
 TEST(CatalogueTest, ARoomMessageIsOfTheClassThatItsBodyNames) {

@@ -1,4 +1,5 @@
 #include "app/login/device_report.h"
+#include "core/io/file.h"
 #include "core/text/djb2_hash.h"
 #include "core/text/strings.h"
 #include "data/rows/tutorial.h"
@@ -77,6 +78,17 @@ TEST_F(OnlineStartTest, TheFirstStartFetchesEverythingAndTheSecondReusesIt) {
   EXPECT_THAT(Server.ReceivedOf<PqGetDynData>(), SizeIs(2));
   EXPECT_THAT(Server.ReceivedOf<PqReportDevice>(), SizeIs(1));
   EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(1));
+
+  // A stored patch that no longer matches its digest is fetched again, and only that one.
+  const auto stored = DataFolder / "DynData_Game";
+  Bytes patch = ReadFileBytes(stored).value();
+  patch.back() ^= 1;
+  WriteFileAtomically(stored, patch);
+  Launch();
+  WaitForScene(SceneName::Main);
+  EXPECT_EQ(GameRule::Data().GoldMax, 777777);
+  EXPECT_THAT(Server.ReceivedOf<PqGetDynData>(), SizeIs(3));
+  EXPECT_EQ(Server.ReceivedOf<PqGetDynData>().back().DataId, DynDataId::Game);
 }
 
 TEST_F(OnlineStartTest, TheDeviceHashIsThatOfTheJsonThatTheServerKnows) {
