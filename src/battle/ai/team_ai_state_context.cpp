@@ -85,7 +85,8 @@ void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {
 }
 
 void TeamAiStateContext::SetHonorBuildingAttackable(bool isAttackable) {
-  if (_mind) _mind->Arg.IsHonorBuildingAttackable = isAttackable;
+  // Before its first look at the battle the bot has no picture to mark, and the shot is not remembered.
+  if (_mind && _mind->Arg.AiForcusedLine != BattleLine::None) _mind->Arg.IsHonorBuildingAttackable = isAttackable;
 }
 
 }  // namespace velmor

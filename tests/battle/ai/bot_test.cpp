@@ -153,6 +153,26 @@ TEST_F(BotTest, SpawnsAChampionAndUsesItsSkillOnceItIsCharged) {
   EXPECT_TRUE(Battle().RunUntil([&] { return champion.Charge.Progress() < 0.1f; }, 3));
 }
 
+// Enemies in its half make it defend, but a shot of its towers counts only once it has had its first look.
+TEST_F(BotTest, ATowerShotBeforeItsFirstLookIsForgotten) {
+  Script({}, {});
+  Content.Data.Row<Unit>(kArcherUnit).FunctionTypes = {UnitFunctionTypeFlag::DefencePrefer};
+  std::set<int> spawned;
+  for (int seed = 1; seed <= 12; ++seed) {
+    Options.LocalSeed = seed;
+    StagedBattle battle(Options);
+    battle.Start();
+    battle.Spawn(battle.Left(), kDummy, 10, -5);
+    battle.Spawn(battle.Left(), kDummy, 10, -5);
+    battle.Right().AiStateContext->SetHonorBuildingAttackable(true);
+    battle.RunSeconds(1);
+    for (const BattleChampionCard& card : battle.Right().BattleChampionCards) {
+      if (!card.Champion.IsDespawned()) spawned.insert(card.Champion.OriginalUnitId);
+    }
+  }
+  EXPECT_THAT(spawned, ElementsAre(kKnightUnit, kArcherUnit));
+}
+
 TEST_F(BotTest, AScriptRunsInOrderUpToAFailureAndAsOftenAsItsLimitInEveryBattle) {
   Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
          fmt::format("{}, {}, {}, {}", CastAction(kBlast, "EnemySummoner"),
