@@ -294,6 +294,11 @@ TEST_F(BotTest, TestsEachKindOfCondition) {
     EXPECT_TRUE(holds(kind, fitting)) << kind;
     EXPECT_FALSE(holds(kind, unfitting)) << kind;
   }
+  // The play time is the tick times the step in floats, so tick 900 is still just short of 30 s.
+  for (const auto [tick, isWithin] : {std::pair{900, false}, {901, true}, {1800, true}, {1801, false}}) {
+    Battle().Clock.GameControlTick = tick;
+    EXPECT_EQ(holds("PlayTime", R"("ValueMin": 30, "ValueMax": 60)"), isWithin) << tick;
+  }
 }
 
 TEST_F(BotTest, ALeadSlowsItDownOnlyAgainstAPlayerPastTheLessons) {
