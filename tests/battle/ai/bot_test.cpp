@@ -11,6 +11,7 @@
 #include "data/rows/ai.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/unit.h"
+#include "data/rules/game_rule.h"
 #include "support/battle/staged_battle.h"
 #include "support/core/log_capture.h"
 #include "support/core/near.h"
@@ -254,6 +255,15 @@ TEST_F(BotTest, AScriptSpawnsTheChampionItNamesAndFiresItsSkill) {
   Enemy(kDummy, archer.Position.x - 2, archer.Position.z);
   archer.Charge.UpdateActiveCoolTimeProgress(1, false);
   EXPECT_TRUE(Battle().RunUntil([&] { return archer.Charge.Progress() < 0.1f; }, 3));
+}
+
+TEST_F(BotTest, AScriptedSpawnWaitsForAWholeSpawnOfChampionMana) {
+  Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
+         R"({"$type": "AiTriggerActionSpawnChampion", "ChampionId": 110002, "SpawnPositionType": "Summoner"})");
+  Content.Data.Rule().ChampionManaRegenerationAmountPerTick = 0;
+  Right().Mana.TotalChampionMana = GameRule::Data().ChampionManaUnitMax - 1;
+  Battle().RunSeconds(1);
+  for (const BattleChampionCard& card : Right().BattleChampionCards) EXPECT_TRUE(card.Champion.IsDespawned());
 }
 
 TEST_F(BotTest, ABrokenScriptIsReportedOnceAndTheBotPlaysOn) {
