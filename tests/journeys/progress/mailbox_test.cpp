@@ -8,6 +8,7 @@
 #include "screens/progress/mailbox_dialog.h"
 #include "ui/badges/badge_context.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/widgets/bars/stat_bar.h"
 
 namespace velmor {
 namespace {
@@ -188,6 +189,24 @@ TEST_F(OnlineMailboxTest, CollectingAllOpensTheChestsAndLeavesTheLetters) {
   EXPECT_FALSE(Sees("CollectAllButton"));
   EXPECT_EQ(G::Uc().User->GetGem(), gems + 50);
   EXPECT_THAT(ServerPosts(), ElementsAre(PostType::Mail));
+}
+
+// The mail's own gold flies in at once; what the chest held waits, gold and dust alike, until the chest is closed.
+TEST_F(OnlineMailboxTest, AChestsGoodsReachTheBarOnlyWhenItCloses) {
+  const int gold = G::Uc().User->Gold;
+  const int dust = G::Uc().User->Dust;
+  const StatBarAccessor& bar = G::StatBar()->Accessor;
+  Open("MailboxDialog");
+  WaitAndTap("CollectAllButton");
+  WaitFor("OpenChestDialog");
+  ASSERT_GT(G::Uc().User->Gold, gold + 300) << "the chest should hold gold";
+  Wait(3);
+  EXPECT_EQ(bar.Gold_Text->Text, Format("{0:#,##0}", gold + 300));
+  EXPECT_EQ(bar.Dust_Text->Text, Format("{0:#,##0}", dust));
+
+  RevealChest(*this);
+  EXPECT_EQ(bar.Gold_Text->Text, Format("{0:#,##0}", G::Uc().User->Gold));
+  EXPECT_EQ(bar.Dust_Text->Text, Format("{0:#,##0}", G::Uc().User->Dust));
 }
 
 TEST_F(OnlineMailboxTest, APostTakenWhileTheMailboxWasClosedIsGoneOnReopening) {

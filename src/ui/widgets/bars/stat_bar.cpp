@@ -1,5 +1,6 @@
 #include "ui/widgets/bars/stat_bar.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/collections/algorithms.h"
@@ -81,6 +82,18 @@ void StatBar::OnDisable() {
   G::EventSystem().UnregisterListener<DialogHidden>(this);
 }
 
+int StatBar::AmountToShow(GoodsType type) const {
+  const auto held = _heldBack.find(type);
+  return AmountOwned(type) - (held == _heldBack.end() ? 0 : held->second);
+}
+
+void StatBar::Release(GoodsType type, std::optional<int> amount) {
+  const auto held = _heldBack.find(type);
+  if (held == _heldBack.end()) return;
+  held->second -= std::min(held->second, amount.value_or(held->second));
+  if (held->second == 0) _heldBack.erase(held);
+}
+
 void StatBar::RefreshCurrentGoods() {
   using enum GoodsType;
   for (const GoodsType type : {Gold, Gem, Dust, Exp}) RefreshCurrentGoods(type);
@@ -89,6 +102,7 @@ void StatBar::RefreshCurrentGoods() {
 void StatBar::RefreshCurrentGoods(GoodsType type) {
   if (!G::HasUc()) return;
   if (type == GoodsType::Exp) return ShowLevel(G::Uc().User->Level, G::Uc().User->Exp);
+  Release(type);
   ShowCount(type, AmountOwned(type));
 }
 
@@ -100,7 +114,10 @@ void StatBar::OnUserDataChange(const UserDataChangeEvent& event) {
   for (const auto& [type, amountBefore] : {std::pair{GoodsType::Gold, before.Gold},
                                            {GoodsType::Gem, before.GemCash + before.GemEvent},
                                            {GoodsType::Dust, before.Dust}}) {
-    if (AmountOwned(type) < amountBefore) RefreshCurrentGoods(type);
+    const int now = AmountOwned(type);
+    if (now > amountBefore) _heldBack[type] += now - amountBefore;
+    // Spending shows at once; gains still held back stay so.
+    if (now < amountBefore) ShowCount(type, AmountToShow(type));
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/math/color.h"
 #include "core/service.h"
@@ -74,6 +75,10 @@ class StatBar : public Component {
   };
 
   static int AmountOwned(GoodsType type);
+  // What the counter should read: the account's amount less the gains that are still held back.
+  int AmountToShow(GoodsType type) const;
+  // Lets `amount` of the held-back gains through, or all of them when no amount is given.
+  void Release(GoodsType type, std::optional<int> amount = {});
 
   void OnCreate() override;
   void OnEnable() override;
@@ -94,6 +99,9 @@ class StatBar : public Component {
   Tween Fly(Node& icon, const Gain& gain);
 
   bool _showsGainsAtOnce = true;
+  // Gains that came while the bar was told to wait, by kind, until an animation or a refresh shows them. A chest's
+  // goods arrive together with the mail that held it, and must not be counted in with the mail's own gold.
+  std::map<GoodsType, int> _heldBack;
   std::map<GoodsType, Tween> _valueChangeSequenceMap;
   TweenManager _tweens;
 };

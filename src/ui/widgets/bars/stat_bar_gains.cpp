@@ -72,7 +72,8 @@ void StatBar::ShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountO
 }
 
 Task StatBar::ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 position) {
-  const int to = AmountOwned(type);
+  Release(type, amount);
+  const int to = AmountToShow(type);
   StartCount(type, to - amount).Append(Count(type, to - amount, to, IconCount(amount) * kSecondsPerIcon));
   co_await ProcessFlyIcons(GainOf(type), amount, position);
 }
@@ -113,6 +114,7 @@ Sequence StatBar::StartCount(GoodsType type, int from) {
   const Sequence count = Tweens::Sequence(this).AppendInterval(kLingerSeconds + kFlightSeconds);
   // The player may have spent some of it meanwhile.
   count.OnComplete(this, [this, type] {
+    if (type != GoodsType::Exp) return ShowCount(type, AmountToShow(type));
     if (_showsGainsAtOnce) RefreshCurrentGoods(type);
   });
   std::exchange(_valueChangeSequenceMap[type], _tweens.Register(count)).Kill();
