@@ -25,7 +25,7 @@ struct Touch {
   TouchPhase Phase = TouchPhase::Began;
 };
 
-enum class Key { Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Enter, Backspace, Delete, Left, Right, Home, End, SelectAll };
 
 // An editing key, or text that was typed or pasted.
 using Keystroke = std::variant<Key, std::string>;

@@ -24,6 +24,7 @@ void Paste(Input& input) {
 
 void OnKeyDown(const SDL_Keysym& pressed, Input& input) {
   if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) Paste(input);
+  if (pressed.sym == SDLK_a && (pressed.mod & KMOD_CTRL)) input.Press(Key::SelectAll);
   for (const auto& [code, key] : kKeys) {
     if (code == pressed.sym) input.Press(key);
   }

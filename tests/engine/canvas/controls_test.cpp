@@ -268,6 +268,74 @@ TEST_F(ControlsTest, AFieldEditsByWholeCharactersWithinItsLimit) {
   EXPECT_FALSE(G::Input().TextCaret);
 }
 
+TEST_F(ControlsTest, SelectingAllLetsTheNextKeyReplaceOrRemoveTheWholeText) {
+  struct Case {
+    const char* Field;
+    const char* Text;
+    std::vector<Keystroke> Strokes;
+    const char* Expected;
+  };
+  constexpr const char* kPlain = R"(<InputField size="300 56"/>)";
+  const Key all = Key::SelectAll;
+  const Case cases[]{
+      {kPlain, "Guest", {all, "Wren"}, "Wren"},
+      {kPlain, "Guest", {all, Key::Backspace, "W"}, "W"},
+      {kPlain, "Guest", {all, Key::Delete}, ""},
+      {kPlain, "Guest", {Key::Left, all, "한"}, "한"},
+      // An arrow goes to its end of the selection; Home and End go where they always do.
+      {kPlain, "Guest", {all, Key::Left, "X"}, "XGuest"},
+      {kPlain, "Guest", {all, Key::Right, "X"}, "GuestX"},
+      {kPlain, "Guest", {all, Key::Home, Key::Right, "X"}, "GXuest"},
+      {kPlain, "Guest", {Key::Home, all, Key::End, Key::Backspace}, "Gues"},
+      {kPlain, "", {all, "a", Key::Backspace, all, Key::Delete, "b"}, "b"},
+      // What is selected is room for what replaces it.
+      {R"(<InputField size="300 56" characterLimit="5"/>)", "Guest", {all, "Wrennick"}, "Wrenn"},
+      {R"(<InputField size="300 56" digitsOnly="true"/>)", "250", {all, "x"}, "250"},
+      {R"(<InputField size="300 56" digitsOnly="true"/>)", "250", {all, "x7"}, "7"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Text);
+    auto& field = Show(test.Field).Child(0).Require<InputField>();
+    field.SetText(test.Text);
+    field.BeginEditing();
+    for (const Keystroke& stroke : test.Strokes) {
+      std::visit(
+          [this](const auto& it) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(it)>, Key>) {
+              Press(it);
+            } else {
+              Type(it);
+            }
+          },
+          stroke);
+    }
+    EXPECT_EQ(field.Text(), test.Expected);
+  }
+}
+
+TEST_F(ControlsTest, ATapDropsTheSelectionAndComposingTakesItsPlace) {
+  auto& field = Show(R"(<InputField size="300 56"/>)").Child(0).Require<InputField>();
+  field.SetText("Guest");
+  Tap({0, 0});
+  Press(Key::SelectAll);
+  Tap({140, 0});
+  Type("s");
+  EXPECT_EQ(field.Text(), "Guests");
+
+  Press(Key::SelectAll);
+  Press(Key::Enter);
+  Tap({140, 0});
+  Type("!");
+  EXPECT_EQ(field.Text(), "Guests!");
+
+  Press(Key::SelectAll);
+  G::Input().Compose("하");
+  Step();
+  EXPECT_EQ(field.Text(), "") << "composing takes the selection's place";
+  Tap({0, 200});
+  EXPECT_EQ(field.Text(), "하");
+}
+
 TEST_F(ControlsTest, PressingElsewhereKeepsTheHalfTypedSyllableAndSendsNothing) {
   auto& field = Show(R"(<InputField size="300 56" placeholder="Say something"/>)").Child(0).Require<InputField>();
   Hear(field.OnEndEdit, "sent");

@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/drawing/atlas.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/render/gl/state.h"
@@ -173,6 +174,28 @@ TEST_F(CanvasDrawingTest, AStageIsDrawnAtItsPlaceInTheOrderAndInsideItsMask) {
   Draw();
   EXPECT_EQ(Colors({{0, 0}, {70, 0}}), "wb");
   EXPECT_GT(At({30, 0}).r, At({30, 0}).b);
+}
+
+TEST_F(CanvasDrawingTest, ASelectionIsMarkedUnderItsTextAndNoFurtherThanTheField) {
+  auto& field = Show(R"(<Box anchor="fill" color="black"/><InputField size="300 56"/>)").Child(1).Require<InputField>();
+  // Spaces leave no ink of their own, so whatever lights them is the mark.
+  field.SetText(std::string(200, ' '));
+  field.BeginEditing();
+  Press(Key::Home);
+  Draw();
+  const glm::ivec4 unmarked = At({-120, 0});
+  EXPECT_EQ(At({130, 0}), unmarked);
+  EXPECT_EQ(Colors({{-160, 0}, {160, 0}}), "..");
+
+  Press(Key::SelectAll);
+  Draw();
+  EXPECT_GT(At({-120, 0}).r, unmarked.r + 20);
+  EXPECT_EQ(At({130, 0}), At({-120, 0}));
+  EXPECT_EQ(Colors({{-160, 0}, {160, 0}}), "..") << "the mark stays inside the field";
+
+  Press(Key::End);
+  Draw();
+  EXPECT_EQ(At({-120, 0}), unmarked);
 }
 
 TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenByTheCamerasOfItsLayerNearestLast) {
