@@ -1,0 +1,68 @@
+#include <ranges>
+
+#include "data/rows/campaign.h"
+#include "data/rows/init_user.h"
+#include "net/offline/offline_helper.h"
+#include "support/battle/starter_battles.h"
+
+namespace velmor {
+namespace {
+
+// A player fresh from the tutorial still has the starting deck, every card of it at level 1. Auto play is the fairest
+// stand-in for a newcomer at the mouse: it plays its cards on time, and no better than the bot of the player's side.
+staged::Options NewcomerAgainstStage(const StarterBattleContent& content, const Campaign& stage, int seed) {
+  staged::Options options{.Map = content.Maps.at(stage.MapTemplateName), .LocalSeed = seed};
+  int nextUnitId = 1;
+  const auto allocateUnitId = [&] { return nextUnitId++; };
+
+  const UserTeam& deck = InitUser::Table().begin()->Deck;
+  PlayerTeamData newcomer{
+      .Id = 1,
+      .Side = TeamSide::PlayerLeft,
+      .BaseObjectSettingIndex = 0,
+      .SummonerCardInfo =
+          SummonerCardInfo{
+              deck.SummonerCardId, 1, allocateUnitId(), allocateUnitId(), {allocateUnitId(), allocateUnitId()}},
+      .SpellCardIds = deck.GetSpellCards(),
+      .RuneIds = deck.GetRunes(),
+      .AiId = GameRule::Data().AiDefaultId};
+  for (const int id : deck.GetChampionCards()) newcomer.ChampionCardInfos.push_back({id, 1});
+  PlayerTeamData bot = OfflineHelper::MakeBotTeam(stage.BotDeckId, stage.CardLevel, allocateUnitId);
+  bot.Side = TeamSide::PlayerRight;
+  bot.BaseObjectSettingIndex = 1;
+  bot.AiId = stage.AiId;
+
+  GameContext& context = options.Context;
+  context.LocalUid = context.MasterUserUid = newcomer.Id;
+  context.MapObjectName = stage.MapTemplateName;
+  context.GameMode = GameModeType::Campaign;
+  context.ModeExtraValue = stage.Id;
+  context.PlayAlone = true;
+  context.RandomSeed = seed;
+  context.TeamDatas = {std::move(newcomer), std::move(bot)};
+  for (PlayerTeamData& team : context.TeamDatas) team.SessionReleased = true;
+  return options;
+}
+
+// Of `count` battles from seed 1 on, the share that the newcomer won.
+double NewcomersShare(const StarterBattleContent& content, const Campaign& stage, int count) {
+  int won = 0;
+  for (int seed = 1; seed <= count; ++seed) {
+    const BattleReport report = PlayWatchedBattle(NewcomerAgainstStage(content, stage, seed));
+    EXPECT_TRUE(report.Problems.empty()) << stage.Name << ", seed " << seed << ": " << report.Problems.front();
+    won += report.Winner == TeamSide::PlayerLeft;
+  }
+  return static_cast<double>(won) / count;
+}
+
+// Whoever has just finished the tutorial wins the first two stages at least two times in three, so that a stranger
+// gets through the first on the first or second try. The stages after them may be as hard as they like.
+TEST(FirstStages, ANewcomerOnAutoPlayWinsTheFirstTwoMostOfTheTime) {
+  const StarterBattleContent content;
+  for (const Campaign& stage : Campaign::Table() | std::views::take(2)) {
+    EXPECT_GE(NewcomersShare(content, stage, 100), 2.0 / 3) << stage.Name;
+  }
+}
+
+}  // namespace
+}  // namespace velmor
