@@ -72,9 +72,10 @@ Task MainScene_Social_GuildSearch::BuildGuildSlots(std::vector<GuildDigestData> 
 }
 
 void MainScene_Social_GuildSearch::SetSearchButtons(bool isActive) {
-  Accessor.SearchButton->SetReady(isActive);
-  Accessor.SearchButton->Interactable = isActive;
-  Accessor.OptionButton->Enable(isActive);
+  for (const Ref<PlateButton>& button : {Accessor.SearchButton, Accessor.OptionButton}) {
+    button->SetReady(isActive);
+    button->Interactable = isActive;
+  }
 }
 
 void MainScene_Social_GuildSearch::OnOptionButtonClick() {

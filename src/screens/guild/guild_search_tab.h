@@ -25,7 +25,7 @@ struct GuildSearchConditions {
 struct MainSceneSocialGuildSearchAccessor {
   Ref<InputField> SearchField;
   Ref<PlateButton> SearchButton;
-  Ref<CustomButton> OptionButton;
+  Ref<PlateButton> OptionButton;
   Ref<Label> EmptyNotice;
   Ref<Node> GuildSlots;
   VELMOR_ACCESSOR(MainSceneSocialGuildSearchAccessor, SearchField, SearchButton, OptionButton, EmptyNotice, GuildSlots)

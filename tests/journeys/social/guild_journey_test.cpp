@@ -296,9 +296,17 @@ TEST_F(GuildJourneyTest, TheSearchRestsAfterFindingAndTheClearButtonSearchesAgai
   ASSERT_EQ(searches().size(), 1u);
   EXPECT_EQ(searches()[0].Name, "");
   EXPECT_EQ(searches()[0].LimitTier, G::Uc().User->TierLevel);
-  EXPECT_FALSE(Get("SearchButton").Require<CustomButton>().Interactable);
+  // Both buttons rest, and look it, until the wait is over.
+  const auto isReady = [this](const char* name) {
+    const auto& button = Get(name).Require<PlateButton>();
+    EXPECT_EQ(button.Interactable, button.Look() == PlateLook::Ready) << name;
+    return button.Interactable;
+  };
+  EXPECT_FALSE(isReady("SearchButton"));
+  EXPECT_FALSE(isReady("OptionButton"));
   Wait(GameRule::Data().GuildSearchWaitSecond + 0.5f);
-  EXPECT_TRUE(Get("SearchButton").Require<CustomButton>().Interactable);
+  EXPECT_TRUE(isReady("SearchButton"));
+  EXPECT_TRUE(isReady("OptionButton"));
 
   WaitAndTap("SearchField");
   Type("nothing like it");
