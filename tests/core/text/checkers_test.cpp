@@ -18,6 +18,22 @@ TEST(NameChecker, ChecksLengthThenCharacters) {
   for (const auto& [name, result] : cases) EXPECT_EQ(NameChecker::Check(name, 2, 12), result) << name;
 }
 
+TEST(NameChecker, CleanTrimsThenDropsWhatCannotBeSeen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  Wren \t\n", "Wren"},
+      {"Wr\u200Ben\u00AD", "Wren"},  // zero-width space and soft hyphen are format marks
+      {"\x01Wr\x1F"
+       "e\x7Fn",
+       "Wren"},                          // controls, inside as well
+      {"Wren\U0001F600!", "Wren!"},      // an emoji is two surrogate units, both go
+      {"Wr\uE000en", "Wren"},            // private use
+      {"마법 e\u0301", "마법 e\u0301"},  // letters, accents and inner spaces stay
+      {"\u0007 Wren", " Wren"},          // trimmed first, so the space behind a control stays
+      {"\u200B\u200E\x02", ""},
+  };
+  for (const auto& [typed, cleaned] : cases) EXPECT_EQ(NameChecker::Clean(typed), cleaned) << typed;
+}
+
 class WordCheckerTest : public testing::Test {
   Service<WordChecker::WordList> _list;
 };

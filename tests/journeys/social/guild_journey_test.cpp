@@ -1,8 +1,11 @@
 #include "core/locale/nls.h"
 #include "core/time/clock.h"
 #include "data/enums/guild.h"
+#include "data/rows/champion_card.h"
 #include "data/rows/levels.h"
+#include "data/rows/summoner_card.h"
 #include "data/rules/game_rule.h"
+#include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "model/rules/gains.h"
@@ -83,6 +86,36 @@ TEST_F(GuildJourneyTest, APlayerFindsAGuildAsksAndIsAdmitted) {
   // The page turns to the guild by itself.
   WaitFor(ByText("Larks").In("GuildInfo"));
   EXPECT_EQ(G::Gc().Members.Count(), 2);
+}
+
+TEST_F(GuildJourneyTest, AGuildWhoseTextsWouldBeRefusedIsNotSentAndTheBoxSaysWhy) {
+  StartSocial();
+  WaitAndTap("GuildCreateTab");
+  struct Case {
+    const char* name;
+    const char* desc;
+    const char* notice;
+    ResultCode code;
+  };
+  const Case cases[] = {
+      {"Lark Song", "", "", ResultCode::GuildNameInvalid},
+      {" \u200B\x07\u200E ", "", "", ResultCode::GuildNameInvalid},  // nothing left once cleaned
+      {"Larks", "We are no idiots", "", ResultCode::GuildDescInvalid},
+      {"Larks", "", "Shitty weather, no war", ResultCode::GuildNoticeInvalid},
+      {"Larks", "We are no idiots", "shit", ResultCode::GuildDescInvalid},  // the first refusal is the one told
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Get("NameField").Require<InputField>().SetText(test.name);
+    Get("DescField").Require<InputField>().SetText(test.desc);
+    Get("NoticeField").Require<InputField>().SetText(test.notice);
+    WaitAndTap("CreateButton");
+    AnswerBox(Nls::Str(test.code));
+    // What was typed stays, to be mended.
+    EXPECT_EQ(Get("NameField").Require<InputField>().Text(), test.name);
+  }
+  Wait(0.5f);
+  EXPECT_TRUE(Server.ReceivedOf<PqCreateGuild>().empty());
 }
 
 TEST_F(GuildJourneyTest, AFounderAdmitsPromotesIsGivenCardsAndSeesAMemberLeave) {
