@@ -40,7 +40,7 @@ void CardSelection::CenterToItem(const Node& item) {
   const float aboveMiddle = content.WorldToLocal(item.Position()).y - content.LocalRect().Center().y;
   const auto scrollTo = [this](float position) { ScrollView->SetVerticalNormalizedPosition(position); };
   _scrollTween = Tweens::Number(*this, ScrollView->VerticalNormalizedPosition(),
-                                std::clamp(aboveMiddle / slack + 0.5f, 0.0f, 1.0f), kCenteringSeconds, scrollTo)
+                                std::clamp(aboveMiddle / slack + CenterOffset, 0.0f, 1.0f), kCenteringSeconds, scrollTo)
                      .OnComplete(ScrollView.Get(), &ScrollView::StopMovement);
 }
 

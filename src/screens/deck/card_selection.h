@@ -10,11 +10,14 @@ namespace velmor {
 
 class CardSelection : public Component {
  public:
-  VELMOR_COMPONENT(CardSelection, Component, ScrollView, MenuOffset)
+  VELMOR_COMPONENT(CardSelection, Component, ScrollView, MenuOffset, CenterOffset)
 
   Ref<velmor::ScrollView> ScrollView;
   // The menu's middle is one card's height below the card's, less this.
   float MenuOffset = 12;
+  // Where a picked card comes to rest: added to its height above the middle, as a share of the scrolling range. A
+  // half puts it in the middle of the view; less keeps it a little higher, clear of its menu.
+  float CenterOffset = 0.5f;
 
   void Select(CollectionCardSlot& slot, const CardMenus::Argument& argument, CardMenus::Action onAction);
   void ReleaseSelection();

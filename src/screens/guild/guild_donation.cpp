@@ -116,7 +116,8 @@ Task GuildDonationRequestBox::SetAsync(GuildRequestData data, TimeSpan timeSpanF
   _donationRequest = request;
   _cardCategory = EidHelper::GetCategory(request.CardId);
   DonateButton->GetNode().SetActive(false);
-  co_await ProcessShowRequester(request.RequestUid, "{0}님의 카드 요청", timeSpanFromReceivedTime);
+  // The box names the one who asks; the card under it says what for.
+  co_await ProcessShowRequester(request.RequestUid, "{0}", timeSpanFromReceivedTime);
 
   std::string resourceName;
   if (const auto* champion = ChampionCard::Table().TryGet(request.CardId)) {

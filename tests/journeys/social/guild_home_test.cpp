@@ -295,7 +295,7 @@ TEST_F(GuildHomeTest, TheRequestsOfSomebodyUnknownSaySoAndCannotBeReviewed) {
   WaitFor("GuildDonationRequestBox/DonateButton");
   const std::string unknown = Nls::Str("알수없음");
   EXPECT_EQ(TextOf("GuildJoinRequestBox/Title"), Nls::Format("{0}님의 길드 가입 신청", unknown));
-  EXPECT_EQ(TextOf("GuildDonationRequestBox/Title"), Nls::Format("{0}님의 카드 요청", unknown));
+  EXPECT_EQ(TextOf("GuildDonationRequestBox/Title"), unknown);
   WaitAndTap("GuildJoinRequestBox/CheckButton");
   Wait(0.5f);
   EXPECT_FALSE(Sees("GuildRequestConfirmDialog"));

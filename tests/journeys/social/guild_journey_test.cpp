@@ -11,6 +11,7 @@
 #include "model/rules/gains.h"
 #include "protocol/messages/guild.h"
 #include "protocol/messages/user.h"
+#include "screens/deck/card_selection.h"
 #include "screens/guild/guild_donation.h"
 #include "screens/guild/guild_rows.h"
 #include "social_test.h"
@@ -303,9 +304,46 @@ TEST_F(GuildJourneyTest, AMemberPicksACardToAskFor) {
   server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
   Guilds().Admit(guild, Account(), GuildMemberGrade::Member);
   WaitForGuild(guild.Id());
+  // Enough cards that the list scrolls.
+  for (const int id : ChampionCard::GetSortedEnableCardIds()) {
+    if (!Account().Uc.ChampionCards.ContainsKey(id)) Account().Uc.ChampionCards.Set(id, UserChampionCard{{1, 1}});
+  }
+  for (const int id : SummonerCard::GetSortedEnableCardIds()) {
+    if (!Account().Uc.SummonerCards.ContainsKey(id)) Account().Uc.SummonerCards.Set(id, UserSummonerCard{{1, 1}});
+  }
+  StepUntil(
+      [] {
+        return std::ranges::all_of(ChampionCard::GetSortedEnableCardIds(),
+                                   [](int id) { return G::Uc().ChampionCards.ContainsKey(id); }) &&
+               std::ranges::all_of(SummonerCard::GetSortedEnableCardIds(),
+                                   [](int id) { return G::Uc().SummonerCards.ContainsKey(id); });
+      },
+      kPatience, "the cards");
   WaitAndTap("DonationRequestButton");
   WaitForDialog("SelectDonationCardDialog");
   EXPECT_FALSE(TextOf("SelectDonationCardDialog/LimitText").empty());
+  {
+    // A card picked from the middle rows comes to rest a little above the middle of the view.
+    const auto& selection = Get("SelectDonationCardDialog/CardScroll").Require<CardSelection>();
+    Node& content = *selection.ScrollView->Content;
+    const float range = content.Size().y - selection.GetNode().Size().y;
+    ASSERT_GT(range, 0) << "too few cards to scroll";
+    const auto belowTop = [&](const Node& slot) {
+      return content.LocalRect().YMax() - content.WorldToLocal(slot.Position()).y;
+    };
+    Node* middle = nullptr;
+    for (Node& slot : content.Children()) {
+      const auto offMiddle = [&](const Node& node) { return std::abs(belowTop(node) - content.Size().y * 0.5f); };
+      if (!middle || offMiddle(slot) < offMiddle(*middle)) middle = &slot;
+    }
+    WaitAndTap(*middle);
+    WaitFor("SelectDonationCardDialog/CardMenus/UseButton");
+    StepUntil([&] { return !selection.IsCentering(); }, kPatience, "the centring");
+    const float target = (content.Size().y * 0.5f - belowTop(*middle)) / range + 0.45f;
+    EXPECT_NEAR(selection.ScrollView->VerticalNormalizedPosition(), target, 0.01f);
+    WaitAndTap(*middle);
+    WaitUntilGone("SelectDonationCardDialog/CardMenus/UseButton");
+  }
   WaitAndTap("SelectDonationCardDialog/ChampionCardSlot");
   WaitFor("SelectDonationCardDialog/CardMenus/UseButton");
   Screenshot("guild_donation_cards");
