@@ -5,6 +5,7 @@
 #include "engine/audio/audio_controller.h"
 #include "engine/scene/asset_source.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/templates/template_library.h"
 
 namespace velmor {
 namespace {
@@ -15,6 +16,15 @@ constexpr Logger kLog("ResourceManager");
 constexpr std::string_view kBuiltInBank = "LoginScene_BGM";
 
 std::string BankResourceName(const std::string& bank) { return ToLowerAscii("AudioController_" + bank); }
+
+std::string BuiltInBankPath(const std::string& bank) { return "Templates/AudioController_" + bank; }
+
+// Null when the application was shipped without it, which is logged like any missing bank.
+ObjectTemplatePtr BuiltInBank(const std::string& bank) {
+  std::string path = BuiltInBankPath(bank);
+  if (!G::Templates().Exists(path)) return nullptr;
+  return std::make_shared<const ObjectTemplate>(std::move(path), bank);
+}
 
 void LogSpriteFailure(std::string_view function, ResourceCategoryType type, const std::string& name) {
   kLog.GameErrorFormat(function, "Sprite Load Fail.", " Category={0}, Resource={1}", EnumName(type), name);
@@ -57,16 +67,10 @@ ValueTask<ObjectTemplatePtr> ResourceManager::ProcessLoadTemplate(ResourceCatego
 void ResourceManager::LoadAudioController(const std::string& name, bool keepAcrossScenes) {
   if (IsKept(name)) return;
   const ObjectTemplatePtr bank = name == kBuiltInBank
-                                     ? std::make_shared<const ObjectTemplate>("Templates/AudioController_" + name, name)
+                                     ? BuiltInBank(name)
                                      : LoadTemplate(ResourceCategoryType::AudioController, BankResourceName(name));
   if (!bank) return kLog.Warn("Failed to load audiocontroller - {0}", name);
-
-  auto& controller = bank->Instantiate().Require<AudioController>();
-  _audioControllerMap[name] = &controller;
-  if (keepAcrossScenes) {
-    controller.GetNode().KeepAcrossScenes();
-    _reloadableAudioControllers[name] = &controller;
-  }
+  AddAudioController(name, *bank, keepAcrossScenes);
 }
 
 AsyncHandle ResourceManager::LoadAudioControllerAsync(std::string name, bool keepAcrossScenes,
@@ -74,13 +78,36 @@ AsyncHandle ResourceManager::LoadAudioControllerAsync(std::string name, bool kee
   return _tasks.Start(ProcessLoadAudioController(std::move(name), keepAcrossScenes, std::move(onLoad)));
 }
 
+// A bank that is not kept is loaded afresh each time, even when a kept one of the same name exists; the newer one is
+// the one found.
 Task ResourceManager::ProcessLoadAudioController(std::string name, bool keepAcrossScenes,
                                                  std::function<void()> onLoad) {
-  if (!IsKept(name) && name != kBuiltInBank) {
-    co_await ProcessLoadTemplate(ResourceCategoryType::AudioController, BankResourceName(name));
+  const auto alreadyKept = [&] {
+    if (!keepAcrossScenes || !IsKept(name)) return false;
+    if (onLoad) onLoad();
+    return true;
+  };
+  if (alreadyKept()) co_return;
+
+  std::string resource;
+  ObjectTemplatePtr bank;
+  if (name == kBuiltInBank) {
+    resource = BuiltInBankPath(name);
+    bank = BuiltInBank(name);
+  } else {
+    resource = BankResourceName(name);
+    bank = (co_await ProcessLoadTemplate(ResourceCategoryType::AudioController, resource)).value_or(nullptr);
   }
-  LoadAudioController(name, keepAcrossScenes);
-  if (onLoad && FindAudioController(name)) onLoad();
+  if (!bank) {
+    kLog.Warn("Failed to load audiocontroller - {0}", resource);
+    co_return;
+  }
+  // Two loads of the same kept bank may have waited side by side: the later one takes the first one's bank rather
+  // than leaving a copy behind that nothing would ever clear.
+  if (alreadyKept()) co_return;
+
+  AddAudioController(name, *bank, keepAcrossScenes);
+  if (onLoad) onLoad();
 }
 
 AudioController* ResourceManager::FindAudioController(const std::string& name) const {
@@ -92,6 +119,15 @@ void ResourceManager::ClearAllAudioController() {
   for (const auto& [name, controller] : std::exchange(_reloadableAudioControllers, {})) {
     if (controller) controller->GetNode().Destroy();
     _audioControllerMap.erase(name);
+  }
+}
+
+void ResourceManager::AddAudioController(const std::string& name, const ObjectTemplate& bank, bool keepAcrossScenes) {
+  auto& controller = bank.Instantiate().Require<AudioController>();
+  _audioControllerMap[name] = &controller;
+  if (keepAcrossScenes) {
+    controller.GetNode().KeepAcrossScenes();
+    _reloadableAudioControllers[name] = &controller;
   }
 }
 

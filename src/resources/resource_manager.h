@@ -43,7 +43,8 @@ class ResourceManager : public Referable {
     co_return Instantiate<T>(type, name, parent ? parent->Get() : nullptr);
   }
 
-  // A bank that is kept across scenes is loaded only once; any other ends with its scene.
+  // A bank that is kept across scenes is loaded only once; any other ends with its scene. Here a kept bank of the
+  // name is enough, whether or not this one was to be kept.
   void LoadAudioController(const std::string& name, bool keepAcrossScenes);
   // Outlives the screen that asked. `onLoad` is not called when the bank is missing.
   AsyncHandle LoadAudioControllerAsync(std::string name, bool keepAcrossScenes, std::function<void()> onLoad = {});
@@ -53,6 +54,7 @@ class ResourceManager : public Referable {
 
  private:
   Task ProcessLoadAudioController(std::string name, bool keepAcrossScenes, std::function<void()> onLoad);
+  void AddAudioController(const std::string& name, const ObjectTemplate& bank, bool keepAcrossScenes);
   bool IsKept(const std::string& name) const;
 
   std::map<std::string, Ref<AudioController>> _audioControllerMap;

@@ -153,5 +153,44 @@ TEST_F(LoadingTest, OnlyKeptSoundBanksOutliveTheirScene) {
   EXPECT_FALSE(kept);
 }
 
+// A bank that is not to be kept is made again even beside a kept one of its name; a missing bank, the built-in one
+// included, is named in the log and never reported as loaded.
+TEST_F(LoadingTest, AnUnkeptBankIsMadeAfreshAndAMissingOneIsNamed) {
+  AllowErrors();
+  ResourceManager& resources = G::ResourceManager();
+  int loaded = 0;
+  const auto count = [&] { ++loaded; };
+  resources.LoadAudioControllerAsync("Common_UI", true, count);
+  Step(3);
+  const Ref<AudioController> kept = resources.FindAudioController("Common_UI");
+  ASSERT_TRUE(kept);
+
+  resources.LoadAudioControllerAsync("Common_UI", false, count);
+  Step(3);
+  EXPECT_EQ(loaded, 2);
+  const Ref<AudioController> fresh = resources.FindAudioController("Common_UI");
+  EXPECT_TRUE(fresh && fresh != kept);
+  resources.LoadAudioControllerAsync("Common_UI", true, count);
+  Step(3);
+  EXPECT_EQ(loaded, 3);
+  EXPECT_EQ(resources.FindAudioController("Common_UI"), fresh.Get());
+  resources.LoadAudioController("Common_UI", false);
+  EXPECT_EQ(resources.FindAudioController("Common_UI"), fresh.Get());
+
+  LogCapture log;
+  resources.LoadAudioControllerAsync("Nothing_BGM", false, count);
+  Step(3);
+  EXPECT_TRUE(log.Contains("Failed to load audiocontroller - audiocontroller_nothing_bgm"));
+
+  Assets.Fallback = nullptr;
+  EXPECT_NO_THROW(resources.LoadAudioController("LoginScene_BGM", false));
+  EXPECT_TRUE(log.Contains("Failed to load audiocontroller - LoginScene_BGM"));
+  resources.LoadAudioControllerAsync("LoginScene_BGM", false, count);
+  Step(3);
+  EXPECT_TRUE(log.Contains("Failed to load audiocontroller - Templates/AudioController_LoginScene_BGM"));
+  EXPECT_FALSE(resources.FindAudioController("LoginScene_BGM"));
+  EXPECT_EQ(loaded, 3);
+}
+
 }  // namespace
 }  // namespace velmor
