@@ -46,6 +46,17 @@ bool LoadClientOnlyTable(const std::string& name, const std::function<void(std::
   });
 }
 
+enum class TableSet { All, Tutorial };
+
+// A loader built here lives as long as its load.
+ValueTask<bool> ProcessLoadWith(std::optional<Ref<DataLoader>> given, TableSet tables) {
+  DataLoader built;
+  if (!given) built = BuildDataLoader();
+  if (given && !*given) co_return false;
+  DataLoader& loader = given ? **given : built;
+  co_return co_await (tables == TableSet::All ? loader.LoadAsync() : loader.LoadTutorialDataAsync()) == true;
+}
+
 }  // namespace
 
 Text LoadFileFromAssetBundle(const std::string& bundleName, const std::string& assetName, Cipher cipher) {
@@ -56,6 +67,14 @@ Text LoadFileFromAssetBundle(const std::string& bundleName, const std::string& a
 Text LoadFileFromResources(const std::string& fileName) { return G::Assets().Read(fileName); }
 
 DataLoader BuildDataLoader() { return MakeLoader(ReadBundledTable, "ProcessLoadGameData"); }
+
+ValueTask<bool> ProcessLoadTableData(std::optional<Ref<DataLoader>> loader) {
+  return ProcessLoadWith(std::move(loader), TableSet::All);
+}
+
+ValueTask<bool> ProcessLoadTutorialTableData(std::optional<Ref<DataLoader>> loader) {
+  return ProcessLoadWith(std::move(loader), TableSet::Tutorial);
+}
 
 bool LoadGameData() { return BuildDataLoader().Load(); }
 

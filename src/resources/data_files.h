@@ -18,6 +18,12 @@ std::optional<std::string> LoadFileFromResources(const std::string& fileName);
 // A loader that reads from the bundle "tables" and logs its errors. Its tasks end with it, so keep it while they run.
 DataLoader BuildDataLoader();
 
+// Every table but the server's, one a frame, with `loader` or, when none is given, a new one from `BuildDataLoader`.
+// The rules are the caller's to load first. False when the given loader goes before the end.
+ValueTask<bool> ProcessLoadTableData(std::optional<Ref<DataLoader>> loader = std::nullopt);
+// The tables that the first lessons need, in the same way.
+ValueTask<bool> ProcessLoadTutorialTableData(std::optional<Ref<DataLoader>> loader = std::nullopt);
+
 // The rules and all tables at once.
 [[nodiscard]] bool LoadGameData();
 // The few tables that are needed before there is any bundle.

@@ -45,8 +45,7 @@ Task ProcessLoadSocialData() {
 
 ValueTask<bool> ProcessLoadTutorialTables() {
   if (!NeedsTutorialTables()) co_return true;
-  DataLoader loader = DataFiles::BuildDataLoader();
-  co_return co_await loader.LoadTutorialDataAsync() == true;
+  co_return co_await DataFiles::ProcessLoadTutorialTableData() == true;
 }
 
 Task ProcessPostLogin(Ref<LoadingBar> loadingBar) {

@@ -94,7 +94,7 @@ ValueTask<bool> ProcessLoadTables(bool isOffline) {
   if (!DataFiles::LoadClientOnlyTables()) co_return false;
   if (isOffline) co_return DataFiles::LoadGameData();
   DataLoader loader = DataFiles::BuildDataLoader();
-  co_return loader.LoadGameRule() && co_await loader.LoadAsync() == true;
+  co_return loader.LoadGameRule() && co_await DataFiles::ProcessLoadTableData(&loader) == true;
 }
 
 }  // namespace

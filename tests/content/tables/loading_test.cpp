@@ -44,19 +44,23 @@ TEST_F(EncryptedTables, LoadAtOnceToWhatTheSourcesSay) {
   EXPECT_FALSE(WordChecker::IsValid("you idiot"));
 }
 
+// The lessons' tables come through a loader made for them, which reads the same bundle.
 TEST_F(EncryptedTables, LoadOneAFrameInTheirOrder) {
   DataLoader loader = DataFiles::BuildDataLoader();
   ASSERT_TRUE(loader.LoadGameRule());
-  G::AppTasks().Start(loader.LoadAsync());
+  const ValueTask<bool> tables = G::AppTasks().Start(DataFiles::ProcessLoadTableData(&loader));
   size_t loaded = 0;
   for (const TableType& type : TableTypesForCommon()) {
     ASSERT_EQ(_data->DataTables().size(), ++loaded);
     EXPECT_TRUE(_data->FindRegistered(type.DataName())) << type.DataName();
     _engine.Step();
   }
-  _engine.StepUntil([&] { return loader.GetState() == DataLoader::State::Loaded; });
-  G::AppTasks().Start(loader.LoadTutorialDataAsync());
-  _engine.StepUntil([&] { return loader.GetState() == DataLoader::State::Loaded; });
+  _engine.StepUntil([&] { return !tables.IsRunning(); });
+  EXPECT_EQ(tables.TakeResult(), true);
+  EXPECT_EQ(loader.GetState(), DataLoader::State::Loaded);
+  const ValueTask<bool> lessons = G::AppTasks().Start(DataFiles::ProcessLoadTutorialTableData());
+  _engine.StepUntil([&] { return !lessons.IsRunning(); });
+  EXPECT_EQ(lessons.TakeResult(), true);
 
   for (const TableType& type : TableTypesForServerOnly()) _sources.erase(type.DataName());
   EXPECT_EQ(TakeSnapshot(), _sources);
