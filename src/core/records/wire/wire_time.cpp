@@ -12,7 +12,8 @@ constexpr int64_t kTicksPerUnit[] = {TimeSpan::kTicksPerDay,         TimeSpan::k
 WireTime WireTime::From(TimeSpan span) {
   if (span == TimeSpan::MaxValue()) return {1, kExtreme};
   if (span == TimeSpan::MinValue()) return {-1, kExtreme};
-#pragma unroll  // Dividing by constants is several times faster.
+  // The coarsest unit that divides the span exactly. Unrolled, each step divides by a constant.
+#pragma unroll
   for (uint64_t unit = kDays; unit < kTicks; ++unit) {
     if (span.Ticks % kTicksPerUnit[unit] == 0) return {span.Ticks / kTicksPerUnit[unit], unit};
   }
