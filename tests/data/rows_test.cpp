@@ -31,6 +31,7 @@ class Rows : public testing::Test {
 
 std::vector<int> Ids(const std::vector<const SpellCard*>& cards) {
   std::vector<int> ids;
+  ids.reserve(cards.size());
   for (const SpellCard* card : cards) ids.push_back(card->Id);
   return ids;
 }

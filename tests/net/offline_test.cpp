@@ -61,7 +61,7 @@ class OperationTest : public OfflineTest {
   template <class T>
   T Did(const Operation<T>& operation, const char* event,
         std::source_location where = std::source_location::current()) {
-    const testing::ScopedTrace trace(where.file_name(), where.line(), event);
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), event);
     EXPECT_THAT(std::exchange(Seen, {}), Contains(event));
     EXPECT_FALSE(Uc.Changed());
     EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + Uc.User->Name)) == Uc);

@@ -105,7 +105,7 @@ void FrameRenderer::GatherWorld(const View& view) {
 void FrameRenderer::DrawStage(const Stage& stage, const View& view, float alpha, std::optional<glm::ivec4> scissor) {
   if (!stage.IsActiveAndEnabled()) return;
   DrawList& list = _painters->List;
-  list.Begin(view, {LightOverShoulder(view), false, alpha, stage.OutlineScale, scissor});
+  list.Begin(view, {LightOverShoulder(view), false, alpha, stage.OutlineScale, std::move(scissor)});
   for (Drawable* drawable : stage._cast) drawable->AddTo(list);
   _painters->PaintList();
 }

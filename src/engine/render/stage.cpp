@@ -5,7 +5,7 @@
 namespace velmor {
 
 void Stage::Draw(const View& view, float alpha, std::optional<glm::ivec4> scissor) {
-  Installed<FrameRenderer>::Get().DrawStage(*this, view, alpha, scissor);
+  Installed<FrameRenderer>::Get().DrawStage(*this, view, alpha, std::move(scissor));
 }
 
 }  // namespace velmor

@@ -167,8 +167,8 @@ class ComponentTable {
 
  private:
   template <class Value>
-  void AddValue(std::string_view name, decltype(Member::Visit) visit) {
-    _members.push_back({.Name = name, .Operations = &detail::kOperations<Value>, .Visit = std::move(visit)});
+  void AddValue(std::string_view name, const decltype(Member::Visit)& visit) {
+    _members.push_back({.Name = name, .Operations = &detail::kOperations<Value>, .Visit = visit});
   }
 
   template <class Handler>

@@ -67,7 +67,8 @@ void CheckBase(const PlayerTeamData& team, const MapDescription& map, std::set<i
   std::vector ids{info.TeamObjId, info.SummonerObjId};
   if (summoner.GuardTowerUnitId > 0) {
     RequireUnit(summoner.GuardTowerUnitId, UnitObjectType::GuardTower);
-    const size_t towers = std::min(info.GuardTowerObjIds.size(), map.TeamBaseObjectSettings[base].GuardTowers.size());
+    const auto towers =
+        std::min(std::ssize(info.GuardTowerObjIds), std::ssize(map.TeamBaseObjectSettings[base].GuardTowers));
     ids.insert(ids.end(), info.GuardTowerObjIds.begin(), info.GuardTowerObjIds.begin() + towers);
   }
   for (int id : ids) Require(unitIds.insert(id).second, "Unit id {} is used twice.", id);

@@ -38,11 +38,12 @@ Bitmap DecodeOrBlank(const Sprite& sprite, int halvings) {
 // Repeats the outermost pixels once, so that filtering never picks up a neighbour in the atlas.
 Bitmap WithMargin(const Bitmap& source) {
   Bitmap padded{.Size = source.Size + 2};
-  padded.Pixels.resize(padded.Size.x * padded.Size.y * 4);
-  const int rowBytes = source.Size.x * 4;
+  padded.Pixels.resize(static_cast<std::size_t>(padded.Size.x) * padded.Size.y * 4);
+  const std::size_t rowBytes = static_cast<std::size_t>(source.Size.x) * 4;
   for (int y = 0; y < padded.Size.y; ++y) {
-    const std::uint8_t* from = &source.Pixels[std::clamp(y - 1, 0, source.Size.y - 1) * rowBytes];
-    std::uint8_t* to = &padded.Pixels[y * padded.Size.x * 4];
+    const std::uint8_t* from =
+        &source.Pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, source.Size.y - 1)) * rowBytes];
+    std::uint8_t* to = &padded.Pixels[static_cast<std::size_t>(y) * padded.Size.x * 4];
     std::memcpy(to, from, 4);
     std::memcpy(to + 4, from, rowBytes);
     std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);

@@ -134,6 +134,7 @@ void JoinByToken(TestServer& server, Reservations& reservations, Account& accoun
   if (reservation.Mode == GameModeType::PersonalMatch) reservation.Arrived.insert(reservation.Uids.front());
   if (reservation.Arrived.size() < reservation.Uids.size()) return;
   std::vector<Account*> players;
+  players.reserve(reservation.Uids.size());
   for (const int uid : reservation.Uids) players.push_back(server.FindAccount(uid));
   const GameModeType mode = reservation.Mode;
   reservations.ByToken.erase(found);
