@@ -1,15 +1,18 @@
 #include <ranges>
 
 #include "data/rows/campaign.h"
+#include "data/rows/chest.h"
 #include "data/rows/init_user.h"
+#include "data/rows/tutorial.h"
 #include "net/offline/offline_helper.h"
 #include "support/battle/starter_battles.h"
 
 namespace velmor {
 namespace {
 
-// A player fresh from the tutorial still has the starting deck, every card of it at level 1. Auto play is the fairest
-// stand-in for a newcomer at the mouse: it plays its cards on time, and no better than the bot of the player's side.
+// A player fresh from the tutorial has the starting deck at level 1, except that its lessons have put the champion of
+// their chest, upgraded once, in the first champion's place. Auto play is the fairest stand-in for a newcomer at the
+// mouse: it plays its cards on time, and no better than the bot of the player's side.
 staged::Options NewcomerAgainstStage(const StarterBattleContent& content, const Campaign& stage, int seed) {
   staged::Options options{.Map = content.Maps.at(stage.MapTemplateName), .LocalSeed = seed};
   int nextUnitId = 1;
@@ -27,6 +30,12 @@ staged::Options NewcomerAgainstStage(const StarterBattleContent& content, const 
       .RuneIds = deck.GetRunes(),
       .AiId = GameRule::Data().AiDefaultId};
   for (const int id : deck.GetChampionCards()) newcomer.ChampionCardInfos.push_back({id, 1});
+  const auto isUpgradeLesson = [](const TutorialDeck& row) {
+    return row.TutorialType == UserTutorial::InGameTutorialStage2;
+  };
+  const Chest& lessonsChest = Chest::Table()[TutorialDeck::Table().Find(isUpgradeLesson)->RewardChestId];
+  newcomer.ChampionCardInfos.at(0) = {lessonsChest.ChampionCardProbItems.at(0).Goods.Value, 2};
+
   PlayerTeamData bot = OfflineHelper::MakeBotTeam(stage.BotDeckId, stage.CardLevel, allocateUnitId);
   bot.Side = TeamSide::PlayerRight;
   bot.BaseObjectSettingIndex = 1;
