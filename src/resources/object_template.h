@@ -22,4 +22,18 @@ struct ObjectTemplate {
 
 using ObjectTemplatePtr = std::shared_ptr<const ObjectTemplate>;
 
+// A template that is expected to carry the component `T` on its root. A component exists only on a copy, so this stands
+// for it until a copy is made; a copy without it throws. Tests false when no template was found.
+template <class T>
+class ComponentTemplate {
+ public:
+  ComponentTemplate() = default;
+  explicit ComponentTemplate(ObjectTemplatePtr loaded) : Template(std::move(loaded)) {}
+
+  ObjectTemplatePtr Template;
+
+  explicit operator bool() const { return Template != nullptr; }
+  T& Instantiate(Node* parent = nullptr) const { return Template->Instantiate(parent).template Require<T>(); }
+};
+
 }  // namespace velmor

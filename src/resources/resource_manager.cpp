@@ -19,58 +19,44 @@ std::string BankResourceName(const std::string& bank) { return ToLowerAscii("Aud
 
 std::string BuiltInBankPath(const std::string& bank) { return "Templates/AudioController_" + bank; }
 
-// Null when the application was shipped without it, which is logged like any missing bank.
-ObjectTemplatePtr BuiltInBank(const std::string& bank) {
+using Bank = ComponentTemplate<AudioController>;
+
+// None when the application was shipped without it, which is logged like any missing bank.
+Bank BuiltInBank(const std::string& bank) {
   std::string path = BuiltInBankPath(bank);
-  if (!G::Templates().Exists(path)) return nullptr;
-  return std::make_shared<const ObjectTemplate>(std::move(path), bank);
+  if (!G::Templates().Exists(path)) return {};
+  return Bank(std::make_shared<const ObjectTemplate>(std::move(path), bank));
 }
 
 void LogSpriteFailure(std::string_view function, ResourceCategoryType type, const std::string& name) {
   kLog.GameErrorFormat(function, "Sprite Load Fail.", " Category={0}, Resource={1}", EnumName(type), name);
 }
 
-template <class T>
-std::shared_ptr<const T> LoadOrLog(ResourceCategoryType type, const std::string& name) {
-  try {
-    return G::PreLoader().Load<T>(type, name);
-  } catch (const std::exception& error) {
-    kLog.Error("{}", error.what());
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 ResourceManager::ResourceManager() : _tasks(G::Engine().Tasks()) {}
 
+void ResourceManager::LogLoadFailure(const std::exception& error) { kLog.Error("{}", error.what()); }
+
 SpritePtr ResourceManager::LoadSprite(ResourceCategoryType type, const std::string& name) const {
-  SpritePtr sprite = LoadOrLog<Sprite>(type, name);
+  SpritePtr sprite = Load<Sprite>(type, name);
   if (!sprite) LogSpriteFailure("LoadSprite", type, name);
   return sprite;
 }
 
 ValueTask<SpritePtr> ResourceManager::ProcessLoadSprite(ResourceCategoryType type, std::string name) const {
-  SpritePtr sprite = (co_await G::PreLoader().LoadAsync<Sprite>(type, name)).value_or(nullptr);
+  SpritePtr sprite = (co_await ProcessLoad<Sprite>(type, name)).value_or(nullptr);
   if (!sprite) LogSpriteFailure("ProcessLoadSprite", type, name);
   co_return sprite;
 }
 
-ObjectTemplatePtr ResourceManager::LoadTemplate(ResourceCategoryType type, const std::string& name) const {
-  return LoadOrLog<ObjectTemplate>(type, name);
-}
-
-ValueTask<ObjectTemplatePtr> ResourceManager::ProcessLoadTemplate(ResourceCategoryType type, std::string name) const {
-  return G::PreLoader().LoadAsync<ObjectTemplate>(type, std::move(name));
-}
-
 void ResourceManager::LoadAudioController(const std::string& name, bool keepAcrossScenes) {
   if (IsKept(name)) return;
-  const ObjectTemplatePtr bank = name == kBuiltInBank
-                                     ? BuiltInBank(name)
-                                     : LoadTemplate(ResourceCategoryType::AudioController, BankResourceName(name));
+  const Bank bank = name == kBuiltInBank
+                        ? BuiltInBank(name)
+                        : LoadComponent<AudioController>(ResourceCategoryType::AudioController, BankResourceName(name));
   if (!bank) return kLog.Warn("Failed to load audiocontroller - {0}", name);
-  AddAudioController(name, *bank, keepAcrossScenes);
+  AddAudioController(name, bank, keepAcrossScenes);
 }
 
 AsyncHandle ResourceManager::LoadAudioControllerAsync(std::string name, bool keepAcrossScenes,
@@ -90,13 +76,14 @@ Task ResourceManager::ProcessLoadAudioController(std::string name, bool keepAcro
   if (alreadyKept()) co_return;
 
   std::string resource;
-  ObjectTemplatePtr bank;
+  Bank bank;
   if (name == kBuiltInBank) {
     resource = BuiltInBankPath(name);
     bank = BuiltInBank(name);
   } else {
     resource = BankResourceName(name);
-    bank = (co_await ProcessLoadTemplate(ResourceCategoryType::AudioController, resource)).value_or(nullptr);
+    bank = (co_await ProcessLoadComponent<AudioController>(ResourceCategoryType::AudioController, resource))
+               .value_or(Bank());
   }
   if (!bank) {
     kLog.Warn("Failed to load audiocontroller - {0}", resource);
@@ -106,7 +93,7 @@ Task ResourceManager::ProcessLoadAudioController(std::string name, bool keepAcro
   // than leaving a copy behind that nothing would ever clear.
   if (alreadyKept()) co_return;
 
-  AddAudioController(name, *bank, keepAcrossScenes);
+  AddAudioController(name, bank, keepAcrossScenes);
   if (onLoad) onLoad();
 }
 
@@ -122,8 +109,9 @@ void ResourceManager::ClearAllAudioController() {
   }
 }
 
-void ResourceManager::AddAudioController(const std::string& name, const ObjectTemplate& bank, bool keepAcrossScenes) {
-  auto& controller = bank.Instantiate().Require<AudioController>();
+void ResourceManager::AddAudioController(const std::string& name, const ComponentTemplate<AudioController>& bank,
+                                         bool keepAcrossScenes) {
+  AudioController& controller = bank.Instantiate();
   _audioControllerMap[name] = &controller;
   if (keepAcrossScenes) {
     controller.GetNode().KeepAcrossScenes();

@@ -16,29 +16,51 @@ class ResourceManager : public Referable {
  public:
   ResourceManager();
 
+  // `T` is `ObjectTemplate` or `Sprite`. Null when the asset is missing, broken or of the other kind; a load that
+  // throws is logged.
+  template <class T>
+  std::shared_ptr<const T> Load(ResourceCategoryType type, const std::string& name) const {
+    try {
+      return G::PreLoader().Load<T>(type, name);
+    } catch (const std::exception& error) {
+      LogLoadFailure(error);
+      return nullptr;
+    }
+  }
+  template <class T>
+  ValueTask<std::shared_ptr<const T>> ProcessLoad(ResourceCategoryType type, std::string name) const {
+    return G::PreLoader().LoadAsync<T>(type, std::move(name));
+  }
+
+  // The template as one whose copies carry the component `T` on their root.
+  template <class T>
+  ComponentTemplate<T> LoadComponent(ResourceCategoryType type, const std::string& name) const {
+    return ComponentTemplate<T>(Load<ObjectTemplate>(type, name));
+  }
+  template <class T>
+  ValueTask<ComponentTemplate<T>> ProcessLoadComponent(ResourceCategoryType type, std::string name) const {
+    co_return ComponentTemplate<T>((co_await ProcessLoad<ObjectTemplate>(type, std::move(name))).value_or(nullptr));
+  }
+
   SpritePtr LoadSprite(ResourceCategoryType type, const std::string& name) const;
   ValueTask<SpritePtr> ProcessLoadSprite(ResourceCategoryType type, std::string name) const;
-
-  ObjectTemplatePtr LoadTemplate(ResourceCategoryType type, const std::string& name) const;
-  ValueTask<ObjectTemplatePtr> ProcessLoadTemplate(ResourceCategoryType type, std::string name) const;
 
   // The copy, or the component `T` on its root.
   template <class T = Node>
   T* Instantiate(ResourceCategoryType type, const std::string& name, Node* parent = nullptr) const {
-    const ObjectTemplatePtr loaded = LoadTemplate(type, name);
-    if (!loaded) return nullptr;
-    Node& node = loaded->Instantiate(parent);
     if constexpr (std::is_same_v<T, Node>) {
-      return &node;
+      const ObjectTemplatePtr loaded = Load<ObjectTemplate>(type, name);
+      return loaded ? &loaded->Instantiate(parent) : nullptr;
     } else {
-      return &node.Require<T>();
+      const ComponentTemplate<T> loaded = LoadComponent<T>(type, name);
+      return loaded ? &loaded.Instantiate(parent) : nullptr;
     }
   }
   // Makes nothing when a parent was given and has gone meanwhile.
   template <class T = Node>
   ValueTask<Ref<T>> ProcessInstantiate(ResourceCategoryType type, std::string name,
                                        std::optional<Ref<Node>> parent = std::nullopt) const {
-    const bool isLoaded = (co_await ProcessLoadTemplate(type, name)).value_or(nullptr) != nullptr;
+    const bool isLoaded = (co_await ProcessLoad<ObjectTemplate>(type, name)).value_or(nullptr) != nullptr;
     if (!isLoaded || (parent && !*parent)) co_return nullptr;
     co_return Instantiate<T>(type, name, parent ? parent->Get() : nullptr);
   }
@@ -53,8 +75,10 @@ class ResourceManager : public Referable {
   void ClearAllAudioController();
 
  private:
+  static void LogLoadFailure(const std::exception& error);
   Task ProcessLoadAudioController(std::string name, bool keepAcrossScenes, std::function<void()> onLoad);
-  void AddAudioController(const std::string& name, const ObjectTemplate& bank, bool keepAcrossScenes);
+  void AddAudioController(const std::string& name, const ComponentTemplate<AudioController>& bank,
+                          bool keepAcrossScenes);
   bool IsKept(const std::string& name) const;
 
   std::map<std::string, Ref<AudioController>> _audioControllerMap;

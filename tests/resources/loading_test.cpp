@@ -74,12 +74,31 @@ TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
   EXPECT_TRUE(loads.Completed());
 }
 
+// A template's component is found only on its copies, and a copy that lacks it is a fault of the content.
+TEST_F(LoadingTest, AComponentLoadFindsTheTemplateAndItsCopiesCarryTheComponent) {
+  AllowErrors("missing");
+  Assets.Files["Effect/bank.xml"] = "<AudioController/>";
+  ResourceManager& resources = G::ResourceManager();
+  const auto bank = resources.LoadComponent<AudioController>(kEffect, "bank");
+  ASSERT_TRUE(bank);
+  EXPECT_EQ(bank.Instantiate().GetNode().Name, "bank");
+  EXPECT_THROW(resources.LoadComponent<AudioController>(kEffect, "a").Instantiate(), std::logic_error);
+  EXPECT_FALSE(resources.LoadComponent<AudioController>(kEffect, "missing"));
+
+  const auto found = G::AppTasks().Start(resources.ProcessLoadComponent<AudioController>(kEffect, "bank"));
+  const auto missing = G::AppTasks().Start(resources.ProcessLoadComponent<AudioController>(kEffect, "missing"));
+  Step(3);
+  ASSERT_TRUE(found.IsOver() && missing.IsOver());
+  EXPECT_TRUE(found.TakeResult().value_or(ComponentTemplate<AudioController>()));
+  EXPECT_FALSE(missing.TakeResult().value_or(ComponentTemplate<AudioController>()));
+}
+
 // A category that can keep nothing is a fault of the table; whoever asks still hears the end of the load.
 TEST_F(LoadingTest, ACategoryThatKeepsNothingStillEndsEveryLoad) {
   ExpectError("Capacity should be greater than zero");
   AllowErrors("The template failed to load");
   G::ResourceCategories().Load(R"([{"Type": "Effect", "CacheCapacity": 0, "PcLoadType": "Resources"}])");
-  EXPECT_FALSE(G::ResourceManager().LoadTemplate(kEffect, "a"));
+  EXPECT_FALSE(G::ResourceManager().Load<ObjectTemplate>(kEffect, "a"));
 
   AsyncGroupHandle loads;
   loads.Add(G::PreLoader().PreloadAsync<ObjectTemplate>(kEffect, "a"));
@@ -92,7 +111,7 @@ TEST_F(LoadingTest, ACategoryThatKeepsNothingStillEndsEveryLoad) {
 
   // What must stay loaded does not depend on the recent ones.
   G::PreLoader().PreloadAsIndispensable<ObjectTemplate>(kEffect, "a");
-  EXPECT_TRUE(G::ResourceManager().LoadTemplate(kEffect, "a"));
+  EXPECT_TRUE(G::ResourceManager().Load<ObjectTemplate>(kEffect, "a"));
 }
 
 TEST_F(LoadingTest, ACategorysBundleClosesOnlyOnceNothingOfItIsKept) {

@@ -20,11 +20,11 @@ constexpr std::string_view kRootName = "SpawnPools";
 PoolMananger::PoolMananger() : _tasks(G::Engine().Tasks()) {}
 
 void PoolMananger::PreloadPool(const ResourceInfo& info) {
-  Preload(info, G::ResourceManager().LoadTemplate(info.CategoryType, info.ResourceName), "PreloadPool");
+  Preload(info, G::ResourceManager().Load<ObjectTemplate>(info.CategoryType, info.ResourceName), "PreloadPool");
 }
 
 Task PoolMananger::ProcessPreloadPool(ResourceInfo info) {
-  const auto loaded = co_await G::ResourceManager().ProcessLoadTemplate(info.CategoryType, info.ResourceName);
+  const auto loaded = co_await G::ResourceManager().ProcessLoad<ObjectTemplate>(info.CategoryType, info.ResourceName);
   Preload(info, loaded.value_or(nullptr), "ProcessPreloadPool");
 }
 
@@ -43,12 +43,12 @@ PooledRef PoolMananger::Spawn(const SpawnRequest& request, Node* parent, bool ac
 }
 
 PooledRef PoolMananger::TrySpawn(const SpawnRequest& request, Node* parent, bool activate) {
-  const bool exists = G::ResourceManager().LoadTemplate(request.CategoryType, request.Name) != nullptr;
+  const bool exists = G::ResourceManager().Load<ObjectTemplate>(request.CategoryType, request.Name) != nullptr;
   return exists ? Spawn(request, parent, activate) : PooledRef();
 }
 
 ValueTask<PooledRef> PoolMananger::ProcessSpawn(SpawnRequest request, bool activate) {
-  const auto loaded = co_await G::ResourceManager().ProcessLoadTemplate(request.CategoryType, request.Name);
+  const auto loaded = co_await G::ResourceManager().ProcessLoad<ObjectTemplate>(request.CategoryType, request.Name);
   co_return loaded.value_or(nullptr) ? Spawn(request, nullptr, activate) : PooledRef();
 }
 

@@ -23,14 +23,13 @@ constexpr Vec2 kSlotStep{141, 0};
 void GameSceneChampion::Init(TeamHandler& team) {
   CleanToRestartReplay();
   _team = &team;
-  const ObjectTemplatePtr slotTemplate =
-      G::ResourceManager().LoadTemplate(ResourceCategoryType::UiTemplateGameScene, "BattleChampionSlot");
+  const auto slotTemplate = G::ResourceManager().LoadComponent<BattleChampionSlot>(
+      ResourceCategoryType::UiTemplateGameScene, "BattleChampionSlot");
   if (!slotTemplate) return kLog.GameError("ProcessBuildChampionSlots", "Battle Champion Slot Load Fail");
 
   for (int index = 0; index < GameRule::Data().ChampionCardSlotCount; ++index) {
-    Node& node = slotTemplate->Instantiate(Accessor.Slots.Get());
-    node.SetAnchoredPosition(kFirstSlot + kSlotStep * static_cast<float>(index));
-    auto& slot = node.Require<BattleChampionSlot>();
+    auto& slot = slotTemplate.Instantiate(Accessor.Slots.Get());
+    slot.GetNode().SetAnchoredPosition(kFirstSlot + kSlotStep * static_cast<float>(index));
     slot.Set(index < std::ssize(team.BattleChampionCards) ? &team.BattleChampionCards[index] : nullptr, team);
     ChampionSlots.push_back(&slot);
   }

@@ -62,14 +62,13 @@ void GameSceneSpell::SetUltimateSpellCard() {
 }
 
 void GameSceneSpell::BuildSpellCardButtons() {
-  const ObjectTemplatePtr slotTemplate =
-      G::ResourceManager().LoadTemplate(ResourceCategoryType::UiTemplateGameScene, "BattleSpellCardSlot");
+  const auto slotTemplate = G::ResourceManager().LoadComponent<BattleSpellCardSlot>(
+      ResourceCategoryType::UiTemplateGameScene, "BattleSpellCardSlot");
   if (!slotTemplate) return kLog.GameError("ProcessBuildSpellCardButtons", "Spell Card Button Load Fail");
 
   for (const HandDealer::Slot& dealt : _dealer->Slots) {
-    Node& node = slotTemplate->Instantiate(Accessor.SpellButtons.Get());
-    node.SetAnchoredPosition(kFirstSlot + kSlotStep * static_cast<float>(SpellCardButtons.size()));
-    auto& slot = node.Require<BattleSpellCardSlot>();
+    auto& slot = slotTemplate.Instantiate(Accessor.SpellButtons.Get());
+    slot.GetNode().SetAnchoredPosition(kFirstSlot + kSlotStep * static_cast<float>(SpellCardButtons.size()));
     slot.Init(*_team);
     slot.Set(dealt.Card);
     SpellCardButtons.push_back(&slot);

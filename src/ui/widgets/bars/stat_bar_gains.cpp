@@ -129,9 +129,9 @@ Tween StatBar::Count(GoodsType type, int from, int to, float seconds) {
 }
 
 Task StatBar::ProcessFlyIcons(Gain gain, int amount, Vec3 position) {
-  const ObjectTemplatePtr loaded =
-      (co_await G::ResourceManager().ProcessLoadTemplate(ResourceCategoryType::EffectUiCommon, gain.IconTemplate))
-          .value_or(nullptr);
+  const ObjectTemplatePtr loaded = (co_await G::ResourceManager().ProcessLoad<ObjectTemplate>(
+                                        ResourceCategoryType::EffectUiCommon, gain.IconTemplate))
+                                       .value_or(nullptr);
   if (!loaded) co_return;
 
   const Ref<Node> flock = &Node::Create("FlyingIcons", &GetNode());
