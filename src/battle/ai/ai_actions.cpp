@@ -13,13 +13,11 @@
 #include "data/rows/ai.h"
 #include "data/rules/game_rule.h"
 
-namespace velmor::AiAction {
+namespace velmor {
 namespace {
 
-using SpellCards = std::vector<BattleSpellCard*>;
-
 struct ValuedSpell {
-  SpellChoice Choice;
+  AiCastSpellAction::OutValue Choice;
   int Value = -1;
 };
 
@@ -29,29 +27,6 @@ bool Prefer(std::vector<Card*>& cards, Condition fits) {
   if (std::ranges::none_of(cards, [&](const Card* card) { return fits(*card); })) return false;
   std::erase_if(cards, [&](const Card* card) { return !fits(*card); });
   return true;
-}
-
-// Cards that it can afford in a moment count too: when one of those fits best, the bot waits rather than play another.
-SpellCards GetSuitableSpellCards(const AiArgument& ai) {
-  const TeamMana& mana = ai.AiTeamHandler.Mana;
-  const int manaSoon = mana.TotalMana + ToInt(mana.GetEstimatedRegenManaAmount(ai.AiTable.CheckCastSpellTime));
-  SpellCards cards = ai.AiTeamHandler.Deck.BattleSpellCards;
-  std::erase_if(cards,
-                [&](const BattleSpellCard* card) { return !card->CanExecuteSkill(static_cast<float>(manaSoon)); });
-
-  const bool isResting = ai.State == AiStateType::Rest;
-  const AiUsableStateFlag state = isResting ? AiUsableStateFlag::Rest : AiUsableStateFlag::Fighting;
-  const auto prefer = [&](auto fits) {
-    return Prefer(cards, [&](const BattleSpellCard& card) { return fits(card.SpellCard); });
-  };
-  if (prefer([&](const SpellCard& card) { return IsAiUseableCard(card, state); })) {
-    if (ai.IsDefendingBase() && prefer(IsSpawnDefenceUnitSpell)) return cards;
-    if (ai.IsOpeningState && prefer(IsSpawnOpeningUnitSpell)) return cards;
-  } else if (isResting) {
-    return {};
-  }
-  std::erase_if(cards, [](const BattleSpellCard* card) { return IsSpawnDefenceOnlyUnitSpell(card->SpellCard); });
-  return cards;
 }
 
 // An assault unit that would arrive alone is worth less.
@@ -80,56 +55,111 @@ ValuedSpell Evaluate(const AiArgument& ai, BattleSpellCard& card) {
   return aim ? ValuedSpell{{&card, aim->Position}, base + row.AiValuePerTarget * aim->TargetCount} : ValuedSpell{};
 }
 
-BattleChampionCard* GetSuitableSpawnChampionCard(const AiArgument& ai) {
-  std::vector<BattleChampionCard*> cards;
-  for (BattleChampionCard& card : ai.AiTeamHandler.BattleChampionCards) {
-    if (card.IsUseable()) cards.push_back(&card);
-  }
-  const auto prefer = [&](auto fits) {
-    return Prefer(cards, [&](const BattleChampionCard& card) { return fits(card.Champion.FunctionTypes); });
-  };
-  const bool hasRole = (ai.IsDefendingBase() && prefer(IsDefenceType)) || (ai.IsOpeningState && prefer(IsOpeningType));
-  if (!hasRole && ai.IsNotSupportState) prefer(std::not_fn(IsSupportType));
-  return cards.empty() ? nullptr : cards[ai.Dice.NextInt(0, static_cast<int>(cards.size()))];
-}
-
 }  // namespace
 
-std::optional<SpellChoice> ChooseSpell(const AiArgument& ai) {
-  const TeamHandler& team = ai.AiTeamHandler;
-  ValuedSpell best;
-  for (BattleSpellCard* card : GetSuitableSpellCards(ai)) {
-    if (!card->CanExecuteSkill(static_cast<float>(team.Mana.TotalMana))) continue;
-    if (const ValuedSpell valued = Evaluate(ai, *card); valued.Value > best.Value) best = valued;
-  }
-  const BattleSpellCard* card = best.Choice.Card;
-  if (!card || (card->IsSingleTargeting() && !best.Choice.Target)) return std::nullopt;
-  const bool isPoolFull = team.Mana.TotalMana >= team.Battle().Context.MaxSpellMana;
-  if (!isPoolFull && best.Value < card->ManaCost() * GameRule::Data().AiManaCostValuation) return std::nullopt;
+int AiAction::Data::TotalMana() const { return _aiTeamHandler.Mana.TotalMana; }
 
-  if (const auto spell = LoadSkillDescription(card->SpellCard); spell->IsSpawnSpell) {
-    const std::optional<Vec3> position = AiUtil::GetCastingPositionOfSpawnSpell(ai, card->SpellCard, *spell);
-    if (!position) return std::nullopt;
-    best.Choice.Position = *position;
-  }
-  return best.Choice;
+int AiAction::Data::TotalChampionMana() const { return _aiTeamHandler.Mana.TotalChampionMana; }
+
+const std::vector<BattleSpellCard*>& AiAction::Data::BattleSpellCards() const {
+  return _aiTeamHandler.Deck.BattleSpellCards;
 }
 
-std::optional<ChampionChoice> ChooseChampion(const AiArgument& ai) {
-  if (!BattleChampionCard::HasEnoughCost(ai.AiTeamHandler.Mana.TotalChampionMana)) return std::nullopt;
-  BattleChampionCard* card = GetSuitableSpawnChampionCard(ai);
-  const std::optional<Vec3> position = card ? AiUtil::GetSpawnPositionOfChampion(ai, *card) : std::nullopt;
-  return position ? std::optional(ChampionChoice{card, *position}) : std::nullopt;
+std::deque<BattleChampionCard>& AiAction::Data::BattleChampionCards() const {
+  return _aiTeamHandler.BattleChampionCards;
 }
 
-UnitObject* ChooseActiveSkillUser(const AiArgument& ai) {
-  UnitObject* best = nullptr;
-  for (BattleChampionCard& card : ai.AiTeamHandler.BattleChampionCards) {
-    UnitObject& champion = card.Champion;
-    if (!champion.Charge.IsActiveSkillActivated() || (best && champion.Hp <= best->Hp)) continue;
-    if (champion.Health.HpRatio() >= GameRule::Data().AiMinimumHpRatioForActiveSkill) best = &champion;
+int AiAction::GetCheckMana(float elapsedTime) const {
+  return AiData.TotalMana() + ToInt(AiData.TeamHandler().Mana.GetEstimatedRegenManaAmount(elapsedTime));
+}
+
+std::vector<BattleSpellCard*> AiAction::GetSuitableSpellCards(const AiArgument& aiArg,
+                                                              AiUsableStateFlag aiCardUseTypeFlag, float timeAfter,
+                                                              const std::vector<BattleSpellCard*>& cards) const {
+  const int manaAfterTime = GetCheckMana(timeAfter);
+  std::vector<BattleSpellCard*> suitable = cards;
+  std::erase_if(suitable,
+                [&](const BattleSpellCard* card) { return !card->CanExecuteSkill(static_cast<float>(manaAfterTime)); });
+
+  const bool isResting = aiCardUseTypeFlag == AiUsableStateFlag::Rest;
+  const AiUsableStateFlag state = isResting ? AiUsableStateFlag::Rest : AiUsableStateFlag::Fighting;
+  const auto prefer = [&](auto fits) {
+    return Prefer(suitable, [&](const BattleSpellCard& card) { return fits(card.SpellCard); });
+  };
+  if (prefer([&](const SpellCard& card) { return IsAiUseableCard(card, state); })) {
+    if (aiArg.IsDefendingBase() && prefer(IsSpawnDefenceUnitSpell)) return suitable;
+    if (aiArg.IsOpeningState && prefer(IsSpawnOpeningUnitSpell)) return suitable;
+  } else if (isResting) {
+    return {};
+  }
+  std::erase_if(suitable, [](const BattleSpellCard* card) { return IsSpawnDefenceOnlyUnitSpell(card->SpellCard); });
+  return suitable;
+}
+
+BattleChampionCard* AiAction::GetSuitableSpawnChampionCard(const AiArgument& aiArg,
+                                                           std::deque<BattleChampionCard>& cards) const {
+  std::vector<BattleChampionCard*> candidates;
+  for (BattleChampionCard& card : cards) {
+    if (card.IsUseable()) candidates.push_back(&card);
+  }
+  const auto prefer = [&](auto fits) {
+    return Prefer(candidates, [&](const BattleChampionCard& card) { return fits(card.Champion.FunctionTypes); });
+  };
+  const bool hasRole =
+      (aiArg.IsDefendingBase() && prefer(IsDefenceType)) || (aiArg.IsOpeningState && prefer(IsOpeningType));
+  if (!hasRole && aiArg.IsNotSupportState) prefer(std::not_fn(IsSupportType));
+  return candidates.empty() ? nullptr : candidates[aiArg.Dice.NextInt(0, static_cast<int>(candidates.size()))];
+}
+
+BattleChampionCard* AiAction::GetSuitableActiveSkillChampionCard(std::deque<BattleChampionCard>& cards) {
+  BattleChampionCard* best = nullptr;
+  for (BattleChampionCard& card : cards) {
+    const UnitObject& champion = card.Champion;
+    if (!champion.Charge.IsActiveSkillActivated() || (best && champion.Hp <= best->Champion.Hp)) continue;
+    if (champion.Health.HpRatio() >= GameRule::Data().AiMinimumHpRatioForActiveSkill) best = &card;
   }
   return best;
 }
 
-}  // namespace velmor::AiAction
+std::optional<AiCastSpellAction::OutValue> AiCastSpellAction::DoAction(const AiArgument& aiArg,
+                                                                       AiUsableStateFlag flag) const {
+  ValuedSpell best;
+  const auto cards =
+      GetSuitableSpellCards(aiArg, flag, AiData.AiTableData.CheckCastSpellTime, AiData.BattleSpellCards());
+  for (BattleSpellCard* card : cards) {
+    // Only what it can pay for now is weighed at all, so that a card still short of mana costs no draw.
+    if (!card->CanExecuteSkill(static_cast<float>(AiData.TotalMana()))) continue;
+    if (const ValuedSpell valued = Evaluate(aiArg, *card); valued.Value > best.Value) best = valued;
+  }
+  const BattleSpellCard* card = best.Choice.OutSpellCard;
+  if (!card || (card->IsSingleTargeting() && !best.Choice.OutTarget)) return std::nullopt;
+  if (!CheckSpellCardCastable(card->ManaCost(), best.Value)) return std::nullopt;
+
+  if (const auto spell = LoadSkillDescription(card->SpellCard); spell->IsSpawnSpell) {
+    const std::optional<Vec3> position = AiUtil::GetCastingPositionOfSpawnSpell(aiArg, card->SpellCard, *spell);
+    if (!position) return std::nullopt;
+    best.Choice.OutPosition = *position;
+  }
+  return best.Choice;
+}
+
+bool AiCastSpellAction::CheckSpellCardCastable(int manaCost, int aiValue) const {
+  const bool isPoolFull = AiData.TotalMana() >= AiData.TeamHandler().Battle().Context.MaxSpellMana;
+  return isPoolFull || aiValue >= manaCost * GameRule::Data().AiManaCostValuation;
+}
+
+std::optional<AiSpawnChampionAction::OutValue> AiSpawnChampionAction::DoAction(const AiArgument& aiArg,
+                                                                               AiUsableStateFlag) const {
+  if (!BattleChampionCard::HasEnoughCost(AiData.TotalChampionMana())) return std::nullopt;
+  BattleChampionCard* card = GetSuitableSpawnChampionCard(aiArg, AiData.BattleChampionCards());
+  const std::optional<Vec3> position = card ? AiUtil::GetSpawnPositionOfChampion(aiArg, *card) : std::nullopt;
+  return position ? std::optional(OutValue{card, *position}) : std::nullopt;
+}
+
+std::optional<AiCastActiveSkillAction::OutValue> AiCastActiveSkillAction::DoAction(const AiArgument&,
+                                                                                   AiUsableStateFlag) const {
+  BattleChampionCard* card = GetSuitableActiveSkillChampionCard(AiData.BattleChampionCards());
+  return card ? std::optional(OutValue{card}) : std::nullopt;
+}
+
+}  // namespace velmor

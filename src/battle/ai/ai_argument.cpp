@@ -66,7 +66,6 @@ void AiArgument::Assess() {
   const GameRule& rule = GameRule::Data();
   const UnitList intruders = GetFilteredUnitsInFrontYard(OtherTeamUnits, side);
   const int frontYardPower = GetCombatPower(GetFilteredUnitsInFrontYard(AiTeamUnits, side)) + GetCombatPower(intruders);
-  State = GetNextState();
   IsClimaxState = AiTeamPower() + OtherTeamPower() >= AiTable.ClimaxPower;
   IsDefenceState =
       GetCombatPower(GetFilteredUnitsByLine(intruders, AiForcusedLine)) >= rule.AiCombatPowerToUseDefenceUnit;
@@ -74,30 +73,6 @@ void AiArgument::Assess() {
   IsOpeningState = frontYardPower <= rule.AiCombatPowerToUseOpeningUnit &&
                    AiTeamPower() <= rule.AiAllyTotalCombatPowerToUseOpeningUnit;
   IsNotSupportState = AiFocusedLinePower < rule.AiCombatPowerToSpawnSupportChampion;
-}
-
-AiStateType AiArgument::GetNextState() const {
-  using enum AiStateType;
-  const GameRule& rule = GameRule::Data();
-  const TeamHandler& team = AiTeamHandler;
-  const bool isBaseEngaged =
-      team.Summoner->CurrentTarget ||
-      std::ranges::any_of(team.GuardTowers, [](const UnitObject* tower) { return tower->CurrentTarget; });
-  if (State == Rest) {
-    const bool isThreatened =
-        isBaseEngaged && static_cast<float>(OtherTeamPower()) >= rule.AiCombatPowerValueFromRestToFighting;
-    return isThreatened || team.Mana.TotalMana >= team.Battle().Context.MaxSpellMana ? Fighting : Rest;
-  }
-  if (isBaseEngaged) return Fighting;
-  if (static_cast<float>(OtherTeamPower() - AiTeamPower()) > rule.AiCombatPowerValueFromFightingToRest) return Rest;
-  const auto exceeds = [](int mana, float bars, int barSize) {
-    return static_cast<float>(mana) > bars * static_cast<float>(barSize);
-  };
-  const bool canGoOn =
-      AiTeamPower() >= AiTable.FightingPower ||
-      exceeds(team.Mana.TotalMana, rule.AiManaValueFromFightingToRest, rule.ManaUnitMax) ||
-      exceeds(team.Mana.TotalChampionMana, rule.AiChampionManaValueFromFightingToRest, rule.ChampionManaUnitMax);
-  return canGoOn ? Fighting : Rest;
 }
 
 }  // namespace velmor

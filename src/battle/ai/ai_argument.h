@@ -35,15 +35,12 @@ struct AiArgument {
   bool IsOpeningState = false;
   // Too little is on the focused line to be worth supporting.
   bool IsNotSupportState = false;
-  // A resting bot saves up: it spawns no champion and casts only the spells that are marked for resting.
-  AiStateType State = AiStateType::Fighting;
 
   int AiTeamPower() const { return AiFocusedLinePower + AiOtherLinePower; }
   int OtherTeamPower() const { return OtherTeamFocusedLinePower + OtherTeamOtherLinePower; }
   bool IsDefendingBase() const { return IsDefenceState && IsHonorBuildingAttackable; }
 
   void Assess();
-  AiStateType GetNextState() const;
 };
 
 }  // namespace velmor

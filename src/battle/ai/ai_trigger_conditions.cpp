@@ -14,6 +14,7 @@ namespace {
 struct Checker {
   const AiArgument& Arg;
   const TeamHandler& Team;
+  AiStateType State;
   int TriggeredCount;
 
   // An id below 1 stands for any champion.
@@ -48,7 +49,7 @@ struct Checker {
     });
   }
 
-  bool Holds(const AiTriggerConditionAiState& condition) const { return Arg.State == condition.StateType; }
+  bool Holds(const AiTriggerConditionAiState& condition) const { return State == condition.StateType; }
 
   bool Holds(const AiTriggerConditionTriggerLimit& condition) const { return TriggeredCount < condition.Count; }
 
@@ -83,8 +84,9 @@ struct Checker {
 
 }  // namespace
 
-bool CheckAiTriggerCondition(const AiArgument& ai, const AiTriggerCondition& condition, int triggeredCount) {
-  const Checker checker{ai, ai.AiTeamHandler, triggeredCount};
+bool CheckAiTriggerCondition(const AiArgument& ai, AiStateType state, const AiTriggerCondition& condition,
+                             int triggeredCount) {
+  const Checker checker{ai, ai.AiTeamHandler, state, triggeredCount};
   bool holds = true;
   AiTriggerConditionKinds::Visit(condition, [&](const auto& kind) { holds = checker.Holds(kind); });
   return holds;

@@ -68,11 +68,11 @@ AiTriggerRunner::AiTriggerRunner(const AiArgument& ai) : _ai(ai) {
   }
 }
 
-void AiTriggerRunner::TryChangeAiTriggerState() {
+void AiTriggerRunner::TryChangeAiTriggerState(AiStateType state) {
   for (const AiTrigger* trigger : _aiTriggers) {
     int& count = _triggeredCounts[trigger->Id];
     const auto holds = [&](const auto& condition) {
-      return !condition || CheckAiTriggerCondition(_ai, *condition, count);
+      return !condition || CheckAiTriggerCondition(_ai, state, *condition, count);
     };
     if (!std::ranges::all_of(trigger->Conditions, holds)) continue;
     ++count;
@@ -84,8 +84,8 @@ void AiTriggerRunner::TryChangeAiTriggerState() {
   }
 }
 
-const AiTriggerAction* AiTriggerRunner::Update(int gameControlTick) {
-  if (!IsTriggered()) TryChangeAiTriggerState();
+const AiTriggerAction* AiTriggerRunner::Update(int gameControlTick, AiStateType state) {
+  if (!IsTriggered()) TryChangeAiTriggerState(state);
   // It ends here, unless everything below says that it goes on.
   const AiTrigger* trigger = std::exchange(_selectedAiTrigger, nullptr);
   if (!trigger || _aiTriggeredActionIndex >= std::ssize(trigger->Actions)) return nullptr;

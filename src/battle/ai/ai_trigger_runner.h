@@ -21,11 +21,11 @@ class AiTriggerRunner {
   explicit AiTriggerRunner(const AiArgument& ai);
 
   bool IsTriggered() const { return _selectedAiTrigger != nullptr; }
-  // Gives the action that was performed, if one was.
-  const AiTriggerAction* Update(int gameControlTick);
+  // Gives the action that was performed, if one was. `state` is the bot's, as its scripts may ask.
+  const AiTriggerAction* Update(int gameControlTick, AiStateType state);
 
  private:
-  void TryChangeAiTriggerState();
+  void TryChangeAiTriggerState(AiStateType state);
   bool DoAiTriggeredAction(const AiTriggerActionCastSpell& action);
   bool DoAiTriggeredAction(const AiTriggerActionSpawnChampion& action);
   bool DoAiTriggeredAction(const AiTriggerActionExecuteActiveSkill& action);

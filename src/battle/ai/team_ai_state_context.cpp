@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/ai/ai_actions.h"
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/kinds/unit_champion.h"
@@ -30,6 +29,15 @@ TeamAiStateContext::TeamAiStateContext(TeamHandler& team, bool aiActive)
   _mind.emplace(team, *row, Dice);
 }
 
+TeamAiStateContext::Mind::Mind(TeamHandler& team, const Ai& row, Random& dice)
+    : Arg(team, row, dice),
+      ActionData(team, row),
+      CastSpellAction(ActionData),
+      SpawnChampionAction(ActionData),
+      CastActiveSkillAction(ActionData),
+      State(std::make_unique<FightingState>(row)),
+      Triggers(Arg) {}
+
 float TeamAiStateContext::DrawDelay(std::span<const float> bounds) {
   return bounds.empty() ? 0 : LerpUnclamped(bounds.front(), bounds.back(), Dice.NextFloat());
 }
@@ -48,34 +56,58 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
   int& nextUpdate = _aiStateContextUpdateTickCount;
   nextUpdate = gameControlTick + clock.ToTicks(row.AiStateContextUpdateTick * _slowness);
   ai.Assess();
+  TryChangeAiState(*_mind);
 
-  if (const AiTriggerAction* action = _mind->Triggers.Update(gameControlTick)) {
+  if (const AiTriggerAction* action = _mind->Triggers.Update(gameControlTick, GetStateType())) {
     if (action->DelayTimeMax > 0)
       nextUpdate = gameControlTick + clock.ToTicks(DrawDelay(std::array{action->DelayTimeMin, action->DelayTimeMax}));
-  } else if (DoAiNormalActionChampionActiveSkill(ai) || DoAiNormalActionSpawnChampion(ai) ||
-             DoAiNormalActionCastSpell(ai)) {
+  } else if (DoAiNormalActionChampionActiveSkill(*_mind) || DoAiNormalActionSpawnChampion(*_mind) ||
+             DoAiNormalActionCastSpell(*_mind)) {
     // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
     nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawDelay(row.AiActionDelay) * _slowness) + 1);
   }
 }
 
-bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill(const AiArgument& ai) {
-  UnitObject* champion =
-      ai.State == AiStateType::Fighting && ai.IsClimaxState ? AiAction::ChooseActiveSkillUser(ai) : nullptr;
+void TeamAiStateContext::TryChangeAiState(Mind& mind) {
+  const AiArgument& ai = mind.Arg;
+  const TeamMana& mana = _team.Mana;
+  if (auto next = mind.State->GetNextState(_team, ai.AiTeamPower(), ai.OtherTeamPower(), mana.TotalMana,
+                                           mana.TotalChampionMana)) {
+    mind.State = std::move(next);
+  }
+}
+
+bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill(const Mind& mind) {
+  if (!mind.Arg.IsClimaxState) return false;
+  const auto chosen = mind.State->AiCastActiveSkill(mind.Arg, mind.CastActiveSkillAction);
   // A skill that finds no target must not use up the turn, or the bot would play no card until it does.
-  return champion && champion->Decider.TryExecuteActiveActionByAi(ai.AiTable.ShakeCastPosition);
+  return chosen &&
+         chosen->OutBattleChampionCard->Champion.Decider.TryExecuteActiveActionByAi(mind.Arg.AiTable.ShakeCastPosition);
 }
 
-bool TeamAiStateContext::DoAiNormalActionSpawnChampion(const AiArgument& ai) {
-  const auto choice = ai.State == AiStateType::Fighting ? AiAction::ChooseChampion(ai) : std::nullopt;
-  if (choice) _team.TrySendSpawnChampionMessage(choice->Card->Champion.OriginalUnitId, choice->Position);
-  return choice.has_value();
+bool TeamAiStateContext::DoAiNormalActionSpawnChampion(const Mind& mind) {
+  const auto chosen = mind.State->AiSpawnChampion(mind.Arg, mind.SpawnChampionAction);
+  if (chosen)
+    _team.TrySendSpawnChampionMessage(chosen->OutBattleChampionCard->Champion.OriginalUnitId, chosen->OutPosition);
+  return chosen.has_value();
 }
 
-bool TeamAiStateContext::DoAiNormalActionCastSpell(const AiArgument& ai) {
-  const auto choice = AiAction::ChooseSpell(ai);
-  if (choice) _team.TrySendCastSpellCardMessage(*choice->Card, choice->Position, choice->Target);
-  return choice.has_value();
+bool TeamAiStateContext::DoAiNormalActionCastSpell(const Mind& mind) {
+  const auto chosen = CheckSpellCardCastable(mind);
+  if (chosen) _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
+  return chosen.has_value();
+}
+
+std::optional<AiCastSpellAction::OutValue> TeamAiStateContext::CheckSpellCardCastable(const Mind& mind) {
+  return mind.State->AiCastSpell(mind.Arg, mind.CastSpellAction);
+}
+
+void TeamAiStateContext::DevDoAiNormalActionCastSpell() {
+  // Before its first look at the battle the bot has no picture to choose by.
+  const bool hasLooked = _mind && _mind->Arg.AiForcusedLine != BattleLine::None;
+  const auto chosen = hasLooked ? CheckSpellCardCastable(*_mind) : std::nullopt;
+  if (!chosen) return kLog.Warn("Check if Spell Card Castable.");
+  _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
 }
 
 void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {

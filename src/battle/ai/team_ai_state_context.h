@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/ai/ai_argument.h"
+#include "battle/ai/ai_states.h"
 #include "battle/ai/ai_trigger_runner.h"
 #include "core/math/random.h"
 
@@ -30,21 +31,34 @@ class TeamAiStateContext {
   void SetHonorBuildingAttackable(bool isAttackable);
 
   bool IsTriggered() const { return _mind && _mind->Triggers.IsTriggered(); }
+  // `None` for a bot without a row.
+  AiStateType GetStateType() const { return _mind ? _mind->State->GetStateType() : AiStateType::None; }
+
+  // For a developer: casts at once the spell that the bot would cast now, on its last picture of the battle, and
+  // leaves its next update where it was. Only a warning when it would cast nothing.
+  void DevDoAiNormalActionCastSpell();
 
  private:
-  // What a bot with a row knows and the scripts it follows, which read that knowledge.
+  // What a bot with a row knows, how it chooses and the scripts it follows, which read that knowledge.
   struct Mind {
-    Mind(TeamHandler& team, const Ai& row, Random& dice) : Arg(team, row, dice), Triggers(Arg) {}
+    Mind(TeamHandler& team, const Ai& row, Random& dice);
     Mind(const Mind&) = delete;
     Mind& operator=(const Mind&) = delete;
 
     AiArgument Arg;
+    AiAction::Data ActionData;
+    AiCastSpellAction CastSpellAction;
+    AiSpawnChampionAction SpawnChampionAction;
+    AiCastActiveSkillAction CastActiveSkillAction;
+    std::unique_ptr<AiState> State;
     AiTriggerRunner Triggers;
   };
 
-  bool DoAiNormalActionChampionActiveSkill(const AiArgument& ai);
-  bool DoAiNormalActionSpawnChampion(const AiArgument& ai);
-  bool DoAiNormalActionCastSpell(const AiArgument& ai);
+  void TryChangeAiState(Mind& mind);
+  bool DoAiNormalActionChampionActiveSkill(const Mind& mind);
+  bool DoAiNormalActionSpawnChampion(const Mind& mind);
+  bool DoAiNormalActionCastSpell(const Mind& mind);
+  static std::optional<AiCastSpellAction::OutValue> CheckSpellCardCastable(const Mind& mind);
   // Between the first and the last of the bounds; 0 without any.
   float DrawDelay(std::span<const float> bounds);
 

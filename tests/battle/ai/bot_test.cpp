@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "battle/ai/ai_actions.h"
 #include "battle/ai/ai_positions.h"
+#include "battle/ai/ai_states.h"
 #include "battle/ai/ai_trigger_conditions.h"
 #include "battle/ai/team_ai_state_context.h"
 #include "core/records/json_helper.h"
@@ -52,6 +52,22 @@ class BotTest : public BattleTest {
     return ai;
   }
 
+  // The state that `state` gives way to on this picture, or its own.
+  AiStateType NextState(const AiState& state, const AiArgument& ai) {
+    const TeamMana& mana = Right().Mana;
+    const auto next =
+        state.GetNextState(Right(), ai.AiTeamPower(), ai.OtherTeamPower(), mana.TotalMana, mana.TotalChampionMana);
+    return (next ? *next : state).GetStateType();
+  }
+
+  std::optional<AiCastSpellAction::OutValue> CastSpell(const AiState& state, const AiArgument& ai) {
+    const AiAction::Data data(Right(), Row());
+    return state.AiCastSpell(ai, AiCastSpellAction(data));
+  }
+  std::optional<AiCastSpellAction::OutValue> CastSpell(const AiArgument& ai) {
+    return CastSpell(FightingState(Row()), ai);
+  }
+
   // Leaves the bot nothing but this script.
   void Script(std::string_view conditions, std::string_view actions) {
     Content.Data.Table<AiTrigger>(
@@ -86,31 +102,34 @@ TEST_F(BotTest, FocusesOnTheBusierLineUnlessAnEnemySnowballs) {
 TEST_F(BotTest, RestsWhenFarBehindUntilItsBaseIsAttackedOrItsManaIsFull) {
   Content.Data.Rule().AiCombatPowerValueFromFightingToRest = 10;
   UnitObject& enemy = Enemy(kDummy, -10);
-  EXPECT_EQ(Assess().State, AiStateType::Fighting);
+  const FightingState fighting(Row());
+  const RestState resting(Row());
+  EXPECT_EQ(NextState(fighting, Assess()), AiStateType::Fighting);
   Enemy(kDummy, -10);
-  const AiArgument resting = Assess();
-  EXPECT_EQ(resting.State, AiStateType::Rest);
-  EXPECT_FALSE(AiAction::ChooseSpell(resting));
-  EXPECT_EQ(resting.GetNextState(), AiStateType::Rest);
+  const AiArgument behind = Assess();
+  EXPECT_EQ(NextState(fighting, behind), AiStateType::Rest);
+  EXPECT_TRUE(CastSpell(fighting, behind));
+  EXPECT_FALSE(CastSpell(resting, behind));
+  EXPECT_EQ(NextState(resting, behind), AiStateType::Rest);
 
   Right().Mana.TotalMana = 1000;
-  EXPECT_EQ(resting.GetNextState(), AiStateType::Fighting);
+  EXPECT_EQ(NextState(resting, behind), AiStateType::Fighting);
   Right().Mana.TotalMana = 0;
   Right().GuardTowers[1]->CurrentTarget = &enemy;
-  EXPECT_EQ(resting.GetNextState(), AiStateType::Fighting);
+  EXPECT_EQ(NextState(resting, behind), AiStateType::Fighting);
 }
 
 TEST_F(BotTest, AimsAnAreaSpellAtTheCrowdIfThatIsWorthItsMana) {
   Content.Data.Row<SpellCard>(kZap).AiValue = 0;
   for (float x : {-2.0f, 1.0f, 4.0f}) Enemy(kDummy, x);
-  const auto choice = AiAction::ChooseSpell(Assess());
+  const auto choice = CastSpell(Assess());
   ASSERT_TRUE(choice);
-  EXPECT_THAT(choice->Position, Near(1, 0, 5));
+  EXPECT_THAT(choice->OutPosition, Near(1, 0, 5));
 
   Content.Data.Rule().AiManaCostValuation = 23;
-  EXPECT_FALSE(AiAction::ChooseSpell(Assess()));
+  EXPECT_FALSE(CastSpell(Assess()));
   Right().Mana.TotalMana = 1000;
-  EXPECT_TRUE(AiAction::ChooseSpell(Assess()));
+  EXPECT_TRUE(CastSpell(Assess()));
 }
 
 TEST_F(BotTest, CountsTokensOnlyInNumbersAndAvoidsTheLineItIsWeakOn) {
@@ -297,7 +316,7 @@ TEST_F(BotTest, TestsEachKindOfCondition) {
   };
   const auto holds = [&](std::string_view kind, std::string_view members) {
     const std::string json = fmt::format(R"({{"$type": "AiTriggerCondition{}", {}}})", kind, members);
-    return CheckAiTriggerCondition(Assess(),
+    return CheckAiTriggerCondition(Assess(), AiStateType::Fighting,
                                    *JsonHelper::DeserializeObject<std::shared_ptr<const AiTriggerCondition>>(json), 0);
   };
   for (const auto& [kind, fitting, unfitting] : cases) {
@@ -325,6 +344,28 @@ TEST_F(BotTest, ALeadSlowsItDownOnlyAgainstAPlayerPastTheLessons) {
     return casts.Spells.size();
   };
   EXPECT_GE(castsAfterTakingATower(UserTutorial::None), 2 * castsAfterTakingATower(UserTutorial::TutorialAll));
+}
+
+// Whatever it would cast now, at once; nothing before it has had its first look.
+TEST_F(BotTest, ADeveloperCanMakeItCastWhatItWouldCastNow) {
+  Content.Data.Rule(R"({"InitManaBarCount": 0, "ManaRegenerationAmountPerTick": 0})");
+  Row().AiStateContextUpdateTick = 60;
+  Content.Data.Row<SpellCard>(kZap).AiValue = 0;
+  for (float x : {-2.0f, 1.0f, 4.0f}) Enemy(kDummy, x);
+  Casts casts;
+  Battle().AddListener(casts);
+  const LogCapture log;
+  Bot().DevDoAiNormalActionCastSpell();
+  EXPECT_EQ(log.Count("Check if Spell Card Castable."), 1);
+
+  Battle().Run(2);
+  Bot().DevDoAiNormalActionCastSpell();
+  EXPECT_EQ(log.Count("Check if Spell Card Castable."), 2);
+  Right().Mana.TotalMana = Battle().Context.MaxSpellMana;
+  Bot().DevDoAiNormalActionCastSpell();
+  Battle().Run(30);
+  // An area spell, at the crowd.
+  EXPECT_THAT(casts.Positions, ElementsAre(Near(1, 0, 5)));
 }
 
 TEST_F(BotTest, WithoutARowItDoesNothing) {
