@@ -55,6 +55,10 @@ void AiArgument::Assess() {
 
   const LineReport top = ReportOn(*this, BattleLine::TopLine);
   const LineReport bottom = ReportOn(*this, BattleLine::BottomLine);
+  AiTopLinePower = top.OwnPower;
+  AiBottomLinePower = bottom.OwnPower;
+  OtherTopLinePower = top.EnemyPower;
+  OtherBottomLinePower = bottom.EnemyPower;
   const bool isTop = IsFocusOnTop(top, bottom, Dice);
   AiForcusedLine = isTop ? BattleLine::TopLine : BattleLine::BottomLine;
   AiOtherLine = isTop ? BattleLine::BottomLine : BattleLine::TopLine;
@@ -65,12 +69,13 @@ void AiArgument::Assess() {
 
   const GameRule& rule = GameRule::Data();
   const UnitList intruders = GetFilteredUnitsInFrontYard(OtherTeamUnits, side);
-  const int frontYardPower = GetCombatPower(GetFilteredUnitsInFrontYard(AiTeamUnits, side)) + GetCombatPower(intruders);
+  AiFrontYardPower = GetCombatPower(GetFilteredUnitsInFrontYard(AiTeamUnits, side));
+  OtherFrontYardPower = GetCombatPower(intruders);
+  OtherForcusedLineFrontYardPower = GetCombatPower(GetFilteredUnitsByLine(intruders, AiForcusedLine));
   IsClimaxState = AiTeamPower() + OtherTeamPower() >= AiTable.ClimaxPower;
-  IsDefenceState =
-      GetCombatPower(GetFilteredUnitsByLine(intruders, AiForcusedLine)) >= rule.AiCombatPowerToUseDefenceUnit;
+  IsDefenceState = OtherForcusedLineFrontYardPower >= rule.AiCombatPowerToUseDefenceUnit;
   if (!IsDefenceState) IsHonorBuildingAttackable = false;
-  IsOpeningState = frontYardPower <= rule.AiCombatPowerToUseOpeningUnit &&
+  IsOpeningState = AiFrontYardPower + OtherFrontYardPower <= rule.AiCombatPowerToUseOpeningUnit &&
                    AiTeamPower() <= rule.AiAllyTotalCombatPowerToUseOpeningUnit;
   IsNotSupportState = AiFocusedLinePower < rule.AiCombatPowerToSpawnSupportChampion;
 }

@@ -19,6 +19,14 @@ struct AiArgument {
 
   UnitList AiTeamUnits;
   UnitList OtherTeamUnits;
+  int AiTopLinePower = 0;
+  int AiBottomLinePower = 0;
+  int OtherTopLinePower = 0;
+  int OtherBottomLinePower = 0;
+  // Of the units in the bot's own half, with no noise and no estimate.
+  int AiFrontYardPower = 0;
+  int OtherFrontYardPower = 0;
+  int OtherForcusedLineFrontYardPower = 0;
   // The line on which more is going on, and the other.
   BattleLine AiForcusedLine = BattleLine::None;
   BattleLine AiOtherLine = BattleLine::None;

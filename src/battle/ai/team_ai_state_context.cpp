@@ -79,14 +79,14 @@ void TeamAiStateContext::TryChangeAiState(Mind& mind) {
 
 bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill(const Mind& mind) {
   if (!mind.Arg.IsClimaxState) return false;
-  const auto chosen = mind.State->AiCastActiveSkill(mind.Arg, mind.CastActiveSkillAction);
+  const auto chosen = CheckChampionActiveSkill(mind);
   // A skill that finds no target must not use up the turn, or the bot would play no card until it does.
   return chosen &&
          chosen->OutBattleChampionCard->Champion.Decider.TryExecuteActiveActionByAi(mind.Arg.AiTable.ShakeCastPosition);
 }
 
 bool TeamAiStateContext::DoAiNormalActionSpawnChampion(const Mind& mind) {
-  const auto chosen = mind.State->AiSpawnChampion(mind.Arg, mind.SpawnChampionAction);
+  const auto chosen = CheckChampionCardSpawnable(mind);
   if (chosen)
     _team.TrySendSpawnChampionMessage(chosen->OutBattleChampionCard->Champion.OriginalUnitId, chosen->OutPosition);
   return chosen.has_value();
@@ -96,6 +96,14 @@ bool TeamAiStateContext::DoAiNormalActionCastSpell(const Mind& mind) {
   const auto chosen = CheckSpellCardCastable(mind);
   if (chosen) _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
   return chosen.has_value();
+}
+
+std::optional<AiCastActiveSkillAction::OutValue> TeamAiStateContext::CheckChampionActiveSkill(const Mind& mind) {
+  return mind.State->AiCastActiveSkill(mind.Arg, mind.CastActiveSkillAction);
+}
+
+std::optional<AiSpawnChampionAction::OutValue> TeamAiStateContext::CheckChampionCardSpawnable(const Mind& mind) {
+  return mind.State->AiSpawnChampion(mind.Arg, mind.SpawnChampionAction);
 }
 
 std::optional<AiCastSpellAction::OutValue> TeamAiStateContext::CheckSpellCardCastable(const Mind& mind) {

@@ -58,6 +58,9 @@ class TeamAiStateContext {
   bool DoAiNormalActionChampionActiveSkill(const Mind& mind);
   bool DoAiNormalActionSpawnChampion(const Mind& mind);
   bool DoAiNormalActionCastSpell(const Mind& mind);
+  // What the state lets each action choose now.
+  static std::optional<AiCastActiveSkillAction::OutValue> CheckChampionActiveSkill(const Mind& mind);
+  static std::optional<AiSpawnChampionAction::OutValue> CheckChampionCardSpawnable(const Mind& mind);
   static std::optional<AiCastSpellAction::OutValue> CheckSpellCardCastable(const Mind& mind);
   // Between the first and the last of the bounds; 0 without any.
   float DrawDelay(std::span<const float> bounds);

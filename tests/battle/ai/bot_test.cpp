@@ -92,11 +92,17 @@ TEST_F(BotTest, FocusesOnTheBusierLineUnlessAnEnemySnowballs) {
   // A tower, the summoner on the middle line, and 1 of noise.
   EXPECT_EQ(ai.AiFocusedLinePower, 21);
   EXPECT_EQ(ai.OtherTeamFocusedLinePower, 41);
+  // Only the two in the bot's half.
+  EXPECT_EQ(ai.OtherFrontYardPower, 20);
+  EXPECT_EQ(ai.OtherForcusedLineFrontYardPower, 20);
   EXPECT_TRUE(ai.IsDefenceState);
 
   Enemy(kWalker, -10);
-  EXPECT_EQ(Assess().AiForcusedLine, BattleLine::TopLine);
-  EXPECT_FALSE(Assess().IsDefenceState);
+  const AiArgument snowballed = Assess();
+  EXPECT_EQ(snowballed.AiForcusedLine, BattleLine::TopLine);
+  EXPECT_EQ(snowballed.OtherFrontYardPower, 20);
+  EXPECT_EQ(snowballed.OtherForcusedLineFrontYardPower, 0);
+  EXPECT_FALSE(snowballed.IsDefenceState);
 }
 
 TEST_F(BotTest, RestsWhenFarBehindUntilItsBaseIsAttackedOrItsManaIsFull) {
