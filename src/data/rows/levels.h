@@ -25,9 +25,9 @@ struct TierLevel : TableRow<TierLevel> {
   VELMOR_RECORD(TierLevel);
 
   static int MaxLevel() { return Table().Count(); }
-  static const TierLevel* FindTierLevel(uint8_t tierLevel) {
-    return Table().TryGet(EidHelper::MakeTierLevelId(tierLevel));
-  }
+  // Levels are bytes, but some tables keep them in wider fields; a level past a byte names no tier rather than
+  // wrapping onto a low one.
+  static const TierLevel* FindTierLevel(int tierLevel) { return Table().TryGet(EidHelper::MakeTierLevelId(tierLevel)); }
 
   int Id = 0;
   uint8_t Level = 0;

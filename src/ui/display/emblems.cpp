@@ -7,11 +7,6 @@
 #include "ui/display/tier_pictures.h"
 
 namespace velmor {
-namespace {
-
-const TierLevel* FindTier(int tierLevel) { return TierLevel::Table().TryGet(EidHelper::MakeTierLevelId(tierLevel)); }
-
-}  // namespace
 
 std::string CountryName(LocaleCode locale) {
   return std::string(GuildLocaleCodeHelper::ToLocaleName(IsDefined(locale) ? locale : LocaleCode::None));
@@ -24,12 +19,12 @@ AsyncHandle LoadFlagAsync(Image& image, LocaleCode locale) {
 }
 
 std::string TierName(int tierLevel) {
-  const TierLevel* tier = FindTier(tierLevel);
+  const TierLevel* tier = TierLevel::FindTierLevel(tierLevel);
   return tier ? tier->Name : std::string();
 }
 
 AsyncHandle LoadTierIconAsync(Image& image, int tierLevel) {
-  if (FindTier(tierLevel)) {
+  if (TierLevel::FindTierLevel(tierLevel)) {
     return LoadSpriteAsync(image, ResourceCategoryType::IconTier, IconTierExtension::IconTierResourceName(tierLevel));
   }
   ClearSprite(image);

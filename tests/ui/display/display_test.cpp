@@ -1,8 +1,10 @@
+#include "data/rows/levels.h"
 #include "data/rows/player_icon.h"
 #include "data/rows/shop_product.h"
 #include "model/player_state.h"
 #include "resources/resource_category.h"
 #include "support/ui/ui_test.h"
+#include "ui/display/emblems.h"
 #include "ui/display/goods_display.h"
 #include "ui/display/images.h"
 #include "ui/display/time_texts.h"
@@ -58,6 +60,21 @@ TEST_F(DisplayTest, ALoadOutlivesItsImage) {
   const AsyncHandle load = LoadSpriteAsync(node.Require<Image>(), ResourceCategoryType::IconSpell, "120002");
   node.Destroy();
   StepUntil([&] { return load.IsDone(); });
+}
+
+// Tier levels arrive from the server and from tables with fields of different widths; one that names no row shows
+// no tier, however wide, rather than wrapping onto a tier the player does not hold.
+TEST_F(DisplayTest, AnUnknownTierShowsNoNameAndNoIcon) {
+  Tables().Table<TierLevel>(R"([{"Id": 330001, "Level": 1, "Name": "Bronze"}])");
+  EXPECT_EQ(TierName(1), "Bronze");
+  for (const int level : {0, -1, 2, 257}) {
+    EXPECT_EQ(TierName(level), "") << level;
+    Image& image = Show(R"(<Image size="64"/>)").Require<Image>();
+    LoadSprite(image, ResourceCategoryType::IconCommon, "Icon_Gem");
+    const AsyncHandle load = LoadTierIconAsync(image, level);
+    EXPECT_TRUE(load.IsDone()) << level;
+    EXPECT_EQ(image.Sprite, nullptr) << level;
+  }
 }
 
 // Without a linked account the profile picture stands for nothing, so the player's own icon becomes the default one,
