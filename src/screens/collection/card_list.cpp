@@ -1,6 +1,8 @@
 #include "screens/collection/card_list.h"
 
 #include "core/text/format.h"
+#include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
 #include "model/player_state.h"
 #include "model/rules/ownership.h"
 #include "resources/resource_manager.h"
@@ -61,6 +63,7 @@ void FillCardSlot(CollectionCardSlot& slot, int cardId, int summonerCardId) {
 
 void CardList::Show(CardType type, std::span<const int> cardIds, int summonerCardId) {
   for (const Ref<CollectionCardSlot>& slot : std::exchange(_shownSlots, {})) slot->SetActive(false);
+  MakeRoom(type);
   for (const int cardId : cardIds) {
     CollectionCardSlot& slot = SlotAt(type, _shownSlots.size());
     slot.SetActive(true);
@@ -68,6 +71,15 @@ void CardList::Show(CardType type, std::span<const int> cardIds, int summonerCar
     _shownSlots.emplace_back(&slot);
   }
   EmptyText->SetActive(cardIds.empty());
+}
+
+// The spells of one summoner with the common ones, or the runes of one type.
+void CardList::MakeRoom(CardType type) {
+  if (!_cardSlots[type].empty()) return;
+  int room = 0;
+  if (type == CardType::Spell) room = SpellCard::GetMaxSpellCountUsableOnDeckGroupBySummoner();
+  if (type == CardType::Rune) room = Rune::GetMaxCollectableRuneCountGroupByType();
+  for (int i = 0; i < room; ++i) SlotAt(type, i).SetActive(false);
 }
 
 CollectionCardSlot& CardList::SlotAt(CardType type, size_t index) {

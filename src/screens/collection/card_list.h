@@ -23,7 +23,9 @@ UiDialogHandle ShowListedCardDialog(CardType type, int cardId, int summonerCardI
 CollectionCardSlot& CreateCardSlot(CardType type, Node& parent);
 void FillCardSlot(CollectionCardSlot& slot, int cardId, int summonerCardId);
 
-// Goes on a node with a layout. Slots are made as they are needed and then reused.
+// Goes on a node with a layout. A grid of spells or runes starts with room for the largest category of its kind, so
+// that moving between categories only fills and hides slots; any other grid, or a category that outgrows the room,
+// makes slots as they are needed. Slots are then reused.
 class CardList : public Component {
  public:
   VELMOR_COMPONENT(CardList, Component, EmptyText)
@@ -37,6 +39,7 @@ class CardList : public Component {
 
  private:
   CollectionCardSlot& SlotAt(CardType type, size_t index);
+  void MakeRoom(CardType type);
 
   std::map<CardType, std::vector<Ref<CollectionCardSlot>>> _cardSlots;
   std::vector<Ref<CollectionCardSlot>> _shownSlots;

@@ -1,5 +1,7 @@
 #include <ctime>
 
+#include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/state.h"
 #include "engine/scene/engine.h"
@@ -43,6 +45,8 @@ TEST_F(CollectionTest, ListsEveryCardByCategoryAndFollowsWhatIsFound) {
   TurnWheel("ScrollRect", -5);
   chooseCategory(2);
   EXPECT_THAT(Listed(), SizeIs(5));
+  // The grid was made with room for the largest category and only hides what this one does not need.
+  EXPECT_EQ(SlotsMade(), SpellCard::GetMaxSpellCountUsableOnDeckGroupBySummoner());
   EXPECT_THAT(TextOf("CountText"), EndsWith("0 / 5"));
   ChangeUser([](auto& uc) { UserExtensions::GainGoods(uc, Goods::SpellCard(120205)); });
   EXPECT_THAT(TextOf("CountText"), EndsWith("1 / 5"));
@@ -55,6 +59,7 @@ TEST_F(CollectionTest, ListsEveryCardByCategoryAndFollowsWhatIsFound) {
 
   Choose("RuneTab");
   EXPECT_EQ(Listed().front(), kEpicSummonerRune);
+  EXPECT_EQ(SlotsMade(), Rune::GetMaxCollectableRuneCountGroupByType());
   Screenshot("collection_runes");
   Choose("SpellTab");
   EXPECT_THAT(Listed(), Contains(kBoneRabble));

@@ -117,6 +117,7 @@ TEST_F(DeckTest, AnEmptyChampionPlaceCountsNothingAndCanBeFilled) {
 TEST_F(DeckTest, UltimateSpellsAndTheirPlaceGoOnlyWithEachOther) {
   StartOffline({.Rich = true});
   OpenDeckTab("SpellTab");
+  EXPECT_EQ(SlotsMade(), SpellCard::GetMaxSpellCountUsableOnDeckGroupBySummoner());
   Choose("SortingButton");
   EXPECT_TRUE(std::ranges::is_sorted(Listed(), {}, [](int id) { return SpellCard::Table()[id].ManaCost; }));
   Screenshot("deck_spells");

@@ -35,6 +35,12 @@ class CardPagesTest : public Base {
     return cardIds;
   }
 
+  // Shown or hidden.
+  int SlotsMade() {
+    return static_cast<int>(
+        this->Get("CardSlots").template GetComponentsInChildren<CollectionCardSlot>(Inactive::Include).size());
+  }
+
   // Waits out a button's guard against double clicks too.
   void Choose(const Selector& target) {
     this->WaitAndTap(target);
