@@ -52,7 +52,7 @@ void Changes::CallAnyRule() {
       [&] { OpenAchievementForNewAchievement(uc, 410001); },
       [&] { CumulativeAchievement(uc, AchievementType::PvpWinCount, pick, 0); },
       [&] { ClaimAchievement(uc, 410000 + pick); },
-      [&] { GainPost(uc, UserPost::Create(pick - 1, PostType::Gift, "", {}, Goods::Gem(pick))); },
+      [&] { GainPost(uc, UserPost::Create(pick - 1, PostType::Gift, std::nullopt, {}, Goods::Gem(pick))); },
       [&] { uc.Posts.Clear(); },
       [&] { GainHonorChestPoint(uc, pick); },
       [&] { GetHonorChestCountMax(uc) > 0 ? SpendHonorChest(uc) : InitSpecialChestOpenTime(uc); },

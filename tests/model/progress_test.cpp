@@ -140,7 +140,7 @@ TEST_F(ProgressRules, TheShopCountsCalendarDays) {
 TEST_F(ProgressRules, AFullMailboxRefusesOnlyPlayers) {
   const DateTime earlier = Now().AddDays(-2);
   GainPost(uc, UserPost::Create(5, PostType::Mail, "Hello", {}));
-  GainPost(uc, UserPost::Create(5, PostType::Gift, "", earlier, Goods::Gold(40)));
+  GainPost(uc, UserPost::Create(5, PostType::Gift, std::nullopt, earlier, Goods::Gold(40)));
   EXPECT_FALSE(GainPost(uc, UserPost::Create(5, PostType::Mail, "Again", {})).IsAccepted);
   EXPECT_EQ(GainPost(uc, {.ExpireTime = earlier}).PostId, 4);
 

@@ -133,7 +133,8 @@ TEST_F(RequestTest, ARefusalIsToastedAndGoesNoFurther) {
 TEST_F(RequestTest, TakingAPostGrantsWhatItHolds) {
   int postId = 0;
   ChangeOnServer([&](auto& uc) {
-    postId = UserExtensions::GainPost(uc, UserPost::Create(0, PostType::Gift, "", {}, Goods::Gold(300))).PostId;
+    postId =
+        UserExtensions::GainPost(uc, UserPost::Create(0, PostType::Gift, std::nullopt, {}, Goods::Gold(300))).PostId;
   });
   const int gold = G::Uc().User->Gold;
   Note<UserDataChangeEvent>("gold");
@@ -213,7 +214,7 @@ TEST_F(RequestTest, SocialRequestsFillInWhatTheScreenLeavesOut) {
   SocialTaskProcessor::ProcessRequestPersonalMatch(7);
   Finish(ChatTaskProcessor::ProcessSendChatMessage(""));
 
-  const UserPost gift{G::Uid(), PostType::Gift, "", now, {}, GoodsType::ChampionCard, kBramble, 3};
+  const UserPost gift{G::Uid(), PostType::Gift, std::nullopt, now, {}, GoodsType::ChampionCard, kBramble, 3};
   const UserPost mail{G::Uid(), PostType::Mail, "", now, {}, GoodsType::None, 0, 0};
   UserPost guildMail = mail;
   guildMail.Message = "Guild war at nine";

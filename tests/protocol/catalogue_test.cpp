@@ -231,13 +231,22 @@ TEST(CatalogueTest, PostsAndQuestReportsKeepTheirFields) {
   gift.push_back(0x2A);
   gift.insert(gift.end(), zeroTime.begin(), zeroTime.end());
   gift.insert(gift.end(), {0x30, 2, 0x38, 7, 0x40, 3});
-  EXPECT_EQ(Protobuf::Serialize(UserPost::Create(5, PostType::Gift, "", sent, {GoodsType::ChampionCard, 7, 3})), gift);
+  EXPECT_EQ(
+      Protobuf::Serialize(UserPost::Create(5, PostType::Gift, std::nullopt, sent, {GoodsType::ChampionCard, 7, 3})),
+      gift);
+  EXPECT_EQ(Protobuf::Deserialize<UserPost>(gift).Message, std::nullopt);
 
   Bytes mail{0x08, 5, 0x10, 2, 0x1A, 2, 'H', 'i', 0x22};
   mail.insert(mail.end(), sentTime.begin() + 1, sentTime.end());
   mail.push_back(0x2A);
   mail.insert(mail.end(), zeroTime.begin(), zeroTime.end());
   EXPECT_EQ(Protobuf::Serialize(UserPost::Create(5, PostType::Mail, "Hi", sent)), mail);
+  // A letter with no words still carries its text, and comes back as such.
+  Bytes blank = mail;
+  blank.erase(blank.begin() + 6, blank.begin() + 8);
+  blank[5] = 0;
+  EXPECT_EQ(Protobuf::Serialize(UserPost::Create(5, PostType::Mail, "", sent)), blank);
+  EXPECT_EQ(Protobuf::Deserialize<UserPost>(blank).Message, "");
 
   EXPECT_THROW(Protobuf::Serialize(UserPost{.PostType = PostType{3}}), SerializationError);
   EXPECT_THROW(Protobuf::Deserialize<UserPost>(Bytes{0x10, 3}), SerializationError);

@@ -12,7 +12,7 @@ constexpr const char* kNotApplicable = "n/a";
 
 VELMOR_FIELDS(UserPost, SenderUid, PostType, Message, SentTime, ExpireTime, GoodsType, Value, ValueExtra);
 
-UserPost UserPost::Create(int senderUid, velmor::PostType type, std::string message, DateTime sentTime,
+UserPost UserPost::Create(int senderUid, velmor::PostType type, std::optional<std::string> message, DateTime sentTime,
                           velmor::Goods goods) {
   return {senderUid, type, std::move(message), sentTime, {}, goods.Type, goods.Value, goods.ValueExtra};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/records/record.h"
@@ -14,7 +15,8 @@ VELMOR_ENUM(PostType, uint8_t, None, Gift, Mail);
 struct UserPost {
   int SenderUid = 0;
   velmor::PostType PostType{};
-  std::string Message;
+  // A letter's text; a gift has none, which is not the same as an empty letter.
+  std::optional<std::string> Message;
   DateTime SentTime;
   DateTime ExpireTime;
   velmor::GoodsType GoodsType{};
@@ -23,7 +25,7 @@ struct UserPost {
   VELMOR_RECORD(UserPost);
 
   // The expiry is left unset, for the receiving mailbox to fill in.
-  static UserPost Create(int senderUid, velmor::PostType type, std::string message, DateTime sentTime,
+  static UserPost Create(int senderUid, velmor::PostType type, std::optional<std::string> message, DateTime sentTime,
                          velmor::Goods goods = {});
 
   velmor::Goods Goods() const { return {GoodsType, Value, ValueExtra}; }

@@ -76,7 +76,7 @@ AsyncGroupHandle MailSlot::SetAsync(int postId) {
   const UserPost* post = G::Uc().Posts.TryGetValue(postId);
   if (!post) return group;
 
-  Accessor.Message->Text = post->Message;
+  Accessor.Message->Text = post->Message.value_or("");
   Accessor.ExpireTime->Text = MakeExpireTimeText(post->ExpireTime - Clock::ServiceNow());
   const bool isGift = post->PostType == PostType::Gift;
   Accessor.CollectButton->SetActive(isGift);

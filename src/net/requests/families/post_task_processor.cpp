@@ -6,7 +6,7 @@
 namespace velmor::PostTaskProcessor {
 namespace {
 
-UserPost MakePost(PostType type, std::string message, Goods goods = {}) {
+UserPost MakePost(PostType type, std::optional<std::string> message, Goods goods = {}) {
   return UserPost::Create(G::Uid(), type, std::move(message), Clock::ServiceNow(), goods);
 }
 
@@ -21,7 +21,7 @@ Operation<> ProcessSendPostToAllMember(std::string message) {
 }
 
 Operation<> ProcessSendGift(int toUid, Goods goods) {
-  return RequestPlan<>(PqSendPost{toUid, MakePost(PostType::Gift, {}, goods)}).Start();
+  return RequestPlan<>(PqSendPost{toUid, MakePost(PostType::Gift, std::nullopt, goods)}).Start();
 }
 
 Operation<PrTakePost> ProcessTakePost(std::vector<int> postIds, bool accept) {
