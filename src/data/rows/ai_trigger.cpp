@@ -26,14 +26,9 @@ VELMOR_FIELDS(AiTriggerActionExecuteActiveSkill, (ChampionId, RefersOrMinusOne{"
 VELMOR_FIELDS(AiTrigger, Id, (SummonerId, RefersOrMinusOne{"SummonerCard"}), LimitTime, ActionExecutionType, Conditions,
               Actions);
 
-VELMOR_SUBTYPES(AiTriggerCondition, AiTriggerConditionManaReady, AiTriggerConditionChampionReady,
-                AiTriggerConditionChampionInCool, AiTriggerConditionSpellReady, AiTriggerConditionActiveSkillReady,
-                AiTriggerConditionAiState, AiTriggerConditionTriggerLimit, AiTriggerConditionLineState,
-                AiTriggerConditionWeakHonorBuilding, AiTriggerConditionEnemyGuardTowerCount,
-                AiTriggerConditionPlayTime);
+VELMOR_SUBTYPES_OF(AiTriggerCondition, AiTriggerConditionKinds);
 
-VELMOR_SUBTYPES(AiTriggerAction, AiTriggerActionCastSpell, AiTriggerActionSpawnChampion,
-                AiTriggerActionExecuteActiveSkill);
+VELMOR_SUBTYPES_OF(AiTriggerAction, AiTriggerActionKinds);
 
 bool AiDeck::LacksChampion(int championId) const {
   return championId != kAny && !ContainsItem(ChampionCardIds, championId);

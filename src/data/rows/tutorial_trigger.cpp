@@ -40,20 +40,8 @@ VELMOR_FIELDS(TutorialTriggerActionUnlockUi, UiType, Slots);
 VELMOR_FIELDS(TutorialTriggerActionUnlockUltimateSpell);
 VELMOR_FIELDS(TutorialTrigger, Id, Stage, TriggerType, CompleteType, Conditions, Actions);
 
-VELMOR_SUBTYPES(TutorialTriggerCondition, TutorialTriggerConditionPlayTime, TutorialTriggerConditionChampionReady,
-                TutorialTriggerConditionActiveSkillReady, TutorialTriggerConditionSpellReady,
-                TutorialTriggerConditionManaReady, TutorialTriggerConditionAiGuardTowerHasTarget,
-                TutorialTriggerConditionTriggerCompleted, TutorialTriggerConditionTriggerNotCompleted);
+VELMOR_SUBTYPES_OF(TutorialTriggerCondition, TutorialTriggerConditionKinds);
 
-VELMOR_SUBTYPES(TutorialTriggerAction, TutorialTriggerActionGuideNarration, TutorialTriggerActionGuideTextBox,
-                TutorialTriggerActionGuideSpawnChampionGesture, TutorialTriggerActionGuideCastSpellGesture,
-                TutorialTriggerActionGuideCastUltimateSpellGesture, TutorialTriggerActionGuideActiveSkillGesture,
-                TutorialTriggerActionGuideTarget, TutorialTriggerActionGuideMapScroll,
-                TutorialTriggerActionChampionTipDlg, TutorialTriggerActionSpellTipDlg,
-                TutorialTriggerActionActiveSkillChargeSpeedBuff, TutorialTriggerActionChargeActiveSkill,
-                TutorialTriggerActionChargeSpellMana, TutorialTriggerActionAiSpawnChampion,
-                TutorialTriggerActionAiCastSpell, TutorialTriggerActionAiActive, TutorialTriggerActionPauseGame,
-                TutorialTriggerActionShowUi, TutorialTriggerActionHideUi, TutorialTriggerActionLockUi,
-                TutorialTriggerActionUnlockUi, TutorialTriggerActionUnlockUltimateSpell);
+VELMOR_SUBTYPES_OF(TutorialTriggerAction, TutorialTriggerActionKinds);
 
 }  // namespace velmor
