@@ -30,22 +30,37 @@ std::vector<Goods> DrawCards(const Chest& chest, std::string_view kind, std::spa
   return picked;
 }
 
-std::vector<Goods> DrawSummoners(const TrackableUserContext& uc, const Chest& chest, int copies) {
-  const GameRule& rule = GameRule::Data();
-  const int types = RandomUtility::GetRandomCount(chest.SummonerCardTypeCount);
-  const std::vector<ProbItem> tilted = ProbItemPicker::CalcAdjustedProbItemsOrderByCardCount(
-      chest.SummonerCardProbItems, GetGainedSummonerCardCountMap(uc, chest.SummonerCardProbItems),
-      rule.SummonerTypeCountForAdjustWeight, rule.SummonerMultiplyFactorForAdjustWeight);
-  return DrawCards(chest, "SummonerCard", tilted, types, copies);
-}
+// Summoners and champions come out of a chest alike: the cards the player holds fewest copies of weigh more.
+struct CharacterDraw {
+  std::string_view Kind;
+  float Chest::* TypeCount;
+  std::vector<ProbItem> Chest::* Items;
+  std::map<int, int> (*CountHeld)(const TrackableUserContext&, std::span<const ProbItem>);
+  int GameRule::* TypesFavoured;
+  int GameRule::* Favour;
+};
 
-std::vector<Goods> DrawChampions(const TrackableUserContext& uc, const Chest& chest, int copies) {
+constexpr CharacterDraw kSummonerDraw{"SummonerCard",
+                                      &Chest::SummonerCardTypeCount,
+                                      &Chest::SummonerCardProbItems,
+                                      &GetGainedSummonerCardCountMap,
+                                      &GameRule::SummonerTypeCountForAdjustWeight,
+                                      &GameRule::SummonerMultiplyFactorForAdjustWeight};
+constexpr CharacterDraw kChampionDraw{"ChampionCard",
+                                      &Chest::ChampionCardTypeCount,
+                                      &Chest::ChampionCardProbItems,
+                                      &GetGainedChampionCardCountMap,
+                                      &GameRule::ChampionTypeCountForAdjustWeight,
+                                      &GameRule::ChampionMultiplyFactorForAdjustWeight};
+
+std::vector<Goods> DrawCharacters(const TrackableUserContext& uc, const Chest& chest, const CharacterDraw& draw,
+                                  int copies) {
   const GameRule& rule = GameRule::Data();
-  const int types = RandomUtility::GetRandomCount(chest.ChampionCardTypeCount);
+  const int types = RandomUtility::GetRandomCount(chest.*draw.TypeCount);
+  const std::vector<ProbItem>& items = chest.*draw.Items;
   const std::vector<ProbItem> tilted = ProbItemPicker::CalcAdjustedProbItemsOrderByCardCount(
-      chest.ChampionCardProbItems, GetGainedChampionCardCountMap(uc, chest.ChampionCardProbItems),
-      rule.ChampionTypeCountForAdjustWeight, rule.ChampionMultiplyFactorForAdjustWeight);
-  return DrawCards(chest, "ChampionCard", tilted, types, copies);
+      items, draw.CountHeld(uc, items), rule.*draw.TypesFavoured, rule.*draw.Favour);
+  return DrawCards(chest, draw.Kind, tilted, types, copies);
 }
 
 int CountWaiting(const TrackableUserContext& uc, ChestType type, int periodSeconds) {
@@ -83,7 +98,7 @@ ChestOpenResult PickChestRewards(const TrackableUserContext& uc, int chestId) {
 
   int remaining = chest.TotalCardCount;
   if (const int copies = RandomUtility::GetRandomCount(chest.SummonerCardCount); copies > 0) {
-    std::ranges::copy(DrawSummoners(uc, chest, copies), std::back_inserter(result.Rewards));
+    std::ranges::copy(DrawCharacters(uc, chest, kSummonerDraw, copies), std::back_inserter(result.Rewards));
     remaining -= copies;
   }
   if (remaining < 1) return result;
@@ -93,7 +108,8 @@ ChestOpenResult PickChestRewards(const TrackableUserContext& uc, int chestId) {
     }
     remaining -= extra;
   }
-  if (remaining > 0) std::ranges::copy(DrawChampions(uc, chest, remaining), std::back_inserter(result.Rewards));
+  if (remaining > 0)
+    std::ranges::copy(DrawCharacters(uc, chest, kChampionDraw, remaining), std::back_inserter(result.Rewards));
   return result;
 }
 
