@@ -1,5 +1,8 @@
 #include "resources/resource_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/log.h"
 #include "core/text/strings.h"
 #include "engine/audio/audio_controller.h"
@@ -12,8 +15,10 @@ namespace {
 
 constexpr Logger kLog("ResourceManager");
 
-// The login scene's music plays before there are bundles, so its bank is built in.
-constexpr std::string_view kBuiltInBank = "LoginScene_BGM";
+// The login scene plays its music and its dialogs' sounds before there are bundles, so its banks are built in.
+constexpr std::array<std::string_view, 2> kBuiltInBanks{"LoginScene_BGM", "LoginScene_UI"};
+
+bool IsBuiltInBank(const std::string& name) { return std::ranges::find(kBuiltInBanks, name) != kBuiltInBanks.end(); }
 
 std::string BankResourceName(const std::string& bank) { return ToLowerAscii("AudioController_" + bank); }
 
@@ -52,7 +57,7 @@ ValueTask<SpritePtr> ResourceManager::ProcessLoadSprite(ResourceCategoryType typ
 
 void ResourceManager::LoadAudioController(const std::string& name, bool keepAcrossScenes) {
   if (IsKept(name)) return;
-  const Bank bank = name == kBuiltInBank
+  const Bank bank = IsBuiltInBank(name)
                         ? BuiltInBank(name)
                         : LoadComponent<AudioController>(ResourceCategoryType::AudioController, BankResourceName(name));
   if (!bank) return kLog.Warn("Failed to load audiocontroller - {0}", name);
@@ -77,7 +82,7 @@ Task ResourceManager::ProcessLoadAudioController(std::string name, bool keepAcro
 
   std::string resource;
   Bank bank;
-  if (name == kBuiltInBank) {
+  if (IsBuiltInBank(name)) {
     resource = BuiltInBankPath(name);
     bank = BuiltInBank(name);
   } else {
