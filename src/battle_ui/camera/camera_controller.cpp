@@ -64,6 +64,7 @@ void CameraController::ChangeMode(CameraMode mode) {
   SetBillboardCarmeraEnabled();
   _preset->GetNode().SetPosition({});
   _preset->SetMirrored(_isRightPlayer);
+  MeasureFrame();
   if (Light) Light->GetNode().SetLocalEulerAngles(_lightAngles * Vec3(1, _isRightPlayer ? -1 : 1, 1));
   G::Preferences().SetString(kCameraModeKey, fmt::format("Camera{}", index + 1));
 }
@@ -106,22 +107,46 @@ void CameraController::SetPosition(Vec3 destination) {
     const Rect bounds = MoveBounds();
     destination.x = Clamp(destination.x, bounds.X, bounds.XMax());
     destination.z = Clamp(destination.z, bounds.Y, bounds.YMax());
-    if (_field) destination = FurthestInView(_preset->GetNode().Position(), destination);
+    if (_frame) destination = FurthestInView(_preset->GetNode().Position(), destination);
   }
   _preset->GetNode().SetPosition(destination);
 }
 
-float CameraController::OverflowAt(Vec3 rigPosition) const {
+void CameraController::KeepInView(Rect field) {
+  _field = field;
+  MeasureFrame();
+}
+
+std::array<Vec3, 4> CameraController::CornersOnScreen(Vec3 rigPosition) const {
   // The rig only moves the cameras, so moving it is seeing the ground moved the other way.
   const Vec3 shift = rigPosition - _preset->GetNode().Position();
-  const Vec2 frameMin(FieldFrame.x, FieldFrame.y), frameMax(FieldFrame.z, FieldFrame.w);
-  float overflow = 0;
+  std::array<Vec3, 4> corners;
+  int i = 0;
   for (const Vec2& corner :
        {_field->Min(), _field->Max(), Vec2(_field->X, _field->YMax()), Vec2(_field->XMax(), _field->Y)}) {
-    const Vec3 onScreen = _preset->MainCamera->WorldToScreenPoint(Vec3(corner.x, 0, corner.y) - shift);
+    corners[i++] = _preset->MainCamera->WorldToScreenPoint(Vec3(corner.x, 0, corner.y) - shift);
+  }
+  return corners;
+}
+
+void CameraController::MeasureFrame() {
+  _frame.reset();
+  if (!_preset || !_field) return;
+  Vec2 least(std::numeric_limits<float>::infinity()), most(-least);
+  for (const Vec3& onScreen : CornersOnScreen({})) {
+    if (onScreen.z <= 0) return;
+    least = glm::min(least, Vec2(ScreenToCanvas(onScreen)));
+    most = glm::max(most, Vec2(ScreenToCanvas(onScreen)));
+  }
+  _frame = Rect::FromMinMax(least - FrameRoom, most + FrameRoom);
+}
+
+float CameraController::OverflowAt(Vec3 rigPosition) const {
+  float overflow = 0;
+  for (const Vec3& onScreen : CornersOnScreen(rigPosition)) {
     if (onScreen.z <= 0) return std::numeric_limits<float>::infinity();
     const Vec2 onCanvas(ScreenToCanvas(onScreen));
-    overflow = std::max({overflow, Distance(onCanvas, glm::clamp(onCanvas, frameMin, frameMax))});
+    overflow = std::max({overflow, Distance(onCanvas, glm::clamp(onCanvas, _frame->Min(), _frame->Max()))});
   }
   return overflow;
 }

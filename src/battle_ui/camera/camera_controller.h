@@ -3,6 +3,7 @@
 // which honours the mirror: `GetHitPosition(*CameraController::CurrentCamera(), "Ground", screenPoint)`.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,15 +15,16 @@ namespace velmor {
 
 class CameraController : public Component {
  public:
-  VELMOR_COMPONENT(CameraController, Component, Presets, UiCamera, Light, FieldFrame)
+  VELMOR_COMPONENT(CameraController, Component, Presets, UiCamera, Light, FrameRoom)
 
   // By `CameraMode`.
   std::vector<Ref<CameraPreset>> Presets;
   Ref<velmor::UiCamera> UiCamera;
   OptionalRef<velmor::Light> Light;
-  // Where the presets show the whole field on the HUD's canvas: the least x and y, then the greatest. Between the top
-  // bar and the card bar, and left of the opponent's notices.
-  Vec4 FieldFrame{-640, -360, 640, 360};
+  // How far, in the HUD canvas's pixels, drags and scrolls may take the field from where the preset shows it. The
+  // presets frame the whole field between the HUD's bars with the bases clear of the notices, so there is little to
+  // look for beyond it.
+  float FrameRoom = 12;
 
   CameraMotions Motions{*this};
 
@@ -51,8 +53,11 @@ class CameraController : public Component {
 
   // Where the rig may be, in world x and z.
   Rect MoveBounds() const;
-  // The ground that drags and scrolls may not push out of `FieldFrame`. Until it is given only the bounds hold.
-  void KeepInView(Rect field) { _field = field; }
+  // The ground that drags and scrolls may not push out of its frame: where the selected preset, from its own place,
+  // shows it, grown by `FrameRoom`. Until it is given only the bounds hold.
+  void KeepInView(Rect field);
+  // On the HUD's canvas: the least x and y, then the greatest. None until the field is given and a preset selected.
+  std::optional<Rect> FieldFrame() const { return _frame; }
   // Both keep the rig within the bounds, and go no further than keeps the field in its frame (or, when something
   // else has moved it out, than makes that worse). `MoveBy` ignores the height.
   void MoveBy(Vec3 direction);
@@ -78,6 +83,10 @@ class CameraController : public Component {
   void OnAfterFrame() override;
 
   void SetBillboardCarmeraEnabled();
+  // Takes the frame from the field's corners as the preset shows them with the rig at the origin.
+  void MeasureFrame();
+  // The field's corners as the cameras would show them with the rig at that place.
+  std::array<Vec3, 4> CornersOnScreen(Vec3 rigPosition) const;
   // How far, on the canvas, the field would stick out of its frame with the rig at that place.
   float OverflowAt(Vec3 rigPosition) const;
   Vec3 FurthestInView(Vec3 from, Vec3 to) const;
@@ -90,6 +99,7 @@ class CameraController : public Component {
   bool _isOneGuardTowerMode = false;
   Vec3 _lightAngles{};
   std::optional<Rect> _field;
+  std::optional<Rect> _frame;
   Ref<const UnitObject> _traceUnitObject;
   std::optional<PinTransition> _pinTransition;
   Tween _lookAt;

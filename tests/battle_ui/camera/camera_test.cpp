@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/simulation/team/team_handler.h"
@@ -6,6 +7,7 @@
 #include "battle_ui/camera/game_camera_rule.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
 #include "core/guard.h"
+#include "core/records/enum_table.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/cameras/filters.h"
 #include "engine/render/rays/colliders.h"
@@ -58,75 +60,99 @@ TEST_F(CameraTest, TheRigStaysWithinTheBoundsOfItsSideAndMap) {
   }
 }
 
-// Nobody has to scroll to see a base: both summoners, every tower with its bar and the ground that cards may be put on
-// lie in the frame, between the top bar and the card bar of the HUD, from either side and on either map; and the
-// opponent's notices, which run down the right edge, cover no summoner and no tower.
-TEST_F(CameraTest, TheSideAndTopViewsHoldTheWholeFieldInTheFrameAndClearOfTheNotices) {
-  const auto isInFrame = [this](Vec3 point) {
-    const Vec4 frame = FieldCamera().FieldFrame;
-    const Vec2 onCanvas(ScreenToCanvas(point));
-    return point.z > 0 && onCanvas == glm::clamp(onCanvas, Vec2(frame.x, frame.y), Vec2(frame.z, frame.w));
-  };
-  const auto isClearOfTheNotices = [](Vec3 point) {
-    return !NoticeColumn(false).Contains(Vec2(ScreenToCanvas(point)));
-  };
+// Where the HUD leaves the field room on the 1280 x 720 canvas: below the top bar, above the card bar, and a margin
+// in from either edge; and the point where the island's land ends in front of the middle of the field.
+constexpr float kTopBarBottom = 300, kCardBarTop = -165, kEdge = 628;
+constexpr Vec3 kNearShore(0, 0, -14);
+
+Vec2 OnCanvas(Vec3 world) { return Vec2(ScreenToCanvas(CameraController::CurrentCamera()->WorldToScreenPoint(world))); }
+
+std::vector<Vec2> CornersOnCanvas(Rect area) {
+  std::vector<Vec2> corners;
+  for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)})
+    corners.push_back(OnCanvas({corner.x, 0, corner.y}));
+  return corners;
+}
+
+bool IsClearOfTheNotices(const StructureMark& mark) {
+  const Vec2 onCanvas(ScreenToCanvas(mark.OnScreen));
+  return mark.OnScreen.z > 0 && !NoticeColumn(false).Contains(onCanvas) && !NoticeColumn(true).Contains(onCanvas);
+}
+
+staged::Options IdleBattleFrom(const ShownField& field, const char* map, TeamSide side) {
+  staged::Options options = field.IdleBattle(map);
+  for (const PlayerTeamData& team : options.Context.TeamDatas) {
+    if (team.Side == side) options.Context.LocalUid = team.Id;
+  }
+  options.Context.MyTeamSide = side;
+  return options;
+}
+
+// Nobody has to scroll to see a base: every view holds the whole field between the top bar and the card bar, in the
+// middle of the screen, from either side and on either map. The side and top views bring the near shore down to the
+// card bar, so that no strip of sea lies under the near lane, and no summoner, tower or bar lies under the notices
+// that run down the top corners (the opponent's always, the player's own too in a replay).
+TEST_F(CameraTest, EveryViewHoldsTheWholeFieldInTheMiddleBetweenTheBarsAndClearOfTheNotices) {
   for (const char* map : {"Meadow", "TutorialMeadow"}) {
     for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
-      staged::Options options = IdleBattle(map);
-      for (const PlayerTeamData& team : options.Context.TeamDatas) {
-        if (team.Side == side) options.Context.LocalUid = team.Id;
-      }
-      options.Context.MyTeamSide = side;
-      Show(std::move(options));
+      Show(IdleBattleFrom(*this, map, side));
       Wait(4.1f);
-      for (const CameraMode mode : {CameraMode::Camera1, CameraMode::Camera3}) {
+      for (const CameraMode mode : {CameraMode::Camera1, CameraMode::Camera2, CameraMode::Camera3}) {
+        SCOPED_TRACE(fmt::format("{} {} Camera{}", map, EnumName(side), static_cast<int>(mode) + 1));
         FieldCamera().ChangeMode(mode);
         Wait(0.1f);
-        const Rect area = Battle->Map.WholeBattleArea;
-        for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)}) {
-          EXPECT_PRED1(isInFrame, OnScreen({corner.x, 0, corner.y})) << map << " " << corner.x << " " << corner.y;
+        Vec2 least(kEdge), most(-kEdge);
+        for (const Vec2& corner : CornersOnCanvas(Battle->Map.WholeBattleArea)) {
+          EXPECT_LE(std::abs(corner.x), kEdge);
+          EXPECT_LE(corner.y, kTopBarBottom);
+          EXPECT_GE(corner.y, kCardBarTop);
+          least = glm::min(least, corner);
+          most = glm::max(most, corner);
         }
-        for (const StructureMark& mark : StructureMarks(*Battle, *Visuals)) {
-          EXPECT_PRED1(isInFrame, mark.OnScreen) << map << " " << mark.Name;
-          EXPECT_PRED1(isClearOfTheNotices, mark.OnScreen) << map << " " << mark.Name;
-        }
+        // The slanted view is placed for the larger map; the others stand over the middle of any.
+        if (mode != CameraMode::Camera2 || std::string_view(map) == "Meadow") EXPECT_NEAR(least.x + most.x, 0, 2);
+        if (mode != CameraMode::Camera2) EXPECT_LE(OnCanvas(kNearShore).y, kCardBarTop);
+        for (const StructureMark& mark : StructureMarks(*Battle, *Visuals))
+          EXPECT_PRED1(IsClearOfTheNotices, mark) << mark.Name;
       }
     }
   }
 }
 
-// Whatever the player drags or scrolls, the field stays in its frame; a field that something else has moved out
-// comes back with a move towards it and goes no further out.
+// Whatever the player drags or scrolls, the field stays in its frame and the bases clear of the notices; a field that
+// something else has moved out comes back with a move towards it and goes no further out.
 TEST_F(CameraTest, NoDragOrScrollPushesTheFieldOutOfItsFrame) {
   const auto overflow = [this] {
-    const Vec4 frame = FieldCamera().FieldFrame;
-    const Rect area = Battle->Map.WholeBattleArea;
+    const Rect frame = FieldCamera().FieldFrame().value();
     float most = 0;
-    for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.X, area.YMax()), Vec2(area.XMax(), area.Y)}) {
-      const Vec2 onCanvas(ScreenToCanvas(OnScreen({corner.x, 0, corner.y})));
-      most = std::max(most, Distance(onCanvas, glm::clamp(onCanvas, Vec2(frame.x, frame.y), Vec2(frame.z, frame.w))));
-    }
+    for (const Vec2& corner : CornersOnCanvas(Battle->Map.WholeBattleArea))
+      most = std::max(most, Distance(corner, glm::clamp(corner, frame.Min(), frame.Max())));
     return most;
   };
-  for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
-    staged::Options options = IdleBattle("Meadow");
-    for (const PlayerTeamData& team : options.Context.TeamDatas) {
-      if (team.Side == side) options.Context.LocalUid = team.Id;
+  for (const char* map : {"Meadow", "TutorialMeadow"}) {
+    for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
+      Show(IdleBattleFrom(*this, map, side));
+      Wait(4.1f);
+      for (const CameraMode mode : {CameraMode::Camera1, CameraMode::Camera2, CameraMode::Camera3}) {
+        FieldCamera().ChangeMode(mode);
+        for (const Vec3& direction : {kRight, -kRight, kForward, -kForward, kRight + kForward, -kRight - kForward}) {
+          SCOPED_TRACE(fmt::format("{} {} Camera{} towards {} {}", map, EnumName(side), static_cast<int>(mode) + 1,
+                                   direction.x, direction.z));
+          FieldCamera().SetPosition({});
+          for (int step = 0; step < 50; ++step) FieldCamera().MoveBy(direction * GameCameraRule::Data.MoveSpeedOffset);
+          EXPECT_LT(overflow(), 0.5f);
+          for (const StructureMark& mark : StructureMarks(*Battle, *Visuals))
+            EXPECT_PRED1(IsClearOfTheNotices, mark) << mark.Name;
+        }
+      }
+      FieldCamera().ChangeMode(CameraMode::Camera1);
+      FieldCamera().Preset()->GetNode().SetPosition(kRight * 10.0f);
+      const float outside = overflow();
+      FieldCamera().MoveBy(kRight * 3.0f);
+      EXPECT_THAT(Rig(), IsAt(kRight * 10.0f));
+      FieldCamera().MoveBy(-kRight * 3.0f);
+      EXPECT_LT(overflow(), outside);
     }
-    options.Context.MyTeamSide = side;
-    Show(std::move(options));
-    Wait(4.1f);
-    for (const Vec3& direction : {kRight, -kRight, kForward, -kForward, kRight + kForward, -kRight - kForward}) {
-      FieldCamera().SetPosition({});
-      for (int step = 0; step < 50; ++step) FieldCamera().MoveBy(direction * GameCameraRule::Data.MoveSpeedOffset);
-      EXPECT_LT(overflow(), 0.5f) << direction.x << " " << direction.z;
-    }
-    FieldCamera().Preset()->GetNode().SetPosition(kRight * 10.0f);
-    const float outside = overflow();
-    FieldCamera().MoveBy(kRight * 3.0f);
-    EXPECT_THAT(Rig(), IsAt(kRight * 10.0f));
-    FieldCamera().MoveBy(-kRight * 3.0f);
-    EXPECT_LT(overflow(), outside);
   }
 }
 

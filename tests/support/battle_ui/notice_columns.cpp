@@ -29,10 +29,16 @@ std::vector<StructureMark> StructureMarks(const GameController& battle, const Ba
     structures.push_back(team->Summoner);
     for (const UnitObject* unit : structures) {
       const std::string name = fmt::format("the structure at {} {}", unit->Position.x, unit->Position.z);
-      for (const float across : {-unit->Radius, unit->Radius})
+      for (const float across : {-unit->Radius, unit->Radius}) {
         marks.push_back({name, field.WorldToScreenPoint(unit->Position + kRight * across)});
-      const Vec3 bar = visuals.FindBody(*unit)->StatusBar()->GetNode().Position();
-      marks.push_back({"the bar of " + name, billboards.WorldToScreenPoint(bar)});
+        marks.push_back(
+            {"the top of " + name, field.WorldToScreenPoint(unit->Position + kRight * across + kUp * unit->Height)});
+      }
+      // The bar as it is drawn, all four corners.
+      const Node& bar = visuals.FindBody(*unit)->StatusBar()->HpSlider->GetNode();
+      const Rect drawn = bar.LocalRect();
+      for (const Vec2& corner : {drawn.Min(), drawn.Max(), Vec2(drawn.X, drawn.YMax()), Vec2(drawn.XMax(), drawn.Y)})
+        marks.push_back({"the bar of " + name, billboards.WorldToScreenPoint(bar.LocalToWorld(Vec3(corner, 0)))});
     }
   }
   return marks;

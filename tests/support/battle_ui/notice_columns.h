@@ -20,7 +20,8 @@ struct StructureMark {
   Vec3 OnScreen;
 };
 
-// Both edges of every summoner and guard tower, and its bar, as the current cameras show them.
+// Both edges of every summoner and guard tower at its foot and at its top, and the corners of its bar, as the current
+// cameras show them.
 std::vector<StructureMark> StructureMarks(const GameController& battle, const BattleVisuals& visuals);
 
 }  // namespace velmor
