@@ -7,7 +7,6 @@
 #include "core/text/format.h"
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
-#include "data/rows/levels.h"
 #include "model/player_state.h"
 #include "model/rules/progress.h"
 #include "net/offline/offline_helper.h"
@@ -16,8 +15,8 @@
 #include "ui/badges/badge_context.h"
 #include "ui/badges/badge_ui_accessor.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/display/emblems.h"
 #include "ui/display/images.h"
-#include "ui/display/tier_pictures.h"
 #include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
@@ -46,9 +45,8 @@ void CampaignGroupSlot::Set(const CampaignGroup& group) {
   // An open card answers a tap by moving, which a press animation would fight with.
   GetNode().Require<CustomButton>().InteractableAnimation = isLocked;
   if (!isLocked) return;
-  LoadSpriteAsync(*RequiredTierLevelIcon, ResourceCategoryType::IconTier,
-                  IconTierExtension::IconTierResourceName(group.RequiredTierLevel));
-  RequiredTierLevel->Text = TierLevel::Table()[EidHelper::MakeTierLevelId(group.RequiredTierLevel)].Name;
+  LoadTierIconAsync(*RequiredTierLevelIcon, group.RequiredTierLevel);
+  RequiredTierLevel->Text = TierName(group.RequiredTierLevel);
 }
 
 void CampaignGroupSlot::SetComingSoon() {
