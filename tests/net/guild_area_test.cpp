@@ -94,7 +94,7 @@ TEST_F(GuildAreaTest, GradesGoNoHigherThanTheGiversAndTheLeaderHandsOver) {
   const auto gradeOf = [](int uid) { return G::Gc().Members[uid].Grade; };
 
   EXPECT_EQ(OtherDoes(PqKickGuildMember{G::Uid()}), ResultCode::GuildHasNotAuth);
-  for (const int16_t grade : {2, 3}) {
+  for (const int16_t grade : std::initializer_list<int16_t>{2, 3}) {
     EXPECT_TRUE(Finish(GuildTaskProcessor::ProcessSetMemberGrade(guildId, other, grade)));
     Step(3);
     EXPECT_EQ(gradeOf(other), grade);

@@ -91,7 +91,7 @@ TEST_F(AnalyticsTest, PassesOnWhatTheLowerLayersRaise) {
 
 TEST_F(AnalyticsTest, TimeOnPageGoesOutWithTheHundredthSampleOrAtTheNextStart) {
   const auto look = [](std::string page, double seconds) {
-    G::EventSystem().Trigger(TimeOnPageMeasured{page, seconds});
+    G::EventSystem().Trigger(TimeOnPageMeasured{std::move(page), seconds});
   };
   look("Shop", 300.5);
   look("Shop", 300);

@@ -10,12 +10,12 @@
 int main(int argc, char** argv) {
   using namespace velmor::server;
 
-  int port = 5015;
-  CLI::App app("A game server for tests, on the loopback address only.");
-  app.add_option("--port", port, "The load balancer's port; 0 for any free one")->check(CLI::Range(0, 65535));
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    int port = 5015;
+    CLI::App app("A game server for tests, on the loopback address only.");
+    app.add_option("--port", port, "The load balancer's port; 0 for any free one")->check(CLI::Range(0, 65535));
+    CLI11_PARSE(app, argc, argv);
+
     TestServer server;
     RunDailyRewards(server, true);
     const WebFront front(server, port);

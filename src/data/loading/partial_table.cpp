@@ -7,7 +7,7 @@
 namespace velmor {
 
 void MergePartialTable(ITessary<int>& table, const PartialTableType& partial, const TessaryLoader<int>& loader) {
-  loader([&](int id, TessaryLoadData<int> data) {
+  loader([&](int id, const TessaryLoadData<int>& data) {
     // The server's patch may be older or newer than our tables.
     if (!table.ContainsKey(id)) throw SerializationError(fmt::format("Key: {}", id));
     const UntypedRow source = data.Value ? data.Value : data.LazyLoader(id);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "core/math/vector.h"
 #include "engine/animation/tween.h"
@@ -23,8 +24,8 @@ velmor::Sequence Sequence(const Referable* owner);
 
 // A float, vector or colour behind a getter and a setter, such as a material's property.
 template <class Get, class Set, class Value = std::remove_cvref_t<std::invoke_result_t<Get>>>
-Tween To(const Referable& target, Get get, Set set, std::type_identity_t<Value> end, float seconds) {
-  return Custom(target, seconds, [=]() -> Show {
+Tween To(const Referable& target, Get get, Set set, const std::type_identity_t<Value>& end, float seconds) {
+  return Custom(target, seconds, [get = std::move(get), set = std::move(set), end]() -> Show {
     return [set, start = get(), end](float t) { set(t == 1 ? end : LerpUnclamped(start, end, t)); };
   });
 }

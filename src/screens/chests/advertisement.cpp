@@ -22,11 +22,11 @@ std::string WatchAdText() {
 }
 
 void ShowAdvertisement(std::function<void(bool isSucceeded)> onFinished) {
-  const auto onSkipped = [onFinished] {
+  auto onSkipped = [onFinished] {
     G::UiManager().ShowSimpleMessageBox(Nls::Str("광고가 스킵되었습니다."));
     onFinished(false);
   };
-  G::AdManager().ShowAd(kPlacement, [onFinished] { onFinished(true); }, onSkipped);
+  G::AdManager().ShowAd(kPlacement, [onFinished = std::move(onFinished)] { onFinished(true); }, std::move(onSkipped));
 }
 
 }  // namespace velmor

@@ -29,7 +29,7 @@ Step ProcessFail(MessageCaption caption, std::string key) {
 }
 
 AnalyticsParameters ReferralParameters(const AttributionAnalyticsService& attribution) {
-  const auto known = [](std::string value) { return value.empty() ? "N/A" : value; };
+  const auto known = [](std::string value) { return value.empty() ? std::string("N/A") : std::move(value); };
   return {{"Referral", attribution.InstallReferral.empty() ? "Organic" : attribution.InstallReferral},
           {"Source", known(attribution.InstallViaSource())},
           {"Medium", known(attribution.InstallViaMedium())},

@@ -67,7 +67,7 @@ Node& AddSlot(const Node& slotTemplate, Node& parent) {
 
 }  // namespace
 
-AsyncGroupHandle TierInfoSlot::SetAsync(int tierId, ChestSlotClicked onChestSlotClicked) {
+AsyncGroupHandle TierInfoSlot::SetAsync(int tierId, const ChestSlotClicked& onChestSlotClicked) {
   const TierLevel& tier = TierLevel::Table()[tierId];
   Accessor.TierName->Text = tier.Name;
   Accessor.MapName->Text = tier.MapName;

@@ -31,7 +31,7 @@ class TierInfoSlot : public Component {
 
   TierInfoSlotAccessor Accessor;
 
-  AsyncGroupHandle SetAsync(int tierId, ChestSlotClicked onChestSlotClicked);
+  AsyncGroupHandle SetAsync(int tierId, const ChestSlotClicked& onChestSlotClicked);
 
  private:
   AsyncGroupHandle BuildChestSlots(int tierLevel, const ChestSlotClicked& onChestSlotClicked);

@@ -111,8 +111,8 @@ void ShopProductSlotSetter::BuyCashProduct(std::function<Vec3(GoodsType)> startO
   BuyButton->Enable(false);
   ShopTaskProcessor::ProcessBuyCashProduct(
       {Product.Id,
-       WeakCallback(_slot.Get(),
-                    [startOf](GoodsType type, int amount) { FlyIntoGoodsBar(type, amount, startOf(type)); }),
+       WeakCallback(_slot.Get(), [startOf = std::move(startOf)](
+                                     GoodsType type, int amount) { FlyIntoGoodsBar(type, amount, startOf(type)); }),
        WeakCallback(_slot.Get(), [this] { G::EventSystem().Trigger(ShopBuyPackageProductEvent{this}); }),
        WeakCallback(_slot.Get(), [this] { Reset(); })});
 }

@@ -53,7 +53,7 @@ void MenuGuide::HideFingerTapGesture() {
   FingerTapGesture->SetActive(false);
 }
 
-void MenuGuide::ShowSequenceGuideText(std::string text, Vec2 position, std::optional<Vec2> size) {
+void MenuGuide::ShowSequenceGuideText(std::string text, Vec2 position, const std::optional<Vec2>& size) {
   SequenceGuideText_Text->Text = std::move(text);
   SequenceGuideText->SetAnchoredPosition(position);
   SequenceGuideText->SetSize(size.value_or(kDefaultTextSize));

@@ -45,7 +45,7 @@ class MenuGuide : public Component {
   const Node* FingerTarget() const { return _fingerTarget.Get(); }
 
   // The position is from the centre of the screen.
-  void ShowSequenceGuideText(std::string text, Vec2 position, std::optional<Vec2> size = {});
+  void ShowSequenceGuideText(std::string text, Vec2 position, const std::optional<Vec2>& size = {});
   void HideSequenceGuideText() { SequenceGuideText->SetActive(false); }
 
   // Where the finger and the text are drawn: over the dialogs unless told otherwise.

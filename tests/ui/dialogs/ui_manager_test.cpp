@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/events/event_system.h"
@@ -103,7 +104,7 @@ TEST_F(UiManagerTest, HoweverAndWheneverItIsClosedTheCurtainIsLifted) {
   const std::map<std::string, float> moments{{"preparing", 0.1f}, {"entering", 0.3f}, {"shown", 1}, {"leaving", 1}};
   for (const auto& [way, close] : ways) {
     for (const auto& [moment, seconds] : moments) {
-      SCOPED_TRACE(way + " while " + moment);
+      SCOPED_TRACE(fmt::format("{} while {}", way, moment));
       int hiddenCount = 0;
       const auto handle = _ui.ShowModal("Probe", ProbeDialog::Argument{0.2f}).Hidden(this, [&] { ++hiddenCount; });
       Wait(seconds);

@@ -40,7 +40,7 @@ UserGameController::SpellPlay UserGameController::PlaySpellCard(BattleSpellCard&
   return card.CanReserve() && team.ReserveSpell(card, position, target) ? SpellPlay::Reserved : SpellPlay::Refused;
 }
 
-bool UserGameController::PlayActiveSkill(UnitObject& actor, std::optional<Vec3> position, UnitObject* target) {
+bool UserGameController::PlayActiveSkill(UnitObject& actor, const std::optional<Vec3>& position, UnitObject* target) {
   if ((!position && !target) || !actor.Decider.CheckExecuteActiveAction()) return false;
   actor.Decider.SendExecuteActiveAction(position.value_or(Vec3{}), target);
   return true;

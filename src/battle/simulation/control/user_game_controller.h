@@ -20,7 +20,7 @@ class UserGameController : public GameController {
   // What letting go of a card or a skill button does.
   bool PlayChampionCard(BattleChampionCard& card, Vec3 position);
   SpellPlay PlaySpellCard(BattleSpellCard& card, Vec3 position, UnitObject* target);
-  bool PlayActiveSkill(UnitObject& actor, std::optional<Vec3> position, UnitObject* target);
+  bool PlayActiveSkill(UnitObject& actor, const std::optional<Vec3>& position, UnitObject* target);
 
   // Only the first call counts, here and for the finish. A start time that has passed is caught up on.
   void StartGame(DateTime startTime) override;

@@ -31,7 +31,7 @@ void GameServiceSPManager::Logout() {
 }
 
 std::function<void(SpritePtr)> GameServiceSPManager::ExpectProfileImage(Callback callback) {
-  return WeakCallback(this, [this, callback](SpritePtr picture) {
+  return WeakCallback(this, [this, callback = std::move(callback)](SpritePtr picture) {
     ProfileImage = std::move(picture);
     Report(callback, ProfileImage != nullptr);
   });

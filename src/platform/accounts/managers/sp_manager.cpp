@@ -6,9 +6,10 @@ namespace velmor {
 
 void SPManager::LoadInvitableFriendData(int, Callback callback) {
   WarnUnsupported("LoadInvitableFriendData");
-  Report(callback, false);
+  Report(std::move(callback), false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives a callback that replaces its own holder.
 void SPManager::Report(Callback callback, bool succeeded) {
   if (callback) callback(succeeded);
 }
