@@ -69,14 +69,16 @@ struct Battlefield {
   }
 
   void Muster(TeamHandler& team) {
+    StagedBattle& battle = Shown.Battle.value();
     const int recruits = kUnits / 2 - static_cast<int>(team.GuardTowers.size()) - 1;
     for (int i = 0; i < recruits; ++i) {
-      const float x = -team.TeamForward.x * static_cast<float>(2 + i / 6 * 2);
+      const int row = i / 6;
+      const float x = -team.TeamForward.x * static_cast<float>(2 + row * 2);
       const float z = std::array{-8.0f, -5.5f, -3.0f, 3.0f, 5.5f, 8.0f}[i % 6];
       if (i < std::ssize(team.BattleChampionCards)) {
-        Shown.Battle->SpawnChampion(team, team.BattleChampionCards[i].Champion.OriginalUnitId, x, z);
+        battle.SpawnChampion(team, team.BattleChampionCards[i].Champion.OriginalUnitId, x, z);
       } else {
-        Shown.Battle->Spawn(team, kMinions[i % std::size(kMinions)], x, z);
+        battle.Spawn(team, kMinions[i % std::size(kMinions)], x, z);
       }
     }
   }

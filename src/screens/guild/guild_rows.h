@@ -19,6 +19,7 @@ template <class Row>
 std::vector<Ref<Row>> RebuildRows(Node& container, const std::string& rowTemplate, size_t count) {
   for (Node& child : container.Children()) child.Destroy();
   std::vector<Ref<Row>> rows;
+  rows.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     rows.push_back(
         G::ResourceManager().Instantiate<Row>(ResourceCategoryType::UiTemplateMainScene, rowTemplate, &container));

@@ -60,6 +60,7 @@ Task MainScene_Social_GuildSearch::ProcessSearch(PqSearchGuild search) {
 
 Task MainScene_Social_GuildSearch::BuildGuildSlots(std::vector<GuildDigestData> list) {
   std::vector<int> leaders;
+  leaders.reserve(list.size());
   for (const GuildDigestData& guild : list) leaders.push_back(guild.LeaderUid);
   co_await G::UserDigestCache().Ensure(leaders);
   const auto rows = RebuildRows<GuildSlot>(*Accessor.GuildSlots, "GuildSlot", list.size());

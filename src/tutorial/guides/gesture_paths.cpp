@@ -79,7 +79,7 @@ std::optional<Vec3> FindEnemyPoint(const TeamHandler& player) {
   const TeamSide side = OtherSide(player.Side);
   for (const UnitObjectTypeFlag type : {UnitObjectTypeFlag::Champion, UnitObjectTypeFlag::HonorBuilding}) {
     for (const UnitObject* enemy : units.FindAliveUnits(side, type)) {
-      const Vec3 point = enemy->Position + kUp * (enemy->Height / 2);
+      Vec3 point = enemy->Position + kUp * (enemy->Height / 2);
       if (IsOnDropArea(point)) return point;
     }
   }

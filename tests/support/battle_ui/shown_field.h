@@ -25,7 +25,7 @@ class ShownField : public TestEngine {
   // Replaces the battle that is shown, and plays up to the first tick.
   StagedBattle& Show(staged::Options options);
   void ClearBattle();
-  UnitBody& BodyOf(const UnitObject& unit) const { return *Visuals->FindBody(unit); }
+  UnitBody& BodyOf(const UnitObject& unit) const { return *Visuals.value().FindBody(unit); }
 
  private:
   struct Services;

@@ -89,6 +89,7 @@ void ActionBehaviourSpawnAttackObject(const BehaviourDescSpawnAttackObject& desc
     }
   } else if (description.IsSyncWithRangeCount) {
     std::vector<Vec3> offsets;
+    offsets.reserve(static_cast<size_t>(std::max(description.RangeCountOfSkillEffect, 0)));
     for (int i = 0; i < description.RangeCountOfSkillEffect; ++i) {
       offsets.push_back(EntryOrZero(description.OffsetsOfSkillEffect, i) + lift);
     }

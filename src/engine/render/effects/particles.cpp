@@ -19,7 +19,8 @@ float Ramp(float value, float length) { return length > 0 ? Clamp01(value / leng
 void Particles::OnEnable() {
   Painted::OnEnable();
   // Seeded by place in the scene's history, so that the same run gives the same picture.
-  _random.seed(_random() + static_cast<unsigned>(GetNode().InstanceId()) * 7919u);
+  const unsigned salt = static_cast<unsigned>(GetNode().InstanceId()) * 7919u;
+  _random.seed(_random() + salt);
   Restart();
 }
 

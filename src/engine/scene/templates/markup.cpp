@@ -15,7 +15,8 @@ constexpr int kMaxDepth = 64;
 class MarkupReader {
  public:
   MarkupReader(std::string file, std::string_view xml) : _file(std::make_shared<const std::string>(std::move(file))) {
-    for (size_t at = xml.find('\n'); at != xml.npos; at = xml.find('\n', at + 1)) _lineEnds.push_back(at);
+    for (size_t at = xml.find('\n'); at != xml.npos; at = xml.find('\n', at + 1))
+      _lineEnds.push_back(static_cast<ptrdiff_t>(at));
   }
 
   Origin At(ptrdiff_t offset) const {
