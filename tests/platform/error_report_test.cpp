@@ -19,8 +19,8 @@ class ErrorReportTest : public PlatformTest {
   static ClientErrorReporter& Reporter() { return G::ClientErrorReporter(); }
   void ServeReports() { Web.Serve(std::string(kReportUrl) + "/clienterror", "ok"); }
   static int SavedCount() {
-    return std::ranges::count_if(std::array{"Error_1", "Error_2", "Error_3", "Error_4", "Error_5"},
-                                 [](const char* key) { return G::Preferences().HasKey(key); });
+    return static_cast<int>(std::ranges::count_if(std::array{"Error_1", "Error_2", "Error_3", "Error_4", "Error_5"},
+                                                  [](const char* key) { return G::Preferences().HasKey(key); }));
   }
 };
 

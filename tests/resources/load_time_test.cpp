@@ -52,8 +52,8 @@ class LoadTimeTest : public EngineTest {
       Assets.Files[fmt::format("Effect/{}.xml", effect)] = "<Node/>";
   }
 
-  std::string Run(Task task, std::string_view log) {
-    const Task run = G::AppTasks().Start(std::move(task));
+  std::string Run(const Task& task, std::string_view log) {
+    const Task run = G::AppTasks().Start(task);
     StepUntil([&] { return run.IsOver(); });
     EXPECT_EQ(run.Status(), TaskStatus::Completed);
     return ReadFileText(Logs / fmt::format("{}_20240603_120000.csv", log)).value_or("no log");

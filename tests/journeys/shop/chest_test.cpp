@@ -27,7 +27,7 @@ constexpr int kWoodenChest = 10010101;
 constexpr int kRoyalChest = 10010501;
 
 SavedPlayer WithChests(std::vector<int> chestIds, int gems = 100) {
-  return {.Edit = [=](TrackableUserContext& uc) {
+  return {.Edit = [chestIds = std::move(chestIds), gems](TrackableUserContext& uc) {
     uc.Chests.Clear();
     for (int slot = 1; const int id : chestIds) {
       uc.Chests.Set(slot++, {.ChestId = id, .OpenableTime = Clock::ServiceMinTime(), .HasAd = 1});

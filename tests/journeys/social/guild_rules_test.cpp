@@ -36,6 +36,7 @@ class GuildRulesTest : public GameTest {
 
 TEST_F(GuildRulesTest, TheRatingWeighsTheFirstFiftyByPlaceAndRoundsHalvesToEven) {
   std::vector<UserDigestData> members;
+  members.reserve(55);
   for (int i = 0; i < 55; ++i) members.push_back({.Uid = i + 1, .TierRating = 100});
   // 10 x 50 + 10 x 25 + 10 x 12 + 10 x 10 + 10 x 3; the last five add nothing.
   EXPECT_EQ(GuildDetailDialog::GuildRating(members), 1000);
