@@ -58,8 +58,8 @@ struct Battlefield {
   Battlefield() {
     G::Engine().GetWindow().SetSmoothEdges(false);
     StagedBattle& battle = Shown.Show(Shown.IdleBattle());
-    Muster(battle.Left());
-    Muster(battle.Right());
+    Muster(battle, battle.Left());
+    Muster(battle, battle.Right());
     for (UnitObject* unit : ToVector(battle.Units.All())) {
       battle.ApplyCrowdControl(*unit, "NoneShaderChangeImmortal", 100);
     }
@@ -68,8 +68,7 @@ struct Battlefield {
     gl::Finish();
   }
 
-  void Muster(TeamHandler& team) {
-    StagedBattle& battle = Shown.Battle.value();
+  static void Muster(StagedBattle& battle, TeamHandler& team) {
     const int recruits = kUnits / 2 - static_cast<int>(team.GuardTowers.size()) - 1;
     for (int i = 0; i < recruits; ++i) {
       const int row = i / 6;

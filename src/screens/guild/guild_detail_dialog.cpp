@@ -66,6 +66,7 @@ Task GuildDetailDialog::ProcessPrepareShow(std::any param) {
 
   co_await G::GuildDigestCache().Ensure(argument.GuildId, true);
   std::vector<int> uids;
+  uids.reserve(argument.GuildMembers.size());
   for (const GuildMemberDigest& member : argument.GuildMembers) uids.push_back(member.Uid);
   co_await G::UserDigestCache().Ensure(uids);
 
@@ -258,7 +259,7 @@ void GuildDetailDialog::OnChangeIconButtonClicked() {
   if (!_isLeader) return;
   // Only shown here: the settings are where an emblem is saved.
   G::UiManager().ShowPopup("SelectGuildIconDialog").Hidden(this, [this](const UiDialogHandle& chooser) {
-    if (const auto icon = chooser.Result<int>()) LoadGuildIconAsync(*Accessor.GuildName_Icon, *icon);
+    if (const auto icon = chooser.Result<int>()) LoadGuildIconAsync(*Accessor.GuildName_Icon, icon);
   });
 }
 

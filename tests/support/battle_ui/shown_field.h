@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "battle_ui/visuals/battle_visuals.h"
 #include "support/battle/starter_battles.h"
@@ -25,7 +26,10 @@ class ShownField : public TestEngine {
   // Replaces the battle that is shown, and plays up to the first tick.
   StagedBattle& Show(staged::Options options);
   void ClearBattle();
-  UnitBody& BodyOf(const UnitObject& unit) const { return *Visuals.value().FindBody(unit); }
+  UnitBody& BodyOf(const UnitObject& unit) const {
+    if (!Visuals) throw std::logic_error("No battle is shown");
+    return *Visuals->FindBody(unit);
+  }
 
  private:
   struct Services;
