@@ -6,6 +6,7 @@
 #include "battle_ui/visuals/field/battle_field.h"
 #include "battle_ui/visuals/overlays/floating_text.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
+#include "battle_ui/visuals/overlays/mini_text.h"
 #include "engine/scene/component_registry.h"
 
 namespace velmor {
@@ -14,7 +15,7 @@ void RegisterBattleVisualComponents(ComponentRegistry& registry) {
   registry.Add<BattleField, CameraController, CameraPreset, DevCameraControlUis, DevCameraPin>();
   registry.Add<UnitBody, UnitModel>();
   registry.Add<HpSlider, MiniStatusUiBase, MiniStatusUiMinion, MiniStatusUiChampion>();
-  registry.Add<GameSceneRule, FloatFontSetting, FloatingText>();
+  registry.Add<GameSceneRule, FloatFontSetting, FloatingText, MiniText>();
   registry.Add<ScalableParticleSystem, RandomRotation, UVAnimation, AttackObjectFollower>();
 }
 

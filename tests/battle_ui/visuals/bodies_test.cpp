@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
+#include "battle_ui/visuals/overlays/mini_text.h"
 #include "engine/render/rays/colliders.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_graph.h"
@@ -241,6 +242,51 @@ TEST_F(BodiesTest, OnlyThePresentStageOfASpawnableAreaIsShaded) {
   EXPECT_TRUE(isShown(stage + "Up"));
   Wait(1.2f);
   EXPECT_FALSE(isShown(stage + "Up"));
+}
+
+TEST_F(BodiesTest, AMiniTextStandsOverItsUnitForItsTimeAndGoesWithIt) {
+  UnitObject& summoner = *Battle->Left().Summoner;
+  summoner.Position.y = 2;
+  MiniText& label =
+      Build(R"(<MiniText layer="Billboard"><Label name="Label" wrap="false"/></MiniText>)", Field->Overlays.Get())
+          .Require<MiniText>();
+  const Node& node = label.GetNode();
+  struct Case {
+    float Height;
+    bool HeightBasedOnCharacter;
+    float Front;
+    Vec3 Lift;
+  };
+  for (const auto& [height, heightBasedOnCharacter, front, lift] : {Case{3, true, 0, {0, 3, 0}},
+                                                                    {3, false, 0, {0, 1, 0}},
+                                                                    {1.5f, true, 0.5f, {0, 1.5f, -0.5f}},
+                                                                    {0, false, -1, {0, -2, 1}}}) {
+    label.Init({&summoner, nullptr}, height, heightBasedOnCharacter, front, Color::FromRgb(0xffd000), false);
+    label.SetText("Ready", 1);
+    Wait(0.1f);
+    EXPECT_LT(Distance(node.Position(), summoner.Position + lift), 0.001f) << height << " " << front;
+    EXPECT_EQ(label.Label->Color, Color::FromRgb(0xffd000));
+  }
+
+  Wait(0.5f);
+  EXPECT_TRUE(label.Label->GetNode().ActiveSelf());
+  Wait(0.6f);
+  EXPECT_FALSE(label.Label->GetNode().ActiveSelf());
+  label.SetText("Again", 1);
+  Wait(0.1f);
+  EXPECT_TRUE(label.Label->GetNode().ActiveSelf());
+  // A new unit forgets the countdown: the label stays until it is given a text.
+  UnitObject& footman = Footman();
+  label.Init({&footman, &BodyOf(footman)}, 1, true, 0, Color::FromRgb(0xffffff), true);
+  Wait(1.5f);
+  EXPECT_TRUE(label.Label->GetNode().ActiveSelf());
+
+  Battle->Kill(footman);
+  Wait(0.1f);
+  EXPECT_FALSE(node.ActiveSelf());
+  label.SetText("Late", 1);
+  EXPECT_FALSE(node.ActiveSelf());
+  EXPECT_EQ(label.Label->Text, "Again");
 }
 
 }  // namespace
