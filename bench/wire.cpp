@@ -55,7 +55,7 @@ Bytes UserSnapshot() {
   for (int i = 1; i <= 10; ++i) uc.Achievements.Add(410000 + i, {AchievementStateType::Open, 25});
   for (int i = 1; i <= 4; ++i) {
     uc.Chests.Add(i, {1'001'010'106, now});
-    uc.Posts.Add(i, UserPost::Create(0, PostType::Gift, "", now, Goods::Gold(500)));
+    uc.Posts.Add(i, UserPost::Create(0, PostType::Gift, std::nullopt, now, Goods::Gold(500)));
     uc.Quests.Add(420000 + i, {2, now});
     uc.ShopProductCardProductIdHash.Add(500000 + i, 110000 + i);
     uc.ShopProductCardBuyCounts.Add(500000 + i, 0);
