@@ -263,6 +263,7 @@ TEST_F(OperationTest, SkippingTheTutorialRewardsEachStageOnce) {
   }
   EXPECT_EQ(Uc.User->Gold, gold);
   EXPECT_EQ(Uc.User->TierRating, TutorialDeck::SumOfRewardTierRating());
+  EXPECT_EQ(Uc.User->HighestTierRating, Uc.User->TierRating);
 
   Did(DevTaskProcessor::ProcessDevSkipTutorial(TutorialAll), "champion");
   EXPECT_TRUE(Finish(DevTaskProcessor::ProcessDevSkipTutorial(TutorialAll)));

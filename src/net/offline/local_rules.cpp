@@ -170,7 +170,7 @@ void GrantTutorialGoldAndRating(TrackableUserContext& uc, const TutorialDeck& st
   const auto rating = static_cast<int16_t>(uc.User->TierRating + stage.RewardTierRating);
   const uint8_t tier = GameRuleMatching::CalculateTierLevel(uc.User->TierLevel, rating);
   uc.User.Set(&UserData::Gold, Saturate(int64_t{uc.User->Gold} + stage.RewardGold));
-  uc.User.Set(&UserData::TierRating, rating);
+  SetTierRating(uc, rating);
   SetTierLevel(uc, tier);
 }
 
