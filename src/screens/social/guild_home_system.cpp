@@ -6,6 +6,7 @@
 #include "core/time/clock.h"
 #include "data/rules/game_rule.h"
 #include "model/events/guild_events.h"
+#include "model/events/user_events.h"
 #include "model/player_state.h"
 #include "model/rules/progress.h"
 #include "net/caches/caches.h"
@@ -42,6 +43,7 @@ void Follow(const TrackableDictionaryTracker<int, Value>& tracker, AddBox addBox
 void MainScene_Social_GuildHome_System::OnEnable() {
   G::EventSystem().RegisterListener<GuildContextChangedEvent>(
       this, &MainScene_Social_GuildHome_System::OnGuildContextChanged);
+  G::EventSystem().RegisterListener<UserDataChangeEvent>(this, &MainScene_Social_GuildHome_System::OnUserDataChange);
 }
 
 void MainScene_Social_GuildHome_System::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
@@ -133,6 +135,11 @@ void MainScene_Social_GuildHome_System::OnGuildContextChanged(const GuildContext
            &Panel::RemoveFriendlyBattleRequestBalloon, *this);
     UpdateFriendlyBattleButton();
   }
+}
+
+// The time of the last request can come after the change set that brings the request itself.
+void MainScene_Social_GuildHome_System::OnUserDataChange(const UserDataChangeEvent& event) {
+  if (event.UserTracker.Has(&UserData::LastDonationRequestTime)) UpdateDonationRequestButton();
 }
 
 void MainScene_Social_GuildHome_System::UpdateDonationRequestButton() {

@@ -12,6 +12,7 @@
 namespace velmor {
 
 struct GuildContextChangedEvent;
+struct UserDataChangeEvent;
 
 struct MainSceneGuildHomeSystemAccessor {
   Ref<Node> Boxes, Empty;
@@ -46,6 +47,7 @@ class MainScene_Social_GuildHome_System : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnGuildContextChanged(const GuildContextChangedEvent& event);
+  void OnUserDataChange(const UserDataChangeEvent& event);
   void OnDonationRequestButtonClicked();
   void OnDonationRequestCoolTime();
   void OnFriendlyBattleButtonClicked();

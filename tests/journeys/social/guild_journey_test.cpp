@@ -358,6 +358,11 @@ TEST_F(GuildJourneyTest, AMemberPicksACardToAskFor) {
   WaitFor("GuildDonationRequestBox/DonateButton");
   EXPECT_EQ(Get("GuildDonationRequestBox").Require<GuildDonationRequestBox>().ButtonState(),
             DonationButtonState::OwnRequest);
+  // The cool time begins with the request: the button says how long it lasts rather than offering the cards again.
+  Wait(0.5f);
+  WaitAndTap("DonationRequestButton");
+  WaitFor("MessageBoxDialog");
+  EXPECT_FALSE(Sees("SelectDonationCardDialog"));
 }
 
 TEST_F(GuildJourneyTest, TheSearchRestsAfterFindingAndTheClearButtonSearchesAgain) {
