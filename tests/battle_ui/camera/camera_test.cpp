@@ -74,9 +74,11 @@ std::vector<Vec2> CornersOnCanvas(Rect area) {
   return corners;
 }
 
-bool IsClearOfTheNotices(const StructureMark& mark) {
+// Between the bars, and under neither column of notices.
+bool IsInSight(const StructureMark& mark) {
   const Vec2 onCanvas(ScreenToCanvas(mark.OnScreen));
-  return mark.OnScreen.z > 0 && !NoticeColumn(false).Contains(onCanvas) && !NoticeColumn(true).Contains(onCanvas);
+  return mark.OnScreen.z > 0 && onCanvas.y <= kTopBarBottom && onCanvas.y >= kCardBarTop &&
+         !NoticeColumn(false).Contains(onCanvas) && !NoticeColumn(true).Contains(onCanvas);
 }
 
 staged::Options IdleBattleFrom(const ShownField& field, const char* map, TeamSide side) {
@@ -90,8 +92,9 @@ staged::Options IdleBattleFrom(const ShownField& field, const char* map, TeamSid
 
 // Nobody has to scroll to see a base: every view holds the whole field between the top bar and the card bar, in the
 // middle of the screen, from either side and on either map. The side and top views bring the near shore down to the
-// card bar, so that no strip of sea lies under the near lane, and no summoner, tower or bar lies under the notices
-// that run down the top corners (the opponent's always, the player's own too in a replay).
+// card bar, so that no strip of sea lies under the near lane. Every summoner and tower with its bar stands between
+// the bars too, and under none of the notices that run down the top corners (the opponent's always, the player's own
+// too in a replay).
 TEST_F(CameraTest, EveryViewHoldsTheWholeFieldInTheMiddleBetweenTheBarsAndClearOfTheNotices) {
   for (const char* map : {"Meadow", "TutorialMeadow"}) {
     for (const TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
@@ -112,14 +115,13 @@ TEST_F(CameraTest, EveryViewHoldsTheWholeFieldInTheMiddleBetweenTheBarsAndClearO
         // The slanted view is placed for the larger map; the others stand over the middle of any.
         if (mode != CameraMode::Camera2 || std::string_view(map) == "Meadow") EXPECT_NEAR(least.x + most.x, 0, 2);
         if (mode != CameraMode::Camera2) EXPECT_LE(OnCanvas(kNearShore).y, kCardBarTop);
-        for (const StructureMark& mark : StructureMarks(*Battle, *Visuals))
-          EXPECT_PRED1(IsClearOfTheNotices, mark) << mark.Name;
+        for (const StructureMark& mark : StructureMarks(*Battle, *Visuals)) EXPECT_PRED1(IsInSight, mark) << mark.Name;
       }
     }
   }
 }
 
-// Whatever the player drags or scrolls, the field stays in its frame and the bases clear of the notices; a field that
+// Whatever the player drags or scrolls, the field stays in its frame and the bases in sight; a field that
 // something else has moved out comes back with a move towards it and goes no further out.
 TEST_F(CameraTest, NoDragOrScrollPushesTheFieldOutOfItsFrame) {
   const auto overflow = [this] {
@@ -142,7 +144,7 @@ TEST_F(CameraTest, NoDragOrScrollPushesTheFieldOutOfItsFrame) {
           for (int step = 0; step < 50; ++step) FieldCamera().MoveBy(direction * GameCameraRule::Data.MoveSpeedOffset);
           EXPECT_LT(overflow(), 0.5f);
           for (const StructureMark& mark : StructureMarks(*Battle, *Visuals))
-            EXPECT_PRED1(IsClearOfTheNotices, mark) << mark.Name;
+            EXPECT_PRED1(IsInSight, mark) << mark.Name;
         }
       }
       FieldCamera().ChangeMode(CameraMode::Camera1);
