@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "battle_ui/visuals/overlays/billboard_text.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
 #include "battle_ui/visuals/overlays/mini_text.h"
 #include "engine/render/rays/colliders.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_graph.h"
+#include "resources/constants.h"
+#include "resources/pools/pool_mananger.h"
 #include "support/battle_ui/shown_field.h"
 
 namespace velmor {
@@ -287,6 +290,16 @@ TEST_F(BodiesTest, AMiniTextStandsOverItsUnitForItsTimeAndGoesWithIt) {
   label.SetText("Late", 1);
   EXPECT_FALSE(node.ActiveSelf());
   EXPECT_EQ(label.Label->Text, "Again");
+}
+
+TEST_F(BodiesTest, TheBillboardTextTemplateWritesItsLabel) {
+  const PooledRef shown = G::PoolMananger().TrySpawn(
+      {ResourceCategoryType::BillboardText, Constant::Asset::Name::BillboardText}, Field->Overlays.Get());
+  ASSERT_TRUE(shown);
+  BillboardText& text = shown->Require<BillboardText>();
+  text.SetText("Victory");
+  EXPECT_EQ(shown->Require<Label>().Text, "Victory");
+  EXPECT_EQ(text.Text(), "Victory");
 }
 
 }  // namespace
