@@ -149,7 +149,9 @@ Task MainScene_Social_GuildHome_Chat::ProcessAddBalloons(std::vector<ChatMessage
   const Node& viewport = Accessor.BalloonsScrollRect->GetNode();
   for (const ChatMessageInfo& message : messages) {
     RebuildLayout(*Accessor.Balloons);
-    if (!isSingle && Accessor.Balloons->Size().y >= viewport.Size().y) {
+    // A page that comes up with its scene has no size yet: nothing would be shown, and nothing could be scrolled to
+    // bring the rest.
+    if (!isSingle && viewport.Size().y > 0 && Accessor.Balloons->Size().y >= viewport.Size().y) {
       _lateInstantiateMsgList.push_back(message);
     } else {
       AddBalloon(message, isSingle);

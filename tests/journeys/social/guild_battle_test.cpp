@@ -113,6 +113,7 @@ TEST_F(GuildBattleTest, ATakenUpCallBringsBothIntoTheBattleWithoutACancellation)
 }
 
 TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
+  Guilds().Say(*Guild, {.Type = ChatMessageType::GuildNormal, .Uid = Ann->Uid, .Name = "Ann", .Message = "Good luck!"});
   CallOwn();
   Act(*Ann, PcAcceptGuildFriendlyBattle{.RequestUid = Account().Uid});
   // Our client asks to be brought in, and then comes for the room.
@@ -122,6 +123,8 @@ TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
   // Back on the guild's home, which heard who won.
   const std::string me = G::Uc().User->Name;
   WaitFor(ByText(Nls::Format("[{0}]님이 [{1}]님에게 승리하셨습니다.", me, "Ann")));
+  // What was said before the battle is there as well, though the page came up with the scene.
+  WaitFor(ByText("Good luck!").In("OtherChatBalloon"));
   Screenshot("guild_after_battle");
 }
 
