@@ -106,6 +106,16 @@ void UpdateCounts(const AppliedUserChange& change, ChangeOrigin origin) {
   }
 }
 
+// Whoever came or went has another guild than the digest fetched before says; those not fetched yet wait for a screen.
+void RefreshMovedMembers(const TrackableGuildContextTracker& tracker) {
+  std::vector<int> moved;
+  for (const auto& [uid, change] : tracker.Of(&TrackableGuildContext::Members).ChangeMap) {
+    const bool isMove = change.Operation != TrackableDictionaryOperation::Modify;
+    if (isMove && uid != G::Uid() && G::UserDigestCache().Exist(uid)) moved.push_back(uid);
+  }
+  if (!moved.empty()) G::UserDigestCache().Ensure(moved, true);
+}
+
 bool HasOwnDonationRequestMoved(const TrackableGuildContextTracker& tracker) {
   using enum TrackableDictionaryOperation;
   const auto* change = tracker.Of(&TrackableGuildContext::DonationRequests).GetChange(G::Uid());
@@ -135,6 +145,7 @@ void G::ApplyUserContextChange(const std::optional<Bytes>& changeData, ResourceA
 void G::ApplyGuildContextChange(const std::optional<Bytes>& changeData) {
   if (!changeData) return;
   const AppliedGuildChange change = Player().ApplyGuildChange(*changeData);
+  RefreshMovedMembers(change.Tracker);
   if (HasOwnDonationRequestMoved(change.Tracker) && Scenes().CurrentScene() == kMainSceneName) {
     GuildTaskProcessor::ProcessGainDonationCard(0);
   }

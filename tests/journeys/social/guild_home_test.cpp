@@ -56,6 +56,20 @@ TEST_F(GuildHomeTest, TheHeaderShowsTheGuildAndFollowsItsChanges) {
   EXPECT_TRUE(Sees("GuildInfo/GuildSettingButton"));
 }
 
+// Someone whom the client knew before they came keeps no old guild in their digest, which their profile shows.
+TEST_F(GuildHomeTest, WhoComesOrGoesIsSeenInTheirNewGuild) {
+  JoinAnnsGuild();
+  server::Account& bo = Peer("Bo");
+  G::UserDigestCache().Ensure(bo.Uid);
+  StepUntil([&] { return G::UserDigestCache().Exist(bo.Uid); }, kPatience, "Bo's digest");
+  const auto guildOfBo = [&] { return G::UserDigestCache().Get(bo.Uid)->GuildId; };
+  EXPECT_EQ(guildOfBo(), 0);
+  Guilds().Admit(*Guild, bo, GuildMemberGrade::Member);
+  StepUntil([&] { return guildOfBo() == Guild->Id(); }, kPatience, "Bo in the guild");
+  Guilds().Dismiss(*Guild, bo);
+  StepUntil([&] { return guildOfBo() == 0; }, kPatience, "Bo out of it");
+}
+
 TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
   JoinAnnsGuild();
   Say(*Ann, ChatMessageType::GuildNormal, "Hello there, {0} %s");
