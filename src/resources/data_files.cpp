@@ -69,11 +69,11 @@ Text LoadFileFromResources(const std::string& fileName) { return G::Assets().Rea
 DataLoader BuildDataLoader() { return MakeLoader(ReadBundledTable, "ProcessLoadGameData"); }
 
 ValueTask<bool> ProcessLoadTableData(std::optional<Ref<DataLoader>> loader) {
-  return ProcessLoadWith(std::move(loader), TableSet::All);
+  return ProcessLoadWith(loader, TableSet::All);
 }
 
 ValueTask<bool> ProcessLoadTutorialTableData(std::optional<Ref<DataLoader>> loader) {
-  return ProcessLoadWith(std::move(loader), TableSet::Tutorial);
+  return ProcessLoadWith(loader, TableSet::Tutorial);
 }
 
 bool LoadGameData() { return BuildDataLoader().Load(); }

@@ -9,10 +9,16 @@
 namespace velmor {
 namespace {
 
-Bytes Write(const Packet& packet, PacketSerializer&& serializer = {}) {
+// With the serializer's key, which then moves on.
+Bytes Write(const Packet& packet, PacketSerializer& serializer) {
   Bytes bytes;
   serializer.Serialize(packet, bytes);
   return bytes;
+}
+
+Bytes Write(const Packet& packet) {
+  PacketSerializer serializer;
+  return Write(packet, serializer);
 }
 
 std::optional<Packet> Read(Bytes bytes) {
@@ -52,7 +58,7 @@ TEST(Packet, HasTheServersLayout) {
 
 TEST(Packet, KeysAdvanceWithEachPacketAndAPendingOneWaitsItsTurn) {
   PacketSerializer serializer;
-  const auto keyOfNext = [&] { return Write({}, std::move(serializer)).at(8); };
+  const auto keyOfNext = [&] { return Write({}, serializer).at(8); };
   serializer.SetSerializeWrapKey(1);
   EXPECT_EQ(keyOfNext(), 0x01);
   serializer.SetSerializeWrapKey(0x1234, true);

@@ -148,7 +148,7 @@ Task WaitFor(std::shared_ptr<bool> flag) {
 
 TEST_F(BundleTest, ALargeDownloadWaitsForItsNotice) {
   const auto isClosed = std::make_shared<bool>(false);
-  Bundles->ShowDownloadNotice = [&](std::string, std::string) { return velmor::WaitFor(isClosed); };
+  Bundles->ShowDownloadNotice = [&](const std::string&, const std::string&) { return velmor::WaitFor(isClosed); };
   List.BundleList.back().Size = 3 << 20;
   Publish();
   G::AppTasks().Start(Bundles->ProcessInitAssetBundleFromRemote(kStorage));

@@ -173,24 +173,24 @@ bool SoakMenus(int seed, int frames, const std::string& serverUrl, bool isNewPla
 }  // namespace velmor
 
 int main(int argc, char** argv) {
-  int seed = 1;
-  int count = 100;
-  int frames = 100'000;
-  std::string serverUrl;
-  bool isNewPlayer = false;
-  CLI::App app("Plays Velmor without a window.");
-  CLI::App* battles = app.require_subcommand(1)->add_subcommand("battles", "Bot against bot on the game's content");
-  battles->add_option("--seed", seed, "The first battle's seed; the others count on from it");
-  battles->add_option("--count", count, "How many battles")->check(CLI::PositiveNumber);
-  CLI::App* monkey = app.add_subcommand("monkey", "Random input through the whole client");
-  monkey->add_option("--seed", seed, "An even one starts with every card and plenty of gold");
-  monkey->add_option("--frames", frames, "How long to play")->check(CLI::PositiveNumber);
-  monkey->add_option("--server", serverUrl, "Against the test server behind that load balancer, as a new guest");
-  monkey->add_flag("--new-player", isNewPlayer, "With the tutorial ahead");
-  CLI11_PARSE(app, argc, argv);
-
-  velmor::Console::SetEcho(false);
   try {
+    int seed = 1;
+    int count = 100;
+    int frames = 100'000;
+    std::string serverUrl;
+    bool isNewPlayer = false;
+    CLI::App app("Plays Velmor without a window.");
+    CLI::App* battles = app.require_subcommand(1)->add_subcommand("battles", "Bot against bot on the game's content");
+    battles->add_option("--seed", seed, "The first battle's seed; the others count on from it");
+    battles->add_option("--count", count, "How many battles")->check(CLI::PositiveNumber);
+    CLI::App* monkey = app.add_subcommand("monkey", "Random input through the whole client");
+    monkey->add_option("--seed", seed, "An even one starts with every card and plenty of gold");
+    monkey->add_option("--frames", frames, "How long to play")->check(CLI::PositiveNumber);
+    monkey->add_option("--server", serverUrl, "Against the test server behind that load balancer, as a new guest");
+    monkey->add_flag("--new-player", isNewPlayer, "With the tutorial ahead");
+    CLI11_PARSE(app, argc, argv);
+
+    velmor::Console::SetEcho(false);
     const bool isClean =
         *battles ? velmor::SoakBattles(seed, count) : velmor::SoakMenus(seed, frames, serverUrl, isNewPlayer);
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;

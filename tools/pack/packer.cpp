@@ -25,7 +25,9 @@ Json ParseJson(const SourceFile& file) {
 // The text goes in as it was written, so that the game's error messages give the line in the source.
 std::string Encrypted(const SourceFile& file) {
   ParseJson(file);
-  return AesEncryptor::AesEncrypt(file.Bytes, G::Passphrases().TableDataAesKey).value();
+  std::optional<std::string> encrypted = AesEncryptor::AesEncrypt(file.Bytes, G::Passphrases().TableDataAesKey);
+  if (!encrypted) throw std::runtime_error(file.Path.string() + ": could not be encrypted");
+  return *std::move(encrypted);
 }
 
 void PackEncrypted(const fs::path& folder, const std::string& bundle, Package& package) {

@@ -107,7 +107,7 @@ void CameraController::SetPosition(Vec3 destination) {
     const Rect bounds = MoveBounds();
     destination.x = Clamp(destination.x, bounds.X, bounds.XMax());
     destination.z = Clamp(destination.z, bounds.Y, bounds.YMax());
-    if (_frame) destination = FurthestInView(_preset->GetNode().Position(), destination);
+    if (_field && _frame) destination = FurthestInView(*_field, *_frame, _preset->GetNode().Position(), destination);
   }
   _preset->GetNode().SetPosition(destination);
 }
@@ -117,13 +117,12 @@ void CameraController::KeepInView(Rect field) {
   MeasureFrame();
 }
 
-std::array<Vec3, 4> CameraController::CornersOnScreen(Vec3 rigPosition) const {
+std::array<Vec3, 4> CameraController::CornersOnScreen(const Rect& field, Vec3 rigPosition) const {
   // The rig only moves the cameras, so moving it is seeing the ground moved the other way.
   const Vec3 shift = rigPosition - _preset->GetNode().Position();
   std::array<Vec3, 4> corners;
   int i = 0;
-  for (const Vec2& corner :
-       {_field->Min(), _field->Max(), Vec2(_field->X, _field->YMax()), Vec2(_field->XMax(), _field->Y)}) {
+  for (const Vec2& corner : {field.Min(), field.Max(), Vec2(field.X, field.YMax()), Vec2(field.XMax(), field.Y)}) {
     corners[i++] = _preset->MainCamera->WorldToScreenPoint(Vec3(corner.x, 0, corner.y) - shift);
   }
   return corners;
@@ -133,7 +132,7 @@ void CameraController::MeasureFrame() {
   _frame.reset();
   if (!_preset || !_field) return;
   Vec2 least(std::numeric_limits<float>::infinity()), most(-least);
-  for (const Vec3& onScreen : CornersOnScreen({})) {
+  for (const Vec3& onScreen : CornersOnScreen(*_field, {})) {
     if (onScreen.z <= 0) return;
     least = glm::min(least, Vec2(ScreenToCanvas(onScreen)));
     most = glm::max(most, Vec2(ScreenToCanvas(onScreen)));
@@ -141,25 +140,25 @@ void CameraController::MeasureFrame() {
   _frame = Rect::FromMinMax(least - FrameRoom, most + FrameRoom);
 }
 
-float CameraController::OverflowAt(Vec3 rigPosition) const {
+float CameraController::OverflowAt(const Rect& field, const Rect& frame, Vec3 rigPosition) const {
   float overflow = 0;
-  for (const Vec3& onScreen : CornersOnScreen(rigPosition)) {
+  for (const Vec3& onScreen : CornersOnScreen(field, rigPosition)) {
     if (onScreen.z <= 0) return std::numeric_limits<float>::infinity();
     const Vec2 onCanvas(ScreenToCanvas(onScreen));
-    overflow = std::max({overflow, Distance(onCanvas, glm::clamp(onCanvas, _frame->Min(), _frame->Max()))});
+    overflow = std::max({overflow, Distance(onCanvas, glm::clamp(onCanvas, frame.Min(), frame.Max()))});
   }
   return overflow;
 }
 
 // One axis after the other, so that a move along an edge of the frame slides instead of stopping.
-Vec3 CameraController::FurthestInView(Vec3 from, Vec3 to) const {
+Vec3 CameraController::FurthestInView(const Rect& field, const Rect& frame, Vec3 from, Vec3 to) const {
   constexpr int kHalvings = 16;
   Vec3 at = from;
   for (const int axis : {0, 2}) {
     Vec3 end = at;
     end[axis] = to[axis];
-    const float allowed = OverflowAt(at);
-    if (OverflowAt(end) <= allowed) {
+    const float allowed = OverflowAt(field, frame, at);
+    if (OverflowAt(field, frame, end) <= allowed) {
       at = end;
       continue;
     }
@@ -167,7 +166,7 @@ Vec3 CameraController::FurthestInView(Vec3 from, Vec3 to) const {
     float inside = 0, outside = 1;
     for (int i = 0; i < kHalvings; ++i) {
       const float middle = (inside + outside) / 2;
-      (OverflowAt(Lerp(at, end, middle)) <= allowed ? inside : outside) = middle;
+      (OverflowAt(field, frame, Lerp(at, end, middle)) <= allowed ? inside : outside) = middle;
     }
     at = Lerp(at, end, inside);
   }

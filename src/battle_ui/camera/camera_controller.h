@@ -86,10 +86,10 @@ class CameraController : public Component {
   // Takes the frame from the field's corners as the preset shows them with the rig at the origin.
   void MeasureFrame();
   // The field's corners as the cameras would show them with the rig at that place.
-  std::array<Vec3, 4> CornersOnScreen(Vec3 rigPosition) const;
+  std::array<Vec3, 4> CornersOnScreen(const Rect& field, Vec3 rigPosition) const;
   // How far, on the canvas, the field would stick out of its frame with the rig at that place.
-  float OverflowAt(Vec3 rigPosition) const;
-  Vec3 FurthestInView(Vec3 from, Vec3 to) const;
+  float OverflowAt(const Rect& field, const Rect& frame, Vec3 rigPosition) const;
+  Vec3 FurthestInView(const Rect& field, const Rect& frame, Vec3 from, Vec3 to) const;
   Vec3 RigPositionFor(Vec3 pinPosition) const;
   void AdvancePinTransition();
 

@@ -142,6 +142,7 @@ bool GamePlayInputController::TrySelectSlot(Vec2 position) {
   return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the selection alive if pressing cancels it.
 void GamePlayInputController::Select(std::shared_ptr<Selection> selection, Vec2 position) {
   _selection = selection;
   if (selection) selection->Press(position);

@@ -46,6 +46,7 @@ bool ContainsItem(const Range& items, const T& item) {
 template <std::ranges::input_range Range>
 auto ToVector(Range&& source) {
   std::vector<std::ranges::range_value_t<Range>> items;
+  if constexpr (std::ranges::sized_range<Range>) items.reserve(std::ranges::size(source));
   for (auto&& item : source) items.push_back(std::forward<decltype(item)>(item));
   return items;
 }

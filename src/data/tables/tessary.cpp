@@ -9,6 +9,7 @@ namespace velmor {
 template <class K>
 void ITessary<K>::Load(const TessaryLoader<K>& loader) {
   Rows rows;
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the rows, which the check does not see.
   loader([&](const K& key, TessaryLoadData<K> data) {
     if (!data.Value && !data.LazyLoader) throw std::runtime_error(fmt::format("Empty:{}", key));
     if (!rows.try_emplace(key, std::move(data)).second) throw std::runtime_error(fmt::format("Duplicate:{}", key));

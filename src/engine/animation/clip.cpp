@@ -84,6 +84,7 @@ std::vector<Clip> ReadClips(std::string file, std::string_view xml) {
   const Markup root = Markup::Parse(std::move(file), xml);
   if (root.Name != "Clips") return {ReadClip(root)};
   std::vector<Clip> clips;
+  clips.reserve(root.Children.size());
   for (const Markup& element : root.Children) clips.push_back(ReadClip(element));
   return clips;
 }

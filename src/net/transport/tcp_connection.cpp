@@ -53,8 +53,9 @@ void TcpConnection::Poll() {
   const std::optional<asio::error_code>& connected = _socket->ConnectResult;
   if (!connected) return;
   asio::error_code error = *connected;
-  if (!error) _socket->Stream.non_blocking(true, error);
-  if (!error) _socket->Stream.set_option(asio::ip::tcp::no_delay(true), error);
+  // Each of these returns the error that it also leaves in `error`.
+  if (!error) _socket->Stream.non_blocking(true, error);                         // NOLINT(bugprone-unused-return-value)
+  if (!error) _socket->Stream.set_option(asio::ip::tcp::no_delay(true), error);  // NOLINT(bugprone-unused-return-value)
   if (error) {
     kLog.Info("Connect Failed {0} {1}", Describe(_remoteEndPoint), error.message());
     return Close();
@@ -114,9 +115,10 @@ void TcpConnection::Write() {
     kLog.Info("ProcessSendCallback Exception {}", error.message());
     // What the server said last, such as a kick, can still be read; the end of that closes the connection.
     _sendBuf.clear();
-    _socket->Stream.shutdown(asio::socket_base::shutdown_both, error);
+    // Whether the shutdown works changes nothing from here on, so its error is not looked at.
+    _socket->Stream.shutdown(asio::socket_base::shutdown_both, error);  // NOLINT(bugprone-unused-return-value)
   } else if (_state == TcpState::Closing && _sendBuf.empty()) {
-    _socket->Stream.shutdown(asio::socket_base::shutdown_send, error);
+    _socket->Stream.shutdown(asio::socket_base::shutdown_send, error);  // NOLINT(bugprone-unused-return-value)
   }
 }
 

@@ -137,6 +137,7 @@ void MainScene_Social_GuildHome_Chat::InitChatBalloons() {
 
 Task MainScene_Social_GuildHome_Chat::ProcessAddBalloons(std::vector<ChatMessageInfo> messages) {
   std::vector<int> senders;
+  senders.reserve(messages.size());
   for (const ChatMessageInfo& message : messages) senders.push_back(message.Uid);
   co_await G::UserDigestCache().Ensure(senders);
 

@@ -31,9 +31,9 @@ class OnlineStartTest : public OnlineGameTest {
   server::WebState& Site() { return Server.State<server::WebState>(); }
 
   int BundleDownloads() const {
-    return std::ranges::count_if(Web.Requests, [](const HttpRequest& request) {
+    return static_cast<int>(std::ranges::count_if(Web.Requests, [](const HttpRequest& request) {
       return Contains(request.Url, "/bundles/") && !Contains(request.Url, "bundlelist");
-    });
+    }));
   }
 
   void UsePhone() {

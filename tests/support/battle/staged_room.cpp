@@ -26,9 +26,9 @@ StagedRoom::StagedRoom(const staged::Options& options)
 void StagedRoom::Relay(RoomMessagePtr message) {
   if (auto* champion = dynamic_cast<RbSpawnChampion*>(message.get())) champion->Id = ++_lastUnitId;
   if (auto* unit = dynamic_cast<RbSpawnUnitObject*>(message.get())) unit->Id = ++_lastUnitId;
-  Sent.push_back(message);
   if (!dynamic_cast<RcBattleSynchronized*>(message.get()))
     _packets.push_back({_step + Latency, Protobuf::Serialize(message)});
+  Sent.push_back(std::move(message));
 }
 
 void StagedRoom::Run(int steps) {

@@ -19,12 +19,13 @@ bool EndsPath(const Node& node, std::string_view path) {
 
 }  // namespace
 
-Selector::Selector(std::string path) : Selector(path, [path](const Node& node) { return EndsPath(node, path); }) {}
+Selector::Selector(const std::string& path)
+    : Selector(path, [path](const Node& node) { return EndsPath(node, path); }) {}
 
 Selector::Selector(Node& node)
     : Selector(node.Path(), [wanted = Ref(&node)](const Node& it) { return wanted == &it; }) {}
 
-Selector Selector::In(Selector scope) const {
+Selector Selector::In(const Selector& scope) const {
   return {_description + " in " + scope._description, [test = _test, scope](const Node& node) {
             if (!test(node)) return false;
             const Node* step = &node;
@@ -42,11 +43,11 @@ std::vector<Node*> Selector::Matches() const {
   return matches;
 }
 
-Selector ByText(std::string text) {
+Selector ByText(const std::string& text) {
   return {"the text \"" + text + "\"", [text](const Node& node) { return ShownText(node) == text; }};
 }
 
-Selector ByTextContaining(std::string fragment) {
+Selector ByTextContaining(const std::string& fragment) {
   return {"a text with \"" + fragment + "\"",
           [fragment](const Node& node) { return Contains(ShownText(node), fragment); }};
 }

@@ -13,7 +13,7 @@ namespace velmor {
 
 class Selector {
  public:
-  Selector(std::string path);
+  Selector(const std::string& path);
   Selector(const char* path) : Selector(std::string(path)) {}
   Selector(Node& node);
   Selector(const Component& component) : Selector(component.GetNode()) {}
@@ -21,7 +21,7 @@ class Selector {
       : _description(std::move(description)), _test(std::move(test)) {}
 
   // Narrows the search to what lies in or below a match of `scope`.
-  Selector In(Selector scope) const;
+  Selector In(const Selector& scope) const;
 
   // In tree order.
   std::vector<Node*> Matches() const;
@@ -33,8 +33,8 @@ class Selector {
 };
 
 // A label whose text, without rich-text tags, is or contains this.
-Selector ByText(std::string text);
-Selector ByTextContaining(std::string fragment);
+Selector ByText(const std::string& text);
+Selector ByTextContaining(const std::string& fragment);
 
 // The text of the node's own label, without rich-text tags. Empty when it has none.
 std::string ShownText(const Node& node);

@@ -12,9 +12,14 @@ constexpr float kReachPixels = DistanceField::kReach * DistanceField::kPixelsPer
 // Edges come in pixel coordinates, where the centre of the pixel in column x and row y is (x, y).
 struct Grid {
   glm::ivec2 Size;
-  std::vector<float> SquaredDistance = std::vector<float>(Size.x * Size.y, kReachPixels* kReachPixels);
+  std::vector<float> SquaredDistance = std::vector<float>(Index(0, Size.y), kReachPixels* kReachPixels);
   // How the winding number changes on entering a pixel from the left.
-  std::vector<int> WindingStep = std::vector<int>(Size.x * Size.y);
+  std::vector<int> WindingStep = std::vector<int>(Index(0, Size.y));
+
+  // Where the pixel in column x and row y lies in the rows one after the other.
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(Size.x) + static_cast<size_t>(x);
+  }
 
   void MeasureAround(glm::vec2 from, glm::vec2 to) {
     const glm::ivec2 first = glm::max(glm::ivec2(glm::min(from, to) - kReachPixels), 0);
@@ -23,7 +28,7 @@ struct Grid {
     const float runY = to.y - from.y;
     const float squaredLength = runX * runX + runY * runY;
     for (int y = first.y; y <= last.y; ++y) {
-      float* row = &SquaredDistance[y * Size.x];
+      float* row = &SquaredDistance[Index(0, y)];
       for (int x = first.x; x <= last.x; ++x) {
         const float along = std::clamp(((x - from.x) * runX + (y - from.y) * runY) / squaredLength, 0.f, 1.f);
         const float offX = x - from.x - runX * along;
@@ -36,7 +41,7 @@ struct Grid {
   void CountCrossings(glm::vec2 from, glm::vec2 to) {
     for (int y = static_cast<int>(std::ceil(std::min(from.y, to.y))); y < std::max(from.y, to.y); ++y) {
       const float x = from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
-      WindingStep[y * Size.x + static_cast<int>(std::ceil(x))] += to.y > from.y ? 1 : -1;
+      WindingStep[Index(static_cast<int>(std::ceil(x)), y)] += to.y > from.y ? 1 : -1;
     }
   }
 

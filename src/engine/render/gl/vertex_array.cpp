@@ -11,7 +11,10 @@ int ComponentCount(Attribute attribute) { return attribute == Attribute::Color ?
 
 int ByteSize(Attribute attribute) { return attribute == Attribute::Color ? 4 : 4 * ComponentCount(attribute); }
 
-const void* BufferOffset(std::uintptr_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::uintptr_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): an offset, never dereferenced
+}
 
 void Describe(GLuint buffer, std::initializer_list<Attribute> attributes, GLuint location, GLuint divisor) {
   int stride = 0;
