@@ -36,8 +36,10 @@ void StepWith200Units(benchmark::State& state) {
   StagedBattle battle(content.DrawBattle(1));
   battle.Start();
   for (int i = 0; i < kPerSide; ++i) {
-    const auto x = static_cast<float>(1 + i / kPerRank);
-    const auto z = static_cast<float>(i % kPerRank - kPerRank / 2);
+    const int rank = i / kPerRank;
+    const int file = i % kPerRank - kPerRank / 2;
+    const auto x = static_cast<float>(1 + rank);
+    const auto z = static_cast<float>(file);
     battle.Spawn(battle.Left(), kMinions[i % 2], -x, z);
     battle.Spawn(battle.Right(), kMinions[i % 2], x, z);
   }

@@ -94,9 +94,9 @@ uint16_t Listener::Port() const { return _acceptor->Socket.local_endpoint().port
 std::unique_ptr<Link> Listener::Accept() {
   asio::error_code error;
   asio::ip::tcp::socket stream = _acceptor->Socket.accept(error);
-  // Both report through `error`, which is what the line below reads.
-  if (!error) static_cast<void>(stream.non_blocking(true, error));
-  if (!error) static_cast<void>(stream.set_option(asio::ip::tcp::no_delay(true), error));
+  // Each of these returns the error that it also leaves in `error`, which is what the line below reads.
+  if (!error) stream.non_blocking(true, error);                         // NOLINT(bugprone-unused-return-value)
+  if (!error) stream.set_option(asio::ip::tcp::no_delay(true), error);  // NOLINT(bugprone-unused-return-value)
   return error ? nullptr : std::make_unique<Link>(std::make_unique<Link::Socket>(std::move(stream)));
 }
 
