@@ -52,6 +52,8 @@ TEST_F(GuildAreaTest, TheFirstSearchFindsTheSeededGuildsAndTheConditionsNarrowIt
 
   const auto byName = Finish(GuildTaskProcessor::ProcessSearchGuild({.Name = "grove", .LimitTier = 1}));
   EXPECT_THAT(*byName, ElementsAre(Field(&GuildDigestData::Name, "Silver Grove")));
+  // Its members are rated 1200, 980 and 640; the list gives the rating that the guild's page shows.
+  EXPECT_EQ(byName->at(0).Rating, 1410);
   const auto byCountry =
       Finish(GuildTaskProcessor::ProcessSearchGuild({.Name = "", .LimitTier = 1, .Locale = LocaleCode::KR}));
   EXPECT_THAT(*byCountry, ElementsAre(Field(&GuildDigestData::Name, "달빛기사단")));

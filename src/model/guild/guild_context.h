@@ -41,6 +41,9 @@ GuildContextSnapshot GetGuildContextSnapshot(const TrackableGuildContext& gc,
                                              const TrackableGuildContextTracker& tracker);
 inline GuildDigestData GetGuildDigest(const TrackableGuildContext& gc) { return *gc.Guild; }
 std::vector<GuildMemberDigest> GetMemberDigests(const TrackableGuildContext& gc);
+// The guild's rating from its members' ratings, highest first: each of the first ten counts for a half, of the next
+// ten a quarter, and so on down to the fiftieth; those after add nothing.
+int GuildRating(const std::vector<int16_t>& ratingsHighestFirst);
 
 }  // namespace GuildExtensions
 }  // namespace velmor

@@ -1,7 +1,6 @@
 #include "screens/guild/guild_detail_dialog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/locale/nls.h"
 #include "core/text/format.h"
@@ -9,6 +8,7 @@
 #include "data/enums/result_code.h"
 #include "data/rules/game_rule.h"
 #include "engine/animation/tweens.h"
+#include "model/guild/guild_context.h"
 #include "model/player_state.h"
 #include "net/caches/caches.h"
 #include "net/requests/families/guild_task_processor.h"
@@ -24,16 +24,6 @@ namespace {
 constexpr float kRowScrollSeconds = 0.1f;
 constexpr float kRowScrollMargin = 10;
 
-// What each place down the list adds of its member's rating. Beyond the fiftieth, nothing.
-float RatingWeight(size_t place) {
-  if (place < 10) return 0.5f;
-  if (place < 20) return 0.25f;
-  if (place < 30) return 0.12f;
-  if (place < 40) return 0.1f;
-  if (place < 50) return 0.03f;
-  return 0;
-}
-
 std::string JoinTypeText(uint8_t joinType) {
   const auto value = static_cast<GuildJoinType>(joinType);
   return IsDefined(value) ? Nls::Str(value) : std::string();
@@ -46,16 +36,6 @@ bool IsOwnGuild(int guildId) { return guildId >= 1 && guildId == G::Uc().User->G
 std::vector<UserDigestData> GuildDetailDialog::OrderByRating(std::vector<UserDigestData> members) {
   std::ranges::stable_sort(members, std::greater(), &UserDigestData::TierRating);
   return members;
-}
-
-int GuildDetailDialog::GuildRating(const std::vector<UserDigestData>& orderedMembers) {
-  double sum = 0;
-  for (size_t i = 0; i < orderedMembers.size(); ++i) {
-    const float part = static_cast<float>(orderedMembers[i].TierRating) * RatingWeight(i);
-    sum += part;
-  }
-  // Halves go to the even neighbour, as the default rounding mode does.
-  return static_cast<int>(std::nearbyint(sum));
 }
 
 Task GuildDetailDialog::ProcessPrepareShow(std::any param) {
@@ -151,7 +131,9 @@ AsyncGroupHandle GuildDetailDialog::InitGuildState() {
 }
 
 AsyncGroupHandle GuildDetailDialog::BuildGuildMemberSlots(const std::vector<UserDigestData>& userDigests) {
-  Accessor.Info_Rating->Text = std::to_string(GuildRating(userDigests));
+  std::vector<int16_t> ratings;
+  for (const UserDigestData& member : userDigests) ratings.push_back(member.TierRating);
+  Accessor.Info_Rating->Text = std::to_string(GuildExtensions::GuildRating(ratings));
   _guildMemberSlots = RebuildRows<GuildMemberSlot>(*Accessor.MemberSlots, "GuildMemberSlot", userDigests.size());
   AsyncGroupHandle pictures;
   for (size_t i = 0; i < userDigests.size(); ++i) {

@@ -36,9 +36,8 @@ class GuildDetailDialog : public UiDialog {
 
   GuildDetailDialogAccessor Accessor;
 
-  // The members as shown, highest rating first, and the rating that they make together.
+  // The members as shown, highest rating first.
   static std::vector<UserDigestData> OrderByRating(std::vector<UserDigestData> members);
-  static int GuildRating(const std::vector<UserDigestData>& orderedMembers);
 
  private:
   Task ProcessPrepareShow(std::any param) override;

@@ -35,13 +35,10 @@ class GuildRulesTest : public GameTest {
 };
 
 TEST_F(GuildRulesTest, TheRatingWeighsTheFirstFiftyByPlaceAndRoundsHalvesToEven) {
-  std::vector<UserDigestData> members;
-  members.reserve(55);
-  for (int i = 0; i < 55; ++i) members.push_back({.Uid = i + 1, .TierRating = 100});
   // 10 x 50 + 10 x 25 + 10 x 12 + 10 x 10 + 10 x 3; the last five add nothing.
-  EXPECT_EQ(GuildDetailDialog::GuildRating(members), 1000);
-  EXPECT_EQ(GuildDetailDialog::GuildRating({{.TierRating = 5}}), 2);
-  EXPECT_EQ(GuildDetailDialog::GuildRating({{.TierRating = 7}}), 4);
+  EXPECT_EQ(GuildExtensions::GuildRating(std::vector<int16_t>(55, 100)), 1000);
+  EXPECT_EQ(GuildExtensions::GuildRating({5}), 2);
+  EXPECT_EQ(GuildExtensions::GuildRating({7}), 4);
 
   const auto ordered = GuildDetailDialog::OrderByRating(
       {{.Uid = 1, .TierRating = 10}, {.Uid = 2, .TierRating = 30}, {.Uid = 3, .TierRating = 10}});

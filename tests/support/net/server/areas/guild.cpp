@@ -15,6 +15,7 @@
 #include "data/rows/champion_card.h"
 #include "data/rows/summoner_card.h"
 #include "data/rules/game_rule.h"
+#include "model/guild/guild_context.h"
 #include "model/rules/gains.h"
 #include "model/rules/progress.h"
 #include "protocol/messages/chat.h"
@@ -78,12 +79,12 @@ void PushApplications(TestServer& server, Account& account) {
   account.Push(PcApplyGuildContext{Protobuf::Serialize(ApplicationsOf(server, account))});
 }
 
-// The guild's rating follows its members' ratings.
+// The guild's rating follows its members' ratings, as the guild's page counts them.
 void RefreshRating(TestServer& server, ServerGuild& guild) {
-  int sum = 0;
-  const auto members = GuildsOf(server).MembersOf(guild);
-  for (const Account* member : members) sum += member->Uc.User->TierRating;
-  guild.Gc.Guild.Set(&GuildData::Rating, members.empty() ? 0 : sum / static_cast<int>(members.size()));
+  std::vector<int16_t> ratings;
+  for (const Account* member : GuildsOf(server).MembersOf(guild)) ratings.push_back(member->Uc.User->TierRating);
+  std::ranges::sort(ratings, std::greater());
+  guild.Gc.Guild.Set(&GuildData::Rating, GuildExtensions::GuildRating(ratings));
 }
 
 // The line of the guild's chat that tells the members what happened to one of them.
