@@ -6,6 +6,7 @@
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/kinds/unit_structure.h"
+#include "core/math/numeric.h"
 #include "core/math/random.h"
 #include "data/rows/ai.h"
 #include "data/rows/unit.h"
@@ -78,6 +79,10 @@ void AiArgument::Assess() {
   IsOpeningState = AiFrontYardPower + OtherFrontYardPower <= rule.AiCombatPowerToUseOpeningUnit &&
                    AiTeamPower() <= rule.AiAllyTotalCombatPowerToUseOpeningUnit;
   IsNotSupportState = AiFocusedLinePower < rule.AiCombatPowerToSpawnSupportChampion;
+}
+
+float DrawAiDelay(Random& dice, std::span<const float> bounds) {
+  return bounds.empty() ? 0 : LerpUnclamped(bounds.front(), bounds.back(), dice.NextFloat());
 }
 
 }  // namespace velmor

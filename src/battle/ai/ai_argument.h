@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battle/simulation/units/unit_types.h"
 #include "data/rows/ai_trigger.h"
 #include "protocol/room/battle_records.h"
@@ -50,5 +52,8 @@ struct AiArgument {
 
   void Assess();
 };
+
+// Between the first and the last of `bounds`, which is how a row gives a delay in seconds; 0 without any.
+float DrawAiDelay(Random& dice, std::span<const float> bounds);
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #include "battle/ai/ai_trigger_runner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/ai/ai_positions.h"
 #include "battle/ai/ai_trigger_conditions.h"
@@ -69,6 +70,7 @@ AiTriggerRunner::AiTriggerRunner(const AiArgument& ai) : _ai(ai) {
 }
 
 void AiTriggerRunner::TryChangeAiTriggerState(AiStateType state) {
+  if (IsTriggered()) return;
   for (const AiTrigger* trigger : _aiTriggers) {
     int& count = _triggeredCounts[trigger->Id];
     const auto holds = [&](const auto& condition) {
@@ -84,21 +86,22 @@ void AiTriggerRunner::TryChangeAiTriggerState(AiStateType state) {
   }
 }
 
-const AiTriggerAction* AiTriggerRunner::Update(int gameControlTick, AiStateType state) {
-  if (!IsTriggered()) TryChangeAiTriggerState(state);
+bool AiTriggerRunner::DoTriggeredActions(int gameControlTick, float& nextAiUpdateTickSeconds) {
   // It ends here, unless everything below says that it goes on.
   const AiTrigger* trigger = std::exchange(_selectedAiTrigger, nullptr);
-  if (!trigger || _aiTriggeredActionIndex >= std::ssize(trigger->Actions)) return nullptr;
+  if (!trigger || _aiTriggeredActionIndex >= std::ssize(trigger->Actions)) return false;
 
   const AiTriggerAction* action = trigger->Actions[_aiTriggeredActionIndex++].get();
   bool succeeded = false;
   if (action) AiTriggerActionKinds::Visit(*action, [&](const auto& kind) { succeeded = DoAiTriggeredAction(kind); });
-  if (!succeeded) return nullptr;
+  if (!succeeded) return false;
+  if (action->DelayTimeMax > 0)
+    nextAiUpdateTickSeconds = DrawAiDelay(_ai.Dice, std::array{action->DelayTimeMin, action->DelayTimeMax});
   if (trigger->ActionExecutionType != AiTriggerActionExecutionType::RandomOne &&
       _aiTriggeredActionIndex < std::ssize(trigger->Actions) && gameControlTick < _aiTriggerFinishTick) {
     _selectedAiTrigger = trigger;
   }
-  return action;
+  return true;
 }
 
 bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionCastSpell& action) {

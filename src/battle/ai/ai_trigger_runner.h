@@ -21,11 +21,14 @@ class AiTriggerRunner {
   explicit AiTriggerRunner(const AiArgument& ai);
 
   bool IsTriggered() const { return _selectedAiTrigger != nullptr; }
-  // Gives the action that was performed, if one was. `state` is the bot's, as its scripts may ask.
-  const AiTriggerAction* Update(int gameControlTick, AiStateType state);
+  // Unless a script is running, starts the first whose conditions all hold now. `state` is the bot's, as its scripts
+  // may ask.
+  void TryChangeAiTriggerState(AiStateType state);
+  // Performs the running script's next action, if there is one. True when the action was performed; then the pause
+  // before the bot's next update is `nextAiUpdateTickSeconds` unless the action asks for one of its own.
+  bool DoTriggeredActions(int gameControlTick, float& nextAiUpdateTickSeconds);
 
  private:
-  void TryChangeAiTriggerState(AiStateType state);
   bool DoAiTriggeredAction(const AiTriggerActionCastSpell& action);
   bool DoAiTriggeredAction(const AiTriggerActionSpawnChampion& action);
   bool DoAiTriggeredAction(const AiTriggerActionExecuteActiveSkill& action);

@@ -38,14 +38,10 @@ TeamAiStateContext::Mind::Mind(TeamHandler& team, const Ai& row, Random& dice)
       State(std::make_unique<FightingState>(row)),
       Triggers(Arg) {}
 
-float TeamAiStateContext::DrawDelay(std::span<const float> bounds) {
-  return bounds.empty() ? 0 : LerpUnclamped(bounds.front(), bounds.back(), Dice.NextFloat());
-}
-
 void TeamAiStateContext::OnBattleStarted() {
   if (_mind)
     _aiStateContextUpdateTickCount =
-        _team.Battle().Clock.GetGameControlTick(DrawDelay(_mind->Arg.AiTable.AiStartDelay));
+        _team.Battle().Clock.GetGameControlTick(DrawAiDelay(Dice, _mind->Arg.AiTable.AiStartDelay));
 }
 
 void TeamAiStateContext::UpdateAi(int gameControlTick) {
@@ -54,17 +50,19 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
   const BattleClock& clock = _team.Battle().Clock;
   const Ai& row = ai.AiTable;
   int& nextUpdate = _aiStateContextUpdateTickCount;
-  nextUpdate = gameControlTick + clock.ToTicks(row.AiStateContextUpdateTick * _slowness);
+  float delay = row.AiStateContextUpdateTick * _slowness;
+  nextUpdate = gameControlTick + clock.ToTicks(delay);
   ai.Assess();
   TryChangeAiState(*_mind);
 
-  if (const AiTriggerAction* action = _mind->Triggers.Update(gameControlTick, GetStateType())) {
-    if (action->DelayTimeMax > 0)
-      nextUpdate = gameControlTick + clock.ToTicks(DrawDelay(std::array{action->DelayTimeMin, action->DelayTimeMax}));
+  AiTriggerRunner& triggers = _mind->Triggers;
+  triggers.TryChangeAiTriggerState(GetStateType());
+  if (triggers.DoTriggeredActions(gameControlTick, delay)) {
+    nextUpdate = gameControlTick + clock.ToTicks(delay);
   } else if (DoAiNormalActionChampionActiveSkill(*_mind) || DoAiNormalActionSpawnChampion(*_mind) ||
              DoAiNormalActionCastSpell(*_mind)) {
     // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
-    nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawDelay(row.AiActionDelay) * _slowness) + 1);
+    nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawAiDelay(Dice, row.AiActionDelay) * _slowness) + 1);
   }
 }
 

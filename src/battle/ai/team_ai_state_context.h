@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "battle/ai/ai_argument.h"
 #include "battle/ai/ai_states.h"
@@ -62,8 +61,6 @@ class TeamAiStateContext {
   static std::optional<AiCastActiveSkillAction::OutValue> CheckChampionActiveSkill(const Mind& mind);
   static std::optional<AiSpawnChampionAction::OutValue> CheckChampionCardSpawnable(const Mind& mind);
   static std::optional<AiCastSpellAction::OutValue> CheckSpellCardCastable(const Mind& mind);
-  // Between the first and the last of the bounds; 0 without any.
-  float DrawDelay(std::span<const float> bounds);
 
   TeamHandler& _team;
   std::optional<Mind> _mind;

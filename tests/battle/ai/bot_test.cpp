@@ -246,6 +246,27 @@ TEST_F(BotTest, AScriptStopsAtItsTimeLimitAndARandomOneActsOnce) {
   EXPECT_THAT(picked, ElementsAre(kBlast, kBlastToo, kBlastThree));
 }
 
+// An action may ask for a pause of its own before the next one; one that asks for none waits the usual 0.5 s.
+TEST_F(BotTest, AScriptedActionCanAskForItsOwnPause) {
+  const std::string paused = R"({"$type": "AiTriggerActionCastSpell", "SpellId": )" + std::to_string(kBlast) +
+                             R"(, "SpellPositionType": "EnemySummoner", "DelayTimeMin": 2, "DelayTimeMax": 2})";
+  Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
+         fmt::format("{}, {}, {}", paused, CastAction(kBlastToo, "EnemySummoner"),
+                     CastAction(kBlastThree, "EnemySummoner")));
+  Content.Data.Rule().InitManaBarCount = 10;
+  struct CastTimes : GameControlListener {
+    explicit CastTimes(const BattleClock& clock) : Clock(clock) {}
+    const BattleClock& Clock;
+    std::vector<float> Times;
+    void OnSpellCardCasted(int, int, int, bool, Vec3) override { Times.push_back(Clock.PlayTime()); }
+  } casts(Battle().Clock);
+  Battle().AddListener(casts);
+  Battle().RunSeconds(5);
+  ASSERT_EQ(casts.Times.size(), 3);
+  EXPECT_NEAR(casts.Times[1] - casts.Times[0], 2, 0.05);
+  EXPECT_NEAR(casts.Times[2] - casts.Times[1], 0.5, 0.05);
+}
+
 TEST_F(BotTest, AScriptAimsAtTheWeakestBuildingOrTheFrontOfEitherLine) {
   Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
          fmt::format("{}, {}, {}", CastAction(kBlast, "LowestHpHonorBuilding"),
