@@ -108,6 +108,7 @@ BattleChampionCard* AiAction::GetSuitableSpawnChampionCard(const AiArgument& aiA
   const bool hasRole =
       (aiArg.IsDefendingBase() && prefer(IsDefenceType)) || (aiArg.IsOpeningState && prefer(IsOpeningType));
   if (!hasRole && aiArg.IsNotSupportState) prefer(std::not_fn(IsSupportType));
+  // One draw, with every candidate as likely as the next.
   return candidates.empty() ? nullptr : candidates[aiArg.Dice.NextInt(0, static_cast<int>(candidates.size()))];
 }
 
@@ -135,6 +136,7 @@ std::optional<AiCastSpellAction::OutValue> AiCastSpellAction::DoAction(const AiA
   if (!card || (card->IsSingleTargeting() && !best.Choice.OutTarget)) return std::nullopt;
   if (!CheckSpellCardCastable(card->ManaCost(), best.Value)) return std::nullopt;
 
+  // Placed afresh only once it is known to be worth its mana, so that a spell it keeps costs no draws.
   if (const auto spell = LoadSkillDescription(card->SpellCard); spell->IsSpawnSpell) {
     const std::optional<Vec3> position = AiUtil::GetCastingPositionOfSpawnSpell(aiArg, card->SpellCard, *spell);
     if (!position) return std::nullopt;

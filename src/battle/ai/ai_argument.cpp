@@ -54,6 +54,8 @@ void AiArgument::Assess() {
   AiTeamUnits = units.FindAliveUnits(side);
   OtherTeamUnits = units.FindAliveUnits(OtherSide(side));
 
+  // Each line's noise is drawn for the bot's side and then for the enemy, the top line first. Another order would
+  // change every battle that the bot plays, and the first stages' figures with them.
   const LineReport top = ReportOn(*this, BattleLine::TopLine);
   const LineReport bottom = ReportOn(*this, BattleLine::BottomLine);
   AiTopLinePower = top.OwnPower;

@@ -148,8 +148,10 @@ std::optional<Vec3> AiTriggerRunner::FindPosition(const AiTriggerActionCastSpell
       return _prevAiTriggeredActionPosition;
     case Summoner:
       return near(_ai.AiTeamHandler.Summoner);
-    case EnemySummoner:
-      return near(FindWeakestEnemy(_ai, UnitObjectTypeFlag::Summoner));
+    case EnemySummoner: {
+      const auto summoner = std::ranges::find_if(_ai.OtherTeamUnits, IsSummoner, &UnitObject::UnitObjectType);
+      return near(summoner == _ai.OtherTeamUnits.end() ? nullptr : *summoner);
+    }
     default:
       ReportOnce("Invalid SpellPositionType in AiTriggerAction: " + std::string(EnumName(action.SpellPositionType)));
       return std::nullopt;

@@ -20,7 +20,8 @@ class TeamAiStateContext {
   TeamAiStateContext& operator=(const TeamAiStateContext&) = delete;
 
   bool AiActive;
-  // Apart from the battle's generators, since only the master draws from it.
+  // Apart from the battle's generators, since only the master draws from it. It is seeded by the battle's `LocalSeed`
+  // rather than by chance, so that a battle run again with the same seeds comes out the same, bot and all.
   Random Dice;
 
   void OnBattleStarted();
@@ -65,6 +66,8 @@ class TeamAiStateContext {
   TeamHandler& _team;
   std::optional<Mind> _mind;
   int _aiStateContextUpdateTickCount = 0;
+  // How careless a bot that is ahead has grown: its row's interval, and each pause that it draws from its row, are
+  // stretched by this, rather than kept as scaled copies of the row.
   float _slowness = 1;
 };
 
