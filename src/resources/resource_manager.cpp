@@ -109,8 +109,12 @@ AudioController* ResourceManager::FindAudioController(const std::string& name) c
 
 void ResourceManager::ClearAllAudioController() {
   for (const auto& [name, controller] : std::exchange(_reloadableAudioControllers, {})) {
+    // A bank of the same name that was made later without being kept is the one found, and stays with its scene.
+    if (const auto found = _audioControllerMap.find(name);
+        found != _audioControllerMap.end() && found->second == controller) {
+      _audioControllerMap.erase(found);
+    }
     if (controller) controller->GetNode().Destroy();
-    _audioControllerMap.erase(name);
   }
 }
 

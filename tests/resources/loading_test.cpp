@@ -195,6 +195,11 @@ TEST_F(LoadingTest, AnUnkeptBankIsMadeAfreshAndAMissingOneIsNamed) {
   EXPECT_EQ(resources.FindAudioController("Common_UI"), fresh.Get());
   resources.LoadAudioController("Common_UI", false);
   EXPECT_EQ(resources.FindAudioController("Common_UI"), fresh.Get());
+  // Only the kept one goes with the clearing; the later one is still found until its scene ends.
+  resources.ClearAllAudioController();
+  Step();
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(resources.FindAudioController("Common_UI"), fresh.Get());
 
   LogCapture log;
   resources.LoadAudioControllerAsync("Nothing_BGM", false, count);
