@@ -48,21 +48,15 @@ class ResourceManager : public Referable {
   // The copy, or the component `T` on its root.
   template <class T = Node>
   T* Instantiate(ResourceCategoryType type, const std::string& name, Node* parent = nullptr) const {
-    if constexpr (std::is_same_v<T, Node>) {
-      const ObjectTemplatePtr loaded = Load<ObjectTemplate>(type, name);
-      return loaded ? &loaded->Instantiate(parent) : nullptr;
-    } else {
-      const ComponentTemplate<T> loaded = LoadComponent<T>(type, name);
-      return loaded ? &loaded.Instantiate(parent) : nullptr;
-    }
+    return InstantiateFrom<T>(Load<ObjectTemplate>(type, name), parent);
   }
   // Makes nothing when a parent was given and has gone meanwhile.
   template <class T = Node>
   ValueTask<Ref<T>> ProcessInstantiate(ResourceCategoryType type, std::string name,
                                        std::optional<Ref<Node>> parent = std::nullopt) const {
-    const bool isLoaded = (co_await ProcessLoad<ObjectTemplate>(type, name)).value_or(nullptr) != nullptr;
-    if (!isLoaded || (parent && !*parent)) co_return nullptr;
-    co_return Instantiate<T>(type, name, parent ? parent->Get() : nullptr);
+    const ObjectTemplatePtr loaded = (co_await ProcessLoad<ObjectTemplate>(type, std::move(name))).value_or(nullptr);
+    if (!loaded || (parent && !*parent)) co_return nullptr;
+    co_return InstantiateFrom<T>(loaded, parent ? parent->Get() : nullptr);
   }
 
   // A bank that is kept across scenes is loaded only once; any other ends with its scene. Here a kept bank of the
@@ -75,6 +69,15 @@ class ResourceManager : public Referable {
   void ClearAllAudioController();
 
  private:
+  template <class T>
+  static T* InstantiateFrom(const ObjectTemplatePtr& loaded, Node* parent) {
+    if (!loaded) return nullptr;
+    if constexpr (std::is_same_v<T, Node>) {
+      return &loaded->Instantiate(parent);
+    } else {
+      return &ComponentTemplate<T>(loaded).Instantiate(parent);
+    }
+  }
   static void LogLoadFailure(const std::exception& error);
   Task ProcessLoadAudioController(std::string name, bool keepAcrossScenes, std::function<void()> onLoad);
   void AddAudioController(const std::string& name, const ComponentTemplate<AudioController>& bank,
