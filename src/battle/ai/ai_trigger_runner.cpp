@@ -72,18 +72,20 @@ AiTriggerRunner::AiTriggerRunner(const AiArgument& ai) : _ai(ai) {
 void AiTriggerRunner::TryChangeAiTriggerState(AiStateType state) {
   if (IsTriggered()) return;
   for (const AiTrigger* trigger : _aiTriggers) {
-    int& count = _triggeredCounts[trigger->Id];
+    const int count = _triggeredCounts[trigger->Id];
     const auto holds = [&](const auto& condition) {
       return !condition || CheckAiTriggerCondition(_ai, state, *condition, count);
     };
-    if (!std::ranges::all_of(trigger->Conditions, holds)) continue;
-    ++count;
-    _selectedAiTrigger = trigger;
-    _aiTriggerFinishTick = _ai.AiTeamHandler.Battle().Clock.GetGameControlTick(trigger->LimitTime);
-    const bool isRandom = trigger->ActionExecutionType == AiTriggerActionExecutionType::RandomOne;
-    _aiTriggeredActionIndex = isRandom ? _ai.Dice.NextInt(0, static_cast<int>(trigger->Actions.size())) : 0;
-    return;
+    if (std::ranges::all_of(trigger->Conditions, holds)) return StartAiTrigger(*trigger);
   }
+}
+
+void AiTriggerRunner::StartAiTrigger(const AiTrigger& trigger) {
+  ++_triggeredCounts[trigger.Id];
+  _selectedAiTrigger = &trigger;
+  _aiTriggerFinishTick = _ai.AiTeamHandler.Battle().Clock.GetGameControlTick(trigger.LimitTime);
+  const bool isRandom = trigger.ActionExecutionType == AiTriggerActionExecutionType::RandomOne;
+  _aiTriggeredActionIndex = isRandom ? _ai.Dice.NextInt(0, static_cast<int>(trigger.Actions.size())) : 0;
 }
 
 bool AiTriggerRunner::DoTriggeredActions(int gameControlTick, float& nextAiUpdateTickSeconds) {
@@ -165,7 +167,9 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionSpawnChampion& ac
     if (card.IsUseable() && (action.ChampionId < 1 || card.Id == action.ChampionId)) cards.push_back(&card);
   }
   if (cards.empty() || !BattleChampionCard::HasEnoughCost(team.Mana.TotalChampionMana)) return false;
-  const BattleChampionCard& card = *cards[_ai.Dice.NextInt(0, static_cast<int>(cards.size()))];
+  // A named champion is its first ready card; any champion, one drawn from those that are ready.
+  const BattleChampionCard& card =
+      action.ChampionId < 1 ? *cards[_ai.Dice.NextInt(0, static_cast<int>(cards.size()))] : *cards.front();
   const std::optional<Vec3> position = FindPosition(action, card);
   if (!position) return false;
   _prevAiTriggeredActionPosition = position;

@@ -29,6 +29,7 @@ class AiTriggerRunner {
   bool DoTriggeredActions(int gameControlTick, float& nextAiUpdateTickSeconds);
 
  private:
+  void StartAiTrigger(const AiTrigger& trigger);
   bool DoAiTriggeredAction(const AiTriggerActionCastSpell& action);
   bool DoAiTriggeredAction(const AiTriggerActionSpawnChampion& action);
   bool DoAiTriggeredAction(const AiTriggerActionExecuteActiveSkill& action);
