@@ -111,9 +111,7 @@ std::optional<AiCastSpellAction::OutValue> TeamAiStateContext::CheckSpellCardCas
 void TeamAiStateContext::DevDoAiNormalActionCastSpell() {
   // Before its first look at the battle the bot has no picture to choose by.
   const bool hasLooked = _mind && _mind->Arg.AiForcusedLine != BattleLine::None;
-  const auto chosen = hasLooked ? CheckSpellCardCastable(*_mind) : std::nullopt;
-  if (!chosen) return kLog.Warn("Check if Spell Card Castable.");
-  _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
+  if (!hasLooked || !DoAiNormalActionCastSpell(*_mind)) kLog.Warn("Check if Spell Card Castable.");
 }
 
 void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {
