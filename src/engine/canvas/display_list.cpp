@@ -1,6 +1,8 @@
 #include "engine/canvas/display_list.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/canvas/drawing/painter.h"
 #include "engine/render/stage.h"
@@ -30,6 +32,23 @@ std::optional<glm::ivec4> ScissorFor(std::span<const Vec4> planes, const View& v
                     glm::round(glm::max(high - low, 0.f) * pixelsPerUnit));
 }
 
+enum class Kind { Flat, Solid, Canvas, Other };
+
+// What the list makes of a component depends on its class alone. The list is built anew every frame, and a search of
+// every component's class tree each time cost more than all the rest of the building.
+Kind KindOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Kind> kinds;
+  auto found = kinds.find(&typeid(component));
+  if (found == kinds.end()) {
+    const Kind kind = dynamic_cast<const CanvasComponent*>(&component) ? Kind::Flat
+                      : dynamic_cast<const Stage*>(&component)         ? Kind::Solid
+                      : dynamic_cast<const Canvas*>(&component)        ? Kind::Canvas
+                                                                       : Kind::Other;
+    found = kinds.emplace(&typeid(component), kind).first;
+  }
+  return found->second;
+}
+
 }  // namespace
 
 void DisplayList::Build(std::span<Canvas* const> canvases) {
@@ -49,14 +68,16 @@ void DisplayList::Visit(const Node& node, Inherited state) {
   CanvasComponent* overlay = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->Enabled()) continue;
-    if (auto* flat = dynamic_cast<CanvasComponent*>(component.get())) {
+    const Kind kind = KindOf(*component);
+    if (kind == Kind::Flat) {
+      auto* flat = static_cast<CanvasComponent*>(component.get());
       flat->Affect(state);
       if (!clip) clip = flat->ChildClip();
       if (flat->DrawsOverChildren()) overlay = flat;
       _entries.push_back({.Flat = flat});
-    } else if (auto* stage = dynamic_cast<Stage*>(component.get())) {
-      _entries.push_back({.Solid = stage});
-    } else if (component.get() != _root && dynamic_cast<Canvas*>(component.get())) {
+    } else if (kind == Kind::Solid) {
+      _entries.push_back({.Solid = static_cast<Stage*>(component.get())});
+    } else if (kind == Kind::Canvas && component.get() != _root) {
       // A canvas inside another is listed by itself.
       _entries.resize(first);
       return;
