@@ -132,6 +132,7 @@ AsyncGroupHandle GuildDetailDialog::InitGuildState() {
 
 AsyncGroupHandle GuildDetailDialog::BuildGuildMemberSlots(const std::vector<UserDigestData>& userDigests) {
   std::vector<int16_t> ratings;
+  ratings.reserve(userDigests.size());
   for (const UserDigestData& member : userDigests) ratings.push_back(member.TierRating);
   Accessor.Info_Rating->Text = std::to_string(GuildExtensions::GuildRating(ratings));
   _guildMemberSlots = RebuildRows<GuildMemberSlot>(*Accessor.MemberSlots, "GuildMemberSlot", userDigests.size());
