@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
 #include "data/rows/init_user.h"
@@ -65,11 +63,16 @@ double NewcomersShare(const StarterBattleContent& content, const Campaign& stage
 }
 
 // Whoever has just finished the tutorial wins the first two stages at least two times in three, so that a stranger
-// gets through the first on the first or second try. The stages after them may be as hard as they like.
-TEST(FirstStages, ANewcomerOnAutoPlayWinsTheFirstTwoMostOfTheTime) {
+// gets through the first on the first or second try. The third is a step up but no wall: about one win in two.
+TEST(FirstStages, ANewcomerOnAutoPlayGetsThroughTheFirstThree) {
   const StarterBattleContent content;
-  for (const Campaign& stage : Campaign::Table() | std::views::take(2)) {
-    EXPECT_GE(NewcomersShare(content, stage, 100), 2.0 / 3) << stage.Name;
+  const struct {
+    int StageId;
+    double LeastShare;
+  } stages[] = {{700001, 2.0 / 3}, {700002, 2.0 / 3}, {700003, 2.0 / 5}};
+  for (const auto& [stageId, leastShare] : stages) {
+    const Campaign& stage = Campaign::Table()[stageId];
+    EXPECT_GE(NewcomersShare(content, stage, 100), leastShare) << stage.Name;
   }
 }
 
