@@ -43,7 +43,7 @@ LineReport ReportOn(const AiArgument& ai, BattleLine line) {
 bool IsFocusOnTop(const LineReport& top, const LineReport& bottom, Random& dice) {
   if (top.HasEnemySnowball != bottom.HasEnemySnowball) return top.HasEnemySnowball;
   const int lead = top.OwnPower + top.EnemyPower - bottom.OwnPower - bottom.EnemyPower;
-  return lead == 0 ? dice.NextDouble() <= 0.5 : lead > 0;
+  return lead == 0 ? dice.RollDice(0.5f) : lead > 0;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ bool PrefersOtherLine(const AiArgument& ai, const FrontSearch& search) {
   if (IsOtherLineBetterMatch(ai, search)) return true;
   if (search.Mode != OtherLineIfCondition) return false;
   if (search.IsSupport && ai.AiFocusedLinePower < ai.AiOtherLinePower) return true;
-  return ai.Dice.NextFloat() < ai.AiTable.RatioForOtherSideSpawn &&
+  return ai.Dice.RollDice(ai.AiTable.RatioForOtherSideSpawn) &&
          IsOtherLineWorthOpening(ai, search.UseAiTeamUnits ? ai.AiTeamUnits : ai.OtherTeamUnits);
 }
 

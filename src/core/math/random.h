@@ -29,6 +29,8 @@ class Random {
   // Either end may come out.
   float NextFloat(float min, float max);
   uint64_t NextBits();
+  // Succeeds with the chance `ratio`: a ratio of 1 or more without a draw, otherwise when a double drawn is at most it.
+  bool RollDice(float ratio) { return ratio >= 1.0f || NextDouble() <= static_cast<double>(ratio); }
 
   template <class T>
   void Shuffle(std::vector<T>& items) {
@@ -54,8 +56,7 @@ inline double GetRandomDouble() { return G::Random().NextDouble(); }
 inline float GetRandomFloat() { return G::Random().NextFloat(); }
 inline float GetRandomFloat(float min, float max) { return G::Random().NextFloat(min, max); }
 
-// A ratio of 1 or more succeeds without a draw.
-inline bool RollDice(float ratio) { return ratio >= 1.0f || GetRandomDouble() <= static_cast<double>(ratio); }
+inline bool RollDice(float ratio) { return G::Random().RollDice(ratio); }
 
 // Whether a table's inclusive range has anything to draw: (5, 5) has, (0, 0) and (5, 2) have not.
 constexpr bool IsValidMinMax(int min, int max) { return max > min || (max == min && max != 0); }
