@@ -42,9 +42,14 @@ Vec3 Scatter(const TeamHandler& team, Vec3 position, float radius) {
   return position + direction * (radius * dice.NextFloat());
 }
 
-Vec3 Lead(const UnitObject& unit, const SpellCard* spell) {
-  return spell && unit.State == BasicStateType::Move ? unit.Position + unit.Forward() * spell->AiPredicateCastOffset
-                                                     : unit.Position;
+// Ahead of a moving unit by the card's own offset, so that the spell meets it where it will be.
+Vec3 Lead(Vec3 position, const UnitObject& unit, const SpellCard* spell) {
+  if (spell && unit.State == BasicStateType::Move) position += unit.Forward() * spell->AiPredicateCastOffset;
+  return position;
+}
+
+Vec3 Beside(const TeamHandler& team, const UnitObject& unit, const Placement& placement) {
+  return Lead(unit.Position + team.TeamForward * placement.Offset, unit, placement.Spell);
 }
 
 // A little behind the front edge of the spawnable area.
@@ -81,17 +86,18 @@ float StatusOf(const Unit& row, StatusType type) {
 }
 
 // So that the new unit reaches whatever `unit` will be fighting by the time it has arrived.
-Vec3 GetStandOff(const TeamHandler& team, const UnitObject& unit, int spawnUnitId) {
+Vec3 StandOff(const TeamHandler& team, Vec3 position, const UnitObject& unit, int spawnUnitId) {
   const GameRule& rule = GameRule::Data();
   const Unit& row = Unit::Table()[unit.OriginalUnitId];
-  float ahead = IsHonorBuilding(row.UnitObjectType) ? rule.AiRangeOfHonorBuildingForSpawnPosition
-                                                    : StatusOf(row, StatusType::AttackRange);
-  if (unit.State == BasicStateType::Move) {
-    ahead +=
-        StatusOf(row, StatusType::MoveSpeed) * (rule.SpawnChampionExecuteDelayTime + rule.AiTimeForMovingUnitPosition);
-  }
+  const float reach = IsHonorBuilding(row.UnitObjectType) ? rule.AiRangeOfHonorBuildingForSpawnPosition
+                                                          : StatusOf(row, StatusType::AttackRange);
+  const Vec3 lead = unit.State == BasicStateType::Move
+                        ? unit.TeamForward * (StatusOf(row, StatusType::MoveSpeed) *
+                                              (rule.SpawnChampionExecuteDelayTime + rule.AiTimeForMovingUnitPosition))
+                        : Vec3{};
+  const Vec3 aside = GetRotatedVector3(team.TeamForward, kStandOffAngle);
   const float spawnRange = StatusOf(Unit::Table()[spawnUnitId], StatusType::AttackRange);
-  return unit.TeamForward * ahead - GetRotatedVector3(team.TeamForward, kStandOffAngle) * spawnRange;
+  return position + unit.TeamForward * reach - aside * spawnRange + lead;
 }
 
 // A defender goes to meet the enemy, an opener starts from the back, and anything else joins the bot's own front.
@@ -139,17 +145,18 @@ Placement GetPlacementOf(const SkillDescription& spell) {
 
 Vec3 GetSpawnPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement) {
   if (!unit) return GetAggressiveSpawnPosition(team, nullptr);
-  Vec3 position = Lead(*unit, placement.Spell) + team.TeamForward * placement.Offset;
-  if (placement.AdjustAttackRange) position += GetStandOff(team, *unit, placement.SpawnUnitId);
-  return ClampPositionInValidSpawnArea(team, GetShakePosition(team, position, placement.ShakeFactor));
+  Vec3 position = Beside(team, *unit, placement);
+  if (placement.AdjustAttackRange) position = StandOff(team, position, *unit, placement.SpawnUnitId);
+  if (placement.Shake) position = GetShakePosition(team, position, placement.ShakeFactor);
+  return ClampPositionInValidSpawnArea(team, position);
 }
 
 std::optional<Vec3> GetPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement) {
   if (placement.SpawnUnitId > 0 && !placement.IsCastWholeBattleArea)
     return GetSpawnPositionNearByUnit(team, unit, placement);
   if (!unit) return std::nullopt;
-  const Vec3 position = Lead(*unit, placement.Spell) + team.TeamForward * placement.Offset;
-  return team.Battle().Map.GetNearestPositionInWholeBattleArea(GetShakePosition(team, position, placement.ShakeFactor));
+  return team.Battle().Map.GetNearestPositionInWholeBattleArea(
+      GetShakePosition(team, Beside(team, *unit, placement), placement.ShakeFactor));
 }
 
 std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search,
@@ -228,7 +235,7 @@ std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai
   if (!best) return std::nullopt;
 
   const MapManager& map = team.Battle().Map;
-  Vec3 position = Scatter(team, Lead(*best, &card), ai.AiTable.ShakeCastPosition);
+  Vec3 position = Scatter(team, Lead(best->Position, *best, &card), ai.AiTable.ShakeCastPosition);
   if (GetPlacementOf(spell).IsCastWholeBattleArea) position = map.GetNearestPositionInWholeBattleArea(position);
   if (spell.CastPositionType == CastPositionType::SpawableArea)
     position = map.FindClosestPointInPolygon(position, true, team.Side);

@@ -24,6 +24,8 @@ struct Placement {
   float Offset = 0;
   // Stands the new unit off by its attack range.
   bool AdjustAttackRange = true;
+  // A spawn beside a unit is shaken by the factor unless this is off; other placements always are.
+  bool Shake = true;
   float ShakeFactor = 0;
   // With it, a moving unit is led by the card's own offset.
   const SpellCard* Spell = nullptr;

@@ -68,7 +68,8 @@ void TutorialPlayerTeamHandler::SpawnByScript(const TutorialTriggerActionAiSpawn
   // The pick travels with the command, so it needs no seeded generator.
   const int unitId = unitIds[RandomUtility::GetRandomIndex(static_cast<int>(unitIds.size()))];
   const Vec3 position = AiUtil::GetSpawnPositionNearByUnit(
-      *this, ScriptAnchor(), {.SpawnUnitId = unitId, .Offset = action.Offset, .AdjustAttackRange = false});
+      *this, ScriptAnchor(),
+      {.SpawnUnitId = unitId, .Offset = action.Offset, .AdjustAttackRange = false, .Shake = false});
   if (position == Team->Position) {
     return kLog.GameError("DoTutorialTriggeredAction",
                           "TutorialTriggerActionAiSpawnChampion spawnPosition is invalid.");

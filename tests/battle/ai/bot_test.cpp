@@ -168,6 +168,22 @@ TEST_F(BotTest, PlacesAUnitByItsRole) {
   EXPECT_EQ(placeAs(None, ai).x, 30);
 }
 
+// The lessons' scripts put a champion down exactly beside the unit they name, and that costs the bot's dice nothing.
+TEST_F(BotTest, ASpawnBesideAUnitIsShakenUnlessAskedNotToBe) {
+  const UnitObject& walker = Battle().Spawn(Right(), kWalker, 12, 5);
+  AiUtil::Placement placement{.SpawnUnitId = kArcherUnit, .AdjustAttackRange = false, .Shake = false, .ShakeFactor = 2};
+  Random untouched = Bot().Dice;
+  EXPECT_THAT(AiUtil::GetSpawnPositionNearByUnit(Right(), &walker, placement), Near(12, 0, 5));
+  EXPECT_EQ(Bot().Dice.NextBits(), untouched.NextBits());
+
+  placement.Shake = true;
+  const Vec3 shaken = AiUtil::GetSpawnPositionNearByUnit(Right(), &walker, placement) - Vec3(12, 0, 5);
+  EXPECT_NE(shaken, Vec3(0, 0, 0));
+  // One sign for both axes, each by at most the factor.
+  EXPECT_GE(shaken.x * shaken.z, 0);
+  EXPECT_LE(std::max(std::abs(shaken.x), std::abs(shaken.z)), 2);
+}
+
 TEST_F(BotTest, SpawnsAChampionAndUsesItsSkillOnceItIsCharged) {
   Script({}, {});
   const UnitChampion& knight = Right().BattleChampionCards[0].Champion;
