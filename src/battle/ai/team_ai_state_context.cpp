@@ -20,7 +20,7 @@ uint64_t SeedOf(const TeamHandler& team) {
 }  // namespace
 
 TeamAiStateContext::TeamAiStateContext(TeamHandler& team, bool aiActive)
-    : AiActive(aiActive), Dice(SeedOf(team)), _team(team) {
+    : Dice(SeedOf(team)), _aiActive(aiActive), _team(team) {
   const Ai* row = Ai::Table().TryGet(team.TeamData.AiId);
   if (!row) {
     kLog.Warn("Team {} has Ai {}, which does not exist.", team.Id, team.TeamData.AiId);

@@ -19,7 +19,10 @@ class TeamAiStateContext {
   TeamAiStateContext(const TeamAiStateContext&) = delete;
   TeamAiStateContext& operator=(const TeamAiStateContext&) = delete;
 
-  bool AiActive;
+  bool AiActive() const { return _aiActive; }
+  // Off, the bot only stops; on again, it goes on from where it was.
+  void SetAiActive(bool active) { _aiActive = active; }
+
   // Apart from the battle's generators, since only the master draws from it. It is seeded by the battle's `LocalSeed`
   // rather than by chance, so that a battle run again with the same seeds comes out the same, bot and all.
   Random Dice;
@@ -63,6 +66,7 @@ class TeamAiStateContext {
   static std::optional<AiSpawnChampionAction::OutValue> CheckChampionCardSpawnable(const Mind& mind);
   static std::optional<AiCastSpellAction::OutValue> CheckSpellCardCastable(const Mind& mind);
 
+  bool _aiActive;
   TeamHandler& _team;
   std::optional<Mind> _mind;
   int _aiStateContextUpdateTickCount = 0;

@@ -113,7 +113,7 @@ void TeamHandler::TakeOffField(UnitObject& unit) {
   _battle.Field.Remove(unit);
 }
 
-bool TeamHandler::IsAiActive() const { return AiStateContext->AiActive; }
+bool TeamHandler::IsAiActive() const { return AiStateContext->AiActive(); }
 
 BattleChampionCard* TeamHandler::FindChampionCard(int unitId) {
   for (BattleChampionCard& card : BattleChampionCards) {
@@ -181,11 +181,11 @@ void TeamHandler::OnGameResumed() {
 }
 
 void TeamHandler::OnPlayerReleased(int uid) {
-  if (uid == Id) AiStateContext->AiActive = true;
+  if (uid == Id) AiStateContext->SetAiActive(true);
 }
 
 void TeamHandler::OnSetAiActive(int teamId, bool active) {
-  if (teamId == Id) AiStateContext->AiActive = active;
+  if (teamId == Id) AiStateContext->SetAiActive(active);
 }
 
 void TeamHandler::OnControlTick(int gameControlTick) {
