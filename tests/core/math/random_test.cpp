@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/service.h"
 
@@ -50,6 +52,17 @@ TEST_F(RandomTest, ACertainRollDrawsNothing) {
   EXPECT_TRUE(RollDice(1));
   EXPECT_EQ(GetRandomDouble(), Random(7).NextDouble());
   EXPECT_FALSE(RollDice(0));
+}
+
+TEST_F(RandomTest, ThePickWithADrawEachTakesTheSmallestDraw) {
+  Random same(7);
+  std::vector<double> draws(4);
+  for (double& draw : draws) draw = same.NextDouble();
+  const auto smallest = std::ranges::min_element(draws) - draws.begin();
+  EXPECT_EQ(GetIndexOfSmallestDraw(4), smallest);
+  EXPECT_EQ(GetRandomDouble(), same.NextDouble());
+  EXPECT_EQ(GetIndexOfSmallestDraw(0), 0);
+  EXPECT_EQ(GetRandomDouble(), same.NextDouble());
 }
 
 TEST_F(RandomTest, ShufflingReachesEveryOrder) {
