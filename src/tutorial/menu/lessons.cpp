@@ -20,8 +20,11 @@ using Depth = MenuGuide::Depth;
 
 constexpr Vec2 kAboveCentre{0, 15};
 const MenuLesson::Text kBelowDialog{{0, -304}, Vec2{860, 84}};
-// On the card's picture in its dialog: the skills beside it are worth reading, and the price is under the finger.
+// On the card's picture in its dialog: the skills beside it are worth reading.
 const MenuLesson::Text kOnTheCardPicture{{-342, 10}, Vec2{220, 140}};
+// The upgrade button keeps its price in its right half, where a finger on its middle would hang; the finger points
+// at the caption, just under its letters, so that the price stays in sight.
+constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
 
 MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
@@ -82,6 +85,7 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   co_await lesson.PointAt({.Control = TutorialControl::UpgradeButton,
                            .IsDone = IsOnTop<CardUpgradeDialog>,
                            .Caption = kOnTheCardPicture,
+                           .FingerOffset = kOnTheUpgradeCaption,
                            .Depth = Depth::OverDialogs});
 
   co_await WaitWhile{[] { return IsOnTop<CardUpgradeDialog>() && !IsShown<CardUpgradeDialog>(); }};

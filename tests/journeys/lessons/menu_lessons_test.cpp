@@ -121,6 +121,11 @@ TEST_F(MenuLessonsTest, TheChampionLessonsTextsCoverNothingTheStepIsAbout) {
     for (Node* node : inSight) {
       EXPECT_FALSE(text.Overlaps(RectOf(*node))) << "text " << textId << " covers " << node->Path();
     }
+    if (textId == 860307) {
+      // Nor does the finger hide the upgrade's price.
+      Screenshot("lesson_upgrade_button");
+      EXPECT_FALSE(RectOf("FingerTapGesture/Finger").Overlaps(RectOf("ChampionCardInfoDialog/UpgradeButton/Price")));
+    }
   };
   Pupil.OpenTheLessonChest();
   EXPECT_EQ(checked, (std::vector<int>{860305, 860306, 860307, 860309, 860310, 860311}));
