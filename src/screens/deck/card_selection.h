@@ -1,6 +1,10 @@
 // Selects one card of a scrolling grid: lights it, brings it to the middle and hangs the card menu under it. Scrolling
-// by hand lets it go again. It goes on the node of the scroll view.
+// by hand lets it go again. The menu always comes to rest whole inside the view: the list scrolls a little further
+// when the middle would leave its foot below the view, and grows room under its last row when the menu of a card there
+// would hang past the end of the list. It goes on the node of the scroll view.
 #pragma once
+
+#include <optional>
 
 #include "engine/canvas/controls/scroll_view.h"
 #include "screens/deck/card_menus.h"
@@ -32,6 +36,11 @@ class CardSelection : public Component {
   void OnCreate() override;
   void OnDisable() override;
   void OnCardSlotScroll();
+  // Hangs the menu under the card, growing the room under the last row to hold it; gives the menu's foot, in the
+  // content's space.
+  float PlaceMenu(const Node& card, Node& menu);
+  // Scrolls no further up than keeps `keepInView`, a height in the content's space, inside the view.
+  void CenterToItem(const Node& item, std::optional<float> keepInView);
 
   Ref<CollectionCardSlot> _selected;
   Ref<CardMenus> _cardMenus;

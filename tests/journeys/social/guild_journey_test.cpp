@@ -323,7 +323,8 @@ TEST_F(GuildJourneyTest, AMemberPicksACardToAskFor) {
   WaitForDialog("SelectDonationCardDialog");
   EXPECT_FALSE(TextOf("SelectDonationCardDialog/LimitText").empty());
   {
-    // A card picked from the middle rows comes to rest a little above the middle of the view.
+    // A card picked from the middle rows comes to rest a little above the middle of the view, or higher where its
+    // menu would hang below the view; a card of the last row too, the list making room under it for the menu.
     const auto& selection = Get("SelectDonationCardDialog/CardScroll").Require<CardSelection>();
     Node& content = *selection.ScrollView->Content;
     const float range = content.Size().y - selection.GetNode().Size().y;
@@ -331,21 +332,37 @@ TEST_F(GuildJourneyTest, AMemberPicksACardToAskFor) {
     const auto belowTop = [&](const Node& slot) {
       return content.LocalRect().YMax() - content.WorldToLocal(slot.Position()).y;
     };
+    const auto menuRestsInView = [&](const char* which) {
+      StepUntil([&] { return !selection.IsCentering(); }, kPatience, "the centring");
+      const Node& view = selection.GetNode();
+      const Node& use = Get("SelectDonationCardDialog/CardMenus/UseButton");
+      EXPECT_GE(view.WorldToLocal(use.LocalToWorld(Vec3(0, use.LocalRect().Y, 0))).y, view.LocalRect().Y) << which;
+    };
     Node* middle = nullptr;
+    Node* last = nullptr;
     for (Node& slot : content.Children()) {
+      if (!slot.GetComponent<LeveledCardSlot>()) continue;
       const auto offMiddle = [&](const Node& node) { return std::abs(belowTop(node) - content.Size().y * 0.5f); };
       if (!middle || offMiddle(slot) < offMiddle(*middle)) middle = &slot;
+      last = &slot;
     }
     WaitAndTap(*middle);
     WaitFor("SelectDonationCardDialog/CardMenus/UseButton");
-    StepUntil([&] { return !selection.IsCentering(); }, kPatience, "the centring");
+    menuRestsInView("a middle card");
     const float target = (content.Size().y * 0.5f - belowTop(*middle)) / range + 0.45f;
-    EXPECT_NEAR(selection.ScrollView->VerticalNormalizedPosition(), target, 0.01f);
+    EXPECT_LE(selection.ScrollView->VerticalNormalizedPosition(), target + 0.001f);
     WaitAndTap(*middle);
+    WaitUntilGone("SelectDonationCardDialog/CardMenus/UseButton");
+    WaitAndTap(*last);
+    WaitFor("SelectDonationCardDialog/CardMenus/UseButton");
+    menuRestsInView("the last card");
+    WaitAndTap(*last);
     WaitUntilGone("SelectDonationCardDialog/CardMenus/UseButton");
   }
   WaitAndTap("SelectDonationCardDialog/ChampionCardSlot");
   WaitFor("SelectDonationCardDialog/CardMenus/UseButton");
+  StepUntil([&] { return !Get("SelectDonationCardDialog/CardScroll").Require<CardSelection>().IsCentering(); },
+            kPatience, "the centring");
   Screenshot("guild_donation_cards");
   // The same card again lets it go.
   WaitAndTap("SelectDonationCardDialog/ChampionCardSlot");
