@@ -17,33 +17,28 @@ namespace {
 
 using namespace AiUtil;
 
-struct LineReport {
-  int OwnPower = 0;
-  int EnemyPower = 0;
-  bool HasEnemySnowball = false;
-};
-
 int GetCombatPower(const UnitList& units) {
   int power = 0;
   for (const UnitObject* unit : units) power += Unit::Table()[unit->TableId].CombatPower;
   return power;
 }
 
-LineReport ReportOn(const AiArgument& ai, BattleLine line) {
-  const auto estimate = [&](const UnitList& units, float weight) {
-    const int noise = ai.Dice.NextInt(1, std::max(ai.AiTable.RandomAiValueForBattleLine, 1));
-    return noise + ToInt(weight * static_cast<float>(GetCombatPower(units)));
-  };
-  const UnitList enemies = GetFilteredUnitsByLine(ai.OtherTeamUnits, line);
-  return {estimate(GetFilteredUnitsByLine(ai.AiTeamUnits, line), 1), estimate(enemies, ai.AiTable.EstimationValue),
-          std::ranges::any_of(enemies, IsSnowballType, &UnitObject::FunctionTypes)};
+// With a little noise of its own; the enemy's is only the bot's estimate.
+int GetLineCombatPower(const AiArgument& ai, bool isAiTeam, BattleLine line) {
+  const int noise = ai.Dice.NextInt(1, std::max(ai.AiTable.RandomAiValueForBattleLine, 1));
+  const float weight = isAiTeam ? 1 : ai.AiTable.EstimationValue;
+  const UnitList& units = isAiTeam ? ai.AiTeamUnits : ai.OtherTeamUnits;
+  return noise + ToInt(weight * static_cast<float>(GetCombatPower(GetFilteredUnitsByLine(units, line))));
+}
+
+bool CheckSnowballUnit(const UnitList& units, BattleLine line) {
+  return std::ranges::any_of(GetFilteredUnitsByLine(units, line), IsSnowballType, &UnitObject::FunctionTypes);
 }
 
 // An enemy that grows stronger the longer it is left alone comes before anything else.
-bool IsFocusOnTop(const LineReport& top, const LineReport& bottom, Random& dice) {
-  if (top.HasEnemySnowball != bottom.HasEnemySnowball) return top.HasEnemySnowball;
-  const int lead = top.OwnPower + top.EnemyPower - bottom.OwnPower - bottom.EnemyPower;
-  return lead == 0 ? dice.RollDice(0.5f) : lead > 0;
+bool IsFocusOnTop(int topPower, int bottomPower, bool isSnowballOnTop, bool isSnowballOnBottom, Random& dice) {
+  if (isSnowballOnTop != isSnowballOnBottom) return isSnowballOnTop;
+  return topPower == bottomPower ? dice.RollDice(0.5f) : topPower > bottomPower;
 }
 
 }  // namespace
@@ -54,21 +49,20 @@ void AiArgument::Assess() {
   AiTeamUnits = units.FindAliveUnits(side);
   OtherTeamUnits = units.FindAliveUnits(OtherSide(side));
 
-  // Each line's noise is drawn for the bot's side and then for the enemy, the top line first. Another order would
-  // change every battle that the bot plays, and the first stages' figures with them.
-  const LineReport top = ReportOn(*this, BattleLine::TopLine);
-  const LineReport bottom = ReportOn(*this, BattleLine::BottomLine);
-  AiTopLinePower = top.OwnPower;
-  AiBottomLinePower = bottom.OwnPower;
-  OtherTopLinePower = top.EnemyPower;
-  OtherBottomLinePower = bottom.EnemyPower;
-  const bool isTop = IsFocusOnTop(top, bottom, Dice);
+  // The bot's own lines and then the enemy's, the top one first, each drawing its noise in turn.
+  AiTopLinePower = GetLineCombatPower(*this, true, BattleLine::TopLine);
+  AiBottomLinePower = GetLineCombatPower(*this, true, BattleLine::BottomLine);
+  OtherTopLinePower = GetLineCombatPower(*this, false, BattleLine::TopLine);
+  OtherBottomLinePower = GetLineCombatPower(*this, false, BattleLine::BottomLine);
+  const bool isTop = IsFocusOnTop(AiTopLinePower + OtherTopLinePower, AiBottomLinePower + OtherBottomLinePower,
+                                  CheckSnowballUnit(OtherTeamUnits, BattleLine::TopLine),
+                                  CheckSnowballUnit(OtherTeamUnits, BattleLine::BottomLine), Dice);
   AiForcusedLine = isTop ? BattleLine::TopLine : BattleLine::BottomLine;
   AiOtherLine = isTop ? BattleLine::BottomLine : BattleLine::TopLine;
-  AiFocusedLinePower = (isTop ? top : bottom).OwnPower;
-  AiOtherLinePower = (isTop ? bottom : top).OwnPower;
-  OtherTeamFocusedLinePower = (isTop ? top : bottom).EnemyPower;
-  OtherTeamOtherLinePower = (isTop ? bottom : top).EnemyPower;
+  AiFocusedLinePower = isTop ? AiTopLinePower : AiBottomLinePower;
+  AiOtherLinePower = isTop ? AiBottomLinePower : AiTopLinePower;
+  OtherTeamFocusedLinePower = isTop ? OtherTopLinePower : OtherBottomLinePower;
+  OtherTeamOtherLinePower = isTop ? OtherBottomLinePower : OtherTopLinePower;
 
   const GameRule& rule = GameRule::Data();
   const UnitList intruders = GetFilteredUnitsInFrontYard(OtherTeamUnits, side);
