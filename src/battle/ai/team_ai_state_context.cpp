@@ -36,7 +36,9 @@ TeamAiStateContext::Mind::Mind(TeamHandler& team, const Ai& row, Random& dice)
       SpawnChampionAction(ActionData),
       CastActiveSkillAction(ActionData),
       State(std::make_unique<FightingState>(row)),
-      Triggers(Arg) {}
+      Triggers(Arg),
+      AiUpdateTickSeconds(row.AiStateContextUpdateTick),
+      AiActionDelay(row.AiActionDelay) {}
 
 void TeamAiStateContext::OnBattleStarted() {
   if (_mind)
@@ -48,9 +50,8 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
   if (!_mind || gameControlTick < _aiStateContextUpdateTickCount) return;
   AiArgument& ai = _mind->Arg;
   const BattleClock& clock = _team.Battle().Clock;
-  const Ai& row = ai.AiTable;
   int& nextUpdate = _aiStateContextUpdateTickCount;
-  float delay = row.AiStateContextUpdateTick * _slowness;
+  float delay = _mind->AiUpdateTickSeconds;
   nextUpdate = gameControlTick + clock.ToTicks(delay);
   ai.Assess();
   TryChangeAiState(*_mind);
@@ -62,7 +63,7 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
   } else if (DoAiNormalActionChampionActiveSkill(*_mind) || DoAiNormalActionSpawnChampion(*_mind) ||
              DoAiNormalActionCastSpell(*_mind)) {
     // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
-    nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawAiDelay(Dice, row.AiActionDelay) * _slowness) + 1);
+    nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawAiDelay(Dice, _mind->AiActionDelay)) + 1);
   }
 }
 
@@ -117,7 +118,12 @@ void TeamAiStateContext::DevDoAiNormalActionCastSpell() {
 void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {
   if (!_mind || !IsTutorialCompleted(_team.Battle().Context.CompletedTutorials, UserTutorial::InGameTutorialStage6))
     return;
-  _slowness = static_cast<float>(std::max(botWinPoints, 0)) * _mind->Arg.AiTable.CarelessFactor + 1;
+  // Always stretched from the row's own values, never from those that a lead before has stretched already.
+  const Ai& row = _mind->Arg.AiTable;
+  const float slowness = botWinPoints < 1 ? 1 : static_cast<float>(botWinPoints) * row.CarelessFactor + 1;
+  _mind->AiUpdateTickSeconds = row.AiStateContextUpdateTick * slowness;
+  for (size_t index = 0; index < row.AiActionDelay.size(); ++index)
+    _mind->AiActionDelay[index] = row.AiActionDelay[index] * slowness;
 }
 
 void TeamAiStateContext::SetHonorBuildingAttackable(bool isAttackable) {

@@ -55,6 +55,9 @@ class TeamAiStateContext {
     AiCastActiveSkillAction CastActiveSkillAction;
     std::unique_ptr<AiState> State;
     AiTriggerRunner Triggers;
+    // The row's interval between updates and its action delays, stretched while the bot is careless.
+    float AiUpdateTickSeconds;
+    std::vector<float> AiActionDelay;
   };
 
   void TryChangeAiState(Mind& mind);
@@ -70,9 +73,6 @@ class TeamAiStateContext {
   TeamHandler& _team;
   std::optional<Mind> _mind;
   int _aiStateContextUpdateTickCount = 0;
-  // How careless a bot that is ahead has grown: its row's interval, and each pause that it draws from its row, are
-  // stretched by this, rather than kept as scaled copies of the row.
-  float _slowness = 1;
 };
 
 }  // namespace velmor
