@@ -108,8 +108,9 @@ BattleChampionCard* AiAction::GetSuitableSpawnChampionCard(const AiArgument& aiA
   const bool hasRole =
       (aiArg.IsDefendingBase() && prefer(IsDefenceType)) || (aiArg.IsOpeningState && prefer(IsOpeningType));
   if (!hasRole && aiArg.IsNotSupportState) prefer(std::not_fn(IsSupportType));
-  // One draw, with every candidate as likely as the next.
-  return candidates.empty() ? nullptr : candidates[aiArg.Dice.NextInt(0, static_cast<int>(candidates.size()))];
+  return candidates.empty()
+             ? nullptr
+             : candidates[RandomUtility::GetIndexOfSmallestDraw(aiArg.Dice, static_cast<int>(candidates.size()))];
 }
 
 BattleChampionCard* AiAction::GetSuitableActiveSkillChampionCard(std::deque<BattleChampionCard>& cards) {

@@ -168,8 +168,9 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionSpawnChampion& ac
   }
   if (cards.empty() || !BattleChampionCard::HasEnoughCost(team.Mana.TotalChampionMana)) return false;
   // A named champion is its first ready card; any champion, one drawn from those that are ready.
-  const BattleChampionCard& card =
-      action.ChampionId < 1 ? *cards[_ai.Dice.NextInt(0, static_cast<int>(cards.size()))] : *cards.front();
+  const int index =
+      action.ChampionId < 1 ? RandomUtility::GetIndexOfSmallestDraw(_ai.Dice, static_cast<int>(cards.size())) : 0;
+  const BattleChampionCard& card = *cards[index];
   const std::optional<Vec3> position = FindPosition(action, card);
   if (!position) return false;
   _prevAiTriggeredActionPosition = position;

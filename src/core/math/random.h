@@ -64,13 +64,13 @@ constexpr bool IsValidMinMax(int min, int max) { return max > min || (max == min
 // Rounds up with the probability of the fraction: 2.3 gives 3 three times in ten, and otherwise 2.
 int GetRandomCount(float count);
 
-// Draws one double for each of `count` candidates, in their order, and gives the index of the smallest draw (the
-// earlier one on equal draws): a uniform pick that spends a draw per candidate. 0 when there is none.
-inline int GetIndexOfSmallestDraw(int count) {
+// Draws one double from `random` for each of `count` candidates, in their order, and gives the index of the smallest
+// draw (the earlier one on equal draws): a uniform pick that spends a draw per candidate. 0 when there is none.
+inline int GetIndexOfSmallestDraw(Random& random, int count) {
   int picked = 0;
   double smallest = 1.0;
   for (int index = 0; index < count; ++index) {
-    const double draw = GetRandomDouble();
+    const double draw = random.NextDouble();
     if (draw < smallest) {
       smallest = draw;
       picked = index;

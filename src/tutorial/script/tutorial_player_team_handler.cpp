@@ -66,7 +66,7 @@ void TutorialPlayerTeamHandler::SpawnByScript(const TutorialTriggerActionAiSpawn
   if (unitIds.empty() || !CheckScriptedPlace(action.PositionType, "spawnPositionType")) return;
 
   // The pick travels with the command, so it needs no seeded generator.
-  const int unitId = unitIds[RandomUtility::GetIndexOfSmallestDraw(static_cast<int>(unitIds.size()))];
+  const int unitId = unitIds[RandomUtility::GetIndexOfSmallestDraw(G::Random(), static_cast<int>(unitIds.size()))];
   const Vec3 position = AiUtil::GetSpawnPositionNearByUnit(
       *this, ScriptAnchor(),
       {.SpawnUnitId = unitId, .Offset = action.Offset, .AdjustAttackRange = false, .Shake = false});

@@ -59,10 +59,13 @@ TEST_F(RandomTest, ThePickWithADrawEachTakesTheSmallestDraw) {
   std::vector<double> draws(4);
   for (double& draw : draws) draw = same.NextDouble();
   const auto smallest = std::ranges::min_element(draws) - draws.begin();
-  EXPECT_EQ(GetIndexOfSmallestDraw(4), smallest);
-  EXPECT_EQ(GetRandomDouble(), same.NextDouble());
-  EXPECT_EQ(GetIndexOfSmallestDraw(0), 0);
-  EXPECT_EQ(GetRandomDouble(), same.NextDouble());
+  Random dice(7);
+  EXPECT_EQ(GetIndexOfSmallestDraw(dice, 4), smallest);
+  EXPECT_EQ(dice.NextDouble(), same.NextDouble());
+  EXPECT_EQ(GetIndexOfSmallestDraw(dice, 0), 0);
+  EXPECT_EQ(dice.NextDouble(), same.NextDouble());
+  // Only the generator that it is given.
+  EXPECT_EQ(GetRandomDouble(), Random(7).NextDouble());
 }
 
 TEST_F(RandomTest, ShufflingReachesEveryOrder) {
