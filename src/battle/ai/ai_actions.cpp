@@ -129,9 +129,9 @@ std::optional<AiCastSpellAction::OutValue> AiCastSpellAction::DoAction(const AiA
   const auto cards =
       GetSuitableSpellCards(aiArg, flag, AiData.AiTableData.CheckCastSpellTime, AiData.BattleSpellCards());
   for (BattleSpellCard* card : cards) {
-    // Only what it can pay for now is weighed at all, so that a card still short of mana costs no draw.
-    if (!card->CanExecuteSkill(static_cast<float>(AiData.TotalMana()))) continue;
-    if (const ValuedSpell valued = Evaluate(aiArg, *card); valued.Value > best.Value) best = valued;
+    // A card that it can pay for only soon is weighed with the rest, but the best is one that it can pay for now.
+    const ValuedSpell valued = Evaluate(aiArg, *card);
+    if (valued.Value > best.Value && card->CanExecuteSkill(static_cast<float>(AiData.TotalMana()))) best = valued;
   }
   const BattleSpellCard* card = best.Choice.OutSpellCard;
   if (!card || (card->IsSingleTargeting() && !best.Choice.OutTarget)) return std::nullopt;

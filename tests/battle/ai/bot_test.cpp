@@ -138,6 +138,22 @@ TEST_F(BotTest, AimsAnAreaSpellAtTheCrowdIfThatIsWorthItsMana) {
   EXPECT_TRUE(CastSpell(Assess()));
 }
 
+// What it can pay for only within its look-ahead is weighed with the rest, which spends its dice, but never cast.
+TEST_F(BotTest, WeighsASpellThatItCanPayForOnlySoonButCastsItOnlyOnceItCan) {
+  Row().CheckCastSpellTime = 1;
+  Row().RandomAiValueForSpell = 5;
+  Content.Data.Row<SpellCard>(kZap).ManaCost = 2;
+  for (float x : {-2.0f, 1.0f, 4.0f}) Enemy(kDummy, x);
+  Right().Mana.TotalMana = 150;
+  const AiArgument ai = Assess();
+  Random untouched = Bot().Dice;
+  EXPECT_FALSE(CastSpell(ai));
+  EXPECT_NE(Bot().Dice.NextBits(), untouched.NextBits());
+
+  Right().Mana.TotalMana = 200;
+  EXPECT_TRUE(CastSpell(Assess()));
+}
+
 TEST_F(BotTest, CountsTokensOnlyInNumbersAndAvoidsTheLineItIsWeakOn) {
   using enum UnitCounterTypeFlag;
   Content.Data.Rule().AiValidTokenUnitCount = 3;
