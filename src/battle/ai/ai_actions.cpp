@@ -134,15 +134,15 @@ std::optional<AiCastSpellAction::OutValue> AiCastSpellAction::DoAction(const AiA
     if (valued.Value > best.Value && card->CanExecuteSkill(static_cast<float>(AiData.TotalMana()))) best = valued;
   }
   const BattleSpellCard* card = best.Choice.OutSpellCard;
-  if (!card || (card->IsSingleTargeting() && !best.Choice.OutTarget)) return std::nullopt;
-  if (!CheckSpellCardCastable(card->ManaCost(), best.Value)) return std::nullopt;
-
-  // Placed afresh only once it is known to be worth its mana, so that a spell it keeps costs no draws.
+  if (!card) return std::nullopt;
+  // A spawn spell is placed afresh for the cast, before it is known whether it is worth its mana.
   if (const auto spell = LoadSkillDescription(card->SpellCard); spell->IsSpawnSpell) {
     const std::optional<Vec3> position = AiUtil::GetCastingPositionOfSpawnSpell(aiArg, card->SpellCard, *spell);
     if (!position) return std::nullopt;
     best.Choice.OutPosition = *position;
   }
+  if (!CheckSpellCardCastable(card->ManaCost(), best.Value)) return std::nullopt;
+  if (card->IsSingleTargeting() && !best.Choice.OutTarget) return std::nullopt;
   return best.Choice;
 }
 
