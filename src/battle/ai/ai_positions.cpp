@@ -215,14 +215,16 @@ std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai
   if (!spell.TargetingSpecForSkillEffect) return std::nullopt;
   const TargetingSpecForSkillEffect& effect = *spell.TargetingSpecForSkillEffect;
   const TeamHandler& team = ai.AiTeamHandler;
+  // The points to aim at, a sample of whoever stands there, and then what the spell would hit.
+  const UnitList candidates = GetSamplingUnitList(GetTargets(ai, UnitObjectTypeFlag::All, effect.Side),
+                                                  GameRule::Data().AiSamplingMaxCount, ai.Dice);
   UnitList targets = GetTargets(ai, effect.ObjectType, effect.Side);
   if (const TargetDescription* wanted = FindTriggerTargets(spell))
     wanted->ApplyFilters({.Actor = *team.Team, .IncludeEnemyHiddenUnit = true}, targets);
 
   const UnitObject* best = nullptr;
   int bestCount = 0;
-  const UnitList candidates = GetTargets(ai, UnitObjectTypeFlag::All, effect.Side);
-  for (const UnitObject* candidate : GetSamplingUnitList(candidates, GameRule::Data().AiSamplingMaxCount, ai.Dice)) {
+  for (const UnitObject* candidate : candidates) {
     UnitList caught = targets;
     std::erase_if(caught, [&](const UnitObject* unit) {
       return !PredicateInSkillSpecRange(*unit, candidate->Position, *effect.Range);
