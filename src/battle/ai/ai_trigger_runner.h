@@ -21,6 +21,7 @@ class AiTriggerRunner {
   explicit AiTriggerRunner(const AiArgument& ai);
 
   bool IsTriggered() const { return _selectedAiTrigger != nullptr; }
+  void FinishAiTrigger() { _selectedAiTrigger = nullptr; }
   // Unless a script is running, starts the first whose conditions all hold now. `state` is the bot's, as its scripts
   // may ask.
   void TryChangeAiTriggerState(AiStateType state);

@@ -19,11 +19,11 @@ uint64_t SeedOf(const TeamHandler& team) {
 
 }  // namespace
 
-TeamAiStateContext::TeamAiStateContext(TeamHandler& team, bool aiActive)
-    : Dice(SeedOf(team)), _aiActive(aiActive), _team(team) {
-  const Ai* row = Ai::Table().TryGet(team.TeamData.AiId);
+TeamAiStateContext::TeamAiStateContext(TeamHandler& team, int aiTableId, bool aiActive)
+    : Dice(SeedOf(team)), _aiTableId(aiTableId), _aiActive(aiActive), _team(team) {
+  const Ai* row = Ai::Table().TryGet(aiTableId);
   if (!row) {
-    kLog.Warn("Team {} has Ai {}, which does not exist.", team.Id, team.TeamData.AiId);
+    kLog.Warn("Team {} has Ai {}, which does not exist.", team.Id, aiTableId);
     return;
   }
   _mind.emplace(team, *row, Dice);
@@ -65,6 +65,10 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
     // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
     nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawAiDelay(Dice, _mind->AiActionDelay)) + 1);
   }
+}
+
+void TeamAiStateContext::FinishAiTrigger() {
+  if (_mind) _mind->Triggers.FinishAiTrigger();
 }
 
 void TeamAiStateContext::TryChangeAiState(Mind& mind) {

@@ -15,11 +15,13 @@ namespace velmor {
 class TeamAiStateContext {
  public:
   // A side whose `AiId` has no row gets a bot that does nothing.
-  TeamAiStateContext(TeamHandler& team, bool aiActive);
+  TeamAiStateContext(TeamHandler& team, int aiTableId, bool aiActive);
   TeamAiStateContext(const TeamAiStateContext&) = delete;
   TeamAiStateContext& operator=(const TeamAiStateContext&) = delete;
 
   bool AiActive() const { return _aiActive; }
+  // The id of its `Ai` row, whether or not there is such a row.
+  int AiTableId() const { return _aiTableId; }
   // Off, the bot only stops; on again, it goes on from where it was.
   void SetAiActive(bool active) { _aiActive = active; }
 
@@ -34,6 +36,8 @@ class TeamAiStateContext {
   void SetHonorBuildingAttackable(bool isAttackable);
 
   bool IsTriggered() const { return _mind && _mind->Triggers.IsTriggered(); }
+  // Ends the running script, if there is one, without its remaining actions.
+  void FinishAiTrigger();
   // `None` for a bot without a row.
   AiStateType GetStateType() const { return _mind ? _mind->State->GetStateType() : AiStateType::None; }
 
@@ -69,6 +73,7 @@ class TeamAiStateContext {
   static std::optional<AiSpawnChampionAction::OutValue> CheckChampionCardSpawnable(const Mind& mind);
   static std::optional<AiCastSpellAction::OutValue> CheckSpellCardCastable(const Mind& mind);
 
+  int _aiTableId;
   bool _aiActive;
   TeamHandler& _team;
   std::optional<Mind> _mind;

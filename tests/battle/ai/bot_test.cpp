@@ -278,6 +278,20 @@ TEST_F(BotTest, AScriptStopsAtItsTimeLimitAndARandomOneActsOnce) {
   EXPECT_THAT(picked, ElementsAre(kBlast, kBlastToo, kBlastThree));
 }
 
+// Ended from outside, a script skips the rest of its actions.
+TEST_F(BotTest, AScriptThatIsFinishedPerformsNoFurtherAction) {
+  Script(R"({"$type": "AiTriggerConditionTriggerLimit", "Count": 1})",
+         fmt::format("{}, {}", CastAction(kBlast, "EnemySummoner"), CastAction(kBlastToo, "EnemySummoner")));
+  Content.Data.Rule().InitManaBarCount = 10;
+  Casts casts;
+  Battle().AddListener(casts);
+  ASSERT_TRUE(Battle().RunUntil([&] { return Bot().IsTriggered(); }));
+  Bot().FinishAiTrigger();
+  EXPECT_FALSE(Bot().IsTriggered());
+  Battle().RunSeconds(2);
+  EXPECT_THAT(casts.Spells, ElementsAre(kBlast));
+}
+
 // An action may ask for a pause of its own before the next one; one that asks for none waits the usual 0.5 s.
 TEST_F(BotTest, AScriptedActionCanAskForItsOwnPause) {
   const std::string paused = R"({"$type": "AiTriggerActionCastSpell", "SpellId": )" + std::to_string(kBlast) +
@@ -427,8 +441,10 @@ TEST_F(BotTest, ADeveloperCanMakeItCastWhatItWouldCastNow) {
   EXPECT_THAT(casts.Positions, ElementsAre(Near(1, 0, 5)));
 }
 
-TEST_F(BotTest, WithoutARowItDoesNothing) {
+TEST_F(BotTest, KeepsTheIdOfItsRowAndWithoutARowDoesNothing) {
+  EXPECT_EQ(StagedBattle(Options).Right().AiStateContext->AiTableId(), kAi);
   Options.Context.TeamDatas[1].AiId = 99;
+  EXPECT_EQ(Bot().AiTableId(), 99);
   Battle().RunSeconds(6);
   EXPECT_EQ(Right().Mana.TotalMana, 1000);
 }

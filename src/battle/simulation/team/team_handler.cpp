@@ -36,7 +36,7 @@ TeamHandler::TeamHandler(GameController& battle, const PlayerTeamData& teamData)
 TeamHandler::~TeamHandler() = default;
 
 void TeamHandler::Init(bool aiActive) {
-  AiStateContext = std::make_unique<TeamAiStateContext>(*this, aiActive);
+  AiStateContext = std::make_unique<TeamAiStateContext>(*this, TeamData.AiId, aiActive);
   InitBattleSpellCards();
   // The mana comes first, so that the rest see a pool that has already changed.
   _battle.AddListener(Mana);
