@@ -210,6 +210,11 @@ TEST_F(GestureTest, SaysWhyACardCannotBePlayed) {
   Hold(ChampionSlot(1), field);
   EXPECT_TRUE(Sees("CoolTimeUis"));
   Screenshot("hud_champion_drag");
+  // The strip's hint covers neither the cards' beginner hints nor the refusal.
+  const Rect hint = RectOf("CancelArea/Hint");
+  EXPECT_FALSE(Selector("SlotGuide").Matches().empty());
+  for (Node* guide : Selector("SlotGuide").Matches()) EXPECT_FALSE(hint.Overlaps(RectOf(*guide))) << guide->Path();
+  EXPECT_FALSE(hint.Overlaps(RectOf("CancelledAction")));
   TouchUp();
   EXPECT_TRUE(IsRefusedWith("쿨타임이 지나지 않아서 아직 소환할 수 없습니다."));
 
