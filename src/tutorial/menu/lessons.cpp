@@ -25,6 +25,9 @@ const MenuLesson::Text kOnTheCardPicture{{-342, 10}, Vec2{220, 140}};
 // The upgrade button keeps its price in its right half, where a finger on its middle would hang; the finger points
 // at the caption, just under its letters, so that the price stays in sight.
 constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
+// The card menu's upgrade button keeps its price under its caption, and the use button lies below it: the finger
+// points at the button's right end, so that it hangs beside the price and the use button's caption.
+constexpr Vec2 kBesideTheMenuPrice{55, 0};
 
 MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
@@ -78,7 +81,8 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
                            .Caption = MenuLesson::kBesideTheList});
   co_await lesson.Lead({.Control = TutorialControl::UpgradeCardMenu,
                         .IsDone = IsOnTop<ChampionCardInfoDialog>,
-                        .Caption = MenuLesson::kBesideTheList});
+                        .Caption = MenuLesson::kBesideTheList,
+                        .FingerOffset = kBesideTheMenuPrice});
 
   lesson.Guide.ShowCurtain(Depth::OverDialogs);
   co_await WaitUntil{IsShown<ChampionCardInfoDialog>};

@@ -1,5 +1,6 @@
 #include "core/time/clock.h"
 #include "data/rows/tutorial.h"
+#include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
@@ -120,6 +121,15 @@ TEST_F(MenuLessonsTest, TheChampionLessonsTextsCoverNothingTheStepIsAbout) {
     }
     for (Node* node : inSight) {
       EXPECT_FALSE(text.Overlaps(RectOf(*node))) << "text " << textId << " covers " << node->Path();
+    }
+    if (textId == 860306) {
+      // Nor does the finger hide the price in the card's menu, or the caption of the use button under it.
+      const Rect finger = RectOf("FingerTapGesture/Finger");
+      for (const char* price : {"UpgradeButton/Coin", "UpgradeButton/CostText"})
+        EXPECT_FALSE(finger.Overlaps(RectOf(price))) << price;
+      const Rect use = RectOf("UseButton/Text");
+      const float letters = Get("UseButton/Text").Require<Label>().PreferredWidth();
+      EXPECT_FALSE(finger.Overlaps(Rect::FromCenter(use.Center(), {letters, use.Height})));
     }
     if (textId == 860307) {
       // Nor does the finger hide the upgrade's price.
