@@ -6,12 +6,12 @@
 #include "model/player_state.h"
 #include "net/caches/caches.h"
 #include "resources/constants.h"
-#include "screens/rankings/ranks.h"
 #include "ui/dialogs/arguments/profile.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/display/emblems.h"
 #include "ui/display/images.h"
+#include "ui/display/rank_texts.h"
 
 namespace velmor {
 namespace {

@@ -5,24 +5,19 @@
 namespace velmor {
 
 std::string RankExtension::ToOrdinal(int rank) {
-  const int lastTwo = (rank < 0 ? -rank : rank) % 100;
-  const char* suffix = "th";
-  if (lastTwo < 11 || lastTwo > 13) {
-    switch (lastTwo % 10) {
-      case 1:
-        suffix = "st";
-        break;
-      case 2:
-        suffix = "nd";
-        break;
-      case 3:
-        suffix = "rd";
-        break;
-      default:
-        break;
-    }
+  std::string number = std::to_string(rank);
+  if (rank < 1) return number;
+  if (rank % 100 >= 11 && rank % 100 <= 13) return number + "th";
+  switch (rank % 10) {
+    case 1:
+      return number + "st";
+    case 2:
+      return number + "nd";
+    case 3:
+      return number + "rd";
+    default:
+      return number + "th";
   }
-  return std::to_string(rank) + suffix;
 }
 
 }  // namespace velmor

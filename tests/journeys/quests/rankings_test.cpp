@@ -6,10 +6,10 @@
 #include "protocol/messages/user.h"
 #include "screens/rankings/ranking_dialog.h"
 #include "screens/rankings/ranking_slots.h"
-#include "screens/rankings/ranks.h"
 #include "support/launcher/online_game_test.h"
 #include "support/net/server/areas/guilds.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/display/rank_texts.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
