@@ -126,8 +126,8 @@ void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {
   const Ai& row = _mind->Arg.AiTable;
   const float slowness = botWinPoints < 1 ? 1 : static_cast<float>(botWinPoints) * row.CarelessFactor + 1;
   _mind->AiUpdateTickSeconds = row.AiStateContextUpdateTick * slowness;
-  for (size_t index = 0; index < row.AiActionDelay.size(); ++index)
-    _mind->AiActionDelay[index] = row.AiActionDelay[index] * slowness;
+  _mind->AiActionDelay = row.AiActionDelay;
+  for (float& delay : _mind->AiActionDelay) delay *= slowness;
 }
 
 void TeamAiStateContext::SetHonorBuildingAttackable(bool isAttackable) {

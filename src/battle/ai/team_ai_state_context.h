@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "battle/ai/ai_argument.h"
 #include "battle/ai/ai_states.h"
