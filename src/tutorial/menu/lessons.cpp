@@ -27,7 +27,7 @@ const MenuLesson::Text kOnTheCardPicture{{-342, 10}, Vec2{220, 140}};
 constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
 // The card menu's upgrade button keeps its price under its caption, and the use button lies below it: the finger
 // points at the button's right end, so that it hangs beside the price and the use button's caption.
-constexpr Vec2 kBesideTheMenuPrice{55, 0};
+constexpr Vec2 kBesideTheMenuPrice{80, 0};
 
 MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
