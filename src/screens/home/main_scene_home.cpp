@@ -145,7 +145,7 @@ void MainScene_Home::TryShowFingerTapGestureGuideOnBattleStartButton() {
   if (HasFinishedTraining() || !button) {
     TutorialHelper::HideFingerTapGesture();
   } else if (!IsDialogOpen()) {
-    TutorialHelper::Guide()->ShowFingerTapGesture(*button);
+    TutorialHelper::Guide()->ShowFingerTapGesture(*button, MenuGuide::kBesideTheBattleCaption);
   }
 }
 

@@ -55,7 +55,8 @@ Task TutorialPreGame::ProcessStartTutorial(UserTutorial tutorialType) {
   G::AnalyticsContext().FunnelInfoCollector.SendEndTutorialEvent(tutorialType);
   // A new player always has something to tap next.
   const Node* battleButton = FindTutorialControl(TutorialControl::BattleStartMenu);
-  if (battleButton && !HasFinishedTraining()) MenuGuide->ShowFingerTapGesture(*battleButton);
+  if (battleButton && !HasFinishedTraining())
+    MenuGuide->ShowFingerTapGesture(*battleButton, velmor::MenuGuide::kBesideTheBattleCaption);
 }
 
 Task TutorialPreGame::ProcessGuidedLesson(UserTutorial tutorialType) {

@@ -40,6 +40,8 @@ class MenuGuide : public Component {
 
   // The finger keeps to its target, and hides while that is inactive. The offset is from the target's centre.
   void ShowFingerTapGesture(const Node& target, Vec2 offset = {});
+  // On the battle button the finger points beside its caption, which it would hide on the button's middle.
+  static constexpr Vec2 kBesideTheBattleCaption{150, 20};
   void HideFingerTapGesture();
   bool IsFingerTapGestureActive() const { return static_cast<bool>(_fingerTarget); }
   const Node* FingerTarget() const { return _fingerTarget.Get(); }

@@ -2,6 +2,7 @@
 #include "core/text/format.h"
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
+#include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/session/main_context.h"
@@ -63,6 +64,11 @@ TEST_F(HomeTest, ANewPlayerIsKeptToTheTraining) {
   WaitFor("FingerTapGesture/Finger");
   EXPECT_EQ(TextOf("Training/Progress/Text"), "1/4");
   Screenshot("home_training");
+  // The finger leaves the button's caption readable.
+  const Rect caption = RectOf("StartButton/Text");
+  const float letters = Get("StartButton/Text").Require<Label>().PreferredWidth();
+  EXPECT_FALSE(
+      RectOf("FingerTapGesture/Finger").Overlaps(Rect::FromCenter(caption.Center(), {letters, caption.Height})));
   WaitAndTap("CampaignButton");
   ExpectToast("모든 훈련에서 승리하세요.");
   EXPECT_EQ(Page(), "Home");
