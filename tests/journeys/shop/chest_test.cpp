@@ -5,6 +5,7 @@
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "engine/animation/animation.h"
+#include "engine/canvas/graphics/label.h"
 #include "journeys/shop/shop_test.h"
 #include "model/player_state.h"
 #include "protocol/messages/chests.h"
@@ -180,6 +181,11 @@ TEST_F(ChestTest, TheBubbleHangsFromItsIconWhateverItsHeight) {
     const Node& bubble = Get("ChestToolTipDialog/Contents");
     EXPECT_FLOAT_EQ(bubble.Position().y + bubble.Size().y / 2, 127.5f);
     EXPECT_EQ(TextOf("TotalCard/CountText"), chestId == kWoodenChest ? "x4" : "x50");
+    for (Node* caption : Selector("Caption").In("ChestToolTipDialog").Matches()) {
+      const TextLayout& layout = caption->Require<Label>().Layout();
+      EXPECT_EQ(layout.LineCount, 1) << caption->Path();
+      EXPECT_GE(layout.FontSize, 15) << caption->Path();
+    }
     Screenshot("chest-bubble");
     TapAt(kEmptySpot);
     WaitUntilGone("ChestToolTipDialog");
