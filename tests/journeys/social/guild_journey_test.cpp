@@ -145,6 +145,7 @@ TEST_F(GuildJourneyTest, AFounderAdmitsPromotesIsGivenCardsAndSeesAMemberLeave) 
   WaitForDialog("GuildRequestConfirmDialog");
   EXPECT_EQ(TextOf("GuildRequestConfirmDialog/Message/Text"), "I fight well");
   Screenshot("guild_review");
+  EXPECT_EQ(Get("GuildRequestConfirmDialog/Rating/TierName").Require<Label>().Layout().LineCount, 1);
   WaitAndTap("AcceptButton");
   StepUntil([&] { return G::Gc().Members.ContainsKey(Marlow().Uid); }, kPatience, "the new member");
   WaitUntilGone("GuildRequestConfirmDialog");
