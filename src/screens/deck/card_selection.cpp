@@ -1,6 +1,7 @@
 #include "screens/deck/card_selection.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/audio/audio_player.h"
 #include "engine/canvas/layout/layout_group.h"
 #include "resources/resource_manager.h"
 #include "ui/guide/menu_guide.h"
@@ -26,6 +27,8 @@ void CardSelection::Select(CollectionCardSlot& slot, const CardMenus::Argument& 
   _cardMenus->Set(argument, std::move(onAction));
   menu.SetActive(true);
   CenterToItem(card, PlaceMenu(card, menu));
+  // Card slots have no click sound of their own: a pick sounds here, as a tap on a button does.
+  G::Audio().Play("SFX_CardSelect");
 }
 
 void CardSelection::ReleaseSelection() {

@@ -1,6 +1,7 @@
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
 #include "data/rules/game_rule.h"
+#include "engine/audio/audio_player.h"
 #include "journeys/deck/deck_test.h"
 #include "model/rules/gains.h"
 #include "screens/deck/main_scene_deck_champion.h"
@@ -65,7 +66,9 @@ TEST_F(DeckTest, SortsSelectsAndSwapsChampions) {
   Choose("SortingButton");
   EXPECT_THAT(Listed(), ElementsAre(kNyx, kLumi, kGruff));
 
-  Choose(Card(kNyx));
+  WaitAndTap(Card(kNyx));
+  EXPECT_TRUE(G::Audio().IsPlaying("SFX_CardSelect"));
+  Wait(0.4f);
   EXPECT_TRUE(CanReach("CardMenus/UpgradeButton"));
   Screenshot("deck_champion_menu");
   ChangeUser([](auto& uc) { SetChampion(uc, kNyx, 3); });
