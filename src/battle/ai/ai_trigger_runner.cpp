@@ -12,6 +12,7 @@
 #include "battle/simulation/units/kinds/unit_team.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/spell_cards.h"
+#include "battle/skills/targeting/target_description.h"
 #include "battle/skills/targeting/targeting_helper.h"
 #include "core/log.h"
 #include "core/math/random.h"
@@ -118,8 +119,7 @@ bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionCastSpell& action
   const std::optional<Vec3> position = spell ? FindPosition(action, card, target) : std::nullopt;
   if (!spell || !position) return false;
   if (spell->IsSingleTargeting && !target) {
-    const std::optional<TargetDescription>& aim = spell->TargetDescForTargeting;
-    const UnitList near = aim ? aim->GetTargets(*team.Team, *position, true, TargetDraws::Local) : UnitList{};
+    const UnitList near = FindAimedTargets(spell->TargetDescForTargeting, *team.Team, *position);
     if (near.empty()) return false;
     target = near.front();
   }

@@ -6,6 +6,7 @@
 #include "battle/simulation/units/unit_object.h"
 #include "battle/skills/attack_objects/attack_object.h"
 #include "battle/skills/descriptions/skill_description.h"
+#include "battle/skills/targeting/target_description.h"
 #include "core/collections/algorithms.h"
 #include "core/math/geometry.h"
 
@@ -30,10 +31,6 @@ Vec3 GetAimedPoint(const SkillDescription& skill, UnitObject& actor, Vec3 hitPos
 }
 
 }  // namespace
-
-UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position) {
-  return description ? description->GetTargets(actor, position, true, TargetDraws::Local) : UnitList{};
-}
 
 Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& team, Vec3 position, bool isSpawnMode) {
   const MapManager& map = team.Battle().Map;

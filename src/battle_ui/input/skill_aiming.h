@@ -1,7 +1,6 @@
 // Where a dragged card or skill would land, and whom it would hit. These only read the battle.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "battle/simulation/units/unit_types.h"
@@ -11,16 +10,12 @@ namespace velmor {
 
 class TeamHandler;
 struct SkillDescription;
-struct TargetDescription;
 
 struct SkillAim {
   Vec3 Position{0};
   // The map has moved the point, so an arrow to it has to be stretched.
   bool ResetDirectionScale = false;
 };
-
-// Hidden enemies included.
-UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position);
 
 // In spawn mode also out of the walls.
 Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& team, Vec3 position, bool isSpawnMode);

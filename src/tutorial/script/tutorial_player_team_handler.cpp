@@ -10,6 +10,7 @@
 #include "battle/skills/descriptions/buff_description.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/spell_cards.h"
+#include "battle/skills/targeting/target_description.h"
 #include "core/log.h"
 #include "core/math/random.h"
 #include "data/rows/spell_card.h"
@@ -90,8 +91,7 @@ void TutorialPlayerTeamHandler::CastByScript(const TutorialTriggerActionAiCastSp
   }
   if (!spell->IsSingleTargeting) return TrySendCastSpellCardMessage(*card, *position, nullptr);
 
-  const std::optional<TargetDescription>& aim = spell->TargetDescForTargeting;
-  const UnitList targets = aim ? aim->GetTargets(*Team, *position, true, TargetDraws::Local) : UnitList{};
+  const UnitList targets = FindAimedTargets(spell->TargetDescForTargeting, *Team, *position);
   if (!targets.empty()) TrySendCastSpellCardMessage(*card, *position, targets.front());
 }
 

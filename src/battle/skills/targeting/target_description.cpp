@@ -53,6 +53,10 @@ UnitList TargetDescription::GetTargets(UnitObject& actor, Vec3 position, bool in
   return units;
 }
 
+UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position) {
+  return description ? description->GetTargets(actor, position, true, TargetDraws::Local) : UnitList{};
+}
+
 bool TargetDescription::HasAnyTarget(UnitObject& actor, UnitList& scratch) const {
   scratch.clear();
   Select(*this, {.Actor = actor}, scratch);

@@ -54,6 +54,10 @@ struct TargetDescription {
   VELMOR_RECORD(TargetDescription);
 };
 
+// What a touch or a bot aims at with `description` around `position`: hidden enemies included, by the local draws. None
+// without a description.
+UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position);
+
 // The side and the kinds that an actor really gets when it asks for these: confusion turns it on the wrong side, a
 // taunt narrows it to its target's kind and a siege to structures.
 TargetSideTypeFlag GetTargetSideTypeFlag(TargetSideTypeFlag side, const UnitObject& actor);

@@ -6,6 +6,7 @@
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/units/unit_object.h"
 #include "battle/skills/skill_system.h"
+#include "battle/skills/targeting/target_description.h"
 #include "core/math/geometry.h"
 #include "data/rules/game_rule.h"
 
@@ -104,9 +105,8 @@ bool UnitDecider::TryExecutePassiveOrDefaultAction() {
 bool UnitDecider::TryExecuteActiveActionByAi(float shakePositionFactor) {
   if (!CheckExecuteActiveAction()) return false;
   const SkillDescription& skill = *_unit.Skills->ActiveDesc;
-  if (!skill.SkillTrigger || !skill.SkillTrigger->TargetDescription) return false;
-  const UnitList targets =
-      skill.SkillTrigger->TargetDescription->GetTargets(_unit, _unit.Position, true, TargetDraws::Local);
+  if (!skill.SkillTrigger) return false;
+  const UnitList targets = FindAimedTargets(skill.SkillTrigger->TargetDescription, _unit, _unit.Position);
   if (targets.empty()) return false;
   SendExecuteActiveAction(AimForAi(_unit, skill, targets.front()->Position, shakePositionFactor), targets.front());
   return true;
