@@ -44,9 +44,7 @@ struct Checker {
   }
 
   bool Holds(const AiTriggerConditionActiveSkillReady& condition) const {
-    return std::ranges::any_of(Team.BattleChampionCards, [&](const BattleChampionCard& card) {
-      return card.Id == condition.ChampionId && card.Champion.Charge.IsActiveSkillActivated();
-    });
+    return FindActiveSkillReadyCard(Arg.AiTeamHandler, condition.ChampionId) != nullptr;
   }
 
   bool Holds(const AiTriggerConditionAiState& condition) const { return State == condition.StateType; }
@@ -83,6 +81,13 @@ struct Checker {
 };
 
 }  // namespace
+
+BattleChampionCard* FindActiveSkillReadyCard(TeamHandler& team, int championId) {
+  for (BattleChampionCard& card : team.BattleChampionCards) {
+    if (card.Id == championId && card.Champion.Charge.IsActiveSkillActivated()) return &card;
+  }
+  return nullptr;
+}
 
 bool CheckAiTriggerCondition(const AiArgument& ai, AiStateType state, const AiTriggerCondition& condition,
                              int triggeredCount) {

@@ -193,12 +193,8 @@ std::optional<Vec3> AiTriggerRunner::FindPosition(const AiTriggerActionSpawnCham
 }
 
 bool AiTriggerRunner::DoAiTriggeredAction(const AiTriggerActionExecuteActiveSkill& action) {
-  for (BattleChampionCard& card : _ai.AiTeamHandler.BattleChampionCards) {
-    if (card.Id == action.ChampionId && card.Champion.Charge.IsActiveSkillActivated()) {
-      return card.Champion.Decider.TryExecuteActiveActionByAi(_ai.AiTable.ShakeCastPosition);
-    }
-  }
-  return false;
+  BattleChampionCard* card = FindActiveSkillReadyCard(_ai.AiTeamHandler, action.ChampionId);
+  return card && card->Champion.Decider.TryExecuteActiveActionByAi(_ai.AiTable.ShakeCastPosition);
 }
 
 void AiTriggerRunner::ReportOnce(const std::string& problem) {
