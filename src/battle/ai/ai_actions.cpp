@@ -147,6 +147,8 @@ std::optional<AiCastSpellAction::OutValue> AiCastSpellAction::DoAction(const AiA
 }
 
 bool AiCastSpellAction::CheckSpellCardCastable(int manaCost, int aiValue) const {
+  // A booster can charge the pool past its cap, where it gains nothing more either; that counts as full, as it does for
+  // a resting bot.
   const bool isPoolFull = AiData.TotalMana() >= AiData.TeamHandler().Battle().Context.MaxSpellMana;
   return isPoolFull || aiValue >= manaCost * GameRule::Data().AiManaCostValuation;
 }
