@@ -1,15 +1,18 @@
 // A page of 1,000 visible nodes: 200 cards of a box, a picture, a gauge and a caption. The budget is 1 ms of our own
-// time a frame and 30 draw calls. The driver's share is left out, since in software it would be nearly all. The time
-// is what this thread spends, so that a busy machine does not count against the page.
+// time a frame and 30 draw calls. The driver's share is left out, since in software it would be nearly all, but is
+// shown beside it. The time is what this thread spends, so that a busy machine does not count against the page.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "core/time/thread_time.h"
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/state.h"
 #include "support/engine/canvas_test.h"
-#include "thread_time.h"
 
-// These take the place of the driver's own in this program. Everything up to the draw call, uploads included, still
-// runs.
+// These take the place of the driver's own, so that it draws no pixels: its drawing would leave this thread's caches
+// cold for the next frame, which slows our own work by as much again (the collection's scrolling test draws for real,
+// and shows it). Everything up to the draw call, uploads included, still runs, and the driver's share of that is left
+// out as everywhere, by gl::DriverTime.
 extern "C" void glDrawElementsInstanced(unsigned, int, unsigned, const void*, int) {}
 extern "C" void glClear(unsigned) {}
 
@@ -38,16 +41,18 @@ void RunFrames(benchmark::State& state, DisplayMode mode, bool moves) {
   CanvasEngine engine(mode);
   Node& page = ShowPage(engine).Child(0);
   G::Engine().Draw();
+  const gl::DriverTime driver;
   int frame = 0;
   for (auto _ : state) {
-    const double start = ThreadSeconds();
+    const double start = ThreadSeconds(), driverBefore = driver.Seconds();
     if (moves) page.SetLocalPositionX(static_cast<float>(++frame % 2));
     engine.Step();
     G::Engine().Draw();
-    state.SetIterationTime(ThreadSeconds() - start);
+    state.SetIterationTime(ThreadSeconds() - start - (driver.Seconds() - driverBefore));
   }
   state.SetLabel(mode == DisplayMode::None ? "at most 1 ms" : "at most 1 ms and 30 draw calls");
   if (mode == DisplayMode::None) return;
+  state.counters["driver_ms"] = benchmark::Counter(1e3 * driver.Seconds(), benchmark::Counter::kAvgIterations);
   state.counters["draw_calls"] = gl::FrameStatistics().DrawCalls;
   state.counters["triangles"] = gl::FrameStatistics().Triangles;
 }

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/time/thread_time.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/system/frame_pacer.h"
@@ -28,7 +29,6 @@
 #include "support/core/content_folders.h"
 #include "support/core/temp_folder.h"
 #include "support/launcher/game_test.h"
-#include "thread_time.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {

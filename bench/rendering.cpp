@@ -7,6 +7,7 @@
 #include "battle_ui/visuals/effects/effect_manager.h"
 #include "core/collections/algorithms.h"
 #include "core/time/frame_time.h"
+#include "core/time/thread_time.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/drawable.h"
@@ -15,7 +16,6 @@
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/vertex_array.h"
 #include "support/battle_ui/shown_field.h"
-#include "thread_time.h"
 
 namespace velmor {
 namespace {

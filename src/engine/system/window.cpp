@@ -1,6 +1,5 @@
 #include "engine/system/window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "engine/input/input.h"
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/state.h"
 #include "engine/system/desktop_events.h"
@@ -106,7 +106,10 @@ class Window::Surface {
     return dots;
   }
 
-  void Swap() { SDL_GL_SwapWindow(_window.get()); }
+  void Swap() {
+    const gl::DriverCall call;
+    SDL_GL_SwapWindow(_window.get());
+  }
   DesktopEvents& Events() { return _events; }
 
  private:
@@ -125,9 +128,7 @@ Window::Window(const WindowOptions& options) : _options(options) {
 
 Window::~Window() = default;
 
-std::string Window::GraphicsName() const {
-  return Draws() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "None";
-}
+std::string Window::GraphicsName() const { return Draws() ? gl::RendererName() : "None"; }
 
 std::optional<float> Window::PixelsPerInch() const {
   return Mode() == DisplayMode::Window ? _surface->PixelsPerInch() : std::nullopt;
@@ -166,10 +167,8 @@ void Window::Present() {
     _surface->Swap();
     return;
   }
-  if (_lastFrameDrawn) glClientWaitSync(static_cast<GLsync>(_lastFrameDrawn.get()), 0, GL_TIMEOUT_IGNORED);
-  _lastFrameDrawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0),
-                        [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); });
-  glFlush();
+  if (!_pacing) _pacing = std::make_unique<gl::FramePacing>();
+  _pacing->EndFrame();
 }
 
 Bitmap Window::Capture() {

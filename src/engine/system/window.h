@@ -13,8 +13,9 @@ namespace velmor {
 
 class Input;
 namespace gl {
+class FramePacing;
 class RenderTarget;
-}
+}  // namespace gl
 
 enum class DisplayMode { Window, Offscreen, None };
 
@@ -70,9 +71,8 @@ class Window {
   std::vector<WindowNotice> _notices;
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<gl::RenderTarget> _frame;
-  // Offscreen nothing waits for a frame to be shown, and the driver would gather the work of frame after frame, with
-  // all that it holds: so each frame waits until the one before it has been drawn. Empty, or the driver's fence.
-  std::shared_ptr<void> _lastFrameDrawn;
+  // Only offscreen, made with the first frame shown.
+  std::unique_ptr<gl::FramePacing> _pacing;
 };
 
 }  // namespace velmor

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/time/thread_time.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/cameras/filters.h"
 #include "engine/render/effects/particles.h"
 #include "engine/render/effects/trail.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/stage.h"
 #include "support/engine/toy_field.h"
@@ -210,6 +212,36 @@ TEST_F(DrawingTest, ABattlefieldTakesFewDrawCallsAndSkipsWhatIsOutOfSight) {
   Camera::AllEnabled().front()->GetNode().SetLocalPositionX(90);
   Draw();
   EXPECT_LT(gl::FrameStatistics().Triangles, triangles / 5);
+}
+
+// What a measurement leaves out of the game's own time: only what is spent inside the driver's calls, and each once.
+TEST_F(DrawingTest, TheDriversTimeIsWhatItsCallsSpendCountedOnce) {
+  Build(R"(<Sphere size="6" blend="unlit" color="#ff0000"/>)", &Middle);
+  Draw();
+  const auto spin = [](double seconds) {
+    for (const double start = ThreadSeconds(); ThreadSeconds() - start < seconds;) {
+    }
+  };
+  const gl::DriverTime driver;
+  double start = ThreadSeconds();
+  for (int frame = 0; frame < 5; ++frame) G::Engine().Draw();
+  gl::Finish();
+  EXPECT_GT(driver.Seconds(), 0);
+  EXPECT_LT(driver.Seconds(), ThreadSeconds() - start);
+
+  const double drawn = driver.Seconds();
+  spin(0.002);
+  EXPECT_EQ(driver.Seconds(), drawn) << "our own work between calls";
+
+  start = ThreadSeconds();
+  {
+    const gl::DriverCall outer;
+    const gl::DriverCall inner;
+    spin(0.002);
+  }
+  const double nested = driver.Seconds() - drawn;
+  EXPECT_GE(nested, 0.002);
+  EXPECT_LE(nested, ThreadSeconds() - start) << "a call within a call is counted twice";
 }
 
 }  // namespace

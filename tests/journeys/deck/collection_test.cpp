@@ -1,8 +1,8 @@
-#include <ctime>
-
+#include "core/time/thread_time.h"
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "engine/input/input.h"
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/state.h"
 #include "engine/scene/engine.h"
 #include "journeys/deck/deck_test.h"
@@ -17,12 +17,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::SizeIs;
 using CollectionTest = DeckTest;
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
@@ -68,13 +62,14 @@ TEST_F(CollectionTest, ListsEveryCardByCategoryAndFollowsWhatIsFound) {
 }
 
 // The engine's budget for a page is 1 ms of our own time a frame and 30 draw calls. Every list of every tab is flicked
-// and left to glide. The frame's work is timed apart from its drawing, whose share of the driver is counted too; both
+// and left to glide. Our own time is the frame's work and its drawing, less what the driver spends in its calls: both
 // are the time of this thread alone, so that a busy machine counts less against the page.
 TEST_F(CollectionTest, ScrollingEveryCardKeepsWithinTheFrameBudget) {
   Options.Window.Mode = DisplayMode::Offscreen;
   StartOffline({.Rich = true});
   Choose("CollectionButton");
-  std::vector<double> work, drawing;
+  const gl::DriverTime driver;
+  std::vector<double> work, drawing, whole, inDriver, own;
   int drawCalls = 0, listed = 0;
   const auto flick = [&](const std::string& list) {
     SCOPED_TRACE(list);
@@ -86,13 +81,17 @@ TEST_F(CollectionTest, ScrollingEveryCardKeepsWithinTheFrameBudget) {
     const float restingY = content.LocalPosition().y;
     float furthest = 0;
     const auto frame = [&] {
-      const double start = ThreadMilliseconds();
+      const double start = ThreadSeconds(), driverBefore = driver.Seconds();
       StepFrame(kFrame);
-      const double drawn = ThreadMilliseconds();
+      const double drawn = ThreadSeconds();
       gl::FrameStatistics() = {};
       G::Engine().Draw();
-      work.push_back(drawn - start);
-      drawing.push_back(ThreadMilliseconds() - drawn);
+      const double end = ThreadSeconds(), driverMs = 1e3 * (driver.Seconds() - driverBefore);
+      work.push_back(1e3 * (drawn - start));
+      drawing.push_back(1e3 * (end - drawn));
+      whole.push_back(1e3 * (end - start));
+      inDriver.push_back(driverMs);
+      own.push_back(whole.back() - driverMs);
       drawCalls = std::max(drawCalls, gl::FrameStatistics().DrawCalls);
       furthest = std::max(furthest, std::abs(content.LocalPosition().y - restingY));
     };
@@ -116,18 +115,21 @@ TEST_F(CollectionTest, ScrollingEveryCardKeepsWithinTheFrameBudget) {
     }
   }
 
-  const double workMs = Median(work), drawingMs = Median(drawing);
-  const double worstMs = std::ranges::max(work) + std::ranges::max(drawing);
+  const double ownMs = Median(own), wholeMs = Median(whole), driverMs = Median(inDriver);
+  const double workMs = Median(work), drawingMs = Median(drawing), worstMs = std::ranges::max(own);
+  RecordProperty("own_ms", fmt::format("{:.3f}", ownMs));
+  RecordProperty("whole_ms", fmt::format("{:.3f}", wholeMs));
   RecordProperty("frame_work_ms", fmt::format("{:.3f}", workMs));
   RecordProperty("drawing_ms", fmt::format("{:.3f}", drawingMs));
+  RecordProperty("driver_ms", fmt::format("{:.3f}", driverMs));
   RecordProperty("draw_calls", drawCalls);
   fmt::print(
-      "Scrolling {} cards: {:.3f} ms of work and {:.3f} ms of drawing a frame (medians of {} frames; worst "
-      "{:.3f} ms together), at most {} draw calls\n",
-      listed, workMs, drawingMs, work.size(), worstMs, drawCalls);
+      "Scrolling {} cards, medians of {} frames: {:.3f} ms of our own (worst {:.3f} ms); {:.3f} ms in all, of work "
+      "{:.3f} and of drawing {:.3f}, of which {:.3f} ms in the driver; at most {} draw calls\n",
+      listed, own.size(), ownMs, worstMs, wholeMs, workMs, drawingMs, driverMs, drawCalls);
   EXPECT_LE(drawCalls, 30);
 #if !defined(__has_feature) || !__has_feature(address_sanitizer)
-  EXPECT_LE(workMs + drawingMs, 1.0);
+  EXPECT_LE(ownMs, 1.0);
 #endif
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/state.h"
 
 namespace velmor::gl {
@@ -29,6 +30,7 @@ void Blit(GLuint from, GLuint to, glm::ivec2 offset, glm::ivec2 size) {
 }  // namespace
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _size(size), _multisampled(samples > 1) {
+  const DriverCall call;
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   _color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, _multisampled ? samples : 0);
@@ -39,16 +41,19 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _size(size), _multisa
 }
 
 RenderTarget::~RenderTarget() {
+  const DriverCall call;
   for (GLuint* framebuffer : {&_framebuffer, &_snapshotFramebuffer}) glDeleteFramebuffers(1, framebuffer);
   for (GLuint* renderbuffer : {&_color, &_depth}) glDeleteRenderbuffers(1, renderbuffer);
 }
 
 void RenderTarget::Bind() const {
+  const DriverCall call;
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   SetViewport({0, 0, Size().x, Size().y});
 }
 
 const Texture& RenderTarget::Snapshot() {
+  const DriverCall call;
   if (!_snapshot) {
     _snapshot = std::make_unique<Texture>(_size, PixelFormat::Rgba8);
     glGenFramebuffers(1, &_snapshotFramebuffer);
@@ -61,6 +66,7 @@ const Texture& RenderTarget::Snapshot() {
 }
 
 void RenderTarget::CopyToScreen(glm::ivec2 offset) {
+  const DriverCall call;
   const GLuint source = ReadableFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearColor({0, 0, 0, 1});
@@ -69,6 +75,7 @@ void RenderTarget::CopyToScreen(glm::ivec2 offset) {
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() {
   std::vector<std::uint8_t> pixels(std::size_t{4} * Size().x * Size().y);
+  const DriverCall call;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadableFramebuffer());
   glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;

@@ -5,6 +5,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/render/gl/driver.h"
+
 namespace velmor::gl {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\np
 std::string AttachStage(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
   const std::string text = std::string(kHeader).append(prelude).append("\n").append(source);
   const char* pointer = text.c_str();
+  const DriverCall call;
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &pointer, nullptr);
   glCompileShader(shader);
@@ -26,10 +29,23 @@ std::string AttachStage(GLuint program, GLenum stage, std::string_view prelude, 
   return log.data();
 }
 
+// The location is looked up before, so that only the driver's call counts as its time.
+template <auto SetUniform, typename... Values>
+void Upload(GLint location, Values... values) {
+  const DriverCall call;
+  SetUniform(location, values...);
+}
+
+GLuint CreateProgram() {
+  const DriverCall call;
+  return glCreateProgram();
+}
+
 }  // namespace
 
 Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
-    : _program(glCreateProgram()) {
+    : _program(CreateProgram()) {
+  const DriverCall call;
   std::string complaints = AttachStage(_program, GL_VERTEX_SHADER, prelude, vertexSource);
   complaints += AttachStage(_program, GL_FRAGMENT_SHADER, prelude, fragmentSource);
   glLinkProgram(_program);
@@ -42,23 +58,30 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource, s
   throw std::runtime_error("Cannot build a shader: " + complaints + log.data());
 }
 
-Shader::~Shader() { glDeleteProgram(_program); }
+Shader::~Shader() {
+  const DriverCall call;
+  glDeleteProgram(_program);
+}
 
-void Shader::Use() const { glUseProgram(_program); }
+void Shader::Use() const {
+  const DriverCall call;
+  glUseProgram(_program);
+}
 
-void Shader::Set(const char* name, int value) { glUniform1i(Location(name), value); }
-void Shader::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void Shader::Set(const char* name, glm::vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
-void Shader::Set(const char* name, glm::vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
-void Shader::Set(const char* name, glm::vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, int value) { Upload<glUniform1i>(Location(name), value); }
+void Shader::Set(const char* name, float value) { Upload<glUniform1f>(Location(name), value); }
+void Shader::Set(const char* name, glm::vec2 value) { Upload<glUniform2fv>(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, glm::vec3 value) { Upload<glUniform3fv>(Location(name), 1, &value.x); }
+void Shader::Set(const char* name, glm::vec4 value) { Upload<glUniform4fv>(Location(name), 1, &value.x); }
 void Shader::Set(const char* name, const glm::mat4& value) {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+  Upload<glUniformMatrix4fv>(Location(name), 1, GL_FALSE, &value[0].x);
 }
 
 int Shader::Location(const char* name) {
   for (const auto& [known, location] : _locations) {
     if (known == name) return location;
   }
+  const DriverCall call;
   return _locations.emplace_back(name, glGetUniformLocation(_program, name)).second;
 }
 

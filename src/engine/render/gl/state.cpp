@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/driver.h"
+
 namespace velmor::gl {
 namespace {
 
@@ -10,6 +12,7 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 }  // namespace
 
 void Apply(const State& state) {
+  const DriverCall call;
   Switch(GL_BLEND, state.Blend != Blend::Off);
   glBlendFuncSeparate(state.Blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                       GL_ONE_MINUS_SRC_ALPHA);
@@ -22,21 +25,29 @@ void Apply(const State& state) {
   if (state.Scissor) glScissor(state.Scissor->x, state.Scissor->y, state.Scissor->z, state.Scissor->w);
 }
 
-void SetViewport(glm::ivec4 pixels) { glViewport(pixels.x, pixels.y, pixels.z, pixels.w); }
+void SetViewport(glm::ivec4 pixels) {
+  const DriverCall call;
+  glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+}
 
 void ClearColor(glm::vec4 color) {
+  const DriverCall call;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(color.x, color.y, color.z, color.w);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void ClearDepth() {
+  const DriverCall call;
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void Finish() { glFinish(); }
+void Finish() {
+  const DriverCall call;
+  glFinish();
+}
 
 Statistics& FrameStatistics() {
   static Statistics statistics;

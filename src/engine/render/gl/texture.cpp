@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/driver.h"
+
 namespace velmor::gl {
 namespace {
 
@@ -21,6 +23,7 @@ Layout LayoutOf(PixelFormat format) {
 
 Texture::Texture(glm::ivec2 size, PixelFormat format, const void* pixels, Filter filter, Wrap wrap)
     : _size(size), _format(format) {
+  const DriverCall call;
   glGenTextures(1, &_name);
   Bind();
   const Layout layout = LayoutOf(format);
@@ -37,20 +40,26 @@ Texture::Texture(glm::ivec2 size, PixelFormat format, const void* pixels, Filter
   if (filter == Filter::Mipmapped) GenerateMipmaps();
 }
 
-Texture::~Texture() { glDeleteTextures(1, &_name); }
+Texture::~Texture() {
+  const DriverCall call;
+  glDeleteTextures(1, &_name);
+}
 
 void Texture::Upload(glm::ivec2 offset, glm::ivec2 size, const void* pixels) {
+  const DriverCall call;
   Bind();
   const Layout layout = LayoutOf(_format);
   glTexSubImage2D(GL_TEXTURE_2D, 0, offset.x, offset.y, size.x, size.y, layout.Channels, layout.Type, pixels);
 }
 
 void Texture::GenerateMipmaps() {
+  const DriverCall call;
   Bind();
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(int unit) const {
+  const DriverCall call;
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, _name);
 }

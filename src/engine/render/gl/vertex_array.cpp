@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/state.h"
 
 namespace velmor::gl {
@@ -34,6 +35,7 @@ void Describe(GLuint buffer, std::initializer_list<Attribute> attributes, GLuint
 }  // namespace
 
 VertexArray::VertexArray(std::initializer_list<Attribute> vertex, std::initializer_list<Attribute> instance) {
+  const DriverCall call;
   glGenVertexArrays(1, &_array);
   for (GLuint* buffer : {&_vertices, &_instances, &_indices}) glGenBuffers(1, buffer);
   glBindVertexArray(_array);
@@ -43,11 +45,13 @@ VertexArray::VertexArray(std::initializer_list<Attribute> vertex, std::initializ
 }
 
 VertexArray::~VertexArray() {
+  const DriverCall call;
   glDeleteVertexArrays(1, &_array);
   for (GLuint* buffer : {&_vertices, &_instances, &_indices}) glDeleteBuffers(1, buffer);
 }
 
 void VertexArray::SetIndices(std::span<const std::uint32_t> indices) {
+  const DriverCall call;
   glBindVertexArray(_array);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
   _indexCount = static_cast<int>(indices.size());
@@ -55,6 +59,7 @@ void VertexArray::SetIndices(std::span<const std::uint32_t> indices) {
 
 void VertexArray::Draw(int firstIndex, int indexCount, int instanceCount) const {
   if (indexCount == 0 || instanceCount == 0) return;
+  const DriverCall call;
   glBindVertexArray(_array);
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
                           instanceCount);
@@ -63,6 +68,7 @@ void VertexArray::Draw(int firstIndex, int indexCount, int instanceCount) const 
 }
 
 void VertexArray::Fill(unsigned buffer, std::span<const std::byte> bytes) {
+  const DriverCall call;
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
 }

@@ -1,4 +1,5 @@
-// The benchmarks time what this thread itself spends, so that a busy machine does not count against the game.
+// The processor time this thread has spent so far. What is timed by it does not grow when other programs share the
+// processor, which the wall clock would.
 #pragma once
 
 #include <ctime>
