@@ -6,6 +6,7 @@
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/kinds/unit_champion.h"
+#include "battle/simulation/units/kinds/unit_team.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/spell_cards.h"
 #include "core/math/geometry.h"
@@ -29,15 +30,16 @@ bool Prefer(std::vector<Card*>& cards, Condition fits) {
   return true;
 }
 
-// An assault unit that would arrive alone is worth less.
+// An assault unit that would arrive alone is worth less. Where there is nowhere to cast it, its company is sought
+// around the side's own place, which stands for "nowhere"; such a card is turned down anyway once it has been chosen.
 int GetLoneAssaultPenalty(const AiArgument& ai, const SpellCard& card, const SkillDescription& spell) {
   if (!IsAssaultType(spell.SpawnUnitFunctionTypeFlag)) return 0;
   const GameRule& rule = GameRule::Data();
-  const std::optional<Vec3> position = AiUtil::GetCastingPositionOfSpawnSpell(ai, card, spell);
-  const bool hasCompany = position && std::ranges::any_of(ai.AiTeamUnits, [&](const UnitObject* unit) {
-                            return EngineUtility::IsInRange(unit->Position, *position,
-                                                            static_cast<float>(rule.AiDistanceToSpawnAssaultUnit));
-                          });
+  const Vec3 position =
+      AiUtil::GetCastingPositionOfSpawnSpell(ai, card, spell).value_or(ai.AiTeamHandler.Team->Position);
+  const bool hasCompany = std::ranges::any_of(ai.AiTeamUnits, [&](const UnitObject* unit) {
+    return EngineUtility::IsInRange(unit->Position, position, static_cast<float>(rule.AiDistanceToSpawnAssaultUnit));
+  });
   return hasCompany ? 0 : rule.AiDecreaseValueToSpawnAssaultUnit;
 }
 

@@ -138,6 +138,26 @@ TEST_F(BotTest, AimsAnAreaSpellAtTheCrowdIfThatIsWorthItsMana) {
   EXPECT_TRUE(CastSpell(Assess()));
 }
 
+// An assault unit is worth less where none of its own side stands near. With nowhere to go its company is sought around
+// the side's own place, by its summoner; if it still comes out best, nothing is cast.
+TEST_F(BotTest, AnAssaultSpawnWithNowhereToGoIsNotAlone) {
+  Content.Data.Row<Unit>(kSoldier).FunctionTypes = {UnitFunctionTypeFlag::Assault};
+  Content.Data.Rule().AiDecreaseValueToSpawnAssaultUnit = 20;
+  Content.Data.Rule().AiDistanceToSpawnAssaultUnit = 5;
+  const auto castWithoutEnemies = [&] {
+    AiArgument ai = Assess();
+    ai.OtherTeamUnits.clear();
+    return CastSpell(ai);
+  };
+  // Worth 50 against the zap's 35, or 30 if it counted as alone.
+  Content.Data.Row<SpellCard>(kRecruit).AiValue = 50;
+  EXPECT_FALSE(castWithoutEnemies());
+  Content.Data.Row<SpellCard>(kRecruit).AiValue = 30;
+  const auto zap = castWithoutEnemies();
+  ASSERT_TRUE(zap);
+  EXPECT_EQ(zap->OutSpellCard->SpellCard.Id, kZap);
+}
+
 // What it can pay for only within its look-ahead is weighed with the rest, which spends its dice, but never cast.
 TEST_F(BotTest, WeighsASpellThatItCanPayForOnlySoonButCastsItOnlyOnceItCan) {
   Row().CheckCastSpellTime = 1;
