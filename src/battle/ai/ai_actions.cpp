@@ -47,6 +47,7 @@ ValuedSpell Evaluate(const AiArgument& ai, BattleSpellCard& card) {
   const SpellCard& row = card.SpellCard;
   const auto spell = LoadSkillDescription(row);
   if (!spell) return {};
+  // A bound of 0 or below leaves no room for noise: the card is worth its own value.
   const int base = row.AiValue + ai.Dice.NextInt(0, std::max(ai.AiTable.RandomAiValueForSpell, 0));
   if (spell->IsSpawnSpell) return {{&card}, base - GetLoneAssaultPenalty(ai, row, *spell)};
   if (spell->IsSingleTargeting) {

@@ -23,7 +23,8 @@ int GetCombatPower(const UnitList& units) {
   return power;
 }
 
-// With a little noise of its own; the enemy's is only the bot's estimate.
+// With a little noise of its own; the enemy's is only the bot's estimate. A bound below 1 leaves no room for noise and
+// adds the least, 1, as a bound of 1 does; the content's checks want 1 or more.
 int GetLineCombatPower(const AiArgument& ai, bool isAiTeam, BattleLine line) {
   const int noise = ai.Dice.NextInt(1, std::max(ai.AiTable.RandomAiValueForBattleLine, 1));
   const float weight = isAiTeam ? 1 : ai.AiTable.EstimationValue;

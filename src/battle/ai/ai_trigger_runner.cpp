@@ -63,6 +63,9 @@ std::optional<Vec3> FindNormalPosition(const AiArgument& ai, const SpellCard& ca
 
 AiTriggerRunner::AiTriggerRunner(const AiArgument& ai) : _ai(ai) {
   const AiDeck deck = DeckOf(ai.AiTeamHandler);
+  // The content's checks make sure that the tables name only triggers that exist. Should one be missing all the same,
+  // the bot plays on without it: refusing to set the side up would leave a battle that cannot start, over data that
+  // the player cannot mend.
   for (int id : ai.AiTable.AiTriggerIds) {
     const AiTrigger* trigger = AiTrigger::Table().TryGet(id);
     if (!trigger) kLog.Warn("Ai {} lists AiTrigger {}, which does not exist.", ai.AiTable.Id, id);

@@ -158,6 +158,21 @@ TEST_F(BotTest, AnAssaultSpawnWithNowhereToGoIsNotAlone) {
   EXPECT_EQ(zap->OutSpellCard->SpellCard.Id, kZap);
 }
 
+// Bounds of noise below their least add the least: 1 to a line, nothing to a spell.
+TEST_F(BotTest, NoiseBoundsBelowTheirLeastAddTheLeast) {
+  Row().RandomAiValueForBattleLine = -4;
+  Row().RandomAiValueForSpell = -4;
+  Content.Data.Row<SpellCard>(kZap).AiValue = 0;
+  for (float x : {-2.0f, 1.0f, 4.0f}) Enemy(kDummy, x);
+  // A tower and the summoner.
+  EXPECT_EQ(Assess().AiTopLinePower, 21);
+  // The blast is worth 30 and 5 for each of the three.
+  Content.Data.Rule().AiManaCostValuation = 22;
+  EXPECT_TRUE(CastSpell(Assess()));
+  Content.Data.Rule().AiManaCostValuation = 23;
+  EXPECT_FALSE(CastSpell(Assess()));
+}
+
 // What it can pay for only within its look-ahead is weighed with the rest, which spends its dice, but never cast.
 TEST_F(BotTest, WeighsASpellThatItCanPayForOnlySoonButCastsItOnlyOnceItCan) {
   Row().CheckCastSpellTime = 1;

@@ -92,6 +92,7 @@ TEST_F(Cards, BotsHaveWhatTheyDrawFrom) {
     Require(!ai.AiStartDelay.empty(), ai, "AiStartDelay", "is empty");
     Require(!ai.AiActionDelay.empty(), ai, "AiActionDelay", "is empty");
     Require(ai.RandomAiValueForBattleLine >= 1, ai, "RandomAiValueForBattleLine", "must be at least 1");
+    Require(ai.RandomAiValueForSpell >= 0, ai, "RandomAiValueForSpell", "must not be negative");
   }
 }
 
