@@ -2,6 +2,7 @@
 #include "data/enums/battle.h"
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
+#include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "screens/cards/unit_card.h"
@@ -28,6 +29,17 @@ class CardDialogsTest : public GameTest {
   void SetDust(int dust) {
     ChangeUser([&](TrackableUserContext& uc) { uc.User.Set(&UserData::Dust, dust); });
   }
+  // Each figure's caption is whole, inside its own rectangle, and no smaller than the smallest text of the game.
+  void ExpectReadableCaptions(const std::string& dialog) {
+    const std::vector<Node*> captions = Selector("Caption").In(dialog).Matches();
+    EXPECT_GE(captions.size(), 8u) << dialog;
+    for (Node* caption : captions) {
+      const TextLayout& layout = caption->Require<Label>().Layout();
+      EXPECT_GE(layout.FontSize, 15) << caption->Path();
+      EXPECT_LE(layout.Size.x, caption->Size().x + 0.5f) << caption->Path();
+      EXPECT_LE(layout.Size.y, caption->Size().y + 0.5f) << caption->Path();
+    }
+  }
 };
 
 TEST_F(CardDialogsTest, TheButtonsFollowWhatThePlayerHas) {
@@ -47,6 +59,7 @@ TEST_F(CardDialogsTest, TheButtonsFollowWhatThePlayerHas) {
   Step();
   EXPECT_TRUE(Sees("Hp/UpgradeValue"));
   Screenshot("champion_status");
+  ExpectReadableCaptions("ChampionCardInfoDialog/StatusPage");
   WaitAndTap("UpgradeButton");
   WaitFor("MessageBoxDialog");
   EXPECT_EQ(UnitCard(kWren).OwnCard()->Level, 1);
@@ -77,6 +90,7 @@ TEST_F(CardDialogsTest, AnotherPlayersSummonerHasNoButtons) {
   EXPECT_EQ(TextOf("TowerGrade/Value"), "+3");
   EXPECT_FALSE(Sees("SummonerCardInfoDialog/BottomUis"));
   Screenshot("summoner_status");
+  ExpectReadableCaptions("SummonerCardInfoDialog");
   WaitAndTap("StoryTab");
   EXPECT_EQ(TextOf("StoryPage/Slogan"), UnitCard(kOrrin).Slogan);
   Screenshot("summoner_story");
@@ -112,6 +126,7 @@ TEST_F(CardDialogsTest, EverySpellOpensItsDialog) {
     if (card.Id == kFootmen) {
       EXPECT_TRUE(Sees("UnitInfo"));
       Screenshot("spawn_spell");
+      ExpectReadableCaptions("SpawnSpellInfoDialog");
     }
     if (card.Id == kFireball) EXPECT_EQ(TextOf("TargetTeam/Text"), Nls::Str(TargetSideTypeFlag::Enemy));
     Back();
