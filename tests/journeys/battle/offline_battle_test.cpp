@@ -22,6 +22,10 @@ TEST_F(OfflineBattleTest, GoesFromTheLoadingDialogThroughPlayToTheResultAndHome)
   EXPECT_EQ(TextOf("Ally/GroupProfile/Nickname"), G::Uc().User->Name);
   EXPECT_TRUE(Sees("Ally/GroupProfile/Rating"));
   EXPECT_FALSE(Sees("Enemy/GroupProfile/Rating"));
+  // With no rating beside it, the stage's name takes the rating's room.
+  EXPECT_FALSE(RectOf("Ally/GroupProfile/Names").Overlaps(RectOf("Ally/GroupProfile/Rating")));
+  EXPECT_LT(RectOf("Enemy/GroupProfile/Names").X - RectOf("Enemy/GroupProfile").X,
+            RectOf("Ally/GroupProfile/Rating").Width);
 
   WaitFor("BattleStart", 20);
   Wait(0.6f);

@@ -7,6 +7,12 @@
 #include "ui/display/tier_pictures.h"
 
 namespace velmor {
+namespace {
+
+// Between the names and the plate's edge when there is no rating in between.
+constexpr float kNamesEdgeMargin = 16;
+
+}  // namespace
 
 AsyncGroupHandle PlayerPlate::SetAsync(const PlayerTeamData& team, bool isRanked) {
   AsyncGroupHandle pictures;
@@ -26,7 +32,18 @@ AsyncGroupHandle PlayerPlate::SetAsync(const PlayerTeamData& team, bool isRanked
   Rating->SetActive(isRanked && team.TierLevel > 0);
   Rating_Text->Text = Format("{0}", team.TierRating);
   if (Rating->ActiveSelf()) pictures.Add(SetTierAsync(team.TierLevel));
+  FitNames();
   return pictures;
+}
+
+void PlayerPlate::FitNames() {
+  if (!_namesBesideRating) _namesBesideRating = {Names->OffsetMin(), Names->OffsetMax()};
+  auto [min, max] = *_namesBesideRating;
+  if (!Rating->ActiveSelf()) {
+    const bool isRatingOnTheLeft = Rating->AnchorMin().x < 0.5f;
+    (isRatingOnTheLeft ? min.x : max.x) = isRatingOnTheLeft ? kNamesEdgeMargin : -kNamesEdgeMargin;
+  }
+  Names->SetOffsets(min, max);
 }
 
 AsyncHandle PlayerPlate::SetTierAsync(int tierLevel) {

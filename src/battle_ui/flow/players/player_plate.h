@@ -2,6 +2,9 @@
 // includes the template "UiTemplateCommon/PlayerPlate" for that.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "resources/async_handle.h"
 
@@ -13,15 +16,25 @@ struct PlayerTeamData;
 
 class PlayerPlate : public Component {
  public:
-  VELMOR_COMPONENT(PlayerPlate, Component, Icon, Icon_Flag, Nickname, GuildName, Rating, Rating_Icon, Rating_Text)
+  VELMOR_COMPONENT(PlayerPlate, Component, Icon, Icon_Flag, Names, Nickname, GuildName, Rating, Rating_Icon,
+                   Rating_Text)
 
   Ref<Image> Icon, Icon_Flag, Rating_Icon;
+  Ref<Node> Names;
   Ref<Label> Nickname, GuildName, Rating_Text;
   Ref<Node> Rating;
 
   // Without `isRanked` it shows neither the rating nor the flag.
   AsyncGroupHandle SetAsync(const PlayerTeamData& team, bool isRanked = true);
   AsyncHandle SetTierAsync(int tierLevel);
+
+ private:
+  // The names keep clear of the rating while it shows, and take its room when it does not: a long name, such as a
+  // campaign stage's, then needs to shrink less.
+  void FitNames();
+
+  // The names' box as the template lays it out, beside the rating.
+  std::optional<std::pair<Vec2, Vec2>> _namesBesideRating;
 };
 
 }  // namespace velmor
