@@ -86,5 +86,32 @@ TEST_F(LayoutTest, AnIconAndItsTextStayCentredAndInsideTheButton) {
   }
 }
 
+TEST_F(LayoutTest, ABodyTakesTheRoomOfAFooterWithNothingShown) {
+  Node& panel = Show(R"(<Node size="600 400">
+    <Node name="Body" anchor="fill" margin="24 80 24 104"/>
+    <Row name="Footer" with="Footer" dock="fill-bottom" pos="0 24" size="-48 64" body="../Body">
+      <Node name="Ok" size="200 64"/><Node name="Cancel" size="200 64"/>
+    </Row>
+  </Node>)")
+                    .Child(0);
+  Node& body = panel.At("Body");
+  EXPECT_EQ(body.Size(), Vec2(552, 216));
+
+  panel.At("Footer/Ok").SetActive(false);
+  Step();
+  EXPECT_EQ(body.Size().y, 216) << "one button still shows";
+  panel.At("Footer/Cancel").SetActive(false);
+  Step();
+  EXPECT_EQ(body.Size(), Vec2(552, 296));
+  EXPECT_EQ(body.OffsetMin(), Vec2(24, 24)) << "down to the footer's own foot";
+
+  panel.At("Footer/Cancel").SetActive(true);
+  Step();
+  EXPECT_EQ(body.Size().y, 216);
+  panel.At("Footer/Cancel").Destroy();
+  RebuildLayout(panel);
+  EXPECT_EQ(body.Size().y, 296) << "a destroyed button gives up its room at once";
+}
+
 }  // namespace
 }  // namespace velmor

@@ -108,13 +108,18 @@ TEST_F(OfflineMailboxTest, AVeryLongLetterMakesItsRowTaller) {
 TEST_F(OfflineMailboxTest, CollectAllIsOfferedForGiftsOnly) {
   Post(PostType::Mail, "Only a letter.");
   Open("MailboxDialog");
+  const Node& frame = Get(Selector("MailboxDialog/Contents"));
+  const Node& letters = Get(Selector("MailboxDialog/ScrollRect"));
   EXPECT_FALSE(Sees("CollectAllButton"));
+  // With no button below them the letters reach down to the frame's foot, as near to it as to its sides.
+  EXPECT_EQ(letters.Size().y, frame.Size().y - 112);
   Post(PostType::Mail, "Another letter.");
   Step(2);
   EXPECT_FALSE(Sees("CollectAllButton"));
   Post(PostType::Gift, "A gift.", Goods::Gold(10));
   Step(2);
   EXPECT_TRUE(Sees("CollectAllButton"));
+  EXPECT_EQ(letters.Size().y, frame.Size().y - 192);
 }
 
 TEST_F(OfflineMailboxTest, TheRowsAreKeptForFiveMinutesUnlessMailArrives) {
