@@ -30,6 +30,14 @@ Node* CanvasSystem::HitTest(Vec2 screenPoint) {
   return _list.HitTest(screenPoint);
 }
 
+std::vector<Node*> CanvasSystem::HitTest(std::span<const Vec2> screenPoints) {
+  ListScreenCanvases();
+  std::vector<Node*> hits;
+  hits.reserve(screenPoints.size());
+  for (const Vec2& point : screenPoints) hits.push_back(_list.HitTest(point));
+  return hits;
+}
+
 SpritePtr CanvasSystem::LoadSprite(const std::string& name) {
   if (SpritePtr known = _sprites[name].lock()) return known;
   auto sprite = std::make_shared<const Sprite>(name, G::Assets().Require(name + ".png"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,8 @@ class CanvasSystem final : public CanvasDrawer {
   void SetDragThreshold(float distance) { _pointer.DragThreshold = distance; }
   // The topmost node that catches the pointer there, if any.
   Node* HitTest(Vec2 screenPoint);
+  // The same for each point, from one look at the screen: far cheaper than one look a point.
+  std::vector<Node*> HitTest(std::span<const Vec2> screenPoints);
 
   // By its file's name without ".png". A sprite is shared for as long as anything holds it. Throws `ContentError`.
   SpritePtr LoadSprite(const std::string& name);

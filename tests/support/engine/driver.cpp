@@ -24,12 +24,11 @@ int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrame); }
 
 Vec2 MiddleOf(const Node& node) { return CanvasToScreen(node.LocalToWorld(Vec3(node.LocalRect().Center(), 0))); }
 
-bool IsReachable(const Node* node) {
-  const Vec2 point = MiddleOf(*node);
-  const Node* hit = G::Canvases().HitTest(point);
-  if (!hit || !Rect{0, 0, Screen::Width, Screen::Height}.Contains(point)) return false;
-  const auto* control = node->GetComponentInParent<PointerHandler>();
-  return hit->IsWithin(*node) || (control && control == hit->GetComponentInParent<PointerHandler>());
+// Whether a touch at the node's middle, which landed on `hit`, reaches it.
+bool Reaches(const Node& node, Vec2 middle, const Node* hit) {
+  if (!hit || !Rect{0, 0, Screen::Width, Screen::Height}.Contains(middle)) return false;
+  const auto* control = node.GetComponentInParent<PointerHandler>();
+  return hit->IsWithin(node) || (control && control == hit->GetComponentInParent<PointerHandler>());
 }
 
 }  // namespace
@@ -64,8 +63,8 @@ void Driver::WaitUntilGone(const Selector& target, float timeout) {
 Node& Driver::Get(const Selector& target) const {
   const auto matches = target.Matches();
   if (matches.empty()) Fail("Cannot find " + target.Description());
-  const auto reachable = std::ranges::find_if(matches, IsReachable);
-  return reachable == matches.end() ? *matches.front() : **reachable;
+  const auto reachable = Reachable(matches);
+  return reachable.empty() ? *matches.front() : *reachable.front();
 }
 
 std::string Driver::TextOf(const Selector& target) const {
@@ -73,7 +72,20 @@ std::string Driver::TextOf(const Selector& target) const {
   return label ? ShownText(*label) : "";
 }
 
-bool Driver::CanReach(const Selector& target) const { return std::ranges::any_of(target.Matches(), IsReachable); }
+bool Driver::CanReach(const Selector& target) const { return !Reachable(target.Matches()).empty(); }
+
+std::vector<Node*> Driver::Reachable(std::vector<Node*> nodes) const {
+  std::vector<Vec2> middles;
+  middles.reserve(nodes.size());
+  for (const Node* node : nodes) middles.push_back(MiddleOf(*node));
+  const std::vector<Node*> hits = G::Canvases().HitTest(middles);
+  size_t kept = 0;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (Reaches(*nodes[i], middles[i], hits[i])) nodes[kept++] = nodes[i];
+  }
+  nodes.resize(kept);
+  return nodes;
+}
 
 Vec2 Driver::PointOf(const Selector& target) const { return MiddleOf(Get(target)); }
 
@@ -165,12 +177,15 @@ void Driver::Screenshot(std::string_view name) {
 }
 
 std::string Driver::DescribeScreen() const {
+  const std::vector<Node*> controls =
+      Reachable(Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches());
   std::string lines;
   G::SceneGraph().FindFirst([&](const Node& node) {
     if (const std::string text = ShownText(node); !text.empty())
       lines += fmt::format("  {} \"{}\"\n", node.Path(), text);
     if (node.GetComponent<PointerHandler>()) {
-      lines += fmt::format("  {} [{}]\n", node.Path(), IsReachable(&node) ? "control" : "covered control");
+      const bool isReachable = std::ranges::find(controls, &node) != controls.end();
+      lines += fmt::format("  {} [{}]\n", node.Path(), isReachable ? "control" : "covered control");
     }
     return false;
   });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "support/engine/selector.h"
@@ -37,6 +38,8 @@ class Driver {
   std::string TextOf(const Selector& target) const;
   // Whether a touch on its middle would land on it, inside it, or on the control it is part of.
   bool CanReach(const Selector& target) const;
+  // Those of the nodes that a touch would reach in that way, in their order, from one look at the screen.
+  std::vector<Node*> Reachable(std::vector<Node*> nodes) const;
   // The middle of its rectangle on the screen, whose origin is bottom left.
   Vec2 PointOf(const Selector& target) const;
   // Its rectangle on the screen, with the same origin.

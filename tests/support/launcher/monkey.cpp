@@ -82,8 +82,8 @@ void Monkey::Move() {
 
 std::vector<Node*> Monkey::ReachableControls() const {
   auto controls = Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches();
-  std::erase_if(controls, [this](Node* node) { return IsForDevelopers(*node) || !_game.CanReach(*node); });
-  return controls;
+  std::erase_if(controls, [](const Node* node) { return IsForDevelopers(*node); });
+  return _game.Reachable(std::move(controls));
 }
 
 void Monkey::Note(std::string move) {
