@@ -15,6 +15,7 @@
 #include "net/requests/request_channel.h"
 #include "net/room/room_events.h"
 #include "protocol/messages/guild.h"
+#include "protocol/messages/matching.h"
 #include "protocol/messages/posts.h"
 #include "protocol/messages/user.h"
 #include "support/launcher/online_game_test.h"
@@ -158,6 +159,19 @@ TEST_F(SessionTest, AKickIsExplainedOnTheTitleAndEndsTheGame) {
   Step();
   EXPECT_TRUE(G::Engine().HasQuit());
   EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(1));
+}
+
+// The logout that a quit sends ends the session, but in a window no frame is left to hear that.
+TEST_F(SessionTest, AQuitDuringTheLoginIsTheLastFrame) {
+  Server.ReplyNext<PqGetBattleRecords>(std::nullopt);
+  Launch();
+  const size_t asked = Server.ReceivedOf<PqGetBattleRecords>().size();
+  const size_t logouts = Server.ReceivedOf<PcLogout>().size();
+  StepUntil([&] { return Server.ReceivedOf<PqGetBattleRecords>().size() > asked; });
+  G::Engine().Quit();
+  Wait(3);
+  EXPECT_TRUE(G::Engine().HasQuit());
+  EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(logouts + 1));
 }
 
 TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {

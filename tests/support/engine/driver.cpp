@@ -38,6 +38,8 @@ void Driver::Step(int frames) {
 }
 
 void Driver::StepFrame(float seconds) {
+  // As in a window, the frame that hears the quit is the last.
+  if (G::Engine().HasQuit()) return;
   if (auto* clock = dynamic_cast<ManualTimeSource*>(Installed<TimeSource>::Find())) clock->AdvanceSeconds(seconds);
   G::Engine().Step(seconds);
 }

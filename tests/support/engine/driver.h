@@ -20,7 +20,7 @@ class Driver {
   // Game seconds.
   static constexpr float kPatience = 10;
 
-  // An installed `ManualTimeSource` is moved along with the frames.
+  // An installed `ManualTimeSource` is moved along with the frames. A game that has quit has no more of them.
   void Step(int frames = 1);
   // One frame of another length than `kFrame`.
   void StepFrame(float seconds);
