@@ -211,6 +211,31 @@ TEST_F(SessionTest, ARequestThatCannotBeSentForTwentySecondsStopsIt) {
   EXPECT_EQ(Indicators, 0);
 }
 
+// Whatever the screen shows of it, which may be nothing at all.
+TEST_F(SessionTest, AwaitsItsServerForItsLineAndForEveryReply) {
+  EXPECT_FALSE(G::IsAwaitingServer()) << "no session yet";
+  Communicator& comm = Player.LogIn();
+  EXPECT_FALSE(G::IsAwaitingServer()) << "nothing asked";
+
+  Server.ReplyNext<PqPing>(std::nullopt);
+  const CallPtr call = G::ChannelSend(PqPing{}, SendingAction::None);
+  Jump(15);
+  EXPECT_EQ(Indicators, 0);
+  EXPECT_TRUE(G::IsAwaitingServer()) << "however long the reply takes";
+
+  Line().Cut();
+  StepUntil([&] { return !comm.IsConnected(); });
+  EXPECT_TRUE(G::IsAwaitingServer()) << "while the line is down";
+  StepUntil([&] { return call->IsDone(); });
+  EXPECT_TRUE(call->Succeeded()) << "sent again on the new line";
+  EXPECT_FALSE(G::IsAwaitingServer());
+
+  Server.ReplyNext<PqPing>(std::nullopt);
+  G::ChannelSend(PqPing{});
+  comm.Stop(Reason::Explicit);
+  EXPECT_FALSE(G::IsAwaitingServer()) << "a stopped session waits for nothing";
+}
+
 TEST_F(SessionTest, KeepsAnIdleLineAliveAndGivesUpOnASilentOne) {
   Communicator& comm = Player.LogIn();
   Line().Send({.Message = PcIdleEcho{7}});

@@ -11,12 +11,13 @@
 #include "data/rows/champion_card.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/system/http.h"
 #include "net/requests/families/dev_task_processor.h"
+#include "net/requests/request_channel.h"
 #include "support/battle/starter_battles.h"
 #include "support/launcher/monkey.h"
-#include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
@@ -92,15 +93,6 @@ struct Standalone : Fixture {
   void TestBody() override {}
 };
 
-// The server runs on the watch, and the game's clock on frames: while the game waits for it, a frame takes a frame.
-std::function<bool()> ByTheWatch(std::function<bool()> condition) {
-  return [condition = std::move(condition)] {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrame));
-    return false;
-  };
-}
-
 // The real web, which knows whether an answer is awaited.
 class WatchedWeb : public HttpClient {
  public:
@@ -118,6 +110,47 @@ class WatchedWeb : public HttpClient {
   std::vector<std::shared_ptr<HttpTransfer>> _transfers;
 };
 
+// The game's clock runs on frames, and a server of its own on the watch. In every frame in which the game waits on
+// that server, by its session or over the web, the frame takes as long as it would in a window: else the game's own
+// patience would run out in a blink, and it would rightly give up on a server that is merely slow.
+class PacedGame : public GameTest, public Referable {
+ public:
+  void PaceBy(WatchedWeb& web) {
+    _web = &web;
+    OnLaunched();
+  }
+  // In seconds on the watch.
+  double LongestWait() const { return _longestWait; }
+
+ private:
+  using Watch = std::chrono::steady_clock;
+
+  bool IsAwaitingServer() const { return G::IsAwaitingServer() || _web->IsAwaited(); }
+
+  void OnLaunched() override {
+    if (_web) _tasks.emplace(G::Engine().Tasks()).Start(ProcessPacing());
+  }
+
+  Task ProcessPacing() {
+    std::optional<Watch::time_point> waitStart;
+    for (;;) {
+      co_await NextFrame{};
+      if (!IsAwaitingServer()) {
+        waitStart.reset();
+        continue;
+      }
+      std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+      if (!waitStart) waitStart = Watch::now();
+      _longestWait = std::max(_longestWait, std::chrono::duration<double>(Watch::now() - *waitStart).count());
+    }
+  }
+
+  WatchedWeb* _web = nullptr;
+  double _longestWait = 0;
+  // Not the application's host, whose tasks end with a session.
+  std::optional<TaskHost> _tasks;
+};
+
 // What `SavedPlayer::ApplyTo` does to a save, asked of a server that lets everybody cheat.
 void GrantOnServer(GameTest& game, const SavedPlayer& player) {
   std::vector<Operation<>> grants;
@@ -128,44 +161,37 @@ void GrantOnServer(GameTest& game, const SavedPlayer& player) {
       grants.push_back(DevTaskProcessor::ProcessDevGainGoods({type, SavedPlayer::kRichAmount}));
     }
   }
-  game.StepUntil(ByTheWatch([&] { return std::ranges::all_of(grants, &Task::IsOver); }), Driver::kPatience,
-                 "the server's gifts");
+  game.StepUntil([&] { return std::ranges::all_of(grants, &Task::IsOver); }, Driver::kPatience, "the server's gifts");
   for (const Operation<>& grant : grants) {
     if (grant.Code() != ResultCode::Ok) throw std::runtime_error("The server refused a gift to the new player.");
   }
 }
 
 // A new guest of that server, who comes back to it at every launch.
-void StartOnServer(GameTest& game, WatchedWeb& web, const std::string& serverUrl, const SavedPlayer& player) {
+void StartOnServer(PacedGame& game, WatchedWeb& web, const std::string& serverUrl, const SavedPlayer& player) {
   game.Options.ServerUrl = serverUrl;
   game.Options.Bundles = AssetBundleLoadingType::FromLocal;
   game.Options.Web = &web;
   game.Launch();
-  game.StepUntil(ByTheWatch(G::HasUc), Driver::kPatience, "a player to be signed in");
+  game.PaceBy(web);
+  game.StepUntil(G::HasUc, Driver::kPatience, "a player to be signed in");
   GrantOnServer(game, player);
   game.Launch();
-  game.StepUntil(ByTheWatch(G::HasUc), Driver::kPatience, "a player to be signed in again");
-  const std::string scene = player.TutorialCompleted ? SceneName::Main : "TutorialScene";
-  game.StepUntil(ByTheWatch([&] { return G::Scenes().CurrentScene() == scene; }), Driver::kPatience, scene);
-  game.WaitForScene(scene);
+  game.StepUntil(G::HasUc, Driver::kPatience, "a player to be signed in again");
+  game.WaitForScene(player.TutorialCompleted ? SceneName::Main : "TutorialScene");
 }
 
 bool SoakMenus(int seed, int frames, const std::string& serverUrl, bool isNewPlayer) {
   const SavedPlayer player{.TutorialCompleted = !isNewPlayer, .Rich = !isNewPlayer && seed % 2 == 0};
   WatchedWeb web;
-  Standalone<GameTest> game;
-  std::function<bool()> isAwaitingServer;
-  if (serverUrl.empty()) {
-    game.StartOffline(player);
-  } else {
-    StartOnServer(game, web, serverUrl, player);
-    isAwaitingServer = [&web] { return !G::HasUc() || G::UiManager().CallingCount() > 0 || web.IsAwaited(); };
-  }
+  Standalone<PacedGame> game;
+  serverUrl.empty() ? game.StartOffline(player) : StartOnServer(game, web, serverUrl, player);
   const auto start = std::chrono::steady_clock::now();
-  Monkey(game, seed, isAwaitingServer).Play(frames);
+  Monkey(game, seed).Play(frames);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   fmt::print("{} frames {} with seed {} clean in {:.0f} s, {:.0f} frames a second\n", frames,
              serverUrl.empty() ? "offline" : "online", seed, seconds.count(), frames / seconds.count());
+  if (!serverUrl.empty()) fmt::print("the longest wait on the server: {:.2f} s\n", game.LongestWait());
   return true;
 }
 

@@ -47,6 +47,11 @@ void RequestChannel::OnCompleted(const Call* call, SendingAction sendingAction) 
   if (sendingAction == SendingAction::Curtain) View().HideCurtain();
 }
 
+bool G::IsAwaitingServer() {
+  const Communicator* comm = Comm();
+  return comm && !comm->IsStopped() && (!comm->IsConnected() || IsChannelBusy());
+}
+
 void G::SendSimpleAndForget(AnyMessage message) {
   if (Comm()) Comm()->SendSimple(std::move(message));
 }

@@ -40,6 +40,8 @@ inline CallPtr ChannelSend(AnyMessage message, SendingAction sendingAction = Sen
   return Installed<RequestChannel>::Get().ChannelSend(std::move(message), sendingAction);
 }
 inline bool IsChannelBusy() { return Installed<RequestChannel>::Get().IsChannelBusy(); }
+// The session is still on, and waits on its server: for its line, or for the reply to a request.
+bool IsAwaitingServer();
 // A one-way message. Does nothing when there is no session.
 void SendSimpleAndForget(AnyMessage message);
 

@@ -86,10 +86,8 @@ void LoginScene::ShowStopMessage() {
 
 // In a running game the session waits for minutes, and for a reply without end. Behind a loading bar that is a hang.
 void LoginScene::GiveUpSilentServer() {
-  Communicator* comm = G::Comm();
-  const bool isWaiting = comm && !comm->IsStopped() && (!comm->IsConnected() || G::IsChannelBusy());
-  _secondsWaited = isWaiting ? _secondsWaited + G::Time().RealDeltaTime() : 0;
-  if (_secondsWaited > kPatienceSeconds) comm->Stop(Communicator::StopReasonType::ConnectTimeout);
+  _secondsWaited = G::IsAwaitingServer() ? _secondsWaited + G::Time().RealDeltaTime() : 0;
+  if (_secondsWaited > kPatienceSeconds) G::Comm()->Stop(Communicator::StopReasonType::ConnectTimeout);
 }
 
 bool LoginScene::IsOffline() const { return _choice.ServerName == BuildSetting::kOfflineServerName; }

@@ -2,8 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include <thread>
-
 #include "core/logging/console.h"
 #include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
@@ -33,21 +31,13 @@ void Monkey::Play(int frames) {
   for (int played = 0; played < frames;) {
     const int pause = _dice.NextInt(1, 2 * kPauseFrames);
     Move();
-    Pause(pause);
+    _game.Step(pause);
     played += pause;
     if (!error.empty()) Fail(error);
 
     _blockedSeconds = G::UiManager().CurtainCount() > 0 ? _blockedSeconds + pause * Driver::kFrame : 0;
     if (_blockedSeconds > kMaxBlockedSeconds) Fail("The input stays blocked");
     if (G::Engine().HasQuit()) _game.Launch();
-  }
-}
-
-void Monkey::Pause(int frames) {
-  if (!_isAwaitingServer) return _game.Step(frames);
-  for (int i = 0; i < frames; ++i) {
-    _game.Step();
-    if (_isAwaitingServer()) std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrame));
   }
 }
 

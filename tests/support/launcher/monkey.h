@@ -10,17 +10,14 @@ namespace velmor {
 
 class Monkey {
  public:
-  // The game must be running. A server of its own runs on the watch while the game runs on frames: the frames in which
-  // `isAwaitingServer` holds take as long as they would in a window.
-  Monkey(GameTest& game, int seed, std::function<bool()> isAwaitingServer = {})
-      : _game(game), _dice(seed), _isAwaitingServer(std::move(isAwaitingServer)) {}
+  // The game must be running.
+  Monkey(GameTest& game, int seed) : _game(game), _dice(seed) {}
 
   // Throws at a logged error, or when nothing could be touched for too long. The message ends with the last moves.
   void Play(int frames);
 
  private:
   void Move();
-  void Pause(int frames);
   std::vector<Node*> ReachableControls() const;
   Vec2 AnyPoint() { return {_dice.NextFloat(0, 1280), _dice.NextFloat(0, 720)}; }
   void Note(std::string move);
@@ -28,7 +25,6 @@ class Monkey {
 
   GameTest& _game;
   Random _dice;
-  std::function<bool()> _isAwaitingServer;
   std::deque<std::string> _lastMoves;
   float _blockedSeconds = 0;
 };
