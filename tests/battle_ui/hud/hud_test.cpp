@@ -6,6 +6,7 @@
 #include "battle_ui/hud/notices/battle_notice.h"
 #include "battle_ui/hud/notices/game_scene_notice.h"
 #include "core/locale/nls.h"
+#include "data/rows/campaign.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
 #include "engine/canvas/graphics/image.h"
@@ -71,6 +72,29 @@ TEST_F(HudTest, TheSurrenderButtonStaysInReachWhenThePanelHasLeft) {
   EXPECT_GT(PointOf("Ally/Nickname").y, Screen::Height);
   EXPECT_LT(PointOf("SurrenderButton").y, Screen::Height - 30);
   EXPECT_TRUE(CanReach("SurrenderButton"));
+}
+
+TEST_F(HudTest, ALongNameWithoutAGuildStaysReadableBesideTheRating) {
+  // A campaign's bot goes by the stage's name and has no guild.
+  Label& name = Get("Enemy/Nickname").Require<Label>();
+  std::string longest;
+  for (const Campaign& stage : Campaign::Table())
+    if (name.GetSizeOfWord(stage.Name) > name.GetSizeOfWord(longest)) longest = stage.Name;
+  for (PlayerTeamData& team : Options.Context.TeamDatas) {
+    if (team.Id == Options.Context.LocalUid) continue;
+    team.Nickname = longest;
+    team.GuildName.clear();
+    team.TierRating = 0;
+  }
+  Play();
+  Screenshot("hud_long_name");
+  EXPECT_EQ(name.Text, longest);
+  EXPECT_GE(name.Layout().FontSize, 15);
+  EXPECT_LE(name.Layout().LineCount, 2);
+  EXPECT_FALSE(RectOf("Enemy/Nickname").Overlaps(RectOf("Enemy/Rating")));
+  // With a guild, the name keeps to its own line above it.
+  EXPECT_EQ(Get("Ally/Nickname").Require<Label>().Layout().LineCount, 1);
+  EXPECT_FALSE(RectOf("Ally/Nickname").Overlaps(RectOf("Ally/GuildName")));
 }
 
 TEST_F(HudTest, TheFirstDamageBringsInTheBarsAndAnArrowPointsAtWhatIsOutOfSight) {

@@ -1,5 +1,7 @@
 #include "battle_ui/hud/top/top_bar_side.h"
 
+#include <algorithm>
+
 #include "battle_ui/visuals/overlays/hp_slider.h"
 #include "engine/animation/tweens.h"
 #include "engine/canvas/graphics/image.h"
@@ -26,6 +28,7 @@ void TopBarSide::OnBuilt() { _hpColor = Accessor.Hp_HpBar->Color; }
 void TopBarSide::Init(const PlayerTeamData& teamData, float maxHp) {
   Accessor.Nickname->Text = teamData.Nickname;
   Accessor.GuildName->Text = teamData.GuildName;
+  FitNickname(!teamData.GuildName.empty());
   Accessor.Rating_Text->Text = std::to_string(teamData.TierRating);
   LoadFlagAsync(*Accessor.Flag, teamData.LocaleCode);
   LoadTierIconAsync(*Accessor.Rating_Icon, teamData.TierLevel);
@@ -37,6 +40,15 @@ void TopBarSide::Init(const PlayerTeamData& teamData, float maxHp) {
   Accessor.Hp->Settle();
   Accessor.Hp_Init->SetActive(true);
   Accessor.SpeechBalloon->SetAnchoredPosition({Accessor.SpeechBalloon->AnchoredPosition().x, 0});
+}
+
+void TopBarSide::FitNickname(bool hasGuild) {
+  Label& nickname = *Accessor.Nickname;
+  if (!_nicknameAboveGuild) _nicknameAboveGuild = {nickname.GetNode().OffsetMin(), nickname.GetNode().OffsetMax()};
+  auto [min, max] = *_nicknameAboveGuild;
+  if (!hasGuild) min.y = std::min(min.y, Accessor.GuildName->GetNode().OffsetMin().y);
+  nickname.GetNode().SetOffsets(min, max);
+  nickname.Wrap = !hasGuild;
 }
 
 void TopBarSide::OnHide(float duration) {

@@ -2,7 +2,9 @@
 // speech balloon.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "battle_ui/hud/hud_helpers.h"
 #include "core/math/color.h"
@@ -43,6 +45,9 @@ class TopBarSide : public Component {
 
  private:
   void OnBuilt() override;
+  // Without a guild, the name takes the guild's line too and may go on to a second line: a long name, such as a
+  // campaign stage's, then stays readable beside the rating.
+  void FitNickname(bool hasGuild);
 
   float _hp = 0;
   Color _hpColor;
@@ -50,6 +55,8 @@ class TopBarSide : public Component {
   Tween _accountMove;
   Tween _speech;
   Tween _hitFlash;
+  // The name's box as the template lays it out, above the guild's.
+  std::optional<std::pair<Vec2, Vec2>> _nicknameAboveGuild;
 };
 
 }  // namespace velmor
