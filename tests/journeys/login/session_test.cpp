@@ -172,6 +172,8 @@ TEST_F(SessionTest, AQuitDuringTheLoginIsTheLastFrame) {
   Wait(3);
   EXPECT_TRUE(G::Engine().HasQuit());
   EXPECT_THAT(Server.ReceivedOf<PcLogout>(), SizeIs(logouts + 1));
+  // Nor is a touch after it waited for.
+  TapAt({640, 360});
 }
 
 TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {

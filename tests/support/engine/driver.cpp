@@ -147,7 +147,7 @@ void Driver::TouchUp() {
   G::Input().PointerUp(G::Input().PointerPosition());
   do {
     Step();
-  } while (G::Input().HasQueuedPointerEvents());
+  } while (G::Input().HasQueuedPointerEvents() && !G::Engine().HasQuit());
 }
 
 void Driver::TurnWheel(const Selector& over, float notches) {
