@@ -30,7 +30,8 @@ void CraftedCardSlot::ShowUnlockEffect() {
   RemoveUnlockEffect();
   _unlockEffect = G::ResourceManager().Instantiate(ResourceCategoryType::EffectUiCommon, "Ui_Unlock", &GetNode());
   if (!_unlockEffect) return;
-  _unlockEffect->SetPosition(LockUis->GetNode().Position());
+  _unlockEffect->SetLocalPosition(LockUis->GetNode().LocalPosition());
+  _unlockEffect->SetLocalScale(1);
   _unlockTimer = Tweens::Sequence(this)
                      .AppendInterval(kUnlockEffectSeconds)
                      .AppendCallback(this, &CraftedCardSlot::RemoveUnlockEffect);

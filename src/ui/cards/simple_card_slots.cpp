@@ -1,13 +1,11 @@
 #include "ui/cards/simple_card_slots.h"
 
 #include "battle/skills/spell_cards.h"
-#include "battle/skills/texts/skill_text.h"
 #include "core/text/format.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/rune.h"
 #include "data/rows/summoner_card.h"
 #include "engine/scene/hierarchy.h"
-#include "model/player_state.h"
 #include "resources/resource_manager.h"
 #include "ui/cards/deck_place_slots.h"
 #include "ui/display/images.h"
@@ -32,16 +30,15 @@ AsyncHandle SimpleSummonerCardSlot::SetAsync(int summonerCardId) {
 AsyncGroupHandle SimpleSpellCardSlot::SetAsync(int spellCardId) {
   const SpellCard& card = SpellCard::Table()[_cardId = spellCardId];
   Name->Text = card.Name;
-  // Some short texts have figures too. They are those of a summoner of the first level.
-  const int summonerCardId = card.IsCommon() ? G::Uc().User->MainSummonerId : card.SummonerCardId;
-  Description->Text = SkillTextHelper::GenerateSkillText(card, summonerCardId, 1, true);
+  Description->Text = card.SimpleDescription;
   AsyncGroupHandle loads{{LoadFrame(*Frame, "Card_S_{0:00}", card.Grade)}};
 
   DestroyChildAll(*SpellIconPosition);
   auto* icon = G::ResourceManager().Instantiate<SpellSlot>(
       ResourceCategoryType::UiTemplateMainScene, std::string(GetSpellSlotTemplateName(card)), SpellIconPosition.Get());
   if (!icon) return loads;
-  loads.Add(icon->SetAsync(spellCardId, {.IsUltimate = card.IsUltimate, .ShowOwnerMark = true}));
+  // The icon's picture may come a moment after the card's: a card is ready to show once its frame is.
+  icon->SetAsync(spellCardId, {.IsUltimate = card.IsUltimate, .ShowOwnerMark = true});
   // A tap on the icon is a tap on the card.
   icon->GetNode().Require<CustomButton>().SetEnabled(false);
   return loads;

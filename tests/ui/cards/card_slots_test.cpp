@@ -1,3 +1,4 @@
+#include "battle/skills/texts/skill_text.h"
 #include "core/text/format.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/rune.h"
@@ -9,6 +10,7 @@
 #include "support/net/offline_player.h"
 #include "support/ui/ui_test.h"
 #include "ui/badges/badge_context.h"
+#include "ui/cards/crafted_card_slots.h"
 #include "ui/cards/deck_place_slots.h"
 #include "ui/cards/leveled_card_slots.h"
 #include "ui/cards/simple_card_slots.h"
@@ -121,6 +123,64 @@ TEST_F(CardSlotsTest, ASimpleSpellViewFilledAgainHoldsTheNewIconAlone) {
     EXPECT_EQ(embedded.SpellCardId(), cardId);
     EXPECT_FALSE(embedded.GetNode().Require<CustomButton>().Enabled());
   }
+}
+
+// A common spell belongs to no summoner, so its short text cannot depend on one: not even on a player who leads no
+// summoner that the tables know.
+TEST_F(CardSlotsTest, ASpellShowsItsShortTextAsWrittenAndItsFullTextForTheSummoner) {
+  Player().Change([](TrackableUserContext& uc) { uc.User.Set(&UserData::MainSummonerId, 0); });
+  const SpellCard& footmen = SpellCard::Table()[kFootmen];
+  auto& view = MakeSimple<SimpleSpellCardSlot>("SimpleSpellCardSlot");
+  WaitFor(view.SetAsync(kFootmen));
+  EXPECT_EQ(view.Description->Text, footmen.SimpleDescription);
+
+  auto& card = Make<SpellCardSlot>("SpellCardSlot");
+  WaitFor(card.SetAsync(kFootmen, kMaple, 1, true));
+  EXPECT_EQ(card.Face->Description->Text, footmen.SimpleDescription);
+  WaitFor(card.SetAsync(kFootmen, kMaple, 3, false));
+  EXPECT_EQ(card.Face->Description->Text, SkillTextHelper::GenerateSkillText(footmen, kMaple, 3, false));
+  EXPECT_NE(card.Face->Description->Text, footmen.SimpleDescription);
+}
+
+// What a spell's card waits for is its frame; the embedded icon loads on its own.
+TEST_F(CardSlotsTest, ASpellCardIsReadyWithItsFrame) {
+  auto& view = MakeSimple<SimpleSpellCardSlot>("SimpleSpellCardSlot");
+  auto& card = Make<SpellCardSlot>("SpellCardSlot");
+  for (const AsyncGroupHandle& loads : {view.SetAsync(kFireball), card.SetAsync(kFireball, kOrrin, 1, true)}) {
+    EXPECT_EQ(loads.WaitingHandles.size(), 1);
+    WaitFor(loads);
+  }
+  EXPECT_EQ(SpriteOf(*view.Frame),
+            Format("UiCommon/Card_S_{0:00}", static_cast<int>(SpellCard::Table()[kFireball].Grade)));
+}
+
+// The burst sits where the lock sits in the card's own space, and goes after a moment or with the card.
+TEST_F(CardSlotsTest, TheUnlockBurstTakesTheLocksPlaceAndGoes) {
+  auto& card = Make<SpellCardSlot>("SpellCardSlot");
+  WaitFor(card.SetAsync(kFireball, kOrrin, 1, true));
+  card.GetNode().SetLocalScale(0.8f);
+  card.GetNode().At("Overlays").SetLocalPosition({0, 30, 0});
+  const auto effects = [&] {
+    std::vector<Node*> found;
+    for (Node& child : card.GetNode().Children()) {
+      if (child.Name == "Ui_Unlock") found.push_back(&child);
+    }
+    return found;
+  };
+
+  card.ShowUnlockEffect();
+  ASSERT_EQ(effects().size(), 1);
+  EXPECT_EQ(effects().front()->LocalPosition(), card.LockUis->GetNode().LocalPosition());
+  EXPECT_EQ(effects().front()->LocalScale(), Vec3(1));
+  Wait(1.4f);
+  EXPECT_EQ(effects().size(), 1);
+  Wait(0.2f);
+  EXPECT_TRUE(effects().empty());
+
+  card.ShowUnlockEffect();
+  card.GetNode().SetActive(false);
+  Step();
+  EXPECT_TRUE(effects().empty());
 }
 
 }  // namespace
