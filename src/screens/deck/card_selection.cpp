@@ -95,8 +95,9 @@ void CardSelection::OnDisable() {
 }
 
 void CardSelection::OnCardSlotScroll() {
-  if (ScrollView->Velocity != Vec2(0) && !IsCentering() && !TutorialHelper::IsDoingPreGametutorial())
-    ReleaseSelection();
+  if (ScrollView->Velocity == Vec2(0) || IsCentering()) return;
+  if (KeepsSelectionInTutorial && TutorialHelper::IsDoingPreGametutorial()) return;
+  ReleaseSelection();
 }
 
 }  // namespace velmor

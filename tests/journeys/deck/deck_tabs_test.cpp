@@ -121,6 +121,14 @@ TEST_F(DeckTest, UltimateSpellsAndTheirPlaceGoOnlyWithEachOther) {
   StartOffline({.Rich = true});
   OpenDeckTab("SpellTab");
   EXPECT_EQ(SlotsMade(), SpellCard::GetMaxSpellCountUsableOnDeckGroupBySummoner());
+  // The ultimate place stands apart and larger; the others are alike, evenly spaced, and all inside the panel.
+  const Rect panel = RectOf("DeckSlotUis");
+  const Rect ultimate = RectOf(Place(0)), first = RectOf(Place(1)), second = RectOf(Place(2)), last = RectOf(Place(7));
+  EXPECT_GT(ultimate.Width, first.Width);
+  EXPECT_FLOAT_EQ(first.Width, last.Width);
+  EXPECT_GT(first.X - ultimate.XMax(), second.X - first.XMax());
+  EXPECT_GT(ultimate.X, panel.X);
+  EXPECT_LT(last.XMax(), panel.XMax());
   Choose("SortingButton");
   EXPECT_TRUE(std::ranges::is_sorted(Listed(), {}, [](int id) { return SpellCard::Table()[id].ManaCost; }));
   Screenshot("deck_spells");
@@ -176,6 +184,24 @@ TEST_F(DeckTest, RunesAreLockedOnBothPagesBelowTheirTier) {
     EXPECT_FALSE(Sees("CardSlots"));
     Screenshot("runes_locked");
     Choose("GoBackButton");
+  }
+}
+
+// The champion lesson points at a card of the list through its menu, so the list keeps the card while it settles. No
+// lesson picks a spell from the list: there a move lets the card go as it always does.
+TEST_F(DeckTest, DuringALessonOnlyTheChampionListKeepsItsCardWhenItMoves) {
+  StartOffline({.Rich = true});
+  Choose("DeckButton");
+  TutorialHelper::Guide()->IsDoingPreGametutorial = true;
+  for (const auto& [tab, keeps] : {std::pair{"ChampionTab", true}, std::pair{"SpellTab", false}}) {
+    SCOPED_TRACE(tab);
+    Choose(tab);
+    Choose(Card(Listed().front()));
+    ASSERT_TRUE(Sees("CardMenus"));
+    const Vec2 middle = PointOf("VerticalLayout");
+    Drag(middle, middle + Vec2(0, 80));
+    Wait(0.4f);
+    EXPECT_EQ(Sees("CardMenus"), keeps);
   }
 }
 
