@@ -109,10 +109,14 @@ Vec3 ShopProductSlotSetter::SlotPosition() const { return _slot->GetNode().Posit
 void ShopProductSlotSetter::BuyCashProduct(std::function<Vec3(GoodsType)> startOf) {
   // Until the purchase is over, whichever way it ends, so that a second tap cannot pay again.
   BuyButton->Enable(false);
+  std::function<void(GoodsType, int)> showGoodsAnimation;
+  if (startOf) {
+    showGoodsAnimation = WeakCallback(_slot.Get(), [startOf = std::move(startOf)](GoodsType type, int amount) {
+      FlyIntoGoodsBar(type, amount, startOf(type));
+    });
+  }
   ShopTaskProcessor::ProcessBuyCashProduct(
-      {Product.Id,
-       WeakCallback(_slot.Get(), [startOf = std::move(startOf)](
-                                     GoodsType type, int amount) { FlyIntoGoodsBar(type, amount, startOf(type)); }),
+      {Product.Id, std::move(showGoodsAnimation),
        WeakCallback(_slot.Get(), [this] { G::EventSystem().Trigger(ShopBuyPackageProductEvent{this}); }),
        WeakCallback(_slot.Get(), [this] { Reset(); })});
 }
@@ -343,7 +347,8 @@ void DailyProductSlotSetter::Restore() {
 void DailyProductSlotSetter::Hide() { _dailyStand->SetActive(false); }
 
 void DailyProductSlotSetter::OnClick() {
-  if (Purchasable()) return BuyCashProduct([this](GoodsType) { return SlotPosition(); });
+  // A subscription's goods come day by day, each with its own flight; buying it shows the goods bar's new count.
+  if (Purchasable()) return BuyCashProduct({});
   Collect();
 }
 

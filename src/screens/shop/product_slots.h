@@ -124,7 +124,7 @@ class ShopProductSlotSetter {
   void ShowSoldOut(bool soldOut) const;
   // Where the flying goods start.
   Vec3 SlotPosition() const;
-  // Buys a package for money; the goods fly in from where `startOf` says.
+  // Buys a package for money; the goods fly in from where `startOf` says, or without it simply appear in the bar.
   void BuyCashProduct(std::function<Vec3(GoodsType)> startOf);
 
  private:

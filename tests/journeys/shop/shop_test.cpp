@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/locale/nls.h"
+#include "core/service.h"
+#include "core/time/clock.h"
 #include "data/rows/localization_info.h"
 #include "data/rows/shop_product.h"
 #include "data/rules/game_rule.h"
@@ -8,6 +10,7 @@
 #include "journeys/shop/shop_test.h"
 #include "model/player_state.h"
 #include "model/rules/shop.h"
+#include "net/requests/request_view.h"
 #include "protocol/messages/shop.h"
 #include "resources/resource_category.h"
 #include "support/net/server/areas/dyn_data.h"
@@ -372,6 +375,31 @@ TEST_F(ShopPageTest, AFestivalsBannerComesInThePlayersLanguageOrElseInEnglish) {
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(banner()->Name(), AssetName(ResourceCategoryType::IllustShopSlot, "ShopTopBanner"));
   EXPECT_TRUE(Sees("Topmost/Wares"));
+}
+
+// A daily package grants nothing when it is bought, so only the packages that grant at once ask for their goods to fly.
+TEST_F(ShopPageTest, OnlyAPackageThatGrantsAtOnceHasItsGoodsFlyWhenBought) {
+  struct RecordingStore : CashStore {
+    std::vector<CashPurchase> Purchases;
+    void Purchase(CashPurchase purchase) override {
+      Purchases.push_back(purchase);
+      if (purchase.OnExit) purchase.OnExit();
+    }
+  } store;
+  StartOnline();
+  const Installed<CashStore> installed{store};
+  Account().Uc.ArenaProducts.Set(kSilverLeaguePack, Clock::ServiceNow().AddHours(5).Ticks);
+  Account().PushChanges();
+  StepUntil([&] { return G::Uc().ArenaProducts.ContainsKey(kSilverLeaguePack); });
+  OpenShop();
+  TapInShop(ProductSlot(kWeekOfGems, "BuyButton"));
+  TapInShop(ProductSlot(kSilverLeaguePack, "BuyButton"));
+  ASSERT_THAT(store.Purchases, SizeIs(2));
+  EXPECT_EQ(store.Purchases[0].ProductId, kWeekOfGems);
+  EXPECT_FALSE(store.Purchases[0].ShowGoodsAnimation);
+  EXPECT_TRUE(store.Purchases[0].OnPurchased);
+  EXPECT_EQ(store.Purchases[1].ProductId, kSilverLeaguePack);
+  EXPECT_TRUE(store.Purchases[1].ShowGoodsAnimation);
 }
 
 TEST_F(ShopPageTest, PackagesSayThatADesktopHasNoStore) {
