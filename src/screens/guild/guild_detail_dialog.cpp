@@ -185,6 +185,7 @@ void GuildDetailDialog::ShowMemberOptionDialog(int index) {
   GuildMemberOptionDialog::Argument argument{
       .Gid = _guildDigestData.GuildId,
       .MemberDigest = _guildMembers[index],
+      .DialogHeight = Contents->Size().y,
       .SlotPosition = slot->GetNode().Position(),
       .CompleteAction = WeakCallback(this, [this] { Hide(); }),
   };

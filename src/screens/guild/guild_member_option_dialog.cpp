@@ -3,7 +3,6 @@
 #include "core/locale/nls.h"
 #include "data/enums/guild.h"
 #include "data/enums/result_code.h"
-#include "engine/canvas/layout/layout_queue.h"
 #include "engine/scene/engine.h"
 #include "model/player_state.h"
 #include "net/requests/families/guild_task_processor.h"
@@ -16,8 +15,14 @@ namespace {
 
 constexpr int16_t kElder = static_cast<int16_t>(GuildMemberGrade::Elder);
 constexpr int16_t kCoLeader = static_cast<int16_t>(GuildMemberGrade::CoLeder);
-// Between the row and the menu.
+// From the row's middle to the menu's edge.
 constexpr float kGap = 40;
+// From the panel's top to the middle of its first button.
+constexpr float kFirstButtonY = 40;
+// What the panel has beyond its buttons' rows.
+constexpr float kPanelPadding = 10;
+// The height of a row when there is no button to measure.
+constexpr float kRowHeight = 60;
 
 Task ProcessConfirm(std::string question, std::function<void()> onOk) {
   const auto box = G::UiManager().ShowMessageBox(MessageCaption::Warning, std::move(question), QuestionType::OkCancel);
@@ -46,25 +51,31 @@ Task GuildMemberOptionDialog::ProcessPrepareShow(std::any param) {
   _memberDigest = argument.MemberDigest;
   _completeAction = argument.CompleteAction;
   SetButtonOrder(ChooseButtons(_guildId, _memberDigest));
-  PlaceBeside(argument.SlotPosition);
+  PlaceBeside(argument.SlotPosition, argument.DialogHeight);
   co_return;
 }
 
+// A place's number only says whether the button shows: they keep their order.
 void GuildMemberOptionDialog::SetButtonOrder(const std::vector<int>& indexArr) {
+  const float rowHeight = Buttons.empty() ? kRowHeight : Buttons.front()->GetNode().Size().y;
+  int shown = 0;
   for (size_t i = 0; i < Buttons.size(); ++i) {
-    Buttons[i]->GetNode().SetActive(i < indexArr.size() && indexArr[i] != -1);
+    Node& button = Buttons[i]->GetNode();
+    const bool isShown = i < indexArr.size() && indexArr[i] != -1;
+    button.SetActive(isShown);
+    if (!isShown) continue;
+    button.SetAnchoredPosition3D(Vec3(0, -kFirstButtonY - rowHeight * static_cast<float>(shown), 0));
+    ++shown;
   }
-  RebuildLayout(*Contents);
+  Contents->SetSize(Vec2(Contents->Size().x, rowHeight * static_cast<float>(shown) + kPanelPadding));
 }
 
-// Below the row, unless the menu would run off the bottom of the screen.
-void GuildMemberOptionDialog::PlaceBeside(Vec3 slotPosition) {
+// The panel hangs from its top: below the row, or above it when it would reach past the bottom of the caller's panel.
+void GuildMemberOptionDialog::PlaceBeside(Vec3 slotPosition, float dialogHeight) {
   const Vec2 row = Vec2(GetNode().WorldToLocal(slotPosition));
   const float height = Contents->Size().y;
-  const float bottom = -GetNode().Size().y / 2;
-  const float below = row.y - kGap - height / 2;
-  const float y = below - height / 2 < bottom ? row.y + kGap + height / 2 : below;
-  Contents->SetLocalPosition(Vec3(row.x, y, 0));
+  const bool above = dialogHeight * 0.5f - (height - row.y) < 0;
+  Contents->SetLocalPosition(Vec3(row.x, above ? row.y + height + kGap : row.y - kGap, 0));
 }
 
 void GuildMemberOptionDialog::OnProfileButtonClick() {

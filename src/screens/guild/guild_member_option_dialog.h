@@ -17,6 +17,8 @@ class GuildMemberOptionDialog : public UiDialog {
   struct Argument {
     int Gid = 0;
     GuildMemberDigest MemberDigest;
+    // Of the panel that lists the members: the menu hangs above the row when it would reach past its bottom.
+    float DialogHeight = 0;
     // Of the tapped row, in the world.
     Vec3 SlotPosition{0};
     // After an expulsion has succeeded, and as soon as the leadership is handed over.
@@ -34,9 +36,10 @@ class GuildMemberOptionDialog : public UiDialog {
 
  private:
   Task ProcessPrepareShow(std::any param) override;
+  // Stacks the shown buttons from the panel's top, one button's height apart, and fits the panel to them.
   void SetButtonOrder(const std::vector<int>& indexArr);
   void SetMemberGrade(int16_t grade);
-  void PlaceBeside(Vec3 slotPosition);
+  void PlaceBeside(Vec3 slotPosition, float dialogHeight);
 
   void OnProfileButtonClick();
   void OnPromoteButtonClick();

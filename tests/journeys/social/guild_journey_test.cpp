@@ -284,6 +284,7 @@ TEST_F(GuildJourneyTest, TheLeaderExpelsHandsOverAndLeaves) {
   StepUntil([&] { return G::Gc().Members.ContainsKey(Marlow().Uid); });
   optionsFor("Marlow");
   EXPECT_TRUE(Sees("DemoteButton"));
+  Screenshot("guild_member_options_all");
   WaitAndTap("PromoteButton");
   AnswerBox(Nls::Str("길드장을 위임하시겠습니까?"));
   WaitUntilGone("GuildDetailDialog");
@@ -440,6 +441,7 @@ TEST_F(GuildJourneyTest, AMemberWhomTheListCutsOffSlidesIntoViewBeforeTheMenu) {
   TapAt(PointOf(Selector(ByText(cut->Require<GuildMemberSlot>().Name->Text))));
   WaitForDialog("GuildMemberOptionDialog");
   EXPECT_TRUE(isInside(*cut));
+  Screenshot("guild_member_options_above");
 }
 
 TEST_F(GuildJourneyTest, AMemberSeesApplicationsButLeavesTheirReviewToTheLeaders) {

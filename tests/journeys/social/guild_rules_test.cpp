@@ -4,6 +4,8 @@
 #include "data/rows/card_donation.h"
 #include "data/rows/levels.h"
 #include "data/rules/game_rule.h"
+#include "engine/canvas/canvas.h"
+#include "engine/system/screen.h"
 #include "model/player_state.h"
 #include "screens/guild/guild_detail_dialog.h"
 #include "screens/guild/guild_donation.h"
@@ -62,6 +64,48 @@ TEST_F(GuildRulesTest, TheMemberOptionsFollowBothGrades) {
   EXPECT_THAT(choose(CoLeder), ElementsAre(0, -1, -1, -1));
   EXPECT_THAT(choose(Elder), ElementsAre(0, 1, 2, 3));
   EXPECT_THAT(choose(Member), ElementsAre(0, 1, -1, 2));
+}
+
+// The buttons that show take the rows from the panel's top in their own order, and the panel fits them. The menu hangs
+// 40 below its row's middle, or 40 above it when it would reach past the bottom of the guild's panel: from the same
+// row, three buttons go above and one below.
+TEST_F(GuildRulesTest, TheMemberOptionsStackWhatTheyOfferBesideTheRow) {
+  using enum GuildMemberGrade;
+  JoinWithGrade(static_cast<int16_t>(CoLeder));
+  constexpr float kDetailHeight = 624;
+  struct Case {
+    GuildMemberGrade Grade;
+    float RowY;
+    std::vector<std::string> Shown;
+    bool Above;
+  };
+  for (const auto& [grade, rowY, shown, above] :
+       {Case{Elder, 200, {"Profile", "Promote", "Demote", "Kick"}, false},
+        Case{Member, -200, {"Profile", "Promote", "Kick"}, true}, Case{Leader, -200, {"Profile"}, false}}) {
+    SCOPED_TRACE(EnumName(grade));
+    const Vec3 row = ScreenToCanvas(Screen::Size / 2.0f + Vec2(0, rowY));
+    const UiDialogHandle options = Open("GuildMemberOptionDialog", GuildMemberOptionDialog::Argument{
+                                                                       .Gid = kGuild,
+                                                                       .MemberDigest = Digest(5, grade),
+                                                                       .DialogHeight = kDetailHeight,
+                                                                       .SlotPosition = row,
+                                                                   });
+    const Node& panel = Get("GuildMemberOptionDialog/Contents");
+    const float rowHeight = Get("GuildMemberOptionDialog/ProfileButton").Size().y;
+    for (size_t k = 0; k < shown.size(); ++k) {
+      EXPECT_EQ(Get("GuildMemberOptionDialog/" + shown[k] + "Button").AnchoredPosition().y,
+                -40 - rowHeight * static_cast<float>(k))
+          << shown[k];
+    }
+    EXPECT_EQ(panel.Size().y, rowHeight * static_cast<float>(shown.size()) + 10);
+    for (const char* name : {"Promote", "Demote", "Kick"}) {
+      EXPECT_EQ(Sees(Format("GuildMemberOptionDialog/{0}Button", name)), std::ranges::count(shown, name) == 1) << name;
+    }
+    const float rowInMenu = Get("GuildMemberOptionDialog").WorldToLocal(row).y;
+    EXPECT_FLOAT_EQ(panel.LocalPosition().y, above ? rowInMenu + panel.Size().y + 40 : rowInMenu - 40);
+    options.Dialog()->Hide();
+    WaitUntilHidden(options);
+  }
 }
 
 TEST_F(GuildRulesTest, APlayerIsOnOnlyWhenTheyLoggedInAfterTheyLastLoggedOut) {
