@@ -3,7 +3,6 @@
 #include "core/locale/nls.h"
 #include "model/player_state.h"
 #include "model/rules/daily_rewards.h"
-#include "net/config/build_setting.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
 #include "screens/main/offline_refusal.h"
@@ -58,9 +57,8 @@ void OptionMenuDialog::UpdateMenus() {
     entry->SetButtonStatus(_isAllInGameTutorialCompleted && !G::OfflineMode());
   }
   Accessor.DailyReward->SetButtonStatus(HasChangedUserName() && UserExtensions::FindDailyReward(G::Uc()));
-  // Offline anyone could grant themselves goods with these, so only a developer's build offers them there.
-  Accessor.DevTool->SetActive((G::OfflineMode() && BuildSetting::IsDevTarget()) ||
-                              G::Uc().User->Permission > UserPermission::Administrator);
+  // Offline the player's data is their own to change; online the server lets only developers use these.
+  Accessor.DevTool->SetActive(G::OfflineMode() || G::Uc().User->Permission > UserPermission::Administrator);
 }
 
 void OptionMenuDialog::RefreshBadge() {

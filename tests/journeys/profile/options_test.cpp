@@ -51,8 +51,8 @@ TEST_F(OptionsTest, TheMenuWaitsForTheTutorialButTheSettingsDoNot) {
     EXPECT_TRUE(Sees("OptionMenuDialog"));
     WaitUntilGone(ByText(notYet));
   }
-  // Offline, a player's build keeps the developer's tools out of the menu.
-  EXPECT_FALSE(Sees("OptionMenuDialog/DevTool"));
+  // Offline, the developer's tools are there in a player's build too.
+  EXPECT_TRUE(Sees("OptionMenuDialog/DevTool"));
   WaitAndTap("OptionMenuDialog/Setting");
   WaitFor("SettingDialog");
   WaitUntilGone("OptionMenuDialog");
