@@ -34,7 +34,7 @@ void CampaignGroupSlot::Set(const CampaignGroup& group) {
   CampaignGroupId = group.Id;
   LoadSpriteAsync(*Illust, ResourceCategoryType::IllustCampaignGroup, std::to_string(group.Id));
   Name->Text = group.Name;
-  State->Text = Format("{0} / {1} {2}", std::ranges::count_if(group.CampaignIds, IsCleared), group.CampaignIds.size(),
+  State->Text = Format("{0} / {1}  {2}", std::ranges::count_if(group.CampaignIds, IsCleared), group.CampaignIds.size(),
                        Nls::Str("클리어"));
   RefreshBadge();
 

@@ -112,7 +112,7 @@ TEST_F(HomeTest, TheCampaignOpensAGroupAndGoesBackStepByStep) {
   StartOffline();
   WaitAndTap("CampaignButton");
   WaitFor("CampaignGroupSlot");
-  EXPECT_THAT(TextOf("CampaignGroupSlot/State"), testing::MatchesRegex(Format("0 / [0-9]+ {0}", Nls::Str("클리어"))));
+  EXPECT_THAT(TextOf("CampaignGroupSlot/State"), testing::MatchesRegex(Format("0 / [0-9]+  {0}", Nls::Str("클리어"))));
   Wait(1);
   Screenshot("campaign_groups");
   WaitAndTap("CampaignGroupSlot/Lock");
