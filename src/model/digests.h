@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace velmor {
 
 struct UserDigestData {
   int Uid = 0;
-  std::string Name;
+  std::optional<std::string> Name;
   uint8_t Level = 0;
   int Exp = 0;
   uint8_t TierLevel = 0;
@@ -27,9 +28,9 @@ struct UserDigestData {
   int GuildId = 0;
   int DonationCount = 0;
   int PlayerIconId = 0;
-  std::string FacebookUserId;
+  std::optional<std::string> FacebookUserId;
   velmor::LocaleCode LocaleCode{};
-  std::string Tag;
+  std::optional<std::string> Tag;
   DateTime LastLoginTime;
   DateTime LastLogoutTime;
   VELMOR_RECORD(UserDigestData);
@@ -49,9 +50,9 @@ struct UserMainTeamData {
 struct GuildDigestData {
   int GuildId = 0;
   int LeaderUid = 0;
-  std::string Name;
-  std::string Desc;
-  std::string Notice;
+  std::optional<std::string> Name;
+  std::optional<std::string> Desc;
+  std::optional<std::string> Notice;
   int IconIndex = 0;
   int MemberCount = 0;
   int Rating = 0;

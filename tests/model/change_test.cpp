@@ -204,7 +204,8 @@ TEST_F(Changes, AGuildChangeCarriesItsChangedParts) {
     server.Members.Remove(9);
   }));
   events->RegisterListener<GuildContextChangedEvent>(this, [&](const GuildContextChangedEvent& event) {
-    heard = {event.GuildContextSnapshot->Name, *event.GuildTracker->NewValue(&GuildData::Name)};
+    heard = {event.GuildContextSnapshot->Name.value_or(""),
+             event.GuildTracker->NewValue(&GuildData::Name)->value_or("")};
     EXPECT_THAT(*event.GuildContextSnapshot->MembersTracker, ElementsAre(std::pair(9, GuildMember{9, 4})));
     EXPECT_NE(event.MembersTracker, nullptr);
     EXPECT_EQ(event.DonationRequestsTracker, nullptr);

@@ -64,7 +64,7 @@ class OperationTest : public OfflineTest {
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), event);
     EXPECT_THAT(std::exchange(Seen, {}), Contains(event));
     EXPECT_FALSE(Uc.Changed());
-    EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + Uc.User->Name)) == Uc);
+    EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + *Uc.User->Name)) == Uc);
     EXPECT_THAT(Analytics, IsEmpty());
     return operation.TakeResult().value();
   }
@@ -220,7 +220,7 @@ TEST_F(OperationTest, APackageForMoneyIsRecordedAsBought) {
   EXPECT_EQ(CheckBuyProductCondition(Uc, ShopProduct::Table()[500502]), ResultCode::PaymentInvalidProduct);
   EXPECT_EQ(Uc.SpecialProducts[500701].BuyCount, 3);
   EXPECT_EQ(CheckBuyProductCondition(Uc, ShopProduct::Table()[500701]), ResultCode::PaymentInvalidProduct);
-  EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + Uc.User->Name)) == Uc);
+  EXPECT_TRUE(OfflineHelper::LoadFromJson(G::Preferences().GetString("UserData:_" + *Uc.User->Name)) == Uc);
 }
 
 TEST_F(OperationTest, TheShopLeavesOutWhatItCannotFill) {

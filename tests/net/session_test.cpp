@@ -13,7 +13,7 @@ using testing::Not;
 class SessionTest : public OnlineTest {
  protected:
   void CollectNames(Communicator& comm) {
-    comm.SetHandler<PcUserNameChange>([this](const auto& push) { Seen.push_back(push.Name); });
+    comm.SetHandler<PcUserNameChange>([this](const auto& push) { Seen.push_back(push.Name.value_or("")); });
   }
   void PushName(std::string name) { Player.Account().Push(PcUserNameChange{1, std::move(name)}); }
   void WaitForRebind(Communicator& comm) {

@@ -72,12 +72,12 @@ ValueTask<CallPtr> RequestLogin(AuthType authType, std::string authToken, int as
 // Nothing unless the refusal is a ban, with particulars that can be read.
 std::optional<UiDialogHandle> ShowBanBox(const Call& call) try {
   const PrLogin* reply = call.As<PrLogin>();
-  if (call.Reply.Code != ResultCode::UserBanned || !reply) return std::nullopt;
-  const Json json = Json::Parse(reply->BanInfo);
+  if (call.Reply.Code != ResultCode::UserBanned || !reply || !reply->BanInfo) return std::nullopt;
+  const Json json = Json::Parse(*reply->BanInfo);
   if (!json.IsObject()) return std::nullopt;
   const auto ban = JsonHelper::FromJson<UserBanInfo>(json);
   const std::string text = Nls::Str("계정 접속 금지") + Format("[{0} ~ {1}]", ban.StartTime, ban.EndTime);
-  return G::UiManager().ShowMessageBox(ban.Subject, text, QuestionType::Ok, Constant::Sound::PopupCaution);
+  return G::UiManager().ShowMessageBox(ban.Subject.value_or(""), text, QuestionType::Ok, Constant::Sound::PopupCaution);
 } catch (const SerializationError& error) {
   kLog.Warn("The ban cannot be read: {}", error.what());
   return std::nullopt;
@@ -93,9 +93,9 @@ void InstallSession(const PrLogin& reply, AuthType authType, std::string authTok
   if (session.Comm) session.Comm->SessionToken = reply.SessionToken;
   session.AuthType = authType;
   session.AuthToken = std::move(authToken);
-  session.AuthId = reply.AuthId;
-  session.AuthLoginId = reply.AuthLoginId;
-  session.AuthName = reply.AuthName;
+  session.AuthId = reply.AuthId.value_or("");
+  session.AuthLoginId = reply.AuthLoginId.value_or("");
+  session.AuthName = reply.AuthName.value_or("");
 
   G::ClientErrorReporter().ReportSaved();
   G::ClientErrorReporter().ReportCrash();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "protocol/messages/chat.h"
@@ -14,7 +15,7 @@ struct NoticePatchAssetBundleEvent {};
 
 struct UserNameChangeEvent {
   int Uid = 0;
-  std::string Name;
+  std::optional<std::string> Name;
 };
 
 struct GuildJoinEvent {};

@@ -92,8 +92,8 @@ void OnNoticeUpdateMaintenanceInfo(const PcNoticeUpdateMaintenanceInfo& push) {
   menu.IsMaintenanceProgress = push.IsProgress;
   menu.MaintenanceMessage = VelmorUtility::MakeMaintenanceMessage(
       Nls::Str("시스템 점검 중입니다.\n이용에 불편을 드려 대단히 죄송합니다."), push.RemainTime, false);
-  menu.MaintenanceDetailLinkUrl =
-      VelmorUtility::MakeMaintenanceDetailLinkUrl(push.BaseLink, push.Link, G::Config().LanguageCode);
+  menu.MaintenanceDetailLinkUrl = VelmorUtility::MakeMaintenanceDetailLinkUrl(
+      push.BaseLink.value_or(""), push.Link.value_or(""), G::Config().LanguageCode);
   if (G::Scenes().CurrentScene() == SceneName::Main) UiDialogHelper::ShowMainSceneDialogs();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct FormatArg {
   FormatArg(const char* value) : Value(std::string_view(value)) {}
   FormatArg(std::string_view value) : Value(value) {}
   FormatArg(const std::string& value) : Value(std::string_view(value)) {}
+  // An absent text fills its item with nothing, as an empty one does.
+  FormatArg(const std::optional<std::string>& value) : Value(value ? std::string_view(*value) : std::string_view()) {}
   FormatArg(DateTime value) : Value(value) {}
   FormatArg(TimeSpan value) : Value(value) {}
 };

@@ -25,6 +25,8 @@ std::pair<std::string_view, std::string_view> SplitOnce(std::string_view text, c
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// For a text that may be absent: whether it is there and holds something.
+inline bool HasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
 std::string ToUpperAscii(std::string_view text);

@@ -24,10 +24,11 @@ TimeSpan CutToHalfHours(TimeSpan offset) {
   return TimeSpan::FromMinutes(minutes);
 }
 
-std::optional<Clock::TimeZone> FindTimeZone(const std::string& id) {
-  const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)));
+std::optional<Clock::TimeZone> FindTimeZone(const std::optional<std::string>& id) {
+  if (!id) return std::nullopt;
+  const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*id)));
   if (!zone || *zone == icu::TimeZone::getUnknown()) return std::nullopt;
-  return Clock::TimeZone{id, TimeSpan::FromMilliseconds(zone->getRawOffset())};
+  return Clock::TimeZone{*id, TimeSpan::FromMilliseconds(zone->getRawOffset())};
 }
 
 }  // namespace

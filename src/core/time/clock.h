@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/records/record.h"
@@ -15,7 +16,7 @@ struct SyncData {
   TimeSpan ShiftOffset;
   int Scale = 0;
   DateTime ScaleOrigin;
-  std::string ServiceTimeZoneId;
+  std::optional<std::string> ServiceTimeZoneId;
   // Serves when the device does not know the zone.
   TimeSpan ServiceTimeBaseUtcOffset;
   VELMOR_RECORD(SyncData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/records/record.h"
@@ -23,7 +24,7 @@ struct GuildMember {
 struct GuildJoinRequest {
   int Uid = 0;
   DateTime RequestTime;
-  std::string RequestMessage;
+  std::optional<std::string> RequestMessage;
   VELMOR_RECORD(GuildJoinRequest);
 };
 
@@ -31,7 +32,7 @@ struct GuildJoinRequest {
 struct GuildUserJoinRequest {
   int GuildId = 0;
   DateTime RequestTime;
-  std::string RequestMessage;
+  std::optional<std::string> RequestMessage;
   VELMOR_RECORD(GuildUserJoinRequest);
 };
 
@@ -49,9 +50,9 @@ struct GuildFriendlyBattleRequest {
   int GuildId = 0;
   int RequestUid = 0;
   DateTime RequestTime;
-  std::string Message;
+  std::optional<std::string> Message;
   int64_t RoomToken = 0;
-  std::string ServiceAddr;
+  std::optional<std::string> ServiceAddr;
   VELMOR_RECORD(GuildFriendlyBattleRequest);
 };
 

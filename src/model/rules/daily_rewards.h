@@ -16,7 +16,8 @@ struct DailyReward {
 
 // Nothing without an event, and until the server has entered the player in it.
 inline std::optional<DailyReward> FindDailyReward(const TrackableUserContext& uc) {
-  const auto festival = G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(uc.User->RegisterCountry);
+  const auto festival =
+      G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(uc.User->RegisterCountry.value_or(""));
   const UserDailyReward* progress = festival ? uc.DailyRewards.TryGetValue(festival->Id) : nullptr;
   if (!progress) return std::nullopt;
   return DailyReward{festival, *progress};

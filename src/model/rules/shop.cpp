@@ -20,8 +20,8 @@ std::optional<int> FindPrice(const TrackableUserContext& uc, const ShopProduct& 
     if (!chest) return std::nullopt;
     price = chest->ChestPrice;
   }
-  return ToInt(price *
-               (1.0 - G::FestivalManager().ShopProductContext().GetDiscountRate(uc.User->RegisterCountry, product.Id)));
+  return ToInt(price * (1.0 - G::FestivalManager().ShopProductContext().GetDiscountRate(
+                                  uc.User->RegisterCountry.value_or(""), product.Id)));
 }
 
 ResultCode CheckBalance(const UserData& user, PaymentType payment, int price) {

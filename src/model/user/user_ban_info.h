@@ -1,6 +1,9 @@
 // The notice that comes, as JSON text, with a login that is refused because the account is banned.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/records/record.h"
 
 namespace velmor {
@@ -14,8 +17,8 @@ struct UserBanInfo {
 
   DateTime StartTime;
   DateTime EndTime;
-  std::string Subject;
-  std::string Reason;
+  std::optional<std::string> Subject;
+  std::optional<std::string> Reason;
 };
 
 }  // namespace velmor

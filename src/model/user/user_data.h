@@ -2,6 +2,7 @@
 // service times. The order of the members is their order on the wire, and their names are used in change sets.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/locale/language_code.h"
@@ -20,13 +21,13 @@ struct UserData {
 
   int GetGem() const;
 
-  std::string Name;
+  std::optional<std::string> Name;
   uint8_t AccountType = 0;
-  std::string RegisterCountry;  // Decides which festivals apply.
-  std::string PlatformCode;
+  std::optional<std::string> RegisterCountry;  // Decides which festivals apply.
+  std::optional<std::string> PlatformCode;
   velmor::LanguageCode LanguageCode{};  // As the server keeps it; the language shown is a local setting.
-  std::string EncFacebookId;
-  std::string EncPhotoUrl;
+  std::optional<std::string> EncFacebookId;
+  std::optional<std::string> EncPhotoUrl;
   UserPermission Permission{};
   DateTime DayChangeTime;
   uint8_t RemainGoldRewardCount = 0;  // Ranked wins that still pay gold today.
@@ -52,7 +53,7 @@ struct UserData {
   DateTime LastShopRefreshTime;
   int PlayerIconId = 0;
   DateTime RegisterTime;
-  std::string Tag;
+  std::optional<std::string> Tag;
   int DonationCount = 0;
   DateTime LastShopAdWatchTime;
   DateTime LastGuildUnregisterTime;

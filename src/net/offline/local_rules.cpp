@@ -32,7 +32,7 @@ void CompleteOpenMenuStep(TrackableUserContext& uc) {
 
 }  // namespace
 
-void ChangeUserName(TrackableUserContext& uc, const std::string& newName) {
+void ChangeUserName(TrackableUserContext& uc, const std::optional<std::string>& newName) {
   uc.User.Set(&UserData::Name, newName);
   MarkTutorialCompleted(uc, UserTutorial::ChangeUserName);
 }

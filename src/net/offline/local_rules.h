@@ -11,7 +11,7 @@
 
 namespace velmor::LocalRules {
 
-void ChangeUserName(TrackableUserContext& uc, const std::string& newName);
+void ChangeUserName(TrackableUserContext& uc, const std::optional<std::string>& newName);
 // Only one whose goal has been reached and whose reward is still there, as the server would refuse the others.
 UserExtensions::ClaimedRewards ClaimAchievement(TrackableUserContext& uc, int achievementId);
 

@@ -118,7 +118,8 @@ bool LoadUserData(std::string_view userName) {
 }
 
 void SaveUserData() {
-  const std::string& name = G::Uc().User->Name;
+  // An offline account always has the name its player chose.
+  const std::string name = G::Uc().User->Name.value_or("");
   Preferences& preferences = G::Preferences();
   preferences.SetString(SaveKey(name), SaveToJson(G::Uc()));
   preferences.SetString(kLastUserNameKey, name);

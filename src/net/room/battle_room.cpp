@@ -33,7 +33,7 @@ GameContext MakeGameContext(const RcPrepareGame& message) {
   GameContext context{.LocalUid = G::Uid(),
                       .TeamDatas = message.TeamDatas,
                       .MyTeamSide = mine == message.TeamDatas.end() ? TeamSide::None : mine->Side,
-                      .MapObjectName = message.MapName,
+                      .MapObjectName = message.MapName.value_or(""),
                       .GameMode = mode,
                       .ModeExtraValue = message.ModeExtraValue,
                       .TierLevel = message.TierLevel,

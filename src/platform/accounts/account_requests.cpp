@@ -1,5 +1,6 @@
 #include "platform/accounts/account_requests.h"
 
+#include "core/text/strings.h"
 #include "net/requests/request_channel.h"
 #include "net/session/session.h"
 #include "platform/accounts/social_platform_manager.h"
@@ -11,8 +12,8 @@ namespace {
 // The token is what the device is about to log in with, so an answer without one is of no use.
 template <class Body>
 AccountLinkResult AlreadyBound(const Body* body) {
-  if (!body || body->LinkedGuestAuthToken.empty()) return {};
-  return {.Code = ResultCode::AuthAlreadyBind, .LinkedGuestAuthToken = body->LinkedGuestAuthToken};
+  if (!body || !HasText(body->LinkedGuestAuthToken)) return {};
+  return {.Code = ResultCode::AuthAlreadyBind, .LinkedGuestAuthToken = *body->LinkedGuestAuthToken};
 }
 
 }  // namespace

@@ -17,16 +17,16 @@ namespace velmor {
 
 struct PrLogin {
   int64_t SessionToken = 0;
-  std::string AuthId;
-  std::string AuthLoginId;
-  std::string AuthName;
+  std::optional<std::string> AuthId;
+  std::optional<std::string> AuthLoginId;
+  std::optional<std::string> AuthName;
   int Uid = 0;
   std::optional<Bytes> UserContext;
   std::optional<Bytes> GuildContext;
   int DeviceDataHash = 0;
   bool IsDayChanged = false;
   // JSON, sent with the code `UserBanned`.
-  std::string BanInfo;
+  std::optional<std::string> BanInfo;
   std::vector<DynDataDigest> DynDataDigests;
   int AssetBundleListVersion = 0;
   bool IsCreated = false;
@@ -69,7 +69,7 @@ struct PqReportDevice {
 };
 
 struct PrGetLinkedGuestToken {
-  std::string LinkedGuestAuthToken;
+  std::optional<std::string> LinkedGuestAuthToken;
   VELMOR_RECORD(PrGetLinkedGuestToken);
 };
 
@@ -84,7 +84,7 @@ struct PqGetLinkedGuestToken {
 struct PrRegisterAuth {
   int CurrentUid = 0;
   velmor::AuthType AuthType{};
-  std::string LinkedGuestAuthToken;
+  std::optional<std::string> LinkedGuestAuthToken;
   VELMOR_RECORD(PrRegisterAuth);
 };
 

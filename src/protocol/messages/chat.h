@@ -18,9 +18,9 @@ struct ChatMessageInfo {
   ChatMessageType Type{};
   // The sender, or the player whom a notice is about.
   int Uid = 0;
-  std::string Name;
+  std::optional<std::string> Name;
   // The text, or the notice's argument.
-  std::string Message;
+  std::optional<std::string> Message;
   // Ticks on the service clock.
   int64_t ReceivedTime = 0;
   std::vector<std::string> Countries;

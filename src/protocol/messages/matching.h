@@ -176,9 +176,9 @@ struct PqGetBattleRecords {
 };
 
 struct PrGetReplayLinkUrl {
-  std::string UploadUrl;
+  std::optional<std::string> UploadUrl;
   // What goes into the chat message that shares the replay.
-  std::string FilePath;
+  std::optional<std::string> FilePath;
   VELMOR_RECORD(PrGetReplayLinkUrl);
 };
 

@@ -18,7 +18,7 @@ struct PqReloadPostData {
 
 struct PcNoticePostReceived {
   int SenderUid = 0;
-  std::string SenderUserName;
+  std::optional<std::string> SenderUserName;
   velmor::PostType PostType{};
   VELMOR_RECORD(PcNoticePostReceived);
 };

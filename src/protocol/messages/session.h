@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,8 @@ struct PcNoticeUpdateMaintenanceInfo {
   // In minutes.
   int RemainTime = 0;
   // Both links are in Base64.
-  std::string BaseLink;
-  std::string Link;
+  std::optional<std::string> BaseLink;
+  std::optional<std::string> Link;
   VELMOR_RECORD(PcNoticeUpdateMaintenanceInfo);
 };
 

@@ -29,7 +29,7 @@ struct PqChangeUserName {
 
 struct PcUserNameChange {
   int Uid = 0;
-  std::string Name;
+  std::optional<std::string> Name;
   VELMOR_RECORD(PcUserNameChange);
 };
 

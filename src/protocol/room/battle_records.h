@@ -57,7 +57,7 @@ struct PlayerTeamData {
   TeamSide Side{};
   // Which of the map's bases is this side's.
   int BaseObjectSettingIndex = 0;
-  std::string Nickname;
+  std::optional<std::string> Nickname;
   uint8_t TierLevel = 0;
   int16_t TierRating = 0;
   // Wins in a row, or losses in a row as a negative number.
@@ -71,8 +71,8 @@ struct PlayerTeamData {
   bool SessionReleased = false;
   int UserLevel = 0;
   int PlayerIconId = 0;
-  std::string FacebookUserId;
-  std::string GuildName;
+  std::optional<std::string> FacebookUserId;
+  std::optional<std::string> GuildName;
   velmor::LocaleCode LocaleCode{};
   bool IsDevUser = false;
   VELMOR_RECORD(PlayerTeamData);
@@ -88,7 +88,7 @@ struct PlayerTeamBattleResult {
 
 // What is shown when a player opens the profile of a bot.
 struct BotProfile {
-  std::string Tag;
+  std::optional<std::string> Tag;
   int Win = 0;
   int16_t HighestTierRating = 0;
   int16_t ChampionCardCollection = 0;
@@ -108,8 +108,8 @@ struct BattleRecord {
   DateTime StartTime;
   DateTime FinishTime;
   int RandomSeed = 0;
-  // The name of the replay's file. Empty when there is none.
-  std::string ReplayUrl;
+  // The name of the replay's file. None or empty when there is none.
+  std::optional<std::string> ReplayUrl;
   int VsBotDeckId = 0;
   OrderedMap<TeamSide, uint8_t> HonorChestPointMap;
   std::vector<PlayerTeamBattleResult> TeamBattleResults;
@@ -117,7 +117,7 @@ struct BattleRecord {
   bool IsNeedBotProfile = false;
   // Of the replay's file format.
   int Version = 0;
-  std::string MapName;
+  std::optional<std::string> MapName;
   VELMOR_RECORD(BattleRecord);
 };
 

@@ -22,7 +22,7 @@ using RoomMessagePtr = std::shared_ptr<RoomMessageBase>;
 struct RcPrepareGame : RoomMessageBase {
   GameModeType GameMode{};
   int ModeExtraValue = 0;
-  std::string MapName;
+  std::optional<std::string> MapName;
   std::vector<PlayerTeamData> TeamDatas;
   uint8_t TierLevel = 0;
   int MasterUserUid = 0;
@@ -55,7 +55,7 @@ struct RbFinishGame : RoomMessageBase {
   TeamSide WinnerSide{};
   BattleEndType EndType{};
   OrderedMap<TeamSide, uint8_t> HonorChestPointMap;
-  std::string MapName;
+  std::optional<std::string> MapName;
   VELMOR_RECORD(RbFinishGame, RoomMessageBase);
 };
 

@@ -110,11 +110,11 @@ void GuildDetailDialog::InitJoinButton() {
 AsyncGroupHandle GuildDetailDialog::InitGuildInfo() {
   AsyncGroupHandle pictures;
   pictures.Add(LoadGuildIconAsync(*Accessor.GuildName_Icon, _guildDigestData.IconIndex));
-  Accessor.GuildName_Name->Text = _guildDigestData.Name;
+  Accessor.GuildName_Name->Text = _guildDigestData.Name.value_or("");
   Accessor.GuildName_MemberCount->Text =
       Nls::Str("길드원") +
       Format(" <color=#C9BAA3FF>{0}/{1}</color>", _guildDigestData.MemberCount, GameRule::Data().GuildMemberCountMax);
-  Accessor.Desc_Text->Text = _guildDigestData.Desc;
+  Accessor.Desc_Text->Text = _guildDigestData.Desc.value_or("");
   return pictures;
 }
 
@@ -249,7 +249,7 @@ void GuildDetailDialog::OnChangeIconButtonClicked() {
 
 void GuildRequestJoinDialog::OnShow(const std::any& param) {
   _guild = ArgumentOf<Argument>(param).GuildDigestData;
-  Accessor.GuildName->Text = _guild.Name;
+  Accessor.GuildName->Text = _guild.Name.value_or("");
   Accessor.InputField->SetText("");
 }
 

@@ -57,8 +57,8 @@ Task GuildRequestConfirmDialog::ProcessPrepareShow(std::any param) {
   const auto& argument = ArgumentOf<Argument>(param);
   _userDigestData = argument.UserDigestData;
   const UserDigestData& user = _userDigestData;
-  Accessor.Message_Text->Text = argument.RequestMessage;
-  Accessor.Profile_Name->Text = user.Name;
+  Accessor.Message_Text->Text = argument.RequestMessage.value_or("");
+  Accessor.Profile_Name->Text = user.Name.value_or("");
   Accessor.Profile_Level->Text = Format("Lv.{0}", user.Level);
 
   const LevelProgress progress = ProgressInLevel(user.Level, user.Exp);

@@ -2,6 +2,7 @@
 // a co-leader or the leader accepts or refuses it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/canvas/controls/slider.h"
@@ -41,7 +42,7 @@ class GuildRequestConfirmDialog : public UiDialog {
  public:
   struct Argument {
     UserDigestData UserDigestData;
-    std::string RequestMessage;
+    std::optional<std::string> RequestMessage;
   };
 
   VELMOR_COMPONENT(GuildRequestConfirmDialog, UiDialog, Accessor, OnAcceptJoinRequestButtonClick,

@@ -20,7 +20,7 @@ AsyncGroupHandle GuildSlot::Set(const GuildDigestData& guild) {
   AsyncGroupHandle pictures;
   GuildMasterName->Text = CachedName(guild.LeaderUid);
   pictures.Add(LoadGuildIconAsync(*Icon, guild.IconIndex));
-  Name->Text = guild.Name;
+  Name->Text = guild.Name.value_or("");
   pictures.Add(LoadFlagAsync(*Locale, static_cast<LocaleCode>(guild.Locale)));
   MemberCount->Text = std::to_string(guild.MemberCount);
   MemberMaxCount->Text = Format("/ {0}", GameRule::Data().GuildMemberCountMax);
@@ -32,7 +32,7 @@ AsyncGroupHandle GuildMemberSlot::SetAsync(const UserDigestData& memberDigest, i
                                            int weeklyDonationScore) {
   Uid = memberDigest.Uid;
   AsyncGroupHandle pictures;
-  Name->Text = memberDigest.Name;
+  Name->Text = memberDigest.Name.value_or("");
   Rating->Text = std::to_string(memberDigest.TierRating);
   pictures.Add(LoadTierIconAsync(*TierIcon, memberDigest.TierLevel));
   Grade->Text = GradeText(grade);

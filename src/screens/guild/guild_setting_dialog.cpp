@@ -22,9 +22,9 @@ Task GuildSettingDialog::ProcessPrepareShow(std::any param) {
                                                 .JoinType = static_cast<GuildJoinType>(guild.JoinType),
                                                 .LimitTierLevel = guild.LimitTier,
                                                 .Locale = static_cast<LocaleCode>(guild.Locale)});
-  GuildName->Text = guild.Name;
-  Form->DescField->SetText(guild.Desc);
-  Form->NoticeField->SetText(guild.Notice);
+  GuildName->Text = guild.Name.value_or("");
+  Form->DescField->SetText(guild.Desc.value_or(""));
+  Form->NoticeField->SetText(guild.Notice.value_or(""));
   co_await pictures;
 }
 

@@ -30,7 +30,8 @@ const Quest* FirstOpenQuest() {
 }
 
 const std::string* NewestNotice() {
-  const auto notices = G::FestivalManager().NotificationContext().GetNotification(G::Uc().User->RegisterCountry);
+  const auto notices =
+      G::FestivalManager().NotificationContext().GetNotification(G::Uc().User->RegisterCountry.value_or(""));
   if (notices.empty()) return nullptr;
   const auto newest = std::ranges::max(notices, {}, [](const auto& notice) { return notice->Id; });
   const std::string* selected = nullptr;
@@ -63,7 +64,7 @@ void BattleProfilePanel::Refresh() {
   const TierLevel* tier = TierLevel::FindTierLevel(user.TierLevel);
   Rating_Text->Text = std::to_string(user.TierRating);
   Rating_TierName->Text = tier ? tier->Name : "";
-  Profile_UserName->Text = user.Name;
+  Profile_UserName->Text = user.Name.value_or("");
   LoadSpriteAsync(*Rating_Icon, ResourceCategoryType::IconTier,
                   IconTierExtension::IconTierResourceName(user.TierLevel));
   LoadPlayerIconAsync(*Profile_PlayerIcon, user.PlayerIconId);
@@ -74,7 +75,7 @@ void BattleProfilePanel::Refresh() {
 Task BattleProfilePanel::ProcessShowGuildName() {
   if (G::Uc().User->GuildId >= 1) co_await G::GuildDigestCache().Ensure(G::Uc().User->GuildId);
   const auto guild = G::GuildDigestCache().Get(G::Uc().User->GuildId);
-  Profile_GuildName->Text = guild ? guild->Name : Nls::Str("None");
+  Profile_GuildName->Text = guild ? guild->Name.value_or("") : Nls::Str("None");
 }
 
 void BattleProfilePanel::RefreshBadgeOnPlayerIcon() {

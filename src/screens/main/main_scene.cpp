@@ -64,7 +64,7 @@ void RestartIfPatched() {
 Task ProcessShowPersonalMatchRequest(PersonalMatchReceivedEvent invitation) {
   co_await G::UserDigestCache().Ensure(invitation.SenderUid);
   const auto sender = G::UserDigestCache().Get(invitation.SenderUid);
-  const std::string name = sender ? sender->Name : std::to_string(invitation.SenderUid);
+  const std::string name = sender ? sender->Name.value_or("") : std::to_string(invitation.SenderUid);
   const UiDialogHandle box = G::UiManager().ShowMessageBox(
       MessageCaption::Notice, Nls::Format("{0}님께서 친선전을 신청 하셨습니다.", name), QuestionType::YesNo);
   // Whatever the player is in the middle of stays on top.

@@ -31,7 +31,7 @@ void OpenPage(const std::string& site, std::string_view path) { G::Device().Open
 }  // namespace
 
 Task SettingDialog::ProcessPrepareShow(std::any) {
-  Accessor.Nickname_Value->Text = G::Uc().User->Name;
+  Accessor.Nickname_Value->Text = G::Uc().User->Name.value_or("");
   const LocalizationInfo* language = LocalizationInfo::GetLocalizationInfo(G::Config().LanguageCode);
   Accessor.Language_Value->Text = language ? language->Name : std::string();
   ShowCountry();

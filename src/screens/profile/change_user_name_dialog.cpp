@@ -13,7 +13,7 @@ namespace velmor {
 
 void ChangeUserNameDialog::OnShow(const std::any&) {
   _isSending = false;
-  InputField->SetText(G::Uc().User->Name);
+  InputField->SetText(G::Uc().User->Name.value_or(""));
   _isChangeUserNameTutorialCompleted = HasFlag(G::Uc().User->Tutorial, UserTutorial::ChangeUserName);
 }
 

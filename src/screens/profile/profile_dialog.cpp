@@ -106,9 +106,9 @@ void ProfileDialog::OnEnable() {
 void ProfileDialog::OnDisable() { G::BadgeContext().OnRefreshBadgeOnPlayerIconUis.Remove(this); }
 
 AsyncGroupHandle ProfileDialog::InitAccountUis(const UserDigestData& userDigest) {
-  Accessor.Account_Name->Text = userDigest.Name;
+  Accessor.Account_Name->Text = userDigest.Name.value_or("");
   Accessor.Account_Level->Text = Format("Lv.{0}", static_cast<int>(userDigest.Level));
-  Accessor.Account_Tag->Text = userDigest.Tag;
+  Accessor.Account_Tag->Text = userDigest.Tag.value_or("");
   AsyncGroupHandle pictures;
   Image& icon = *Accessor.Account_Icon;
   pictures.Add(_isOwnProfile ? LoadPlayerIconAsync(icon, userDigest.PlayerIconId)
@@ -127,7 +127,7 @@ AsyncGroupHandle ProfileDialog::InitTierUis(const UserDigestData& userDigest) {
 
 AsyncGroupHandle ProfileDialog::InitGuildUis(const std::optional<GuildDigestData>& guildDigest) {
   _isGuildDetailAlreadyOpened = guildDigest && G::UiManager().GetOpenedDialog("GuildDetailDialog").has_value();
-  Accessor.Guild_Name->Text = guildDigest ? guildDigest->Name : Nls::Str("No Guild");
+  Accessor.Guild_Name->Text = guildDigest ? guildDigest->Name.value_or("") : Nls::Str("No Guild");
   AsyncGroupHandle pictures;
   pictures.Add(
       LoadGuildIconAsync(*Accessor.Guild_Icon, guildDigest ? std::optional(guildDigest->IconIndex) : std::nullopt));

@@ -31,7 +31,9 @@ AsyncHandle ShowFrame(Image& frame, bool isOwn) {
   return LoadSpriteAsync(frame, ResourceCategoryType::UiCommon, isOwn ? "List_Slot_Frame_03" : "List_Slot_Frame_01");
 }
 
-std::string NameOf(const std::optional<UserDigestData>& user) { return user ? user->Name : Nls::Str("알수없음"); }
+std::string NameOf(const std::optional<UserDigestData>& user) {
+  return user ? user->Name.value_or("") : Nls::Str("알수없음");
+}
 
 }  // namespace
 
@@ -46,7 +48,7 @@ AsyncGroupHandle RankingUserSlot::SetAsync(int uid, int rank, const std::optiona
   pictures.Add(LoadFlagAsync(*Accessor.Flag, user.LocaleCode));
   Accessor.Name->Text = NameOf(userData);
   const auto guild = user.GuildId >= 1 ? G::GuildDigestCache().Get(user.GuildId) : std::nullopt;
-  Accessor.GuildName->Text = guild ? guild->Name : "";
+  Accessor.GuildName->Text = guild ? guild->Name.value_or("") : "";
   Accessor.Rating->SetActive(userData.has_value());
   pictures.Add(LoadTierIconAsync(*Accessor.Rating_Icon, user.TierLevel));
   Accessor.Rating_Text->Text = std::to_string(user.TierRating);
@@ -61,7 +63,7 @@ AsyncGroupHandle RankingGuildSlot::SetAsync(int guildId, int rank, const std::op
   const GuildDigestData guild = guildData.value_or(GuildDigestData{.GuildId = guildId});
   AsyncGroupHandle pictures;
   pictures.Add(ShowRank(*Accessor.RankingIcon, *Accessor.RankingText, rank));
-  Accessor.Name->Text = guildData ? guild.Name : Nls::Str("알수없음");
+  Accessor.Name->Text = guildData ? guild.Name.value_or("") : Nls::Str("알수없음");
   Accessor.LeaderName->Text = guildData ? NameOf(G::UserDigestCache().Get(guild.LeaderUid)) : "";
   pictures.Add(LoadGuildIconAsync(*Accessor.Icon, guildData ? std::optional(guild.IconIndex) : std::nullopt));
   pictures.Add(LoadFlagAsync(*Accessor.Flag, static_cast<LocaleCode>(guild.Locale)));

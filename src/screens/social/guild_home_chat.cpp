@@ -99,7 +99,7 @@ void MainScene_Social_GuildHome_Chat::OnDisable() {
 }
 
 void MainScene_Social_GuildHome_Chat::InitNotice() {
-  const std::string notice = G::Gc().Guild->Notice;
+  const std::string notice = G::Gc().Guild->Notice.value_or("");
   Accessor.Notice->SetActive(!notice.empty());
   if (notice.empty()) return;
   SetNoticeUi(false);
@@ -191,11 +191,12 @@ void MainScene_Social_GuildHome_Chat::AddBalloon(const ChatMessageInfo& message,
     auto& chat = MakeBalloon<ChatBalloon>(message.Uid == G::Uid() ? "MyChatBalloon" : "OtherChatBalloon", content);
     const GuildMember* member = G::Gc().Members.TryGetValue(message.Uid);
     const auto grade = member ? static_cast<GuildMemberGrade>(member->Grade) : GuildMemberGrade::None;
-    chat.Init(message.Uid, name, grade, message.Message, span, [this](int uid) { OnChatBalloonClicked(uid); });
+    chat.Init(message.Uid, name, grade, message.Message.value_or(""), span,
+              [this](int uid) { OnChatBalloonClicked(uid); });
     balloon = &chat.GetNode();
   } else if (message.Type == GuildSharedReplay) {
     auto& replay = MakeBalloon<SharedReplayBalloon>("SharedReplayBalloon", content);
-    replay.Init(name, message.Message, span);
+    replay.Init(name, message.Message.value_or(""), span);
     balloon = &replay.GetNode();
   } else {
     const auto line = std::ranges::find(kNoticeLines, message.Type, &NoticeLine::Type);
@@ -205,7 +206,7 @@ void MainScene_Social_GuildHome_Chat::AddBalloon(const ChatMessageInfo& message,
     if (line->NamesTwo) {
       text = Nls::Format(line->Key, message.Name, message.Message);
     } else if (message.Type == GuildPromoteGrade || message.Type == GuildDemoteGrade) {
-      text = Nls::Format(line->Key, name, Nls::Str(GradeNamedBy(message.Message)));
+      text = Nls::Format(line->Key, name, Nls::Str(GradeNamedBy(message.Message.value_or(""))));
     } else {
       text = Nls::Format(line->Key, name);
     }

@@ -22,7 +22,7 @@ void GuildRequestBox::ShowTitle(const std::string& name) { ShowPlayerText(*Title
 
 void GuildRequestBox::OnEnable() {
   G::EventSystem().RegisterListener<UserNameChangeEvent>(this, [this](const UserNameChangeEvent& event) {
-    if (event.Uid == _requesterUid && _requesterUid != 0) ShowTitle(event.Name);
+    if (event.Uid == _requesterUid && _requesterUid != 0) ShowTitle(event.Name.value_or(""));
   });
 }
 

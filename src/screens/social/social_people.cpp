@@ -8,12 +8,12 @@ namespace velmor {
 
 std::string CachedName(int uid) {
   const auto digest = G::UserDigestCache().Get(uid);
-  return digest ? digest->Name : Nls::Str("알수없음");
+  return digest ? digest->Name.value_or("") : Nls::Str("알수없음");
 }
 
-void ShowPlayerText(Label& label, std::string text) {
+void ShowPlayerText(Label& label, std::optional<std::string> text) {
   label.RichText = false;
-  label.Text = std::move(text);
+  label.Text = std::move(text).value_or("");
 }
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 // What the social screens say of another player, from the digests that they have made sure of.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/digests.h"
@@ -15,7 +16,7 @@ inline bool IsOnline(const UserDigestData& digest) { return digest.LastLoginTime
 // Their name from the cache, or the word for somebody unknown when it could not be fetched.
 std::string CachedName(int uid);
 
-// What a player wrote, for a label that would otherwise read colour tags in it.
-void ShowPlayerText(Label& label, std::string text);
+// What a player wrote, for a label that would otherwise read colour tags in it. An absent text shows as nothing.
+void ShowPlayerText(Label& label, std::optional<std::string> text);
 
 }  // namespace velmor

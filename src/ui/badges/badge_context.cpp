@@ -200,7 +200,8 @@ void BadgeContext::UpdateClaimableAchievementCount() {
 
 void BadgeContext::UpdateNewNewsCount() {
   Festivals<FestivalNews> news;
-  if (G::HasUc()) news = G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry);
+  if (G::HasUc())
+    news = G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
   if (Change(_newNewsCount, CountRegisteredAfter(news, _lastCheckedNewsTime)) || news.empty()) {
     RefreshOptionMenu(OnRefreshBadgeOnNewsButton);
   }
@@ -247,7 +248,8 @@ void BadgeContext::SetNewBadgeOnGuildMenu(bool show) {
 void BadgeContext::UpdateNewSpecialProductCount() {
   int count = 0;
   if (G::HasUc()) {
-    const auto packages = G::FestivalManager().ShopPackageContext().GetFestivals(G::Uc().User->RegisterCountry);
+    const auto packages =
+        G::FestivalManager().ShopPackageContext().GetFestivals(G::Uc().User->RegisterCountry.value_or(""));
     count = CountRegisteredAfter(packages, _lastCheckedSpecialProductTime) + GetNewArenaPackageCount();
   }
   if (Change(_newSpecialProductCount, count)) OnRefreshBadgeOnShopMenu();

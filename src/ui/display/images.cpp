@@ -1,6 +1,7 @@
 #include "ui/display/images.h"
 
 #include "core/log.h"
+#include "core/text/strings.h"
 #include "data/rows/player_icon.h"
 #include "engine/animation/tweens.h"
 #include "engine/scene/component_registry.h"
@@ -134,10 +135,10 @@ AsyncHandle LoadPlayerIconAsync(Image& image, int playerIconId, bool keepOrigina
   return LoadIconSprite(image, fallback->Id);
 }
 
-AsyncHandle LoadOtherPlayerIconAsync(Image& image, int playerIconId, const std::string& facebookUserId) {
+AsyncHandle LoadOtherPlayerIconAsync(Image& image, int playerIconId, const std::optional<std::string>& facebookUserId) {
   const auto* pictures = Installed<SocialPictures>::Find();
-  if (pictures && IsSocialIcon(playerIconId) && !facebookUserId.empty()) {
-    const std::string url = pictures->GetFacebookPictureUrl(facebookUserId);
+  if (pictures && IsSocialIcon(playerIconId) && HasText(facebookUserId)) {
+    const std::string url = pictures->GetFacebookPictureUrl(*facebookUserId);
     if (!url.empty()) return LoadFacebookIconAsync(image, url, playerIconId);
   }
   // The id comes from the server, which may know icons that these tables do not.

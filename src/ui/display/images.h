@@ -2,6 +2,7 @@
 // handle completes once the sprite is in place, or has failed to load, or the image has gone.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/service.h"
@@ -39,7 +40,7 @@ AsyncHandle LoadGoodsIconAsync(Image& image, Goods goods, bool isReward = false)
 // The player's own icon. The social icon without a linked account is changed to the default one, on the server too,
 // unless `keepOriginal` is set.
 AsyncHandle LoadPlayerIconAsync(Image& image, int playerIconId, bool keepOriginal = false);
-AsyncHandle LoadOtherPlayerIconAsync(Image& image, int playerIconId, const std::string& facebookUserId);
+AsyncHandle LoadOtherPlayerIconAsync(Image& image, int playerIconId, const std::optional<std::string>& facebookUserId);
 // A profile picture by its address, or the icon when it cannot be had.
 AsyncHandle LoadFacebookIconAsync(Image& image, const std::string& url, int playerIconId);
 

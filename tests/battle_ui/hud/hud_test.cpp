@@ -83,7 +83,7 @@ TEST_F(HudTest, ALongNameWithoutAGuildStaysReadableBesideTheRating) {
   for (PlayerTeamData& team : Options.Context.TeamDatas) {
     if (team.Id == Options.Context.LocalUid) continue;
     team.Nickname = longest;
-    team.GuildName.clear();
+    team.GuildName.reset();
     team.TierRating = 0;
   }
   Play();

@@ -60,10 +60,10 @@ TEST_F(BattleRecordsTest, AReplayNameFromTheServerThatIsNoPlainFileNameKeepsTheB
   const std::vector<std::string> names{escape, (outside / "absolute.replay").string(), "sub/x.replay", "x.txt"};
   for (const std::string& name : names) {
     Store().InsertAndSaveBattleRecord(MakeRecord(name));
-    EXPECT_EQ(Store().BattleRecords.front().ReplayUrl, "") << name;
+    EXPECT_EQ(Store().BattleRecords.front().ReplayUrl, std::nullopt) << name;
   }
   Store().MergeServerRecords({MakeRecord(escape)});
-  EXPECT_EQ(Store().BattleRecords.front().ReplayUrl, "");
+  EXPECT_EQ(Store().BattleRecords.front().ReplayUrl, std::nullopt);
   EXPECT_FALSE(fs::exists(outside / (DataFolder.Path().filename().string() + "_escape.replay")));
   EXPECT_FALSE(fs::exists(outside / "absolute.replay"));
 

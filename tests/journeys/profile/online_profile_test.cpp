@@ -80,7 +80,7 @@ TEST_F(OnlineProfileTest, OnlyDevelopersSeeTheirToolsAndNamesAreCheckedBeforeSen
     AnswerBox(invalid);
   }
   // Spaces around it and an invisible mark inside are dropped, which leaves the old name: nothing is sent.
-  const std::string old = G::Uc().User->Name;
+  const std::string old = G::Uc().User->Name.value();
   Get("ChangeUserNameDialog/InputField")
       .Require<InputField>()
       .SetText("  " + old.substr(0, 1) + "\u200b" + old.substr(1) + " ");

@@ -70,7 +70,7 @@ TEST_F(OptionsTest, TheDailyRewardWaitsForTheNameAndForAnEvent) {
   // The important notice is not looked at here.
   G::Preferences().SetInt("imp_notice_180622", 1);
   // The name lesson opens its dialog at once; leaving it with the old name completes the step.
-  const std::string name = G::Uc().User->Name;
+  const std::string name = G::Uc().User->Name.value();
   WaitAndTap("ChangeUserNameDialog/CancelButton");
   StepUntil([] { return HasFlag(G::Uc().User->Tutorial, ChangeUserName); });
   EXPECT_EQ(G::Uc().User->Name, name);

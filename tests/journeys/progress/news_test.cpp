@@ -47,7 +47,8 @@ class NewsTest : public OnlineGameTest {
     const int id = ++_lastNewsId;
     server::PublishDynData(Server, DynDataId::FestivalNews, NewsJson(id, members));
     StepUntil([id] {
-      const auto news = G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry);
+      const auto news =
+          G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
       return news.size() == 1 && news[0]->Id == id && G::BadgeContext().NewNewsCount() > 0;
     });
   }

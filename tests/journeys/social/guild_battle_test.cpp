@@ -121,7 +121,7 @@ TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
   PlayAgainst(*Ann, Server.ReceivedOf<PqJoinRoomByToken>().back().RoomToken, GameModeType::GuildFriendlyBattle);
 
   // Back on the guild's home, which heard who won.
-  const std::string me = G::Uc().User->Name;
+  const std::string me = G::Uc().User->Name.value();
   WaitFor(ByText(Nls::Format("[{0}]님이 [{1}]님에게 승리하셨습니다.", me, "Ann")));
   // What was said before the battle is there as well, though the page came up with the scene.
   WaitFor(ByText("Good luck!").In("OtherChatBalloon"));

@@ -37,7 +37,7 @@ class SharedReplayTest : public SocialTest {
     WaitAndTap("GoBackButton");
     BattleSteps::FightRankedByAutoPlay(*this);
     const BattleRecord& record = G::BattleRecordContext().BattleRecords.front();
-    Server.State<server::WebState>().Replays[replayUrl] = ReadFileText(DataFolder / record.ReplayUrl).value();
+    Server.State<server::WebState>().Replays[replayUrl] = ReadFileText(DataFolder / record.ReplayUrl.value()).value();
     WaitAndTap("SocialButton");
     WaitFor("GuildInfo/GuildName");
     return record;

@@ -1,5 +1,6 @@
 #include "battle_ui/flow/players/player_plate.h"
 
+#include "core/text/strings.h"
 #include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "protocol/room/battle_records.h"
@@ -18,9 +19,9 @@ AsyncGroupHandle PlayerPlate::SetAsync(const PlayerTeamData& team, bool isRanked
   AsyncGroupHandle pictures;
   pictures.Add(team.Id == G::Uid() ? LoadPlayerIconAsync(*Icon, team.PlayerIconId)
                                    : LoadOtherPlayerIconAsync(*Icon, team.PlayerIconId, team.FacebookUserId));
-  Nickname->Text = team.Nickname;
-  GuildName->Text = team.GuildName;
-  GuildName->SetActive(!team.GuildName.empty());
+  Nickname->Text = team.Nickname.value_or("");
+  GuildName->Text = team.GuildName.value_or("");
+  GuildName->SetActive(HasText(team.GuildName));
 
   const bool hasFlag = isRanked && team.LocaleCode != LocaleCode{} && IsDefined(team.LocaleCode);
   Icon_Flag->SetActive(hasFlag);

@@ -98,7 +98,7 @@ void GameSceneNotice::OnPlayerReleased(int uid) {
   const std::vector<PlayerTeamData>& teams = _battle->Context.TeamDatas;
   const auto team = std::ranges::find(teams, uid, &PlayerTeamData::Id);
   if (team == teams.end()) return kLog.Warn("Ignored the leaving of {}, who is not in this battle", uid);
-  Accessor.EnemyBattle->Add(BattleNoticeData::PlayerDisconnected(team->Nickname));
+  Accessor.EnemyBattle->Add(BattleNoticeData::PlayerDisconnected(team->Nickname.value_or("")));
 }
 
 void GameSceneNotice::OnNoticeAboutCancelledAction(std::string_view text) {

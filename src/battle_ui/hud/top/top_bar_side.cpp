@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle_ui/visuals/overlays/hp_slider.h"
+#include "core/text/strings.h"
 #include "engine/animation/tweens.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -26,9 +27,9 @@ constexpr float kSpeechStepSeconds = 0.1f;
 void TopBarSide::OnBuilt() { _hpColor = Accessor.Hp_HpBar->Color; }
 
 void TopBarSide::Init(const PlayerTeamData& teamData, float maxHp) {
-  Accessor.Nickname->Text = teamData.Nickname;
-  Accessor.GuildName->Text = teamData.GuildName;
-  FitNickname(!teamData.GuildName.empty());
+  Accessor.Nickname->Text = teamData.Nickname.value_or("");
+  Accessor.GuildName->Text = teamData.GuildName.value_or("");
+  FitNickname(HasText(teamData.GuildName));
   Accessor.Rating_Text->Text = std::to_string(teamData.TierRating);
   LoadFlagAsync(*Accessor.Flag, teamData.LocaleCode);
   LoadTierIconAsync(*Accessor.Rating_Icon, teamData.TierLevel);

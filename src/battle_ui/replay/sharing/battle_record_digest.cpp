@@ -11,12 +11,13 @@ VELMOR_FIELDS(BattleRecordDigest, MyName, MyGuildName, MyIconId, MyLocaleCode, M
 BattleRecordDigest BattleRecordDigest::Of(const BattleRecord& record, int myUid, std::string replayUrl) {
   const PlayerTeamData& mine = TeamOf(record.TeamDatas, myUid);
   const PlayerTeamData& enemy = OpponentOf(record.TeamDatas, myUid);
-  return {.MyName = mine.Nickname,
-          .MyGuildName = mine.GuildName,
+  // The chat's text has every member, and a name that is not there as an empty one.
+  return {.MyName = mine.Nickname.value_or(""),
+          .MyGuildName = mine.GuildName.value_or(""),
           .MyIconId = mine.PlayerIconId,
           .MyLocaleCode = std::string(GuildLocaleCodeHelper::ToLocaleName(mine.LocaleCode)),
-          .EnemyName = enemy.Nickname,
-          .EnemyGuildName = enemy.GuildName,
+          .EnemyName = enemy.Nickname.value_or(""),
+          .EnemyGuildName = enemy.GuildName.value_or(""),
           .EnemyIconId = enemy.PlayerIconId,
           .EnemyLocaleCode = std::string(GuildLocaleCodeHelper::ToLocaleName(enemy.LocaleCode)),
           .ReplayUrl = std::move(replayUrl)};

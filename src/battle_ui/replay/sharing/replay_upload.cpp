@@ -60,11 +60,11 @@ ValueTask<bool> ProcessShareReplayData(BattleRecord record) {
 
   std::optional<std::string> bytes = ReadFileText(RecordFiles::GetReplayDataPath(record));
   if (!bytes) co_return Fail(Nls::Str("Replay data is not exist"));
-  if (co_await ProcessUpload(link->UploadUrl, std::move(*bytes)) != true) {
+  if (co_await ProcessUpload(link->UploadUrl.value_or(""), std::move(*bytes)) != true) {
     co_return Fail(Nls::Str("Failed to upload replay data."));
   }
 
-  const std::string message = BattleRecordDigest::Of(record, G::Uid(), link->FilePath).ToText();
+  const std::string message = BattleRecordDigest::Of(record, G::Uid(), link->FilePath.value_or("")).ToText();
   const CallPtr post = G::ChannelSend(PqSendChatMessage{ChatMessageType::GuildSharedReplay, message});
   co_await post;
   if (!post->Succeeded()) co_return Fail(Nls::Str(post->Reply.Code));

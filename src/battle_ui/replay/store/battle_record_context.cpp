@@ -7,6 +7,7 @@
 #include "core/guard.h"
 #include "core/io/file.h"
 #include "core/log.h"
+#include "core/text/strings.h"
 #include "core/time/clock.h"
 #include "data/rules/game_rule.h"
 #include "net/room/room_events.h"
@@ -19,7 +20,7 @@ constexpr Logger kLog("BattleRecordContext");
 
 // The name is the server's, and is about to become a path.
 BattleRecord WithSafeReplayName(BattleRecord record) {
-  if (!RecordFiles::IsReplayName(record.ReplayUrl)) record.ReplayUrl.clear();
+  if (!RecordFiles::HasReplayName(record)) record.ReplayUrl.reset();
   return record;
 }
 
@@ -70,7 +71,7 @@ void BattleRecordContext::InsertAndSaveBattleRecord(BattleRecord record) {
 }
 
 void BattleRecordContext::SaveReplayData(const BattleRecord& record) const {
-  if (record.ReplayUrl.empty()) return;
+  if (!HasText(record.ReplayUrl)) return;
   if (ReplayFile::IsInvalidReplayData(ReplayMessages)) {
     return kLog.Warn("Did not save replay data because of invalidReplayData.");
   }
@@ -79,7 +80,7 @@ void BattleRecordContext::SaveReplayData(const BattleRecord& record) const {
 }
 
 bool BattleRecordContext::IsExistValidReplayData(const BattleRecord& record) {
-  return RecordFiles::IsReplayName(record.ReplayUrl) && record.Version == GameRule::ReplayFileVersion;
+  return RecordFiles::HasReplayName(record) && record.Version == GameRule::ReplayFileVersion;
 }
 
 bool BattleRecordContext::StartReplay(const BattleRecord& record) {

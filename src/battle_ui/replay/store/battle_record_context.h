@@ -14,7 +14,7 @@ class BattleRecordContext final : public BattleRecordStore, public GameControlLi
  public:
   BattleRecordContext();
 
-  // Newest first. A record's `ReplayUrl` is empty or a plain file name.
+  // Newest first. A record's `ReplayUrl` is none or a plain file name.
   std::vector<BattleRecord> BattleRecords;
   ReplayMessageList ReplayMessages;
 

@@ -85,18 +85,20 @@ bool IsReplayName(std::string_view name) {
   return IsSafeFileName(name) && HasExtension(name, GameRule::ReplayDataFileExtention);
 }
 
+bool HasReplayName(const BattleRecord& record) { return record.ReplayUrl && IsReplayName(*record.ReplayUrl); }
+
 fs::path GetReplayDataPath(const BattleRecord& record) {
-  if (!IsReplayName(record.ReplayUrl)) throw std::invalid_argument("The battle has no replay");
-  return SafeChildPath(CommonConst::UserDataBasePath(), record.ReplayUrl);
+  if (!HasReplayName(record)) throw std::invalid_argument("The battle has no replay");
+  return SafeChildPath(CommonConst::UserDataBasePath(), *record.ReplayUrl);
 }
 
 void DeleteReplay(const BattleRecord& record) {
-  if (IsReplayName(record.ReplayUrl)) DeleteWithMarker(GetReplayDataPath(record));
+  if (HasReplayName(record)) DeleteWithMarker(GetReplayDataPath(record));
 }
 
 bool IsSharedReplayData(const BattleRecord& record) {
   std::error_code unreadable;
-  return IsReplayName(record.ReplayUrl) && fs::exists(MarkerOf(GetReplayDataPath(record)), unreadable);
+  return HasReplayName(record) && fs::exists(MarkerOf(GetReplayDataPath(record)), unreadable);
 }
 
 void CreateSharedMarker(const BattleRecord& record) { WriteFileAtomically(MarkerOf(GetReplayDataPath(record)), ""); }

@@ -16,6 +16,8 @@ void WriteList(const std::vector<BattleRecord>& records);
 
 // A plain file name that ends in ".replay". No other becomes a path.
 bool IsReplayName(std::string_view name);
+// The record's `ReplayUrl` is there and is such a name.
+bool HasReplayName(const BattleRecord& record);
 // Throws for a record without such a name.
 std::filesystem::path GetReplayDataPath(const BattleRecord& record);
 void DeleteReplay(const BattleRecord& record);

@@ -4,6 +4,7 @@
 #include "battle_ui/flow/loading/battle_loader.h"
 #include "battle_ui/flow/players/team_datas.h"
 #include "core/log.h"
+#include "core/text/strings.h"
 #include "data/rules/game_mode.h"
 #include "data/rules/game_rule.h"
 #include "model/player_state.h"
@@ -26,7 +27,7 @@ GameContext MakeReplayContext(const BattleRecord& record) {
   return {.LocalUid = watched ? watched->Id : G::Uid(),
           .TeamDatas = record.TeamDatas,
           .MyTeamSide = watched ? watched->Side : TeamSide::PlayerLeft,
-          .MapObjectName = record.MapName,
+          .MapObjectName = record.MapName.value_or(""),
           .GameMode = record.GameMode,
           .ModeExtraValue = record.ModeExtraValue,
           .TierLevel = record.TierLevel,
@@ -39,7 +40,8 @@ GameContext MakeReplayContext(const BattleRecord& record) {
 bool CanBeReplayed(const BattleRecord& record) {
   try {
     if (!IsBattleRecordingType(record.GameMode)) throw InvalidBattleSetup("Battles of this mode are not recorded");
-    const std::string& map = record.MapName.empty() ? GameRule::Data().SupportedMapTemplateNames.at(0) : record.MapName;
+    const std::string map =
+        HasText(record.MapName) ? *record.MapName : GameRule::Data().SupportedMapTemplateNames.at(0);
     CheckBattleSetup(MakeReplayContext(record), BattleLoader::LoadMapDescription(map));
     return true;
   } catch (const std::exception& error) {

@@ -7,7 +7,7 @@
 
 namespace velmor::BasicTaskProcessor {
 
-Operation<> ProcessChangeUserName(std::string newName) {
+Operation<> ProcessChangeUserName(std::optional<std::string> newName) {
   return RequestPlan<>(PqChangeUserName{newName})
       .Offline([=](auto& uc) { LocalRules::ChangeUserName(uc, newName); })
       .Start();

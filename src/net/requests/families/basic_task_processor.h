@@ -2,6 +2,7 @@
 // The claims hold the goods bar, so the caller animates what was gained.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace velmor::BasicTaskProcessor {
 
-Operation<> ProcessChangeUserName(std::string newName);
+Operation<> ProcessChangeUserName(std::optional<std::string> newName);
 Operation<> ProcessChangeLocale(LocaleCode localeCode);
 Operation<> ProcessCompleteTutorial(UserTutorial tutorialType);
 Operation<> ProcessChangePlayerIconId(int newId);

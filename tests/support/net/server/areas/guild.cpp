@@ -138,14 +138,14 @@ void Create(TestServer& server, Account& account, const PqCreateGuild& request) 
           ResultCode::GuildNameInvalid);
   CheckTexts(request.Desc, request.Notice);
   for (const auto& [id, guild] : GuildsOf(server).All()) {
-    Require(ToLowerAscii(guild.Gc.Guild->Name) != ToLowerAscii(name), ResultCode::GuildNameDuplicate);
+    Require(ToLowerAscii(guild.Gc.Guild->Name.value_or("")) != ToLowerAscii(name), ResultCode::GuildNameDuplicate);
   }
   Require(account.Uc.User->Gold >= rule.CreateGuildGoldCost, ResultCode::NotEnoughGold);
   account.Uc.User.Set(&UserData::Gold, account.Uc.User->Gold - rule.CreateGuildGoldCost);
   FoundGuild(server, account,
              {.Name = name,
-              .Desc = request.Desc.value_or(""),
-              .Notice = request.Notice.value_or(""),
+              .Desc = request.Desc,
+              .Notice = request.Notice,
               .IconIndex = request.IconIndex,
               .JoinType = static_cast<uint8_t>(request.JoinType),
               .LimitTier = request.LimitTier,
@@ -154,7 +154,7 @@ void Create(TestServer& server, Account& account, const PqCreateGuild& request) 
 
 bool Matches(const GuildDigestData& guild, const PqSearchGuild& search) {
   const std::string name = ToLowerAscii(search.Name.value_or(""));
-  if (!name.empty() && !Contains(ToLowerAscii(guild.Name), name)) return false;
+  if (!name.empty() && !Contains(ToLowerAscii(guild.Name.value_or("")), name)) return false;
   if (search.Locale != LocaleCode::Global && search.Locale != LocaleCode::None &&
       guild.Locale != static_cast<int16_t>(search.Locale)) {
     return false;
