@@ -1,6 +1,10 @@
 // The pointer and keyboard as the game sees them during one frame. The window, or a test, feeds events at any time;
 // BeginFrame turns them into at most one touch phase per frame. The left mouse button is the touch, and hovering is no
 // touch at all. Positions are on the logical screen: 1280 x 720, origin bottom left.
+//
+// A press can move the focus to another text field, so keys never share a frame with the press they came before or
+// after: those typed before it are given a frame earlier and those typed after it a frame later. Each goes to the
+// field that had the focus when it was typed, however many the window hands over at once.
 #pragma once
 
 #include <deque>
@@ -54,14 +58,14 @@ class Input {
   void PointerCancel();
   void Scroll(glm::vec2 notches) { _next.Wheel += notches; }
   void Back() { _next.Back = true; }
-  void Press(Key key) { _next.Keystrokes.emplace_back(key); }
+  void Press(Key key) { _events.emplace_back(Keystroke(key)); }
   void Type(std::string_view text);
   void Compose(std::string_view text) { _composition = text; }
 
   void BeginFrame();
 
   // True while fed pointer events still wait for their frame.
-  bool HasQueuedPointerEvents() const { return !_pointerEvents.empty(); }
+  bool HasQueuedPointerEvents() const;
 
  private:
   enum class PointerAction { Down, Move, Up, Cancel };
@@ -71,6 +75,8 @@ class Input {
     glm::vec2 Position;
   };
 
+  using Event = std::variant<PointerEvent, Keystroke>;
+
   struct FrameEvents {
     glm::vec2 Wheel{0};
     bool Back = false;
@@ -79,10 +85,13 @@ class Input {
 
   void Queue(PointerAction action, glm::vec2 position);
   bool Take(PointerAction action);
-  void AwaitTouch();
+  // Those fed before the next press.
+  void TakeKeystrokes();
+  void AwaitTouch(bool mayPress);
   void ContinueTouch();
 
-  std::deque<PointerEvent> _pointerEvents;
+  // Pointer events and keys in the order in which they were fed.
+  std::deque<Event> _events;
   glm::vec2 _pointer{0};
   Touch _touch;
   bool _touching = false;

@@ -313,6 +313,45 @@ TEST_F(ControlsTest, SelectingAllLetsTheNextKeyReplaceOrRemoveTheWholeText) {
   }
 }
 
+// However quickly the player types and clicks the next field, and however many events the window then hands over
+// in one frame, each key goes to the field that had the focus when it was typed.
+TEST_F(ControlsTest, KeysTypedAroundAClickGoToTheFieldTheyWereTypedInto) {
+  constexpr Vec2 kName{140, 100}, kDescription{140, -100}, kNowhere{0, 300};
+  struct Case {
+    std::vector<std::variant<std::string, Vec2>> Events;
+    const char* Name;
+    const char* Description;
+  };
+  const Case cases[]{
+      {{"ll", kDescription, "A"}, "Moonhall", "A"},
+      {{kDescription, "ll"}, "Moonha", "ll"},
+      {{"l", kDescription, "l", kName, "!"}, "Moonhal!", "l"},
+      {{"l", kNowhere, "l"}, "Moonhal", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Node& fields = Show(R"(<InputField name="Name" pos="0 100" size="300 56"/>
+                           <InputField name="Description" pos="0 -100" size="300 56"/>)");
+    auto& name = fields.Child(0).Require<InputField>();
+    auto& description = fields.Child(1).Require<InputField>();
+    Tap(kName);
+    Type("Moonha");
+    for (const auto& event : test.Events) {
+      if (const auto* typed = std::get_if<std::string>(&event)) {
+        G::Input().Type(*typed);
+      } else {
+        G::Input().PointerDown(CanvasToScreen({std::get<Vec2>(event), 0}));
+        G::Input().PointerUp(CanvasToScreen({std::get<Vec2>(event), 0}));
+      }
+    }
+    Step(12);
+    EXPECT_EQ(name.Text(), test.Name);
+    EXPECT_EQ(description.Text(), test.Description);
+    fields.Destroy();
+    Step();
+  }
+}
+
 TEST_F(ControlsTest, ATapDropsTheSelectionAndComposingTakesItsPlace) {
   auto& field = Show(R"(<InputField size="300 56"/>)").Child(0).Require<InputField>();
   field.SetText("Guest");
