@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/event_system.h"
+#include "core/log.h"
 #include "core/text/format.h"
 #include "data/rows/chest.h"
 #include "data/rows/rune.h"
@@ -20,6 +21,7 @@
 #include "screens/chests/chest_goods_slot.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/guide/menu_guide.h"
 #include "ui/guide/tutorial_events.h"
 #include "ui/widgets/bars/stat_bar.h"
 
@@ -27,6 +29,8 @@ namespace velmor {
 namespace {
 
 using enum ResourceCategoryType;
+
+constexpr Logger kLog("OpenChestDialog");
 
 // The opening clip darkens it from here.
 constexpr float kFirstBackgroundAlpha = 0.1f;
@@ -91,7 +95,9 @@ void OpenChestDialog::OnEscapeButtonClick() {
 }
 
 void OpenChestDialog::OnEnable() {
-  OfferToTutorial(*this, TutorialControl::OpenedChampionCard, [this] { return FindSlot(GoodsType::ChampionCard); });
+  G::EventSystem().RegisterListener<TutorialShowOpenChestTextEvent>(this, &OpenChestDialog::OnShowOpenChestText);
+  G::EventSystem().RegisterListener<TutorialHideOpenChestTextEvent>(
+      this, [](const TutorialHideOpenChestTextEvent&) { TutorialHelper::HideOpenChestGuideText(); });
 }
 
 void OpenChestDialog::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
@@ -149,6 +155,15 @@ AsyncGroupHandle OpenChestDialog::BuildChestGoodsSlots(const ChestOpenResult& re
 Node* OpenChestDialog::FindSlot(GoodsType type) const {
   const auto slot = std::ranges::find(_goodsSlots, type, [](const auto& each) { return each->Goods().Type; });
   return slot == _goodsSlots.end() ? nullptr : &(*slot)->GetNode();
+}
+
+void OpenChestDialog::OnShowOpenChestText(const TutorialShowOpenChestTextEvent& event) {
+  if (const Node* slot = FindSlot(event.GoodsType)) {
+    return TutorialHelper::ShowOpenChestGuideText(*slot, event.TextId, event.Offset);
+  }
+  kLog.GameErrorFormat(__func__, "Tutorial terminated because specific card is not exist.", "GoodsType={0}",
+                       EnumName(event.GoodsType));
+  TutorialHelper::TerminateTutorial();
 }
 
 void OpenChestDialog::OnChestAnimationCompleted() {

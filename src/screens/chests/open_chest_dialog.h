@@ -13,6 +13,7 @@ class Animation;
 class ChestGoodsSlot;
 class Row;
 class Voice;
+struct TutorialShowOpenChestTextEvent;
 
 struct OpenChestDialogAccessor {
   Ref<Node> CloseButton, TapHint, Chest, ChestGoodsSlotTemplate, CurrentSlot, OpenChestEffect;
@@ -49,6 +50,7 @@ class OpenChestDialog : public UiDialog {
 
   AsyncGroupHandle BuildChestGoodsSlots(const ChestOpenResult& result);
   Node* FindSlot(GoodsType type) const;
+  void OnShowOpenChestText(const TutorialShowOpenChestTextEvent& event);
 
   void OnChestAnimationCompleted();
   void OnBackgroundClick();

@@ -19,6 +19,8 @@ namespace {
 using Depth = MenuGuide::Depth;
 
 constexpr Vec2 kAboveCentre{0, 15};
+// From the champion card that came out of the chest.
+constexpr Vec2 kOpenChestTextOffset{-90, 230};
 const MenuLesson::Text kBelowDialog{{0, -304}, Vec2{860, 84}};
 // On the card's picture in its dialog: the skills beside it are worth reading.
 const MenuLesson::Text kOnTheCardPicture{{-342, 10}, Vec2{220, 140}};
@@ -58,9 +60,13 @@ Task OpenTheChest(MenuLesson& lesson) {
            (IsShown<OpenChestDialog>() && DialogOnTop<OpenChestDialog>()->IsAllAnimationCompleted());
   }};
 
-  const Node* card = IsNoDialogOpen() ? nullptr : MenuLesson::Require(TutorialControl::OpenedChampionCard);
-  lesson.ShowNextText({Vec2(card ? card->Position() : Vec3()) * Vec2(0.5f, 1) + Vec2(0, 200), Vec2{560, 100}});
-  HideGuideWithDialog(lesson.Guide);
+  if (const auto opening = G::UiManager().GetLastModalHandleForTopBar(); opening && IsOnTop<OpenChestDialog>()) {
+    opening->BeforeHidden(&lesson.Guide, [] { G::EventSystem().Trigger(TutorialHideOpenChestTextEvent{}); });
+  }
+  if (const std::optional<int> textId = lesson.TakeNextTextId()) {
+    G::EventSystem().Trigger(TutorialShowOpenChestTextEvent{
+        .GoodsType = GoodsType::ChampionCard, .TextId = *textId, .Offset = kOpenChestTextOffset});
+  }
   co_await lesson.Pause(Depth::OverDialogs);
   lesson.Guide.HideCurtain();
   co_await WaitUntil{IsNoDialogOpen};

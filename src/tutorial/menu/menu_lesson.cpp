@@ -19,23 +19,22 @@ struct Missing {
   std::string Message;
 };
 
+// Names the function that looked for the control and found none.
 Missing WhyMissing(TutorialControl control) {
   switch (control) {
     case TutorialControl::TutorialChest:
-      return {"OnMoveTutorialChestAboveCurtain",
+      return {"MainScene_Home::FindTutorialChestSlot",
               "Tutorial is terminated because TutorialForcedReward chest is not exist in the slot."};
     case TutorialControl::ChampionCard:
-      return {"OnMoveChampionCardAboveCurtain", "Tutorial is terminated because no champion card can be used."};
+      return {"MainScene_Deck_Champion::FirstOwnedCard",
+              "Tutorial is terminated because no champion card can be used."};
     case TutorialControl::ChampionSlot:
-      return {"OnMoveChampionSlotAboveCurtain",
+      return {"FindTutorialControl",
               "Tutorial (Champion) is terminated because first ChampionCardSlotInDeck is not exist."};
     case TutorialControl::SpellSlot:
-      return {"OnMoveSpellSlotAboveCurtain",
-              "Tutorial (UltimateSpell) is terminated because first SpellSlot is not exist."};
-    case TutorialControl::OpenedChampionCard:
-      return {"OnShowOpenChestText", "Tutorial terminated because specific card is not exist. GoodsType=ChampionCard"};
+      return {"FindTutorialControl", "Tutorial (UltimateSpell) is terminated because first SpellSlot is not exist."};
     default:
-      return {"MoveUiAboveCurtain", fmt::format("Tutorial is terminated because there is no {}.", EnumName(control))};
+      return {"FindTutorialControl", fmt::format("Tutorial is terminated because there is no {}.", EnumName(control))};
   }
 }
 
@@ -64,8 +63,14 @@ Task MenuLesson::PointAt(Step step) {
 }
 
 void MenuLesson::ShowNextText(const Text& text) {
-  if (_textIndex == _textIds.size()) return Guide.HideSequenceGuideText();
-  Guide.ShowSequenceGuideText(TutorialText::Table()[_textIds[_textIndex++]].Text, text.Position, text.Size);
+  const std::optional<int> textId = TakeNextTextId();
+  if (!textId) return Guide.HideSequenceGuideText();
+  Guide.ShowSequenceGuideText(TutorialText::Table()[*textId].Text, text.Position, text.Size);
+}
+
+std::optional<int> MenuLesson::TakeNextTextId() {
+  if (_textIndex == _textIds.size()) return std::nullopt;
+  return _textIds[_textIndex++];
 }
 
 Node* MenuLesson::Require(TutorialControl control) {

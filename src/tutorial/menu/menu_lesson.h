@@ -45,6 +45,8 @@ class MenuLesson : public Referable {
   Task PointAt(Step step);
 
   void ShowNextText(const Text& text);
+  // None once the row has no more.
+  std::optional<int> TakeNextTextId();
   // Null after it has ended the lesson.
   static Node* Require(TutorialControl control);
   static void Abandon(std::string_view reason);

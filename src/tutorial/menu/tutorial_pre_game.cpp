@@ -20,26 +20,49 @@ const TutorialPreGameTextSequence* FindTexts(UserTutorial tutorialType) {
   return nullptr;
 }
 
+struct GuidedLesson {
+  UserTutorial TutorialType;
+  std::string_view Name;
+  Task (*Process)(MenuLesson&);
+};
+
+constexpr GuidedLesson kGuidedLessons[]{
+    {UserTutorial::GuideForGainUltimateSpell, "ProcessStartUltimateSpellTutorial", ProcessStartUltimateSpellTutorial},
+    {UserTutorial::UnlockSecondTutorialChest, "ProcessStartUnlockChestTutorial", ProcessStartUnlockChestTutorial},
+    {UserTutorial::OpenSecondTutorialChest, "ProcessStartChampionTutorial", ProcessStartChampionTutorial},
+};
+
 }  // namespace
 
 void TutorialPreGame::OnEnable() {
   G::EventSystem().RegisterListener<TutorialStartEvent>(
       this, [this](const TutorialStartEvent& event) { StartTutorial(event.TutorialType); });
-  G::EventSystem().RegisterListener<TutorialStopEvent>(this, &TutorialPreGame::StopCurrentTutorial);
+  G::EventSystem().RegisterListener<TutorialStopEvent>(this,
+                                                       [this](const TutorialStopEvent&) { StopCurrentTutorial(true); });
 }
 
 void TutorialPreGame::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
 
 void TutorialPreGame::StartTutorial(UserTutorial tutorialType) {
-  StopCurrentTutorial();
+  StopCurrentTutorial(false);
   MenuGuide->IsDoingPreGametutorial = true;
   G::AnalyticsContext().FunnelInfoCollector.SendStartTutorialEvent(tutorialType);
   _current = ProcessStartTutorial(tutorialType);
   StartTask(_current);
 }
 
-void TutorialPreGame::StopCurrentTutorial() {
+void TutorialPreGame::StopCurrentTutorial(bool isDelayed) {
   _current.Stop();
+  MenuGuide->IsDoingPreGametutorial = false;
+  // A lesson started before then shows its own curtain, which must not go with the stopped lesson's.
+  _givingBack.Stop();
+  if (!isDelayed) return GiveScreenBack();
+  _givingBack = ProcessGiveScreenBackLater();
+  StartTask(_givingBack);
+}
+
+Task TutorialPreGame::ProcessGiveScreenBackLater() {
+  co_await WaitForFixedStep{};
   GiveScreenBack();
 }
 
@@ -60,26 +83,17 @@ Task TutorialPreGame::ProcessStartTutorial(UserTutorial tutorialType) {
 }
 
 Task TutorialPreGame::ProcessGuidedLesson(UserTutorial tutorialType) {
+  const auto* lesson = std::ranges::find(kGuidedLessons, tutorialType, &GuidedLesson::TutorialType);
+  if (lesson == std::end(kGuidedLessons))
+    throw std::invalid_argument(fmt::format("invalid Tutorial Type: {}", EnumName(tutorialType)));
   const TutorialPreGameTextSequence* texts = FindTexts(tutorialType);
   if (!texts) {
-    kLog.GameErrorFormat("ProcessStartTutorial", "Terminated because TutorialPreGameTextSequence is invalid.",
-                         "TutorialType={0}", EnumName(tutorialType));
-    co_return StopCurrentTutorial();
+    kLog.GameErrorFormat(lesson->Name, "Terminated because TutorialPreGameTextSequence is invalid.", "TutorialType={0}",
+                         EnumName(tutorialType));
+    co_return StopCurrentTutorial(false);
   }
-  MenuLesson lesson(*MenuGuide, texts->SequenceTextIds);
-  switch (tutorialType) {
-    case UserTutorial::GuideForGainUltimateSpell:
-      co_await ProcessStartUltimateSpellTutorial(lesson);
-      break;
-    case UserTutorial::UnlockSecondTutorialChest:
-      co_await ProcessStartUnlockChestTutorial(lesson);
-      break;
-    case UserTutorial::OpenSecondTutorialChest:
-      co_await ProcessStartChampionTutorial(lesson);
-      break;
-    default:
-      throw std::invalid_argument(fmt::format("invalid Tutorial Type: {}", EnumName(tutorialType)));
-  }
+  MenuLesson guided(*MenuGuide, texts->SequenceTextIds);
+  co_await lesson->Process(guided);
 }
 
 void TutorialPreGame::GiveScreenBack() {

@@ -18,12 +18,15 @@ class TutorialPreGame : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void StartTutorial(UserTutorial tutorialType);
-  void StopCurrentTutorial();
+  // Delayed, the screen is given back one fixed step later, once every screen has had that step to react to the stop.
+  void StopCurrentTutorial(bool isDelayed);
   Task ProcessStartTutorial(UserTutorial tutorialType);
   Task ProcessGuidedLesson(UserTutorial tutorialType);
+  Task ProcessGiveScreenBackLater();
   void GiveScreenBack();
 
   Task _current;
+  Task _givingBack;
 };
 
 }  // namespace velmor

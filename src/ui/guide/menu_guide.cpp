@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "data/rows/tutorial.h"
 #include "net/session/session.h"
 #include "ui/guide/tutorial_events.h"
 
@@ -44,13 +45,23 @@ void MenuGuide::RestoreLiftedUi() {
 void MenuGuide::ShowFingerTapGesture(const Node& target, Vec2 offset) {
   // Switching it off starts its clip again.
   HideFingerTapGesture();
-  _fingerTarget = &target;
-  _fingerOffset = offset;
+  _finger = {&target, offset};
 }
 
 void MenuGuide::HideFingerTapGesture() {
-  _fingerTarget = nullptr;
+  _finger = {};
   FingerTapGesture->SetActive(false);
+}
+
+void MenuGuide::ShowOpenChestGuideText(const Node& card, std::string text, Vec2 offset) {
+  OpenChestGuideText_Text->Text = std::move(text);
+  _chestText = {&card, offset};
+  OpenChestGuideText->SetActive(card.ActiveInHierarchy());
+}
+
+void MenuGuide::HideOpenChestGuideText() {
+  _chestText = {};
+  OpenChestGuideText->SetActive(false);
 }
 
 void MenuGuide::ShowSequenceGuideText(std::string text, Vec2 position, const std::optional<Vec2>& size) {
@@ -78,11 +89,18 @@ void MenuGuide::HideAllTutorialUis() {
 }
 
 void MenuGuide::OnAfterFrame() {
-  const bool isPointing = _fingerTarget && _fingerTarget->ActiveInHierarchy();
+  const bool isPointing = _finger.Target && _finger.Target->ActiveInHierarchy();
   FingerTapGesture->SetActive(isPointing);
-  if (!isPointing) return;
-  const Vec3 centre = _fingerTarget->LocalToWorld(Vec3(_fingerTarget->LocalRect().Center(), 0));
-  FingerTapGesture->SetPosition(centre + Vec3(_fingerOffset, 0));
+  if (isPointing) {
+    const Vec3 centre = _finger.Target->LocalToWorld(Vec3(_finger.Target->LocalRect().Center(), 0));
+    FingerTapGesture->SetPosition(centre + Vec3(_finger.Offset, 0));
+  }
+  const bool isBesideCard = _chestText.Target && _chestText.Target->ActiveInHierarchy();
+  OpenChestGuideText->SetActive(isBesideCard);
+  if (isBesideCard) {
+    const Node& card = *_chestText.Target;
+    OpenChestGuideText->SetPosition(card.LocalToWorld(Vec3(card.LocalRect().Center(), 0)) + Vec3(_chestText.Offset, 0));
+  }
 }
 
 MenuGuide* TutorialHelper::Guide() { return G::MainContext().Guide.Get(); }
@@ -91,6 +109,14 @@ bool TutorialHelper::IsDoingPreGametutorial() { return Guide() && Guide()->IsDoi
 
 void TutorialHelper::HideFingerTapGesture() {
   if (Guide()) Guide()->HideFingerTapGesture();
+}
+
+void TutorialHelper::ShowOpenChestGuideText(const Node& card, int textId, Vec2 offset) {
+  if (Guide()) Guide()->ShowOpenChestGuideText(card, TutorialText::Table()[textId].Text, offset);
+}
+
+void TutorialHelper::HideOpenChestGuideText() {
+  if (Guide()) Guide()->HideOpenChestGuideText();
 }
 
 void TutorialHelper::TerminateTutorial() { G::EventSystem().Trigger(TutorialStopEvent{}); }

@@ -1,5 +1,6 @@
-// What the menu's tutorial shows: a curtain that takes every touch, one control lifted above it, a tapping finger and a
-// line of text. A lifted control stays where it is in its tree and is only drawn, and touched, later.
+// What the menu's tutorial shows: a curtain that takes every touch, one control lifted above it, a tapping finger, a
+// line of text, and the line that an opened chest shows beside a card. A lifted control stays where it is in its tree
+// and is only drawn, and touched, later.
 #pragma once
 
 #include <optional>
@@ -14,14 +15,14 @@ namespace velmor {
 class MenuGuide : public Component {
  public:
   VELMOR_COMPONENT(MenuGuide, Component, Curtain, Pointers, FingerTapGesture, SequenceGuideText, SequenceGuideText_Text,
-                   DarkCurtain, UnderDialogsOrder, OverDialogsOrder)
+                   OpenChestGuideText, OpenChestGuideText_Text, DarkCurtain, UnderDialogsOrder, OverDialogsOrder)
 
   enum class Depth { UnderDialogs, OverDialogs };
 
   Ref<Image> Curtain;
   Ref<SortingOverride> Pointers;
-  Ref<Node> FingerTapGesture, SequenceGuideText;
-  Ref<Label> SequenceGuideText_Text;
+  Ref<Node> FingerTapGesture, SequenceGuideText, OpenChestGuideText;
+  Ref<Label> SequenceGuideText_Text, OpenChestGuideText_Text;
   Color DarkCurtain;
   int UnderDialogsOrder = 0;
   int OverDialogsOrder = 0;
@@ -43,25 +44,36 @@ class MenuGuide : public Component {
   // On the battle button the finger points beside its caption, which it would hide on the button's middle.
   static constexpr Vec2 kBesideTheBattleCaption{150, 20};
   void HideFingerTapGesture();
-  bool IsFingerTapGestureActive() const { return static_cast<bool>(_fingerTarget); }
-  const Node* FingerTarget() const { return _fingerTarget.Get(); }
+  bool IsFingerTapGestureActive() const { return static_cast<bool>(_finger.Target); }
+  const Node* FingerTarget() const { return _finger.Target.Get(); }
 
   // The position is from the centre of the screen.
   void ShowSequenceGuideText(std::string text, Vec2 position, const std::optional<Vec2>& size = {});
   void HideSequenceGuideText() { SequenceGuideText->SetActive(false); }
 
+  // Keeps to the card as the finger keeps to its target, at that offset from its centre.
+  void ShowOpenChestGuideText(const Node& card, std::string text, Vec2 offset);
+  void HideOpenChestGuideText();
+
   // Where the finger and the text are drawn: over the dialogs unless told otherwise.
   void SetPointerDepth(Depth depth);
 
+  // All but the chest's line, which goes with its dialog.
   void HideAllTutorialUis();
 
  private:
+  // A guide element that keeps to a node, and hides while that is inactive.
+  struct Follower {
+    Ref<const Node> Target;
+    Vec2 Offset{};
+  };
+
   void OnAfterFrame() override;
   int OrderOf(Depth depth) const { return depth == Depth::OverDialogs ? OverDialogsOrder : UnderDialogsOrder; }
 
   Ref<SortingOverride> _lift;
-  Ref<const Node> _fingerTarget;
-  Vec2 _fingerOffset{};
+  Follower _finger;
+  Follower _chestText;
 };
 
 namespace TutorialHelper {
@@ -70,6 +82,8 @@ namespace TutorialHelper {
 MenuGuide* Guide();
 bool IsDoingPreGametutorial();
 void HideFingerTapGesture();
+void ShowOpenChestGuideText(const Node& card, int textId, Vec2 offset);
+void HideOpenChestGuideText();
 void TerminateTutorial();
 
 }  // namespace TutorialHelper

@@ -7,15 +7,15 @@
 
 #include "core/events/event_system.h"
 #include "data/enums/user_tutorial.h"
+#include "data/goods/goods.h"
 #include "engine/scene/component.h"
 
 namespace velmor {
 
-// `ChampionCard` is the first card in the deck page's list that the player owns, the two slots are the deck's first of
-// their kind, and `OpenedChampionCard` is the first champion card that came out of the chest being opened.
+// `ChampionCard` is the first card in the deck page's list that the player owns, and the two slots are the deck's first
+// of their kind.
 VELMOR_ENUM(TutorialControl, int, None, TutorialChest, DeckMenu, BattleStartMenu, BackButton, ChampionTab, SpellTab,
-            ChampionCard, ChampionSlot, SpellSlot, UpgradeCardMenu, UseCardMenu, UpgradeButton, CloseDialogButton,
-            OpenedChampionCard);
+            ChampionCard, ChampionSlot, SpellSlot, UpgradeCardMenu, UseCardMenu, UpgradeButton, CloseDialogButton);
 
 struct TutorialFindControlEvent {
   TutorialControl Control;
@@ -29,6 +29,14 @@ struct TutorialStartEvent {
 struct TutorialStopEvent {};
 // Something has happened that may let a sequence start, such as a chest becoming ready.
 struct TutorialCheckExistStartableEvent {};
+
+// The chest being opened shows the text beside the first card of that kind that came out of it.
+struct TutorialShowOpenChestTextEvent {
+  GoodsType GoodsType{};
+  int TextId = 0;
+  Vec2 Offset{};
+};
+struct TutorialHideOpenChestTextEvent {};
 
 // For a control that has to be looked for. The offer is one of the owner's listeners, and is withdrawn with them.
 void OfferToTutorial(Component& owner, TutorialControl control, std::function<Node*()> find);

@@ -1,9 +1,11 @@
+#include "core/events/event_system.h"
 #include "core/time/clock.h"
 #include "data/rows/tutorial.h"
 #include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
+#include "support/core/log_capture.h"
 #include "support/launcher/game_test.h"
 #include "support/launcher/menu_pupil.h"
 #include "ui/dialogs/ui_manager.h"
@@ -27,8 +29,10 @@ class MenuLessonsTest : public GameTest {
   MenuPupil Pupil{*this};
   void Follow(int textId) { Pupil.Follow(textId); }
   void Read(int textId) { Pupil.Read(textId); }
+  // A lesson that was stopped gives the screen back a fixed step later.
   void ExpectLessonToEndAtHome() {
     StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
+    Step(3);
     EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
     EXPECT_TRUE(CanReach("StartButton"));
   }
@@ -155,10 +159,49 @@ TEST_F(MenuLessonsTest, EndsTheChampionLessonWhenTheUpgradeIsOutOfReach) {
   StepUntil([] { return G::ActivePageNavigator()->CurrentPageName() == "Home"; });
 }
 
-TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBack) {
+// The screens have a fixed step to react to a stop before the curtain, the texts and the finger go; a lesson started
+// within that step keeps its own.
+TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBackAStepLater) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
   Read(860101);
   TutorialHelper::TerminateTutorial();
+  EXPECT_FALSE(TutorialHelper::IsDoingPreGametutorial());
+  EXPECT_FALSE(CanReach("StartButton"));
+  EXPECT_TRUE(Sees(ByText(TutorialText::Table()[860101].Text)));
+  Step(3);
+  EXPECT_TRUE(CanReach("StartButton"));
+  EXPECT_FALSE(Sees(ByText(TutorialText::Table()[860101].Text)));
+
+  G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
+  Read(860101);
+  TutorialHelper::TerminateTutorial();
+  G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
+  Step(3);
+  EXPECT_TRUE(TutorialHelper::IsDoingPreGametutorial());
+  EXPECT_FALSE(CanReach("StartButton"));
+  Pupil.LearnTheUltimateSpell();
+  ExpectLessonToEndAtHome();
+}
+
+// However a guided lesson ends early, the log names the step that ended it.
+TEST_F(MenuLessonsTest, AnEarlyEndNamesTheStepThatEndedIt) {
+  StartOffline();
+  WaitFor("StartButton");
+  auto& texts = const_cast<TutorialPreGameTextSequence&>(*std::ranges::find(
+      TutorialPreGameTextSequence::Table(), GuideForGainUltimateSpell, &TutorialPreGameTextSequence::TutorialType));
+  texts.TutorialType = UserTutorial::None;
+  ExpectError(
+      "[ProcessStartUltimateSpellTutorial() : Terminated because TutorialPreGameTextSequence is invalid.] "
+      "TutorialType=GuideForGainUltimateSpell");
+  G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
+  texts.TutorialType = GuideForGainUltimateSpell;
+  ExpectLessonToEndAtHome();
+
+  // With no lesson chest in the slots, the chest's step finds none.
+  ExpectError("[MainScene_Home::FindTutorialChestSlot() : Tutorial is terminated because TutorialForcedReward chest");
+  ChangeUser([](TrackableUserContext& uc) { uc.Chests.Clear(); });
+  G::EventSystem().Trigger(TutorialStartEvent{UnlockSecondTutorialChest});
+  EXPECT_TRUE(TutorialHelper::IsDoingPreGametutorial());
   ExpectLessonToEndAtHome();
 }
 

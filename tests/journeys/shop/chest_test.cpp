@@ -156,7 +156,15 @@ TEST_F(ChestTest, RevealsInOrderAndMarksWhatIsNew) {
   EXPECT_EQ(Get("Line01").ChildCount(), 4);
   EXPECT_THAT(Selector("NewTag").Matches(), SizeIs(2));
   EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
-  EXPECT_EQ(FindTutorialControl(TutorialControl::OpenedChampionCard)->Require<ChestGoodsSlot>().Goods().Value, 110005);
+  // The lesson's line about the new champion stands on the first champion card that came out.
+  G::EventSystem().Trigger(TutorialShowOpenChestTextEvent{.GoodsType = GoodsType::ChampionCard, .TextId = 860302});
+  Step();
+  const std::vector<Node*> slots = Selector("GoodsSlot").Matches();
+  const auto champion =
+      std::ranges::find_if(slots, [](Node* slot) { return slot->Require<ChestGoodsSlot>().Goods().Value == 110005; });
+  ASSERT_NE(champion, slots.end());
+  EXPECT_NEAR(RectOf("OpenChestGuideText").Center().x, RectOf(**champion).Center().x, 1);
+  EXPECT_NEAR(RectOf("OpenChestGuideText").Center().y, RectOf(**champion).Center().y, 1);
   Back();
   WaitUntilGone("OpenChestDialog");
 }
