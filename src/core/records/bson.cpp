@@ -111,15 +111,13 @@ class Document {
     } else if constexpr (std::same_as<T, bool>) {
       return BSON_APPEND_BOOL(bson, key, value);
     } else if constexpr (std::integral<T>) {
-      return std::in_range<int32_t>(value) ? BSON_APPEND_INT32(bson, key, static_cast<int32_t>(value))
-                                           : BSON_APPEND_INT64(bson, key, static_cast<int64_t>(value));
+      return BSON_APPEND_INT64(bson, key, static_cast<int64_t>(value));
     } else if constexpr (std::same_as<T, double>) {
       return BSON_APPEND_DOUBLE(bson, key, value);
     } else if constexpr (std::same_as<T, std::string>) {
       return bson_append_utf8(bson, key, -1, value.data(), static_cast<int>(value.size()));
     } else if constexpr (std::same_as<T, DateTime>) {
-      const DateTime utc = value.Kind == DateTimeKind::Local ? value.ToUniversalTime() : value;
-      return BSON_APPEND_DATE_TIME(bson, key, utc.Ticks / TimeSpan::kTicksPerMillisecond - kEpochMilliseconds);
+      return BSON_APPEND_DATE_TIME(bson, key, value.Ticks / TimeSpan::kTicksPerMillisecond - kEpochMilliseconds);
     } else if constexpr (std::same_as<T, Bytes>) {
       static constexpr uint8_t kNothing = 0;  // The library refuses a null pointer even for no bytes.
       return BSON_APPEND_BINARY(bson, key, BSON_SUBTYPE_BINARY, value.empty() ? &kNothing : value.data(),

@@ -11,11 +11,13 @@ namespace velmor::Bson {
 // The format itself does not say which of the two its root is.
 enum class Root : uint8_t { Document, Array };
 
-// `data` must be exactly one document. Dates come back as their UTC time, of unspecified kind.
+// `data` must be exactly one document. Integers of either width are read, and dates come back of unspecified kind.
 Json Parse(std::span<const uint8_t> data, Root root = Root::Document);
 // Takes the root as an array when `type` is a list, and refuses what is plainly an array when it is a record.
 Json ParseFor(std::span<const uint8_t> data, const ValueType& type);
-// `json` must be an object or an array. Dates are cut to milliseconds.
+// `json` must be an object or an array. Every integer is written 64 bits wide, whatever its size, and a date as the
+// milliseconds of its ticks since 1970, whatever its kind: no time zone is applied either way, so a date reads back as
+// the clock value that was written. Dates are cut to milliseconds.
 Bytes Dump(const Json& json);
 
 template <class T>

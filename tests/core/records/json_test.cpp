@@ -5,6 +5,7 @@
 #include "core/records/bson.h"
 #include "core/records/vector_converters.h"
 #include "sample_records.h"
+#include "support/core/fake_clock.h"
 #include "support/core/hex.h"
 
 namespace velmor::sample {
@@ -132,6 +133,21 @@ TEST(Bson, ReadsAndWritesThePublishedLayout) {
   const auto read = Bson::Deserialize<Stamp>(FromSpacedHex(hex));
   EXPECT_EQ(read, stamp);
   EXPECT_EQ(read.Time.Kind, DateTimeKind::Unspecified);
+}
+
+// Replays need both: the integers at their full width, and a date as the clock value that it holds, in whatever time
+// zone the device is. The narrow integers of files written before still read.
+TEST(Bson, WritesEveryIntegerWideAndADateWithoutItsZone) {
+  FakeClock clock;
+  clock.SetLocalOffset(TimeSpan::FromHours(9));
+  const Stamp local{DateTime::UnixEpoch().AddSeconds(1.5).WithKind(DateTimeKind::Local)};
+  EXPECT_EQ(ToSpacedHex(Bson::Serialize(local)), "13 00 00 00 09 54 69 6D 65 00 DC 05 00 00 00 00 00 00 00");
+  EXPECT_EQ(Bson::Deserialize<Stamp>(Bson::Serialize(local)).Time.Ticks, local.Time.Ticks);
+
+  const Json numbers = Json::Parse(R"({"a":7,"b":-1})");
+  const std::string wide = "1B 00 00 00 12 61 00 07 00 00 00 00 00 00 00 12 62 00 FF FF FF FF FF FF FF FF 00";
+  EXPECT_EQ(ToSpacedHex(Bson::Dump(numbers)), wide);
+  EXPECT_EQ(Bson::Parse(FromSpacedHex("13 00 00 00 10 61 00 07 00 00 00 10 62 00 FF FF FF FF 00")), numbers);
 }
 
 TEST(Bson, SharesTheMapper) {

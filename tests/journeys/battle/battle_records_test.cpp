@@ -1,11 +1,15 @@
 #include "battle_ui/replay/store/battle_record_context.h"
+#include "battle_ui/replay/store/replay_file.h"
+#include "core/io/compression.h"
 #include "core/io/file.h"
+#include "core/records/reflection.h"
 #include "core/time/clock.h"
 #include "data/rules/game_rule.h"
 #include "net/offline/offline_helper.h"
 #include "net/session/session.h"
 #include "protocol/messages/matching.h"
 #include "protocol/room/room_messages.h"
+#include "support/core/bson_elements.h"
 #include "support/launcher/game_test.h"
 #include "ui/dialogs/ui_manager.h"
 
@@ -25,9 +29,8 @@ class BattleRecordsTest : public GameTest {
   // A ranked battle of the player's against a rival with the same deck, as the server records it.
   static BattleRecord MakeRecord(std::string replayUrl) {
     PlayerTeamData mine = OfflineHelper::GetMainTeamData(TeamSide::PlayerLeft);
-    PlayerTeamData theirs = mine;
+    PlayerTeamData theirs = OfflineHelper::GetMainTeamData(TeamSide::PlayerRight);
     theirs.Id = kRival;
-    theirs.Side = TeamSide::PlayerRight;
     theirs.Nickname = "Rival";
     return {.GameMode = GameModeType::Pvp,
             .TeamDatas = {mine, theirs},
@@ -110,6 +113,59 @@ TEST_F(BattleRecordsTest, ADamagedListOrReplayShowsAMessageAndTouchesNoOtherFile
   EXPECT_TRUE(Sees("BattleLogDialog"));
   EXPECT_FALSE(G::GameContext().IsReplay);
   EXPECT_EQ(Files(), before);
+}
+
+// Other clients read the same files: every integer is 64 bits wide and a date is the clock value of the battle, also
+// on a device far from UTC. A file with the narrow integers of earlier builds still reads.
+TEST_F(BattleRecordsTest, AReplayHoldsWideIntegersAndUnzonedDatesAndANarrowOneStillReads) {
+  using E = BsonElement;
+  Time.SetLocalOffset(TimeSpan::FromHours(9));
+  BattleRecord record = MakeRecord(PlainReplayName());
+  // Whole milliseconds, which is what the file keeps.
+  const DateTime now = G::TimeSource().LocalNow();
+  record.StartTime = {now.Ticks - now.Ticks % TimeSpan::kTicksPerMillisecond, DateTimeKind::Local};
+  auto start = std::make_shared<RcStartGame>();
+  start->StartTime = record.StartTime;
+  auto emotion = std::make_shared<RbExpressEmotion>();
+  emotion->ExecutionTick = 45;
+  emotion->SenderUid = kRival;
+  emotion->EmotionType = EmotionType::Thanks;
+  auto result = std::make_shared<PcGameResult>();
+  result->GameModeType = record.GameMode;
+  result->BattleRecord = record;
+  Store().ReplayMessages = {start, emotion, result};
+  Store().InsertAndSaveBattleRecord(record);
+
+  const fs::path path = DataFolder / record.ReplayUrl;
+  const Bytes document = Inflate(ReadFileBytes(path).value());
+  std::map<std::string, E> byPath;
+  for (const E& element : BsonElements(document)) {
+    EXPECT_NE(element.Type, E::kInt32) << element.Path;
+    byPath[element.Path] = element;
+  }
+  const auto expectElement = [&](const std::string& path, uint8_t type, int64_t value) {
+    ASSERT_TRUE(byPath.contains(path)) << path;
+    EXPECT_EQ(byPath[path].Type, type) << path;
+    EXPECT_EQ(byPath[path].AsInt64(), value) << path;
+  };
+  const int64_t milliseconds = (record.StartTime.Ticks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerMillisecond;
+  expectElement("0.StartTime", E::kDate, milliseconds);
+  expectElement("1.ExecutionTick", E::kInt64, 45);
+  expectElement("1.SenderUid", E::kInt64, kRival);
+  expectElement("2.BattleRecord.StartTime", E::kDate, milliseconds);
+  expectElement("2.BattleRecord.TeamDatas.1.Id", E::kInt64, kRival);
+
+  const std::optional<ReplayMessageList> read = ReplayFile::Read(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(ReplayFile::RecordOf(*read).StartTime.Ticks, record.StartTime.Ticks);
+
+  const Bytes narrow = WithNarrowIntegers(document);
+  EXPECT_THAT(BsonElements(narrow), testing::Contains(testing::Field(&E::Type, E::kInt32)));
+  const fs::path old = DataFolder / GameRule::MakeReplayDataFileName(G::Uid(), kRival, record.StartTime.AddDays(-1));
+  WriteFileAtomically(old, Deflate(narrow));
+  const std::optional<ReplayMessageList> oldRead = ReplayFile::Read(old);
+  ASSERT_TRUE(oldRead);
+  EXPECT_TRUE(ValuesEqual(ValueOf(*oldRead), ValueOf(*read))) << ValueToString(ValueOf(*oldRead));
 }
 
 }  // namespace

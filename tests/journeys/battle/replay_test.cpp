@@ -6,6 +6,7 @@
 #include "battle_ui/replay/store/record_files.h"
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/io/compression.h"
+#include "core/io/file.h"
 #include "core/records/bson.h"
 #include "core/time/frame_time.h"
 #include "data/rules/game_rule.h"
@@ -15,6 +16,7 @@
 #include "net/transport/communicator.h"
 #include "protocol/messages/matching.h"
 #include "support/battle_ui/notice_columns.h"
+#include "support/core/bson_elements.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/online_game_test.h"
 #include "ui/scenes/screen_transition_manager.h"
@@ -155,6 +157,14 @@ TEST_F(ReplayTest, ARankedBattlePlaysBackFromTheLogToTheSameEndAtEverySpeedAndAg
     }
   }
   EXPECT_FALSE(ReplayFile::Decode(ReplayFile::Encode(recordless)));
+
+  // A file that an earlier build wrote, with the integers that fit in 32 bits as narrow ones, plays to the same end.
+  const std::filesystem::path file = RecordFiles::GetReplayDataPath(record);
+  WriteFileAtomically(file, Deflate(WithNarrowIntegers(Inflate(ReadFileBytes(file).value()))));
+  WaitAndTap("BattleLogSlot/ReplayButton");
+  EXPECT_EQ(WatchToTheEnd("x4"), *live.Fingerprint);
+  Back();
+  WaitFor("BattleLogDialog");
 
   // A session that ends under a fast replay leaves the clock at its pace for the title.
   WaitAndTap("BattleLogSlot/ReplayButton");

@@ -12,10 +12,15 @@ namespace {
 
 constexpr Logger kLog("BattleRecordContext");
 
+// Exactly of that class: a class derived from it counts as another message.
+template <class Message>
+bool IsOf(const std::shared_ptr<MessageBase>& message) {
+  return message && ValueOf(*message).Is<Message>();
+}
+
 template <class Message>
 bool BreaksRule(const ReplayMessageList& messages, bool isRequired) {
-  const bool isPresent = std::ranges::any_of(
-      messages, [](const auto& message) { return dynamic_cast<const Message*>(message.get()) != nullptr; });
+  const bool isPresent = std::ranges::any_of(messages, IsOf<Message>);
   if (isPresent != isRequired) kLog.Info("   invalid because of {}", Message::kRecordType.Name);
   return isPresent != isRequired;
 }
@@ -53,10 +58,8 @@ std::optional<ReplayMessageList> Read(const std::filesystem::path& path) {
 }
 
 const PcGameResult* FindResult(const ReplayMessageList& messages) {
-  for (const auto& message : messages) {
-    if (const auto* result = dynamic_cast<const PcGameResult*>(message.get())) return result;
-  }
-  return nullptr;
+  const auto result = std::ranges::find_if(messages, IsOf<PcGameResult>);
+  return result == messages.end() ? nullptr : static_cast<const PcGameResult*>(result->get());
 }
 
 const BattleRecord& RecordOf(const ReplayMessageList& messages) {
