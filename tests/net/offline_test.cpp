@@ -126,15 +126,18 @@ TEST_F(OperationTest, Cards) {
 TEST_F(OperationTest, Decks) {
   using namespace TeamTaskProcessor;
   const UserTeam deck = GetMainTeam(Uc);
-  Did(ProcessAddTeam(19, deck), "team");
+  Did(ProcessAddTeam(19, deck.Name, deck.SummonerCardId, deck.GetSpellCards(), deck.GetChampionCards(),
+                     deck.GetRunes()),
+      "team");
   Did(ProcessSetTeamName("Rush", 19), "team");
-  Did(ProcessSetTeam(19, UserTeamDirtyFlag::SpellCard, {.SpellCardId0 = 120002}), "team");
+  // Only the flagged part, and a short list empties the slots after it.
+  Did(ProcessSetTeam(19, UserTeamDirtyFlag::SpellCard, "Ignored", 0, {120002}, {}, {}), "team");
   UserTeam expected = deck;
   expected.Name = "Rush";
   expected.SetSpellCards(std::array{120002});
   EXPECT_EQ(Uc.Teams[19], expected);
 
-  EXPECT_TRUE(Finish(ProcessSetTeam(19, {}, {})));
+  EXPECT_TRUE(Finish(ProcessSetTeam(19, {}, "Ignored", 1, {1}, {1}, {1})));
   EXPECT_THAT(Seen, IsEmpty());
   Did(ProcessDeleteTeam(19), "team");
   EXPECT_FALSE(Uc.Teams.ContainsKey(19));

@@ -187,18 +187,25 @@ TEST_F(RequestTest, APurchaseReportsTheGemsThatPaidForIt) {
                              gold.Price - 20)));
 }
 
+// Each flagged list goes as the caller gave it, and the deck's slots beyond it become empty.
 TEST_F(RequestTest, ADeckTravelsAsItsChangedParts) {
   const UserTeam deck = UserExtensions::GetMainTeam(G::Uc());
   const auto parts = UserTeamDirtyFlag::SpellCard | UserTeamDirtyFlag::Rune;
-  TeamTaskProcessor::ProcessAddTeam(19, deck);
-  TeamTaskProcessor::ProcessSetTeam(19, parts, deck);
+  const std::vector<int> spells{deck.GetSpellCard(0), deck.GetSpellCard(1)};
+  TeamTaskProcessor::ProcessAddTeam(19, deck.Name, deck.SummonerCardId, deck.GetSpellCards(), deck.GetChampionCards(),
+                                    deck.GetRunes());
+  TeamTaskProcessor::ProcessSetTeam(19, parts, "Ignored", 7, spells, {1, 2, 3}, {});
   EXPECT_TRUE(Finish(TeamTaskProcessor::ProcessSetTeamName("Rush", 19)));
   EXPECT_EQ(G::Uc().Teams[19].GetChampionCards(), deck.GetChampionCards());
+  EXPECT_EQ(G::Uc().Teams[19].GetSpellCards(), (std::vector{spells[0], spells[1], 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(G::Uc().Teams[19].GetRunes(), std::vector(UserTeam::kRuneSlots, 0));
   EXPECT_TRUE(Finish(TeamTaskProcessor::ProcessDeleteTeam(19)));
 
   EXPECT_THAT(Server.ReceivedOf<PqSetTeam>(),
-              ElementsAre(PqSetTeam{19, parts, {}, 0, deck.GetSpellCards(), {}, deck.GetRunes()},
-                          PqSetTeam{19, UserTeamDirtyFlag::Name, "Rush"}));
+              ElementsAre(PqSetTeam{19, parts, {}, 0, spells, {}, {}}, PqSetTeam{19, UserTeamDirtyFlag::Name, "Rush"}));
+  EXPECT_THAT(Server.ReceivedOf<PqAddTeam>(),
+              ElementsAre(PqAddTeam{19, deck.Name, deck.SummonerCardId, deck.GetSpellCards(), deck.GetChampionCards(),
+                                    deck.GetRunes()}));
   EXPECT_THAT(Analytics, ElementsAre("UpdateDeck DeckId=19 IsCreated=true Summ=100001 SummLevel=1",
                                      "ChangeDeck DeckId=19 IsName=false IsChamp=false IsSpell=true IsRune=true",
                                      "ChangeDeck DeckId=19 IsName=true IsChamp=false IsSpell=false IsRune=false",

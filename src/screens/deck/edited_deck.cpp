@@ -33,7 +33,9 @@ void EditedDeck::Change(UserTeam team) {
 
 void EditedDeck::TrySaveTeam() {
   const UserTeamDirtyFlag parts = CheckMainTeamDirtyFlag(_userTeam, std::exchange(_backupPrevUserTeam, _userTeam));
-  if (parts != UserTeamDirtyFlag{}) TeamTaskProcessor::ProcessSetTeam(_teamId, parts, _userTeam);
+  if (parts == UserTeamDirtyFlag{}) return;
+  TeamTaskProcessor::ProcessSetTeam(_teamId, parts, _userTeam.Name, _userTeam.SummonerCardId, _userTeam.GetSpellCards(),
+                                    _userTeam.GetChampionCards(), _userTeam.GetRunes());
 }
 
 }  // namespace velmor

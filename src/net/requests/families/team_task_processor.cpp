@@ -45,19 +45,22 @@ Operation<> ProcessSetTeamName(std::string name, uint8_t teamId) {
   return SetTeam({.TeamId = teamId, .DirtyFlag = Part::Name, .Name = std::move(name)}, true);
 }
 
-Operation<> ProcessSetTeam(uint8_t teamId, UserTeamDirtyFlag dirtyFlag, const UserTeam& team) {
+Operation<> ProcessSetTeam(uint8_t teamId, UserTeamDirtyFlag dirtyFlag, std::optional<std::string> name,
+                           int summonerCardId, std::vector<int> spellCardIds, std::vector<int> championCardIds,
+                           std::vector<int> runeIds) {
   PqSetTeam change{.TeamId = teamId, .DirtyFlag = dirtyFlag};
-  if (HasFlag(dirtyFlag, Part::Name)) change.Name = team.Name;
-  if (HasFlag(dirtyFlag, Part::SummonerCard)) change.SummonerCardId = team.SummonerCardId;
-  if (HasFlag(dirtyFlag, Part::SpellCard)) change.SpellCardIds = team.GetSpellCards();
-  if (HasFlag(dirtyFlag, Part::ChampionCard)) change.ChampionCardIds = team.GetChampionCards();
-  if (HasFlag(dirtyFlag, Part::Rune)) change.RuneIds = team.GetRunes();
+  if (HasFlag(dirtyFlag, Part::Name)) change.Name = std::move(name);
+  if (HasFlag(dirtyFlag, Part::SummonerCard)) change.SummonerCardId = summonerCardId;
+  if (HasFlag(dirtyFlag, Part::SpellCard)) change.SpellCardIds = std::move(spellCardIds);
+  if (HasFlag(dirtyFlag, Part::ChampionCard)) change.ChampionCardIds = std::move(championCardIds);
+  if (HasFlag(dirtyFlag, Part::Rune)) change.RuneIds = std::move(runeIds);
   return SetTeam(change, false);
 }
 
-Operation<> ProcessAddTeam(uint8_t teamId, const UserTeam& team) {
-  const PqAddTeam request{teamId,         team.Name, team.SummonerCardId, team.GetSpellCards(), team.GetChampionCards(),
-                          team.GetRunes()};
+Operation<> ProcessAddTeam(uint8_t teamId, std::optional<std::string> name, int summonerCardId,
+                           std::vector<int> spellCardIds, std::vector<int> championCardIds, std::vector<int> runeIds) {
+  const PqAddTeam request{
+      teamId, std::move(name), summonerCardId, std::move(spellCardIds), std::move(championCardIds), std::move(runeIds)};
   return RequestPlan<>(request)
       .Offline([=](auto& uc) { LocalRules::AddTeam(uc, request); })
       .OnAccepted([=] { ReportUpdateDeck(teamId, true, request.SummonerCardId); })
