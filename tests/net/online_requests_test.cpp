@@ -34,6 +34,21 @@ class RequestTest : public OnlineTest {
     edit(Player.Account().Uc);
     Step(3);
   }
+
+  // The analytics events of the operation, and "done" where the line after the caller's await ran.
+  template <class T>
+  std::vector<std::string> ReportsAround(Operation<T> operation) {
+    Analytics.clear();
+    G::AppTasks().Start(NoteCompletion(operation));
+    Finish(operation);
+    return Analytics;
+  }
+
+ private:
+  template <class T>
+  Task NoteCompletion(Operation<T> operation) {
+    if (co_await operation) Analytics.emplace_back("done");
+  }
 };
 
 TEST_F(RequestTest, TheChangeIsAppliedUnderTheHoldAndBeforeTheResult) {
@@ -210,6 +225,38 @@ TEST_F(RequestTest, ADeckTravelsAsItsChangedParts) {
                                      "ChangeDeck DeckId=19 IsName=false IsChamp=false IsSpell=true IsRune=true",
                                      "ChangeDeck DeckId=19 IsName=true IsChamp=false IsSpell=false IsRune=false",
                                      "UpdateDeck DeckId=19 IsCreated=false Summ=100001 SummLevel=1"));
+}
+
+// Each family's events come where its completion callback had them: a deck's and a bought card's or chest's after the
+// caller has gone on, a card's upgrade and a product bought with goods before.
+TEST_F(RequestTest, AnAnalyticsEventFollowsTheCompletionWhereItsFamilyHasItSo) {
+  using testing::StartsWith;
+  ChangeOnServer([](auto& uc) {
+    uc.User.Set(&UserData::Gold, 1'000'000);
+    uc.User.Set(&UserData::GemCash, 100'000);
+    UserExtensions::GainChampionCard(uc, kBramble, 10);
+    uc.ShopProductCardProductIdHash.Set(500305, kOrrin);
+  });
+  const UserTeam deck = UserExtensions::GetMainTeam(G::Uc());
+  const auto after = [](const char* event) { return ElementsAre("done", StartsWith(event)); };
+  const auto before = [](const char* event) { return ElementsAre(StartsWith(event), "done"); };
+
+  EXPECT_THAT(ReportsAround(TeamTaskProcessor::ProcessAddTeam(19, deck.Name, deck.SummonerCardId, deck.GetSpellCards(),
+                                                              deck.GetChampionCards(), deck.GetRunes())),
+              after("UpdateDeck DeckId=19 IsCreated=true"));
+  EXPECT_THAT(ReportsAround(TeamTaskProcessor::ProcessSetTeam(19, UserTeamDirtyFlag::Rune, {}, 0, {}, {}, {})),
+              after("ChangeDeck DeckId=19"));
+  EXPECT_THAT(ReportsAround(TeamTaskProcessor::ProcessSetTeamName("Rush", 19)),
+              after("ChangeDeck DeckId=19 IsName=true"));
+  EXPECT_THAT(ReportsAround(TeamTaskProcessor::ProcessDeleteTeam(19)), after("UpdateDeck DeckId=19 IsCreated=false"));
+  EXPECT_THAT(ReportsAround(ShopTaskProcessor::ProcessBuySummonerCard(500305, kOrrin)),
+              after("Purchase Item=SummonerCard"));
+  EXPECT_THAT(ReportsAround(ShopTaskProcessor::ProcessBuyChest(ShopProduct::Table()[500201], 10010301)),
+              after("Purchase Item=Chest"));
+
+  EXPECT_THAT(ReportsAround(CardTaskProcessor::ProcessLevelUpChampionCard(kBramble)), before("UpgradeCard"));
+  EXPECT_THAT(ReportsAround(ShopTaskProcessor::ProcessBuyShopProduct(ShopProduct::Table()[500101])),
+              before("Purchase Item=Gold"));
 }
 
 TEST_F(RequestTest, SocialRequestsFillInWhatTheScreenLeavesOut) {

@@ -62,9 +62,15 @@ ResultCode HandleReply(const RequestSteps& steps, const Reply& reply) {
   return ResultCode::Fail;
 }
 
-}  // namespace
+// A task's waiters resume in the order in which they began to wait, as soon as it ends; so one that begins to wait just
+// before the operation ends runs after the lines that follow the caller's await.
+Task RunAfterWaiters(Task operation, std::function<void()> action, std::string name) {
+  co_await operation;
+  RunGuarded(name, action);
+}
 
-Task ProcessRequestSteps(RequestSteps steps) {
+// `self` is this task, for what has to wait for it.
+Task ProcessRequestSteps(RequestSteps steps, std::shared_ptr<Task> self) {
   if (G::OfflineMode() && steps.Offline != RequestSteps::WhenOffline::Send) co_return steps.Finish(RunOffline(steps));
 
   for (int step = RoundToInt(steps.Delay / kFixedStep); step > 0; --step) co_await WaitForFixedStep{};
@@ -74,7 +80,20 @@ Task ProcessRequestSteps(RequestSteps steps) {
     call = G::ChannelSend(steps.Message);
     co_await call;
   }
-  steps.Finish(HandleReply(steps, call->Reply));
+  const ResultCode code = HandleReply(steps, call->Reply);
+  if (code == ResultCode::Ok && steps.AcceptedAfterCompletion) {
+    G::AppTasks().Start(
+        RunAfterWaiters(std::exchange(*self, {}), steps.AcceptedAfterCompletion, std::string(steps.Message.Name())));
+  }
+  steps.Finish(code);
+}
+
+}  // namespace
+
+Task StartRequestSteps(RequestSteps steps) {
+  const auto self = std::make_shared<Task>();
+  *self = StartOperation(ProcessRequestSteps(std::move(steps), self));
+  return *self;
 }
 
 Task StartOperation(const Task& task) { return G::AppTasks().Start(task); }

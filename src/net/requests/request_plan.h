@@ -35,11 +35,12 @@ struct RequestSteps {
   std::string MissingBodyMessage;
   bool ToastsMissingBody = false;
   std::function<void()> Accepted;
+  std::function<void()> AcceptedAfterCompletion;
   std::function<void(ResultCode)> Finish;
 };
 
-Task ProcessRequestSteps(RequestSteps steps);
-// Runs it on the application's host.
+// Both run it on the application's host.
+Task StartRequestSteps(RequestSteps steps);
 Task StartOperation(const Task& task);
 void ShowToast(const std::string& text);
 // For an operation on something that is not there, or no longer: an error in the log, and the toast of `Fail`.
@@ -88,7 +89,8 @@ class RequestPlan {
   }
   RequestPlan& ToastMissingBody() { return With(&RequestSteps::ToastsMissingBody, true); }
 
-  // Runs when the server has done it, with the value if it wants it. Never offline.
+  // Runs when the server has done it, with the value if it wants it, before whoever awaits the operation goes on. Never
+  // offline.
   template <class Action>
   RequestPlan& OnAccepted(Action action) {
     return With(&RequestSteps::Accepted, [action = std::move(action), result = _result] {
@@ -100,13 +102,19 @@ class RequestPlan {
     });
   }
 
+  // Runs when the server has done it, once whoever awaits the operation has taken the value and gone on to its next
+  // wait: for a report that follows the caller's own completion. Never offline.
+  RequestPlan& AfterCompletion(std::function<void()> action) {
+    return With(&RequestSteps::AcceptedAfterCompletion, std::move(action));
+  }
+
   Operation<T> Start() {
     _steps.Finish = [result = _result](ResultCode code) {
       result->Code = code;
       if constexpr (std::is_same_v<T, Done>) result->Value.emplace();
       if (code != ResultCode::Ok) result->Value.reset();
     };
-    return {StartOperation(ProcessRequestSteps(std::move(_steps))), _result};
+    return {StartRequestSteps(std::move(_steps)), _result};
   }
 
  private:

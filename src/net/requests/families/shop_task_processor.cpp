@@ -35,7 +35,8 @@ Operation<> BuyCard(AnyMessage request, int productId, Goods card) {
   return RequestPlan<>(std::move(request))
       .HoldGoodsBar()
       .Offline([=](auto& uc) { LocalRules::BuyCard(uc, *product, card); })
-      .OnAccepted(PurchaseReport(*product, PaymentType::Gold, UserExtensions::GetShopProductPrice(G::Uc(), *product)))
+      .AfterCompletion(
+          PurchaseReport(*product, PaymentType::Gold, UserExtensions::GetShopProductPrice(G::Uc(), *product)))
       .Start();
 }
 
@@ -74,7 +75,7 @@ Operation<ChestOpenResult> ProcessBuyChest(const ShopProduct& product, int chest
       .Offline([=](auto& uc) { return LocalRules::BuyChest(uc, chestId); })
       .Read<PrBuyChest>(&PrBuyChest::ChestOpenResult)
       .LogMissingBody("ProcessBuyChest", "PrBuyChest pr is null.")
-      .OnAccepted(PurchaseReport(product, PaymentType::Gem, chest->ChestPrice))
+      .AfterCompletion(PurchaseReport(product, PaymentType::Gem, chest->ChestPrice))
       .Start();
 }
 

@@ -20,7 +20,7 @@ Operation<> SetTeam(const PqSetTeam& change, bool reportsName) {
                                       {"IsRune", HasFlag(change.DirtyFlag, Part::Rune)}}};
   return RequestPlan<>(change)
       .Offline([=](auto& uc) { LocalRules::SetTeam(uc, change); })
-      .OnAccepted([=] { G::EventSystem().Trigger(report); })
+      .AfterCompletion([=] { G::EventSystem().Trigger(report); })
       .Start();
 }
 
@@ -63,7 +63,7 @@ Operation<> ProcessAddTeam(uint8_t teamId, std::optional<std::string> name, int 
       teamId, std::move(name), summonerCardId, std::move(spellCardIds), std::move(championCardIds), std::move(runeIds)};
   return RequestPlan<>(request)
       .Offline([=](auto& uc) { LocalRules::AddTeam(uc, request); })
-      .OnAccepted([=] { ReportUpdateDeck(teamId, true, request.SummonerCardId); })
+      .AfterCompletion([=] { ReportUpdateDeck(teamId, true, request.SummonerCardId); })
       .Start();
 }
 
@@ -75,7 +75,8 @@ Operation<> ProcessDeleteTeam(uint8_t teamId) {
   }
   return RequestPlan<>(PqDeleteTeam{teamId})
       .Offline([=](auto& uc) { uc.Teams.Remove(teamId); })
-      .OnAccepted([teamId, summonerCardId = team->SummonerCardId] { ReportUpdateDeck(teamId, false, summonerCardId); })
+      .AfterCompletion(
+          [teamId, summonerCardId = team->SummonerCardId] { ReportUpdateDeck(teamId, false, summonerCardId); })
       .Start();
 }
 
