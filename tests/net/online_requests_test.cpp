@@ -64,6 +64,31 @@ TEST_F(RequestTest, TheChangeIsAppliedUnderTheHoldAndBeforeTheResult) {
   EXPECT_EQ(G::UserMainTeamCache().Get(G::Uid())->ChampionCardLevels.at(0), 2);
 }
 
+// The badges of a part come with its event, analytics after the last event, and the player's own entries in the caches
+// only then.
+TEST_F(RequestTest, AChangeIsAnnouncedPartByPartAndTheOwnEntriesFollowAnalytics) {
+  struct PostBadge final : ::velmor::BadgeSink {
+    std::vector<std::string>& Seen;
+    explicit PostBadge(std::vector<std::string>& seen) : Seen(seen) {}
+    void ResetPostArrivalNoticeCount() override { Seen.emplace_back("post count reset"); }
+  } badge(Seen);
+  const Installed<::velmor::BadgeSink> installed(badge);
+  const int level = G::Uc().User->Level;
+  G::UserDigestCache().EnsureSelf();
+  Note<UserPostChangeEvent>("posts");
+  Note<UserQuestChangeEvent>("quests");
+  G::EventSystem().RegisterListener<UserContextChangeAppliedEvent>(this, [this] {
+    Seen.push_back(fmt::format("analytics, own level {}", G::UserDigestCache().Get(G::Uid())->Level));
+  });
+  ChangeOnServer([&](TrackableUserContext& uc) {
+    uc.User.Set(&UserData::Level, static_cast<uint8_t>(level + 1));
+    uc.Posts.Set(7, UserPost::Create(5, PostType::Gift, "Hi", Clock::ServiceNow(), Goods::Gold(10)));
+    uc.Quests.Remove(420001);
+  });
+  EXPECT_THAT(Seen, ElementsAre("posts", "post count reset", "quests", fmt::format("analytics, own level {}", level)));
+  EXPECT_EQ(G::UserDigestCache().Get(G::Uid())->Level, level + 1);
+}
+
 TEST_F(RequestTest, AFailureIsToastedUnlessTheOperationIsQuietAboutIt) {
   Server.RefuseNext<PqBuyShopProduct>(ResultCode::NotEnoughGem);
   const auto purchase = ShopTaskProcessor::ProcessBuyShopProduct(ShopProduct::Table()[500101]);

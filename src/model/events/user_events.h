@@ -2,6 +2,8 @@
 // account already shows the new values. An event's references are good only during the call.
 #pragma once
 
+#include <functional>
+
 #include "model/user/user_context_snapshot.h"
 
 namespace velmor {
@@ -73,8 +75,19 @@ struct UserArenaProductChangeEvent {
 
 struct UserQuestChangeEvent {};
 
-// Raises the event of each part that holds changes. Listeners may edit the account, so pass a copy of a change set that
-// is attached to it.
-void RaiseUserChangeEvents(const TrackableUserContextTracker& tracker, const UserContextSnapshot& snapshot);
+// Where a layer above does its own part of a change, each with the field of what changed: a property of the user data,
+// or a part of the context.
+struct UserChangeSteps {
+  // Before the property's own event, if it has one.
+  std::function<void(const Field& property)> Property;
+  // Before the part's event, and in its place for the parts that have none.
+  std::function<void(const Field& part)> Before;
+  std::function<void(const Field& part)> After;
+};
+
+// Raises the event of each part that holds changes, in the order above, and takes `steps` between them. Listeners may
+// edit the account, so pass a copy of a change set that is attached to it.
+void RaiseUserChangeEvents(const TrackableUserContextTracker& tracker, const UserContextSnapshot& snapshot,
+                           const UserChangeSteps& steps = {});
 
 }  // namespace velmor

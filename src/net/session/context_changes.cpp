@@ -44,22 +44,26 @@ std::vector<int> GainedIds(const FlagWords::TrackerType& tracker, const PriorEnt
   return ids;
 }
 
-void MarkProgress(const UserData& user, const AppliedUserChange& change) {
-  const UserContextSnapshot& before = change.Before;
-  if (user.Level > before.Level) {
+// A property of the user data, or a part of the context, as a change set names it.
+template <class T, class Member>
+bool Is(const Field& field, Member T::* member) {
+  return &field == &FieldOf(member);
+}
+
+void MarkProgress(const Field& property, const UserContextSnapshot& before) {
+  const UserData& user = *G::Uc().User;
+  if (Is(property, &UserData::Level) && user.Level > before.Level) {
     G::MainContext().LevelUp = true;
     Badges().UpdateUnlockedCampaignCount();
     Badges().SetNewBadgeOnGuildMenu(user.GuildId <= 0 && before.Level < GameRule::Data().UserLevelForGuildMenuUnlock);
-  }
-  if (user.TierLevel > before.TierLevel) {
+  } else if (Is(property, &UserData::TierLevel) && user.TierLevel > before.TierLevel) {
     G::MainContext().TierLevelUp = true;
     Badges().UpdateUnlockedCampaignCount();
-  }
-  if (change.Tracker.Of(&Uc::User).Has(&UserData::GuildId)) {
+  } else if (Is(property, &UserData::GuildId)) {
     if (user.GuildId > 0) Badges().ResetNewGuildRequestCount();
     Badges().UpdateNewGuildRequestCount();
-  }
-  if (HasFlag(user.Tutorial ^ before.Tutorial, UserTutorial::InGameTutorialStage6)) {
+  } else if (Is(property, &UserData::Tutorial) &&
+             HasFlag(user.Tutorial ^ before.Tutorial, UserTutorial::InGameTutorialStage6)) {
     Badges().SetNewBadgeOnShopMenu(true);
   }
 }
@@ -74,35 +78,41 @@ bool IsChampionNews(int cardId, ChangeOrigin origin) {
          !InitUser::Table().begin()->Deck.ChampionCardsContains(cardId);
 }
 
-void MarkNewCards(const AppliedUserChange& change, ChangeOrigin origin) {
+// What the badges make of a part of the change, before its event.
+void MarkNews(const Field& part, const AppliedUserChange& change, ChangeOrigin origin) {
   const auto& [tracker, before] = change;
-  for (const int id : AddedKeys(tracker.Of(&Uc::SummonerCards))) {
-    if (id == G::Uc().User->MainSummonerId) continue;
-    G::MainContext().GainedSummonerId = id;
-    Badges().AddNewCardId(CardType::Summoner, id);
-  }
-  for (const int id : AddedKeys(tracker.Of(&Uc::ChampionCards))) {
-    if (IsChampionNews(id, origin)) Badges().AddNewCardId(CardType::Champion, id);
-  }
-  for (const int id : GainedIds(tracker.Of(&Uc::SpellCards), before.SpellCardsTracker, Category::SpellCard)) {
-    const SpellCard* spell = SpellCard::Table().TryGet(id);
-    if (spell && spell->SpellCardCategory == SpellCardCategory::Collectable) Badges().AddNewCardId(CardType::Spell, id);
-  }
-  for (const int id : GainedIds(tracker.Of(&Uc::Runes), before.RunesTracker, Category::Rune)) {
-    Badges().AddNewCardId(CardType::Rune, id);
-  }
-}
-
-void UpdateCounts(const AppliedUserChange& change, ChangeOrigin origin) {
-  const auto& [tracker, before] = change;
-  if (tracker.Of(&Uc::Posts).HasChange()) Badges().ResetPostArrivalNoticeCount();
-  if (tracker.Of(&Uc::Achievements).HasChange()) Badges().UpdateClaimableAchievementCount();
-  if (tracker.Of(&Uc::CampaignStates).HasChange()) Badges().UpdateUnlockedCampaignCount();
-  for (const int id : GainedIds(tracker.Of(&Uc::PlayerIcons), before.PlayerIconsTracker, Category::PlayerIcon)) {
-    Badges().AddNewPlayerIconId(id);
-  }
-  if (origin == ChangeOrigin::Server && tracker.Of(&Uc::PlayerIcons).HasChange()) {
+  if (Is(part, &Uc::SummonerCards)) {
+    for (const int id : AddedKeys(tracker.Of(&Uc::SummonerCards))) {
+      if (id == G::Uc().User->MainSummonerId) continue;
+      G::MainContext().GainedSummonerId = id;
+      Badges().AddNewCardId(CardType::Summoner, id);
+    }
+  } else if (Is(part, &Uc::ChampionCards)) {
+    for (const int id : AddedKeys(tracker.Of(&Uc::ChampionCards))) {
+      if (IsChampionNews(id, origin)) Badges().AddNewCardId(CardType::Champion, id);
+    }
+  } else if (Is(part, &Uc::SpellCards)) {
+    for (const int id : GainedIds(tracker.Of(&Uc::SpellCards), before.SpellCardsTracker, Category::SpellCard)) {
+      const SpellCard* spell = SpellCard::Table().TryGet(id);
+      if (spell && spell->SpellCardCategory == SpellCardCategory::Collectable) {
+        Badges().AddNewCardId(CardType::Spell, id);
+      }
+    }
+  } else if (Is(part, &Uc::Runes)) {
+    for (const int id : GainedIds(tracker.Of(&Uc::Runes), before.RunesTracker, Category::Rune)) {
+      Badges().AddNewCardId(CardType::Rune, id);
+    }
+  } else if (Is(part, &Uc::Achievements)) {
+    Badges().UpdateClaimableAchievementCount();
+  } else if (Is(part, &Uc::CampaignStates)) {
     Badges().UpdateUnlockedCampaignCount();
+  } else if (Is(part, &Uc::PlayerIcons)) {
+    for (const int id : GainedIds(tracker.Of(&Uc::PlayerIcons), before.PlayerIconsTracker, Category::PlayerIcon)) {
+      Badges().AddNewPlayerIconId(id);
+    }
+    if (origin == ChangeOrigin::Server) Badges().UpdateUnlockedCampaignCount();
+  } else if (Is(part, &Uc::ArenaProducts)) {
+    Badges().UpdateNewSpecialProductCount();
   }
 }
 
@@ -124,22 +134,24 @@ bool HasOwnDonationRequestMoved(const TrackableGuildContextTracker& tracker) {
 
 }  // namespace
 
-// What a screen looks at when it hears of a change is brought up to date before the events.
-void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin) {
+void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin, ResourceAnalyticsType analyticsType) {
+  RaiseUserChangeEvents(change.Tracker, change.Before,
+                        {.Property = [&](const Field& property) { MarkProgress(property, change.Before); },
+                         .Before = [&](const Field& part) { MarkNews(part, change, origin); },
+                         .After =
+                             [](const Field& part) {
+                               if (Is(part, &Uc::Posts)) Badges().ResetPostArrivalNoticeCount();
+                             }});
+  if (origin == ChangeOrigin::Server) {
+    G::EventSystem().Trigger(UserContextChangeAppliedEvent{change.Tracker, change.Before, analyticsType});
+  }
   G::UserDigestCache().EnsureSelf();
   G::UserMainTeamCache().EnsureSelf();
-  MarkProgress(*G::Uc().User, change);
-  MarkNewCards(change, origin);
-  if (change.Tracker.Of(&Uc::ArenaProducts).HasChange()) Badges().UpdateNewSpecialProductCount();
-  RaiseUserChangeEvents(change.Tracker, change.Before);
-  UpdateCounts(change, origin);
 }
 
 void G::ApplyUserContextChange(const std::optional<Bytes>& changeData, ResourceAnalyticsType analyticsType) {
   if (!changeData) return;
-  const AppliedUserChange change = Player().ApplyUserChange(*changeData);
-  AnnounceUserChange(change, ChangeOrigin::Server);
-  EventSystem().Trigger(UserContextChangeAppliedEvent{change.Tracker, change.Before, analyticsType});
+  AnnounceUserChange(Player().ApplyUserChange(*changeData), ChangeOrigin::Server, analyticsType);
 }
 
 void G::ApplyGuildContextChange(const std::optional<Bytes>& changeData) {

@@ -9,7 +9,8 @@
 
 namespace velmor {
 
-// For analytics, after all other events of a change that came from the server.
+// For analytics, after all other events of a change that came from the server, and before the player's own cache
+// entries are brought up to date.
 struct UserContextChangeAppliedEvent {
   const TrackableUserContextTracker& Tracker;
   const velmor::UserContextSnapshot& UserContextSnapshot;
@@ -18,8 +19,9 @@ struct UserContextChangeAppliedEvent {
 
 enum class ChangeOrigin { Server, Offline };
 
-// For a change that `G::Uc()` already shows.
-void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin);
+// For a change that `G::Uc()` already shows: the events in their order with the badges of each part, then, for a change
+// from the server, the analytics. Offline play reports nothing to analytics.
+void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin, ResourceAnalyticsType analyticsType = {});
 
 namespace G {
 
