@@ -256,11 +256,17 @@ TEST_F(OperationTest, ProgressSetsTheMenusFlagsAndEventsKnowTheOldValues) {
 TEST_F(OperationTest, SkippingTheTutorialRewardsEachStageOnce) {
   using enum UserTutorial;
   int gold = Uc.User->Gold;
-  EXPECT_FALSE(Finish(DevTaskProcessor::ProcessDevSkipTutorial(ChangeUserName)));
-  Did(DevTaskProcessor::ProcessDevSkipTutorial(InGameTutorialStage3), "user");
+  // One callback for each stage that it completes.
+  int completions = 0;
+  const auto count = [&] { ++completions; };
+  EXPECT_FALSE(Finish(DevTaskProcessor::ProcessDevSkipTutorial(ChangeUserName, count)));
+  EXPECT_EQ(completions, 0);
+  Did(DevTaskProcessor::ProcessDevSkipTutorial(InGameTutorialStage3, count), "user");
   EXPECT_EQ(int(Uc.User->Tutorial), 7);
+  EXPECT_EQ(completions, 3);
 
-  Did(DevTaskProcessor::ProcessDevSkipTutorial(DevInGameTutorialAll), "chest");
+  Did(DevTaskProcessor::ProcessDevSkipTutorial(DevInGameTutorialAll, count), "chest");
+  EXPECT_EQ(completions, 4);
   for (const auto stage : {InGameTutorialStage1, InGameTutorialStage2, InGameTutorialStage3, InGameTutorialStage6}) {
     gold += LocalRules::FindTutorialDeck(stage)->RewardGold;
   }

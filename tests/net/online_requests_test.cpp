@@ -10,6 +10,7 @@
 #include "net/requests/families/basic_task_processor.h"
 #include "net/requests/families/card_task_processor.h"
 #include "net/requests/families/chest_task_processor.h"
+#include "net/requests/families/dev_task_processor.h"
 #include "net/requests/families/guild_task_processor.h"
 #include "net/requests/families/post_task_processor.h"
 #include "net/requests/families/shop_task_processor.h"
@@ -19,6 +20,7 @@
 #include "net/session/context_changes.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/chests.h"
+#include "protocol/messages/dev.h"
 #include "support/data/starter_cards.h"
 
 namespace velmor {
@@ -282,6 +284,17 @@ TEST_F(RequestTest, AnAnalyticsEventFollowsTheCompletionWhereItsFamilyHasItSo) {
   EXPECT_THAT(ReportsAround(CardTaskProcessor::ProcessLevelUpChampionCard(kBramble)), before("UpgradeCard"));
   EXPECT_THAT(ReportsAround(ShopTaskProcessor::ProcessBuyShopProduct(ShopProduct::Table()[500101])),
               before("Purchase Item=Gold"));
+}
+
+// Each step is a request of its own: one that is refused is toasted, and the walk goes on with the next.
+TEST_F(RequestTest, ATutorialSkipCallsBackForEachStepThatTheServerDid) {
+  Server.RefuseNext<PqDevProgressTutorial>(ResultCode::NotPermitted);
+  int completions = 0;
+  EXPECT_TRUE(
+      Finish(DevTaskProcessor::ProcessDevSkipTutorial(UserTutorial::InGameTutorialStage3, [&] { ++completions; })));
+  EXPECT_EQ(completions, 2);
+  EXPECT_THAT(Server.ReceivedOf<PqDevProgressTutorial>(), testing::SizeIs(3));
+  EXPECT_THAT(Toasts, ElementsAre(Nls::Str(ResultCode::NotPermitted)));
 }
 
 TEST_F(RequestTest, SocialRequestsFillInWhatTheScreenLeavesOut) {

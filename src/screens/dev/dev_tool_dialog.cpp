@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/developer/log_viewer.h"
+#include "core/events/signal.h"
 #include "core/log.h"
 #include "data/rows/chest.h"
 #include "engine/canvas/controls/dropdown.h"
@@ -120,12 +121,7 @@ void DevToolDialog::OnSkipTutorialButtonClick() {
                          "{0} is not defined!", name);
     return;
   }
-  StartTask(ProcessSkipTutorial(*step));
-}
-
-Task DevToolDialog::ProcessSkipTutorial(UserTutorial step) {
-  co_await DevTaskProcessor::ProcessDevSkipTutorial(step);
-  RebuildSkipTutorialList();
+  DevTaskProcessor::ProcessDevSkipTutorial(*step, WeakCallback(this, &DevToolDialog::RebuildSkipTutorialList));
 }
 
 void DevToolDialog::OnMapSelectionValueChanged() {

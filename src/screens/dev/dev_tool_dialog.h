@@ -55,8 +55,6 @@ class DevToolDialog : public UiDialog {
   void OnFrameValueChanged(float value);
   void OnLogViewerValueChanged(bool isOn);
   void RebuildSkipTutorialList();
-  // Ends with the dialog, while the requests go on.
-  Task ProcessSkipTutorial(UserTutorial step);
 };
 
 }  // namespace velmor

@@ -1,5 +1,6 @@
 #include "net/requests/families/dev_task_processor.h"
 
+#include "core/guard.h"
 #include "core/log.h"
 #include "data/rows/levels.h"
 #include "data/rules/tutorial_sequence.h"
@@ -46,9 +47,12 @@ std::vector<UserTutorial> StepsToSkip(UserTutorial target) {
   }
 }
 
-Task ProcessSkipSteps(std::vector<UserTutorial> steps, OperationResultPtr<Done> result) {
+Task ProcessSkipSteps(std::vector<UserTutorial> steps, std::function<void()> completeAction,
+                      OperationResultPtr<Done> result) {
   for (const UserTutorial step : steps) {
-    if (co_await ProcessDevSendProgressTutorial(step)) *result = {ResultCode::Ok, Done{}};
+    if (!co_await ProcessDevSendProgressTutorial(step)) continue;
+    *result = {ResultCode::Ok, Done{}};
+    if (completeAction) RunGuarded("ProcessDevSkipTutorial", completeAction);
   }
 }
 
@@ -95,9 +99,9 @@ Operation<> ProcessDevGainAllItems() {
   return RequestPlan<>(PqDevGainAllItems{}).Offline(UserExtensions::GainAllItems).Start();
 }
 
-Operation<> ProcessDevSkipTutorial(UserTutorial tutorialType) {
+Operation<> ProcessDevSkipTutorial(UserTutorial tutorialType, std::function<void()> completeAction) {
   const auto result = std::make_shared<OperationResult<Done>>();
-  return {StartOperation(ProcessSkipSteps(StepsToSkip(tutorialType), result)), result};
+  return {StartOperation(ProcessSkipSteps(StepsToSkip(tutorialType), std::move(completeAction), result)), result};
 }
 
 }  // namespace velmor::DevTaskProcessor
