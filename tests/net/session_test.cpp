@@ -3,6 +3,7 @@
 #include "net/requests/families/dev_task_processor.h"
 #include "protocol/messages/dev.h"
 #include "protocol/messages/user.h"
+#include "support/core/log_capture.h"
 
 namespace velmor {
 namespace {
@@ -42,6 +43,17 @@ TEST_F(SessionTest, ChecksTheFirstMessageAndAdoptsItsClock) {
   Server.First.ClockSyncData.ShiftOffset = TimeSpan::FromDays(2);
   Player.LogIn();
   EXPECT_NEAR((Clock::UtcNow() - Time.UtcNow()).TotalDays(), 2, 0.001);
+}
+
+TEST_F(SessionTest, TheConnectionLogsBothItsEndsAndItsClose) {
+  const LogCapture log;
+  Communicator& comm = Player.Connect();
+  StepUntil([&] { return comm.IsConnected(); });
+  const std::string server = fmt::format("{}:{}", comm.ServerEndPoint.Address, comm.ServerEndPoint.Port);
+  EXPECT_TRUE(log.Contains(fmt::format("Connected {} with {}:", server, comm.ServerEndPoint.Address)));
+  EXPECT_FALSE(log.Contains("Closed From"));
+  comm.Stop(Reason::Explicit);
+  EXPECT_EQ(log.Count(fmt::format("Closed From {}", server)), 1);
 }
 
 TEST_F(SessionTest, AFirstLoginDoesNotRetry) {

@@ -56,10 +56,13 @@ void TcpConnection::Poll() {
   // Each of these returns the error that it also leaves in `error`.
   if (!error) _socket->Stream.non_blocking(true, error);                         // NOLINT(bugprone-unused-return-value)
   if (!error) _socket->Stream.set_option(asio::ip::tcp::no_delay(true), error);  // NOLINT(bugprone-unused-return-value)
+  const asio::ip::tcp::endpoint local = error ? asio::ip::tcp::endpoint{} : _socket->Stream.local_endpoint(error);
   if (error) {
     kLog.Info("Connect Failed {0} {1}", Describe(_remoteEndPoint), error.message());
     return Close();
   }
+  kLog.Info("Connected {0} with {1}", Describe(_remoteEndPoint),
+            Describe({.Address = local.address().to_string(), .Port = local.port()}));
   _state = TcpState::Connected;
 }
 
@@ -123,6 +126,7 @@ void TcpConnection::Write() {
 }
 
 void TcpConnection::Close() {
+  kLog.Info("Closed From {0}", Describe(_remoteEndPoint));
   if (IsOpen()) Write();
   _socket = nullptr;
   _state = TcpState::Closed;
