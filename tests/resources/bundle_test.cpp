@@ -124,6 +124,19 @@ TEST_F(BundleTest, ADownloadThatStandsStillForTenSecondsFails) {
   EXPECT_EQ(task.TakeResult(), false);
 }
 
+// A bundle's only limit is the one on a transfer that stands still, and its warning names that.
+TEST_F(BundleTest, AFailedDownloadIsWarnedOfWithItsTimeOut) {
+  const LogCapture log;
+  Publish();
+  Web.Serve(Url("models/a"), "gone", 404);
+  const auto task = G::AppTasks().Start(Bundles->ProcessInitAssetBundleFromRemote(kStorage));
+  StepUntil([&] { return task.IsOver(); });
+  EXPECT_EQ(task.TakeResult(), false);
+  EXPECT_EQ(log.Count("AssetBundleDownloadOperation Error : Error="), 1);
+  EXPECT_TRUE(log.Contains("TimeOutSeconds=10, Elpased="));
+  EXPECT_TRUE(log.Contains("AssetBundleName=models/a, ResponseCode=404"));
+}
+
 TEST_F(BundleTest, AHostileListIsRefusedBeforeAnythingIsFetched) {
   ExpectError("DownloadBundleListOperation Error");
   const std::vector<AssetBundleInfo> hostile[] = {

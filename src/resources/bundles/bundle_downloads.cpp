@@ -16,6 +16,7 @@ namespace {
 
 constexpr Logger kLog("G");
 constexpr float kListTimeoutSeconds = 60;
+// A bundle has no time-out of its own, only this limit on a transfer that has stopped.
 constexpr float kStallTimeoutSeconds = 10;
 constexpr size_t kMaxListSize = 4 << 20;
 
@@ -33,7 +34,7 @@ void WarnOfFailure(const HttpResponse& response, const std::string& bundleName, 
     kLog.Warn(
         "AssetBundleDownloadOperation Error : Error={0}, Country={1}, Internet={2}, TimeOutSeconds={3}, Elpased={4}, "
         "AssetBundleName={5}, ResponseCode={6}",
-        response.Error(), G::Device().Info.Country, true, 0, elapsed, bundleName, response.Status);
+        response.Error(), G::Device().Info.Country, true, kStallTimeoutSeconds, elapsed, bundleName, response.Status);
   } else {
     kLog.Warn("AssetBundleDownloadOperation Error : {0}, {1}, elapsedTime={2}, internet={3}", response.Error(),
               bundleName, elapsed, false);
