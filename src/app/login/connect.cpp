@@ -65,12 +65,12 @@ Task ShowMaintenanceBox(ServerConfigResult answer) {
   if (co_await box.WaitForResult<QuestionResult>() == QuestionResult::More) G::Device().OpenLink(answer.LinkUrl);
 }
 
-Task ShowLoginFailedBox(ResultCode code) {
+UiDialogHandle ShowLoginFailedBox(ResultCode code) {
   // A newer server may answer with a code that has no text here.
   const std::string text = IsDefined(code)
                                ? Nls::Str(code)
                                : fmt::format("{} ({})", Nls::Str(ResultCode::LoginFailed), static_cast<int>(code));
-  co_await G::UiManager().ShowMessageBox(MessageCaption::LoginFailed, text, QuestionType::Ok);
+  return G::UiManager().ShowMessageBox(MessageCaption::LoginFailed, text, QuestionType::Ok);
 }
 
 }  // namespace velmor::LoginTaskProcessor

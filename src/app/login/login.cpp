@@ -163,13 +163,11 @@ ValueTask<LoginTaskResult> ProcessRelogin() {
     RegistPacketHandler();
     co_return LoginTaskResult{.IsSucceeded = IsConnected()};
   }
+  // The boxes are not waited for: whoever asked goes on at once, to start again or to retry, while the box shows.
   const ResultCode code = RefusalCode(*call);
-  if (const std::optional<UiDialogHandle> banBox = ShowBanBox(*call)) {
-    co_await *banBox;
-  } else if (code != ResultCode::AuthenticationFail) {
-    co_await ShowLoginFailedBox(code);
-  }
-  co_return LoginTaskResult{.Code = code};
+  if (ShowBanBox(*call)) co_return LoginTaskResult{};
+  if (code != ResultCode::AuthenticationFail) ShowLoginFailedBox(code);
+  co_return LoginTaskResult{.Code = code == ResultCode::LoginFail ? ResultCode{} : code};
 }
 
 }  // namespace velmor::LoginTaskProcessor

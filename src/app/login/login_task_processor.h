@@ -1,5 +1,6 @@
 // Connecting to a game server and logging the player in. None of these tasks tries again by itself. One that fails has
-// either shown its own box and waited for it, or says in its result that the caller is to show the code.
+// either shown its own box, or says in its result that the caller is to show the code. All but the relogin wait until
+// their box is closed.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include "core/tasks/task.h"
 #include "data/enums/account.h"
 #include "data/enums/result_code.h"
+#include "ui/dialogs/ui_dialog_handle.h"
 
 namespace velmor {
 
@@ -42,12 +44,13 @@ ValueTask<LoginTaskResult> ProcessConnectGameServer();
 
 // The whole login, with the dynamic data and everything else that the main menu needs. The tables have to be loaded.
 ValueTask<LoginTaskResult> ProcessLogin(AuthType authType, std::string authToken, Ref<LoadingBar> loadingBar);
-// The request alone, with the session's own account, on a new connection.
+// The request alone, with the session's own account, on a new connection. Its refusal leaves its box on the screen.
 ValueTask<LoginTaskResult> ProcessRelogin();
 
 // For a load balancer that cannot let the player in: its message or the usual one, and its link if it gave one.
 Task ShowMaintenanceBox(ServerConfigResult answer);
-Task ShowLoginFailedBox(ResultCode code);
+// Shows it at once; await the handle to wait until it is closed.
+UiDialogHandle ShowLoginFailedBox(ResultCode code);
 
 }  // namespace LoginTaskProcessor
 }  // namespace velmor

@@ -242,6 +242,18 @@ TEST_F(SessionTest, ARoomOnAnotherServiceMovesTheSessionThere) {
   WaitForNewLogin();
 }
 
+// The refusal's box stays while the move gives up at once, and says that the game starts again.
+TEST_F(SessionTest, ARefusedLoginOnAnotherServiceDoesNotWaitForItsBox) {
+  ServerEndPointData& services = *G::Session().ServerEndPoint;
+  services.GameServiceAddrs[2] = services.GameServiceAddr();
+  Server.RefuseNext<PqLogin>(ResultCode::NotPermitted);
+  Push(PcJoinRoomInOtherGameService{.ServiceId = 2, .RoomToken = 14});
+  WaitFor(ByText(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다.")));
+  EXPECT_TRUE(Sees(ByText(Nls::Str(ResultCode::NotPermitted))));
+  AnswerBox(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다."));
+  WaitForNewLogin();
+}
+
 TEST_F(SessionTest, AnErrorIsReportedOnceAMinuteWithItsPlace) {
   ExpectError("Oops");
   const auto& reports = Server.State<server::WebState>().ErrorReports;
