@@ -132,11 +132,16 @@ bool UiManager::HideModal(const std::string& dialogName, std::any returnValue) {
   return false;
 }
 
-void UiManager::HideAllModals() {
+bool UiManager::HideAllModals() {
   std::vector<UiDialogHandle> handles;
   handles.reserve(_shownModals.size());
   for (const ModalEntity& entity : _shownModals) handles.push_back(entity.Handle);
-  for (const UiDialogHandle& handle : handles) Close(handle, {}, false);
+  for (const UiDialogHandle& handle : handles) {
+    // A dialog destroyed under its showing is closed by that showing's own task.
+    UiDialog* dialog = handle.Dialog();
+    if (dialog && !HideModal(*dialog)) return false;
+  }
+  return true;
 }
 
 void UiManager::ClearAllDialog() {

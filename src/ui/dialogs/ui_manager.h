@@ -50,8 +50,9 @@ class UiManager final : public Referable, public RequestView {
   // These close at once, without a transition.
   bool HideModal(UiDialog& dialog, std::any returnValue = {}, bool forceDestroy = false);
   bool HideModal(const std::string& dialogName, std::any returnValue = {});
-  // Oldest first.
-  void HideAllModals();
+  // Oldest first. Stops at the first that fails to close, for instance one that an earlier one's `Hidden` closed, and
+  // leaves the rest shown; so true means that every close succeeded.
+  bool HideAllModals();
   // Also forgets the hidden dialogs, and drops the indicator and the curtain.
   void ClearAllDialog();
 

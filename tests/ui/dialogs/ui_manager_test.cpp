@@ -168,8 +168,25 @@ TEST_F(UiManagerTest, TheBackKeyGoesToTheTopAndHideAllStartsAtTheBottom) {
   _ui.GetLastModalHandle()->Dialog()->DisallowEscapeButton();
   EXPECT_TRUE(_ui.SendEscapeToTopDialog());
   Wait(0.5f);
-  _ui.HideAllModals();
+  EXPECT_TRUE(_ui.HideAllModals());
   EXPECT_EQ(closed, "CAB");
+}
+
+TEST_F(UiManagerTest, HideAllStopsAtTheFirstCloseThatFails) {
+  ExpectError("Fail - not shown");
+  std::map<std::string, UiDialogHandle> handles;
+  for (const std::string name : {"A", "B", "C", "D"}) {
+    Define(name, "");
+    handles[name] = Open(name);
+  }
+  // Closing A also closes C, so that C is no longer there to close when its turn comes.
+  handles["A"].Hidden(this, [&] { _ui.HideModal(*handles["C"].Dialog()); });
+  handles["B"].Dialog()->GetNode().Destroy();
+  Step();
+  EXPECT_FALSE(_ui.HideAllModals());
+  EXPECT_FALSE(handles["A"].Visible() || handles["C"].Visible());
+  EXPECT_TRUE(handles["D"].Visible());
+  EXPECT_TRUE(Sees("D"));
 }
 
 TEST_F(UiManagerTest, ASceneChangeKeepsWhatIsCommonOrItsOwn) {
