@@ -48,8 +48,19 @@ TEST_F(MessageBoxTest, TheBackKeyGivesNoAnswer) {
 }
 
 TEST_F(MessageBoxTest, WithoutACaptionThereIsNoCloseButton) {
-  WaitUntilShown(G::UiManager().ShowMessageBox("", "Well?", QuestionType::YesNo));
-  EXPECT_FALSE(Sees("CloseButton"));
+  for (const QuestionType type : {QuestionType::None, QuestionType::YesNo, QuestionType::Rating}) {
+    const auto box = WaitUntilShown(G::UiManager().ShowMessageBox("", "Well?", type));
+    EXPECT_FALSE(Sees("CloseButton"));
+    G::UiManager().HideModal(*box.Dialog());
+  }
+}
+
+TEST_F(MessageBoxTest, ABoxWithoutButtonsClosesByItsCloseButtonWithNoAnswer) {
+  const auto box = WaitUntilShown(G::UiManager().ShowMessageBox(MessageCaption::Payment, "Paying", QuestionType::None));
+  for (const char* name : {"OkButton", "CancelButton", "FirstButton", "SecondButton"}) EXPECT_FALSE(Sees(name)) << name;
+  Tap("CloseButton");
+  WaitUntilHidden(box);
+  EXPECT_FALSE(box.ReturnValue().has_value());
 }
 
 TEST_F(MessageBoxTest, AToastReplacesTheLastAndClosesItself) {

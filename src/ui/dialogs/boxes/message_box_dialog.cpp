@@ -49,6 +49,11 @@ void MessageBoxDialog::OnShow(const std::any& param) {
   for (const auto& button : {OkButton, CancelButton, CloseButton}) button->SetActive(false);
   for (const auto& button : Buttons) button->SetActive(false);
 
+  // A box with no buttons still lets its reader close it, with no answer, as the back key does.
+  if (argument.QuestionType == QuestionType::None && !argument.Caption.empty()) {
+    CloseButton->SetActive(true);
+    CloseButton->BindOnClick(this, &MessageBoxDialog::OnDialogCloseButtonClick);
+  }
   if (argument.QuestionType == QuestionType::Ok) Offer(*OkButton, QuestionResult::Ok);
   if (argument.QuestionType == QuestionType::Cancel) Offer(*CancelButton, QuestionResult::Cancel);
   if (const ChoicePair* pair = FindChoicePair(argument.QuestionType)) {
