@@ -143,9 +143,9 @@ void MainScene_Social_GuildHome_System::OnUserDataChange(const UserDataChangeEve
 }
 
 void MainScene_Social_GuildHome_System::UpdateDonationRequestButton() {
-  CustomButton& button = *Accessor.DonationRequestButton;
+  PlateButton& button = *Accessor.DonationRequestButton;
   const bool canRequest = UserExtensions::CheckCanRequestDonation(G::Uc());
-  button.SetButtonStatus(canRequest);
+  button.SetReady(canRequest);
   if (canRequest) {
     button.BindOnClick(this, &MainScene_Social_GuildHome_System::OnDonationRequestButtonClicked);
   } else {
@@ -176,7 +176,8 @@ void MainScene_Social_GuildHome_System::OnDonationRequestCoolTime() {
 }
 
 void MainScene_Social_GuildHome_System::UpdateFriendlyBattleButton() {
-  Accessor.FriendlyBattleButton->SetButtonStatus(!HasOwnFriendlyBattleRequest());
+  PlateButton& button = *Accessor.FriendlyBattleButton;
+  button.SetButtonStatusAsync(!HasOwnFriendlyBattleRequest(), button.Text.Get());
 }
 
 void MainScene_Social_GuildHome_System::OnFriendlyBattleButtonClicked() {

@@ -7,7 +7,7 @@
 
 #include "engine/canvas/graphics/label.h"
 #include "screens/social/guild_request_box.h"
-#include "ui/widgets/buttons/custom_button.h"
+#include "ui/widgets/buttons/plate_button.h"
 
 namespace velmor {
 
@@ -16,7 +16,7 @@ struct UserDataChangeEvent;
 
 struct MainSceneGuildHomeSystemAccessor {
   Ref<Node> Boxes, Empty;
-  Ref<CustomButton> DonationRequestButton, FriendlyBattleButton;
+  Ref<PlateButton> DonationRequestButton, FriendlyBattleButton;
   VELMOR_ACCESSOR(MainSceneGuildHomeSystemAccessor, Boxes, Empty, DonationRequestButton, FriendlyBattleButton)
 };
 

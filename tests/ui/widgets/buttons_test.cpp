@@ -3,7 +3,9 @@
 #include "core/time/frame_time.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
 #include "engine/scene/templates/theme.h"
+#include "resources/resource_category.h"
 #include "resources/settings/application_config.h"
 #include "support/ui/ui_test.h"
 #include "ui/widgets/buttons/button_with_event_trigger.h"
@@ -63,6 +65,27 @@ TEST_F(ButtonsTest, ItsBadgePrefersWhatIsNew) {
   EXPECT_TRUE(Sees("GreenBg") && Sees(ByText("5")));
   button.RefreshBadge(0, 0);
   EXPECT_FALSE(Sees("BadgeTemplate"));
+}
+
+TEST_F(ButtonsTest, ItsTwoSkinsAreTheGoldAndTheGreyPlateAndNeitherRefusesAClick) {
+  auto& button =
+      Show(R"(<Image size="200 64" with="Button"><Label name="Text" text="OK"/></Image>)").Require<CustomButton>();
+  auto& text = Get("Text").Require<Label>();
+  int clicks = 0;
+  button.BindOnClick([&] { ++clicks; });
+  const auto skinOf = [&](bool isEnable) {
+    const AsyncHandle load = button.SetButtonStatusAsync(isEnable, &text);
+    StepUntil([&] { return load.IsDone(); });
+    const Image& image = button.GetNode().Require<Image>();
+    return std::pair(image.Sprite ? image.Sprite->Name() : "none", text.Color);
+  };
+  EXPECT_EQ(skinOf(false),
+            std::pair(AssetName(ResourceCategoryType::UiCommon, "Button_02_Disable"), Color::FromRgb(0x3c3c3c)));
+  Tap(button);
+  EXPECT_EQ(skinOf(true), std::pair(AssetName(ResourceCategoryType::UiCommon, "Button_02"), Color::FromRgb(0x6b3d0c)));
+  Wait(0.3f);
+  Tap(button);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ButtonsTest, AToggleGroupReportsOnlyChangesUnlessForced) {

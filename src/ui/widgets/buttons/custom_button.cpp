@@ -2,8 +2,11 @@
 
 #include "core/time/frame_time.h"
 #include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/templates/theme.h"
 #include "resources/resource_manager.h"
 #include "ui/badges/badge_ui_accessor.h"
+#include "ui/display/images.h"
 
 namespace velmor {
 namespace {
@@ -35,6 +38,30 @@ void CustomButton::InitCornerBadge() {
 }
 
 void CustomButton::RefreshBadge(int count, int upgradableCount) { _badge->ShowCounts(count, upgradableCount); }
+
+AsyncHandle CustomButton::SetButtonStatusAsync(bool isEnable, Label* text) {
+  return isEnable ? SetButtonEnableAsync(text) : SetButtonDisableAsync(text);
+}
+
+AsyncHandle CustomButton::SetButtonEnableAsync(Label* text) {
+  if (text) Ink(*text, "plateReady");
+  return LoadSkinAsync("Button_02");
+}
+
+AsyncHandle CustomButton::SetButtonDisableAsync(Label* text) {
+  if (text) Ink(*text, "plateDisabled");
+  return LoadSkinAsync("Button_02_Disable");
+}
+
+// A dark text on the plate reads best without the outline that a light one needs.
+void CustomButton::Ink(Label& text, const std::string& color) {
+  text.Color = G::Theme().GetColor(color);
+  text.Outline = 0;
+}
+
+AsyncHandle CustomButton::LoadSkinAsync(const std::string& sprite) {
+  return LoadSpriteAsync(GetNode().Require<Image>(), ResourceCategoryType::UiCommon, sprite);
+}
 
 void CustomButton::Affect(Inherited& inherited) const {
   Button::Affect(inherited);

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "engine/canvas/controls/button.h"
+#include "resources/async_handle.h"
 
 namespace velmor {
 
 class BadgeUiAccessor;
+class Label;
 
 class CustomButton : public Button {
  public:
@@ -26,6 +28,12 @@ class CustomButton : public Button {
   // Greys it or not while it still takes clicks, for a button that explains why it cannot do its job.
   void SetButtonStatus(bool isEnable) { _looksDisabled = !isEnable; }
 
+  // The two skins of the button's own image: the gold plate with a dark brown `text`, or the grey plate with a dark
+  // grey one. Either way it still takes clicks. The handle completes once the plate is in place.
+  AsyncHandle SetButtonStatusAsync(bool isEnable, Label* text = nullptr);
+  AsyncHandle SetButtonEnableAsync(Label* text = nullptr);
+  AsyncHandle SetButtonDisableAsync(Label* text = nullptr);
+
   // Makes the badge, hidden, that far from the button's middle.
   void InitBadge(float offsetX, float offsetY);
   // The same in the top right corner, clear of a label that fills the width.
@@ -37,8 +45,12 @@ class CustomButton : public Button {
 
  protected:
   void Click() override;
+  // Puts a plate of "UiCommon" into the button's own image.
+  AsyncHandle LoadSkinAsync(const std::string& sprite);
 
  private:
+  static void Ink(Label& text, const std::string& color);
+
   std::function<void()> _boundAction;
   std::optional<float> _lastClickedTime;
   Ref<BadgeUiAccessor> _badge;

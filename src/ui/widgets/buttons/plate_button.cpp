@@ -1,9 +1,7 @@
 #include "ui/widgets/buttons/plate_button.h"
 
-#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/templates/theme.h"
-#include "ui/display/images.h"
 
 namespace velmor {
 namespace {
@@ -24,7 +22,7 @@ AsyncHandle PlateButton::SetLook(PlateLook look) {
   const Plate& plate = kPlates.at(static_cast<size_t>(look));
   Text->OutlineColor = G::Theme().GetColor(plate.InkColor);
   Text->Shadow = look != PlateLook::Disabled;
-  return LoadSpriteAsync(GetNode().Require<Image>(), ResourceCategoryType::UiCommon, plate.Sprite);
+  return LoadSkinAsync(plate.Sprite);
 }
 
 }  // namespace velmor
