@@ -44,14 +44,24 @@ TEST_F(TimingTest, APausedReplayHoldsATimerButNotAToast) {
   EXPECT_TRUE(isCalled);
 }
 
-TEST_F(TimingTest, ClearedTweensStopWhereTheyAre) {
+TEST_F(TimingTest, ReleasedTweensStopWhereTheyAre) {
   Node& node = Show("<Node/>");
   TweenManager tweens;
-  tweens.Register(Tweens::LocalMoveX(node, 100, 1).SetEase(Ease::Linear));
+  const Sequence kept = tweens.RegisterSequence(Tweens::Sequence(&node).Append(Tweens::LocalMoveY(node, 100, 1)));
+  const Sequence removed = tweens.RegisterSequence(Tweens::Sequence(&node).Append(Tweens::Scale(node, 3, 1)));
+  tweens.RegisterTweener(Tweens::LocalMoveX(node, 100, 1).SetEase(Ease::Linear));
   Wait(0.5f);
-  tweens.Clear();
+  tweens.RemoveSequence(removed);
+  EXPECT_FALSE(removed.IsPlaying());
+  EXPECT_TRUE(kept.IsPlaying());
+  tweens.ReleaseTweeners();
+  EXPECT_TRUE(kept.IsPlaying());
+  const Vec3 stopped = node.LocalPosition();
+  tweens.ReleaseAll();
   Wait(1);
   EXPECT_NEAR(node.LocalPosition().x, 50, 1);
+  EXPECT_EQ(node.LocalPosition(), stopped);
+  EXPECT_LT(node.LocalScale().x, 3);
 }
 
 TEST_F(TimingTest, ATickerCountsForNineTenthsOfItsTimeAndGoesOnFromWhereItIs) {

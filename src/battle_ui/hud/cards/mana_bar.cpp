@@ -70,28 +70,29 @@ void ManaBar::ShowBarCount(int count) {
 }
 
 void ManaBar::StopAnimations() {
-  _tweens.Clear();
+  _tweens.ReleaseAll();
   Accessor.ManaIcon->SetLocalScale(1);
   Accessor.GlowGauge->SetAlpha(0);
 }
 
 void ManaBar::StartManaGageFillAnimation(int count) {
   const auto bars = static_cast<float>(count);
-  _tweens.Register(Tweens::Sequence(this)
-                       .Append(Tweens::Fill(*Accessor.Gauge, Clamp01(ShareOfGauge(bars + kFillOvershootBars)), 0.15f))
-                       .Append(Tweens::Fill(*Accessor.Gauge, ShareOfGauge(bars), 0.05f))
-                       .SetEase(Ease::InOutBounce));
+  _tweens.RegisterTweener(
+      Tweens::Sequence(this)
+          .Append(Tweens::Fill(*Accessor.Gauge, Clamp01(ShareOfGauge(bars + kFillOvershootBars)), 0.15f))
+          .Append(Tweens::Fill(*Accessor.Gauge, ShareOfGauge(bars), 0.05f))
+          .SetEase(Ease::InOutBounce));
 }
 
 void ManaBar::DoManaChangeAnimation(bool isFull) {
   const float riseSeconds = isFull ? kManaGlowTweenDuration : 0.2f;
   const float fallSeconds = isFull ? kManaGlowTweenDuration : 0.1f;
-  _tweens.Register(Tweens::Sequence(this)
-                       .Append(Tweens::Scale(*Accessor.ManaIcon, kManaIconTweenScale, riseSeconds))
-                       .Join(Tweens::Fade(*Accessor.GlowGauge, kManaGlowTweenFadeIn, riseSeconds))
-                       .Append(Tweens::Scale(*Accessor.ManaIcon, 1, fallSeconds))
-                       .Join(Tweens::Fade(*Accessor.GlowGauge, 0, fallSeconds))
-                       .SetLoops(isFull ? kLoopForever : 1));
+  _tweens.RegisterTweener(Tweens::Sequence(this)
+                              .Append(Tweens::Scale(*Accessor.ManaIcon, kManaIconTweenScale, riseSeconds))
+                              .Join(Tweens::Fade(*Accessor.GlowGauge, kManaGlowTweenFadeIn, riseSeconds))
+                              .Append(Tweens::Scale(*Accessor.ManaIcon, 1, fallSeconds))
+                              .Join(Tweens::Fade(*Accessor.GlowGauge, 0, fallSeconds))
+                              .SetLoops(isFull ? kLoopForever : 1));
 }
 
 void ManaBar::ShowChargeEffect() {

@@ -60,20 +60,20 @@ void GameSceneEmotion::OnHide(float duration) {
 }
 
 void GameSceneEmotion::ShowEmotionSlots() {
-  _tweens.Clear();
+  _tweens.ReleaseAll();
   float y = 0;
   for (Node* slot : _buttons) {
     slot->SetActive(true);
-    _tweens.Register(Tweens::AnchoredMoveY(*slot, y, kFanOutSeconds));
+    _tweens.RegisterTweener(Tweens::AnchoredMoveY(*slot, y, kFanOutSeconds));
     y += kSlotStep;
   }
   _isButtonsDisplayed = true;
 }
 
 void GameSceneEmotion::HideEmotionSlots() {
-  _tweens.Clear();
+  _tweens.ReleaseAll();
   for (Node* slot : _buttons)
-    _tweens.Register(
+    _tweens.RegisterTweener(
         Tweens::AnchoredMoveY(*slot, 0, kFoldSeconds).OnComplete(slot, [slot] { slot->SetActive(false); }));
   _isButtonsDisplayed = false;
 }

@@ -81,7 +81,7 @@ Task StatBar::ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 positio
 Task StatBar::ProcessShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountOffsetX) {
   constexpr GoodsType kExp = GoodsType::Exp;
   ShowGainGoodsText(amount, position, G::Theme().GetColor(GainOf(kExp).ColorName), gainGoodsAmountOffsetX);
-  _tweens.Register(Tweens::AnchoredMoveY(*Accessor.Level, kLevelPanelY, kLevelPanelSeconds));
+  _tweens.RegisterTweener(Tweens::AnchoredMoveY(*Accessor.Level, kLevelPanelY, kLevelPanelSeconds));
 
   const int to = AmountOwned(kExp);
   int from = to - amount;
@@ -117,7 +117,7 @@ Sequence StatBar::StartCount(GoodsType type, int from) {
     if (type != GoodsType::Exp) return ShowCount(type, AmountToShow(type));
     if (_showsGainsAtOnce) RefreshCurrentGoods(type);
   });
-  std::exchange(_valueChangeSequenceMap[type], _tweens.Register(count)).Kill();
+  std::exchange(_valueChangeSequenceMap[type], _tweens.RegisterSequence(count)).Kill();
   return count;
 }
 

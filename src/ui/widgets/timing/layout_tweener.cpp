@@ -6,11 +6,14 @@ namespace velmor {
 
 void LayoutTweener::Play(const std::vector<Tween>& tweens, bool enableLayoutGroup) {
   // One that finished later would switch the layout back on under this one.
-  _sequence.Kill();
+  _tweens.RemoveSequence(_sequence);
   SwitchOff();
-  _sequence = Tweens::Sequence(this);
+  _sequence = _tweens.RegisterSequence(Tweens::Sequence(this));
   for (const Tween& tween : tweens) _sequence.Join(tween);
-  if (enableLayoutGroup) _sequence.OnComplete(this, [this] { SwitchOn(_preservedScrollPosition); });
+  _sequence.OnComplete(this, [this, enableLayoutGroup] {
+    _tweens.RemoveSequence(_sequence);
+    if (enableLayoutGroup) SwitchOn(_preservedScrollPosition);
+  });
 }
 
 void LayoutTweener::ResetLayoutGroupState() {

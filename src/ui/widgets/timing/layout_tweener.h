@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/layout/layout_group.h"
+#include "ui/widgets/timing/tween_manager.h"
 
 namespace velmor {
 
@@ -28,6 +29,7 @@ class LayoutTweener : public Referable {
 
   Ref<ScrollView> _scrollView;
   Ref<LayoutGroup> _layoutGroup;
+  TweenManager _tweens;
   Sequence _sequence;
   Vec2 _preservedScrollPosition{0};
 };

@@ -13,21 +13,40 @@ class TweenManager {
   TweenManager() = default;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
-  ~TweenManager() { Clear(); }
+  ~TweenManager() { ReleaseAll(); }
 
-  // Gives the tween back.
-  Tween Register(Tween tween) {
-    std::erase_if(_tweens, [](const Tween& other) { return other.IsDone(); });
-    return _tweens.emplace_back(std::move(tween));
+  // Each gives back what it was given.
+  Tween RegisterTweener(Tween tween) { return Keep(_tweeners, std::move(tween)); }
+  Sequence RegisterSequence(Sequence sequence) { return Keep(_sequences, std::move(sequence)); }
+
+  // These stop each where it is, without its completion.
+  void ReleaseTweeners() { Release(_tweeners); }
+  void ReleaseSequences() { Release(_sequences); }
+  void ReleaseAll() {
+    ReleaseTweeners();
+    ReleaseSequences();
   }
-
-  // Stops each where it is.
-  void Clear() {
-    for (const Tween& tween : std::exchange(_tweens, {})) tween.Kill();
+  // Stops the one sequence, if it still plays, and forgets it.
+  void RemoveSequence(const Sequence& sequence) {
+    sequence.Kill();
+    std::erase(_sequences, sequence);
   }
 
  private:
-  std::vector<Tween> _tweens;
+  template <class T>
+  static T Keep(std::vector<T>& list, T tween) {
+    // What ended by itself needs no stopping.
+    std::erase_if(list, [](const T& other) { return other.IsDone(); });
+    return list.emplace_back(std::move(tween));
+  }
+
+  template <class T>
+  static void Release(std::vector<T>& list) {
+    for (const T& tween : std::exchange(list, {})) tween.Kill();
+  }
+
+  std::vector<Tween> _tweeners;
+  std::vector<Sequence> _sequences;
 };
 
 }  // namespace velmor
