@@ -38,8 +38,9 @@ bool TutorialStateContext::HasPassed(int sinceTick, float seconds) const {
   return _gameControlTick - sinceTick >= _battle.Clock.ToTicks(seconds);
 }
 
+// Never a tick early: the battle has run at least that long. The waits on other triggers truncate instead.
 bool TutorialStateContext::Holds(const TutorialTriggerConditionPlayTime& condition) const {
-  return HasPassed(0, condition.CheckTime);
+  return _gameControlTick >= _battle.Clock.TicksToReach(condition.CheckTime);
 }
 
 bool TutorialStateContext::Holds(const TutorialTriggerConditionChampionReady&) const {

@@ -62,6 +62,28 @@ TEST(BattleRandomTest, KeepsItsSequenceForEverySeed) {
   EXPECT_EQ(draws(INT_MIN), draws(INT_MAX));
 }
 
+// A wait truncates; a time to reach is never reached early. Both keep every whole tick that table data can name.
+TEST(BattleClockTest, CountsSecondsInTicks) {
+  const BattleClock clock;
+  struct Case {
+    float Seconds;
+    int Wait, Reach;
+  };
+  const Case cases[] = {
+      {0, 0, 0},           {0.01f, 0, 1},  {0.034f, 1, 2},           {0.5f, 15, 15}, {0.7f, 21, 21},
+      {0.99f, 29, 30},     {1, 30, 30},    {1.00001f, 30, 31},       {2.2f, 66, 66}, {100, 3000, 3000},
+      {600, 18000, 18000}, {-1, -30, -30}, {1e20f, INT_MAX, INT_MAX}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(clock.ToTicks(c.Seconds), c.Wait) << c.Seconds;
+    EXPECT_EQ(clock.TicksToReach(c.Seconds), c.Reach) << c.Seconds;
+  }
+  for (int tenths = 0; tenths <= 60000; ++tenths) {
+    const float seconds = static_cast<float>(tenths) / 10;
+    ASSERT_EQ(clock.ToTicks(seconds), tenths * 3) << seconds;
+    ASSERT_EQ(clock.TicksToReach(seconds), tenths * 3) << seconds;
+  }
+}
+
 TEST_F(ControllerTest, CountsSecondsAndPhasesAndTimesOutAsADraw) {
   Battle.Start();
   ASSERT_TRUE(RunToEnd());

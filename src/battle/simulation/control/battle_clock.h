@@ -27,7 +27,18 @@ class BattleClock final : public TickClock {
   float FixedStep = kFixedStep;
   StepClock Steps;
 
+  // Truncated: a wait of 0.99 s is 29 ticks.
   int ToTicks(float seconds) const { return ToInt(seconds / FixedStep); }
+  // The first tick by which the battle has run at least `seconds`: 0.99 s are reached at tick 30. A quotient within
+  // rounding of a whole number is that number, so that 1 s is reached at tick 30 and not 31.
+  int TicksToReach(float seconds) const {
+    // A few units in the last place of the quotient.
+    constexpr float kRounding = 0.000001f;
+    const float ticks = seconds / FixedStep;
+    const int whole = ToInt(ticks);
+    const bool isPastWhole = ticks - static_cast<float>(whole) > std::abs(ticks) * kRounding;
+    return isPastWhole && whole < std::numeric_limits<int>::max() ? whole + 1 : whole;
+  }
   // The tick that lies `timeAfter` seconds ahead.
   int GetGameControlTick(float timeAfter) const { return WrappingAdd(GameControlTick, ToTicks(timeAfter)); }
   int OneSecondsTickCount() const { return ToTicks(1); }
