@@ -31,12 +31,28 @@ TEST_F(MovementTest, FollowsTheNearerLaneKeepingItsPlaceAcrossIt) {
 
 TEST_F(MovementTest, TurnsTheShortWayTwelveDegreesAStep) {
   UnitObject& tower = *Left().GuardTowers[0];
+  // Held by a target in reach, it neither shoots nor faces the front again.
   tower.CanAttack = false;
+  tower.CurrentTarget = &Battle().Spawn(Right(), kDummy, tower.Position.x + 1, tower.Position.z);
   tower.LookAtFowardSmoothly({-1, 0, 0.1f});
   Battle().Run(5);
   EXPECT_THAT(tower.Facing, Near(0.5f, 0, 0.866f));
   Battle().Run(10);
   EXPECT_EQ(tower.Facing, tower.EndFoward);
+}
+
+// Whenever no action began and its target is out of reach, also while it may not attack yet or is stunned.
+TEST_F(MovementTest, ATowerOrASummonerThatDoesNotActFacesTheFront) {
+  for (UnitObject* unit : {Left().GuardTowers[0], static_cast<UnitObject*>(Left().Summoner)}) {
+    for (const bool isStunned : {false, true}) {
+      SCOPED_TRACE(isStunned ? "stunned" : "not yet attacking");
+      unit->CanAttack = !isStunned;
+      if (isStunned) Battle().ApplyCrowdControl(*unit, "Stun", 5);
+      unit->LookAtDirection({0, 0, 1});
+      Battle().Run(1);
+      EXPECT_EQ(unit->Facing, unit->TeamForward);
+    }
+  }
 }
 
 TEST_F(MovementTest, SteersAroundNeighbours) {

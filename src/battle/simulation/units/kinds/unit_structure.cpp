@@ -20,8 +20,11 @@ std::string_view UnitStructure::GetAnimationName(BasicStateType state) const {
   return state == BasicStateType::Dead ? "death" : "";
 }
 
-bool UnitStructure::IsKeptBusy() {
-  if (!CanAttack || !CcState().IsDefaultAttackable || State != BasicStateType::Idle) return true;
+bool UnitStructure::IsFreeToAct() const {
+  return CanAttack && CcState().IsDefaultAttackable && State == BasicStateType::Idle;
+}
+
+bool UnitStructure::TryAct() {
   if (TakeSlowTick()) Targeting.UpdateCurrentTarget(false);
   const GameController& battle = Battle();
   return battle.Context.IsMaster() && battle.IsBattleStarted() && !battle.IsBattleEnding() &&
@@ -31,7 +34,8 @@ bool UnitStructure::IsKeptBusy() {
 void UnitStructure::TurnAndShoot() {
   if (!StepConditions()) return;
   UpdateFoward();
-  if (!IsKeptBusy() && !Targeting.IsTargetInAttackRange()) LookAtDirection(TeamForward);
+  const bool hasActed = IsFreeToAct() && TryAct();
+  if (!hasActed && !Targeting.IsTargetInAttackRange()) LookAtDirection(TeamForward);
 }
 
 UnitSummoner::UnitSummoner(const Argument& argument)
@@ -89,7 +93,7 @@ void UnitGuardTower::SetFoundationAnimation(BasicStateType state) {
 
 void UnitBuilding::OnFixedStep() {
   Conditions.HealInSleep();
-  if (StepConditions() && !IsKeptBusy()) Look.SetAnimation(BasicStateType::Idle);
+  if (StepConditions() && IsFreeToAct() && !TryAct()) Look.SetAnimation(BasicStateType::Idle);
 }
 
 }  // namespace velmor

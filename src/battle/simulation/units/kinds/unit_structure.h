@@ -20,9 +20,12 @@ class UnitStructure : public UnitObject {
   void OnDeathBegan() override { Footprint.Enable = false; }
   void OnDespawned() override;
 
-  // False when the unit was free to attack and did not.
-  bool IsKeptBusy();
-  // The step of the kinds that turn towards their target, and back when there is none.
+  // It may attack, its crowd control lets it, and it stands idle.
+  bool IsFreeToAct() const;
+  // Looks for a target on the slow tick and, on the master, begins a passive or a default action. True when one began.
+  bool TryAct();
+  // The step of the kinds that turn towards their target, and back to the front whenever no action began and the
+  // target is out of reach: also while it cannot attack, or is stunned.
   void TurnAndShoot();
 };
 
