@@ -87,6 +87,22 @@ TEST_F(BodiesTest, AChampionDissolvesShowsAsAGhostAndComesBackWhole) {
   EXPECT_EQ(MaterialOf(champion).SliceAmount, 0);
 }
 
+TEST_F(BodiesTest, OnlyMinionsCastAShadowAndOnlySummonersAndTowersStandInAnAura) {
+  const auto count = [](std::string_view prefix) {
+    return std::ranges::count_if(ObjectsInUse(), [&](const std::string& name) { return name.starts_with(prefix); });
+  };
+  const long auras = count("aura_");
+  EXPECT_EQ(auras, std::ssize(Battle->Left().GuardTowers) + std::ssize(Battle->Right().GuardTowers) + 2);
+  Footman();
+  Battle->SpawnChampion(Battle->Left(), kBramble, -10);
+  Battle->SpawnChampion(Battle->Right(), kBramble, 10);
+  Wait(0.2f);
+  EXPECT_EQ(count("hero_shadow"), 1);
+  EXPECT_EQ(count("aura_"), auras);
+  EXPECT_EQ(count("hero_indicator"), 0);
+  Screenshot("field_ground_marks");
+}
+
 TEST_F(BodiesTest, ATowerTurnsAndGrowsOnAFoundationThatStaysPut) {
   UnitObject& tower = *Battle->Left().GuardTowers[0];
   const auto& forms = BodyOf(tower).ModelInfos;

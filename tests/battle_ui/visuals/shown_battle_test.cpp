@@ -3,8 +3,6 @@
 
 #include "core/events/event_system.h"
 #include "core/time/frame_time.h"
-#include "engine/scene/scene_graph.h"
-#include "resources/pools/spawn_pool.h"
 #include "support/battle_ui/shown_field.h"
 
 namespace velmor {
@@ -12,17 +10,6 @@ namespace {
 
 class ShownBattleTest : public ShownFieldTest, public Referable {
  protected:
-  // The names of the pooled objects that somebody still holds.
-  static std::vector<std::string> ObjectsInUse() {
-    std::vector<std::string> names;
-    for (Node& root : G::SceneGraph().Roots()) {
-      for (const PoolMember* member : root.GetComponentsInChildren<PoolMember>(Inactive::Include)) {
-        if (!member->IsQueued) names.push_back(member->TemplateName);
-      }
-    }
-    return names;
-  }
-
   // The second battle is drawn at a frame rate that keeps changing, as on a busy machine, and the first at 60 a second.
   void WaitSecond(int seed) {
     if (seed == 1) return Wait(1);
@@ -64,7 +51,7 @@ TEST_F(ShownBattleTest, ABattleThatIsBrokenOffLeavesNothingBehind) {
   G::Time().TimeScale = 4;
   Show(Content().DrawBattle(3));
   Wait(10);
-  ASSERT_THAT(ObjectsInUse(), testing::Contains(testing::StartsWith("hero_indicator")));
+  ASSERT_THAT(ObjectsInUse(), testing::Contains(testing::StartsWith("aura_")));
   ClearBattle();
   Wait(1);
   EXPECT_THAT(ObjectsInUse(), testing::IsEmpty());

@@ -7,7 +7,9 @@
 #include "core/locale/nls.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/hierarchy.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/scene/templates/template_library.h"
+#include "resources/pools/spawn_pool.h"
 #include "resources/resource_manager.h"
 #include "resources/settings/application_config.h"
 #include "resources/settings/localization_manager.h"
@@ -61,6 +63,16 @@ ShownField::~ShownField() {
 }
 
 const StarterBattleContent& ShownField::Content() const { return _services->Content; }
+
+std::vector<std::string> ShownField::ObjectsInUse() {
+  std::vector<std::string> names;
+  for (Node& root : G::SceneGraph().Roots()) {
+    for (const PoolMember* member : root.GetComponentsInChildren<PoolMember>(Inactive::Include)) {
+      if (!member->IsQueued) names.push_back(member->TemplateName);
+    }
+  }
+  return names;
+}
 
 staged::Options ShownField::IdleBattle(const std::string& mapName) const {
   int seed = 1;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "battle_ui/visuals/battle_visuals.h"
 #include "support/battle/starter_battles.h"
@@ -26,6 +28,8 @@ class ShownField : public TestEngine {
   // Replaces the battle that is shown, and plays up to the first tick.
   StagedBattle& Show(staged::Options options);
   void ClearBattle();
+  // The names of the pooled objects that somebody still holds.
+  static std::vector<std::string> ObjectsInUse();
   UnitBody& BodyOf(const UnitObject& unit) const {
     if (!Visuals) throw std::logic_error("No battle is shown");
     return *Visuals->FindBody(unit);

@@ -24,12 +24,12 @@ struct EffectPlacement {
   float Amount;
 };
 
-// With its size against the unit's radius. A building has none.
+// With its size against the unit's radius: a minion's shadow, the aura of a summoner or a tower. A champion and a
+// building stand on the bare ground.
 std::optional<EffectPlacement> GroundMarkOf(const UnitObject& unit) {
   if (IsMinion(unit.UnitObjectType)) return {{Asset::GetShadowName(unit.IsAlly), 0.9f}};
-  if (IsChampion(unit.UnitObjectType)) return {{Asset::GetIndicatorName(unit.IsAlly), 1}};
-  if (unit.UnitObjectType == UnitObjectType::Building) return std::nullopt;
-  return {{Asset::GetHonorBuildingIndicatorName(unit.IsAlly), 1.2f}};
+  if (IsHonorBuilding(unit.UnitObjectType)) return {{Asset::GetHonorBuildingIndicatorName(unit.IsAlly), 1.2f}};
+  return std::nullopt;
 }
 
 // With its height.
