@@ -68,13 +68,16 @@ bool AcceptsNull(ValueKind kind) {
   return kind == ValueKind::String || kind == ValueKind::Bytes || kind == ValueKind::Json || kind >= ValueKind::Record;
 }
 
-// The class that "$type" names among those a slot may hold; null when there is no "$type". The namespace and the
-// module play no part.
+// The class that "$type" names among those a slot may hold; null when there is no "$type". A bare name is the class's
+// own; a dotted one must also name its namespace, so that a misspelt one is reported. The module plays no part.
 const RecordType* NamedType(const Json& object, const RecordType& slot) {
   const Json* member = object.Find("$type");
   if (!member) return nullptr;
   const auto [fullName, module] = SplitOnce(member->AsString(), ',');
-  if (const RecordType* type = slot.FindSubtype(Trim(fullName.substr(fullName.find_last_of(".+") + 1)))) return type;
+  const std::string_view typeName = Trim(fullName);
+  const size_t point = typeName.rfind('.');
+  const RecordType* type = slot.FindSubtype(point == std::string_view::npos ? typeName : typeName.substr(point + 1));
+  if (type && (point == std::string_view::npos || typeName.substr(0, point) == type->Namespace)) return type;
   if (module.empty()) member->Fail(fmt::format("Type specified in JSON '{}' was not resolved", fullName));
   member->Fail(fmt::format("Could not find type '{}' in assembly '{}'", fullName, Trim(module)));
 }

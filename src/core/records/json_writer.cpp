@@ -87,7 +87,8 @@ class JsonWriter {
     Json json = Write(held);
     if (held.Type != holder.Type->Element) {
       Json::Object& members = json.AsObject();
-      members.emplace(members.begin(), "$type", fmt::format("velmor.{}, velmor", held.Type->AsRecord().Name));
+      members.emplace(members.begin(), "$type",
+                      fmt::format("{}.{}, velmor", held.Type->AsRecord().Namespace, held.Type->AsRecord().Name));
     }
     return json;
   }

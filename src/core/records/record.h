@@ -95,6 +95,10 @@ constexpr std::span<const Entry> WithoutSpare(const Entry (&entries)[N]) {
   return {entries, N - 1};
 }
 
+// A record, or its base, may declare `static constexpr std::string_view kRecordNamespace` for the files it is read
+// from; a dotted "$type" must then name it.
+inline constexpr std::string_view kDefaultRecordNamespace = "velmor";
+
 template <class T>
 constexpr RecordType MakeRecord(std::string_view name, std::span<const Field> fields) {
   const RecordType* base = nullptr;
@@ -108,7 +112,9 @@ constexpr RecordType MakeRecord(std::string_view name, std::span<const Field> fi
     static_assert(std::has_virtual_destructor_v<T>, "A polymorphic record needs a virtual destructor");
     subtypes = &T::kSubtypes;
   }
-  return {Composite<T>(ValueKind::Record), name.substr(name.rfind(':') + 1), fields, base, baseOffset, subtypes};
+  std::string_view space = kDefaultRecordNamespace;
+  if constexpr (requires { T::kRecordNamespace; }) space = T::kRecordNamespace;
+  return {Composite<T>(ValueKind::Record), name.substr(name.rfind(':') + 1), space, fields, base, baseOffset, subtypes};
 }
 
 }  // namespace describe

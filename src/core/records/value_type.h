@@ -202,6 +202,8 @@ struct Subtype {
 
 struct RecordType : ValueType {
   std::string_view Name;
+  // What a "$type" names before the point: "velmor", or a record's own `kRecordNamespace`.
+  std::string_view Namespace;
   std::span<const Field> OwnFields;
   const RecordType* Base = nullptr;
   size_t (*BaseOffset)() = nullptr;

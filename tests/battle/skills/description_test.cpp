@@ -97,6 +97,10 @@ TEST_F(SkillFiles, ABrokenFileIsRefusedByNameAndReadAgainNextTime) {
       {control("{}"), "CrowdControlType GameCommon.SkillSystem.CrowdControlDescription Not Exists"},
       {control(R"({"$type": "CrowdControlDescForceMove", "Type": "Airborne"})"), "ForceMove Not Exists"},
       {control(R"({"$type": "CrowdControlDescStun", "Type": "Airborne"})"), "has the Type Airborne"},
+      // A dotted name is the namespace's too, so that a misspelt one is reported.
+      {filter(R"({"$type": "GameCommon.SkilSystem.TargetFilterActor"})"), "'GameCommon.SkilSystem.TargetFilterActor'"},
+      {filter(R"({"$type": "SkillSystem.TargetFilterActor, Game"})"), "'SkillSystem.TargetFilterActor' in assembly"},
+      {filter(R"({"$type": "velmor.TargetFilterActor"})"), "'velmor.TargetFilterActor' was not resolved"},
   };
   for (const auto& [text, problem] : cases) {
     SCOPED_TRACE(text);

@@ -76,7 +76,7 @@ TEST(JsonMapper, NamesTheTypeOnlyWhereItDiffers) {
   const std::string text = SerializeObject(batch);
   EXPECT_EQ(text, R"({"Commands":[{},{"$type":"velmor.Move, velmor"},null]})");
   EXPECT_EQ(DeserializeObject<Batch>(text), batch);
-  for (const char* name : {"Move", "Game.Room.Move", "Game.Outer+Move, Elsewhere"}) {
+  for (const char* name : {"Move", " velmor.Move", "velmor.Move, Elsewhere"}) {
     const auto command = DeserializeObject<std::unique_ptr<Command>>(fmt::format(R"({{"$type":"{}"}})", name));
     EXPECT_TRUE(ValueOf(*command).Is<Move>()) << name;
   }
@@ -92,6 +92,8 @@ TEST(JsonMapper, ErrorsSayWhatAndWhere) {
       {R"({"Range": [1, 2, 3]})", "at most 2 elements"},
       {R"({"Opening": {"$type": "Batch", "Commands": [{}, {"Tick": []}]}})", "Path 'Opening.Commands[1].Tick'."},
       {R"({"Opening": {"$type": "Unlisted"}})", "'Unlisted' was not resolved"},
+      {R"({"Opening": {"$type": "Game.Room.Move"}})", "'Game.Room.Move' was not resolved"},
+      {R"({"Opening": {"$type": "Game.Outer+Move, Elsewhere"}})", "'Game.Outer+Move' in assembly 'Elsewhere'"},
       {R"({"Opening": {"$type": "Coin, Game"}})", "Could not find type 'Coin' in assembly 'Game'"},
       {R"({"Retreat": {"$type": "Batch"}})", "'Batch' was not resolved"},
       {"{\n\"Id\": 1\n\"Speed\"", "line 3."},

@@ -22,6 +22,7 @@ struct BehaviourDescription {
   EffectList EffectDescriptions;
 
   virtual ~BehaviourDescription() = default;
+  static constexpr std::string_view kRecordNamespace = kSkillFileNamespace;
   VELMOR_POLYMORPHIC_RECORD(BehaviourDescription);
 };
 

@@ -64,7 +64,8 @@ VELMOR_SUBTYPES(BehaviourDescription, BehaviourDescAnimation, BehaviourDescBuff,
                 BehaviourDescSpawnAttackObject, BehaviourDescSpawnUnits, BehaviourDescTeleport);
 
 std::string GetFullClassName(ConstValueRef description) {
-  return fmt::format("GameCommon.SkillSystem.{}", static_cast<const RecordType*>(description.Type)->Name);
+  const auto& type = static_cast<const RecordType&>(*description.Type);
+  return fmt::format("{}.{}", type.Namespace, type.Name);
 }
 
 int BehaviourDescDamage::CalculateDamage(const UnitObject& actor, const UnitObject& target, bool isCriticalHit,

@@ -16,6 +16,7 @@ struct CrowdControlDescription {
   virtual ~CrowdControlDescription() = default;
   // The type that goes with the class; `None` for a base. A file whose `Type` says otherwise is refused.
   CrowdControlType GetCrowdControlType() const { return _kind; }
+  static constexpr std::string_view kRecordNamespace = kSkillFileNamespace;
   VELMOR_POLYMORPHIC_RECORD(CrowdControlDescription);
 
  protected:

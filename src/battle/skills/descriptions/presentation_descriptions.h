@@ -66,6 +66,7 @@ struct FloatingTextDescription {
 // By itself, no motion at all.
 struct CameraMotionDescription {
   virtual ~CameraMotionDescription() = default;
+  static constexpr std::string_view kRecordNamespace = kSkillFileNamespace;
   VELMOR_POLYMORPHIC_RECORD(CameraMotionDescription);
 };
 

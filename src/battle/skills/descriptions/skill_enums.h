@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/records/enum_table.h"
 
 // The words of skill files. Files may give a value by name or by number, so neither may change.
 namespace velmor {
+
+// What a dotted "$type" in a skill file names before the class.
+inline constexpr std::string_view kSkillFileNamespace = "GameCommon.SkillSystem";
 
 VELMOR_ENUM(TargetOrderType, int, None, Distance);
 VELMOR_ENUM(CastPositionType, int, None, SpawableArea, WholeBattleArea, WholeBattleAreaPlusRange, RangeFromActor);

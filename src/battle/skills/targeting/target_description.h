@@ -33,6 +33,7 @@ struct TargetFilter {
   virtual ~TargetFilter() = default;
   // Narrows `units` in place. False ends the whole selection with nobody, whatever filters follow.
   virtual bool Filter(const TargetQuery& query, UnitList& units) const = 0;
+  static constexpr std::string_view kRecordNamespace = kSkillFileNamespace;
   VELMOR_POLYMORPHIC_RECORD(TargetFilter);
 };
 
