@@ -11,6 +11,7 @@ class TickClock {
   // The current tick as a countdown sees it that has skipped this many.
   virtual int ReadTick(int skippedTicks) const = 0;
   virtual float TickSeconds() const = 0;
+  virtual float ToSeconds(int ticks) const { return static_cast<float>(ticks) * TickSeconds(); }
 
   // Real time counted in the engine's fixed steps. The count jumps when the length of a step changes.
   static const TickClock& RealTime();
@@ -37,8 +38,8 @@ class ActiveTicker : public Countdown<ActiveTicker, int> {
   int ElapsedTick() const { return Elapsed(); }
   int RemainTick() const { return Remain(); }
   int DurationTick() const { return Duration(); }
-  float RemainTime() const { return static_cast<float>(Remain()) * _clock->TickSeconds(); }
-  float DurationTime() const { return _clock->TickSeconds() * static_cast<float>(Duration()); }
+  float RemainTime() const { return _clock->ToSeconds(Remain()); }
+  float DurationTime() const { return _clock->ToSeconds(Duration()); }
 
   int GetCurrentTick() const { return _clock->ReadTick(Skipped()); }
 

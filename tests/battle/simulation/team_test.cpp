@@ -134,6 +134,40 @@ TEST_F(TeamTest, AChampionIsPaidForOnceAndReturnsAfterItsCoolTime) {
   EXPECT_EQ(card.Champion.Hp, 200);
 }
 
+// Whole seconds read whole, from the full length at the start, through a pause and down to nothing.
+TEST_F(TeamTest, CardCoolTimesReadInSeconds) {
+  BattleChampionCard& champion = Left().BattleChampionCards[0];
+  EXPECT_EQ(champion.RemainRespawnCoolTime(), 0);
+  champion.OnChampionDeadByDespawnSkill(10);
+  EXPECT_EQ(champion.RemainRespawnCoolTime(), 10);
+  EXPECT_EQ(champion.RespawnCoolTimeProgress(), 0);
+  Battle().RunSeconds(4);
+  champion.Pause();
+  Battle().RunSeconds(20);
+  EXPECT_TRUE(champion.IsRespawnCoolTime());
+  champion.Resume();
+  EXPECT_EQ(champion.RemainRespawnCoolTime(), 6);
+  EXPECT_EQ(champion.RespawnCoolTimeProgress(), 0.4f);
+  champion.StopRespawnCoolTimer();
+  EXPECT_FALSE(champion.IsRespawnCoolTime());
+  EXPECT_EQ(champion.RemainRespawnCoolTime(), 0);
+
+  BattleSpellCard& spell = Card(kBlast);
+  EXPECT_EQ(spell.Id, kBlast);
+  EXPECT_EQ(spell.RemainCoolTimeSeconds(), 0);
+  EXPECT_EQ(spell.RemainCoolTimeProgress(), 0);
+  spell.StartCoolDown(3);
+  EXPECT_EQ(spell.RemainCoolTimeSeconds(), 3);
+  Battle().RunSeconds(1.5f);
+  EXPECT_EQ(spell.RemainCoolTimeSeconds(), 1.5f);
+  EXPECT_EQ(spell.RemainCoolTimeProgress(), 0.5f);
+  spell.StartCoolDown(3);
+  EXPECT_EQ(spell.RemainCoolTimeSeconds(), 3);
+  spell.StopCoolDown();
+  EXPECT_FALSE(spell.InSpellCoolDown());
+  EXPECT_EQ(spell.RemainCoolTimeSeconds(), 0);
+}
+
 TEST_F(TeamTest, TheOtherClientMirrorsWhatAPlayerPays) {
   StagedRoom room;
   TeamHandler& own = room.Guest.Right();

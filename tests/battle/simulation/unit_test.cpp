@@ -249,7 +249,7 @@ TEST_F(UnitTest, APolymorphEndsWithItsTimeOrWithADespawn) {
   knight.OnDespawn(true, 0);
   EXPECT_EQ(knight.TableId, kKnightUnit);
   EXPECT_EQ(knight.GetStatusValue(StatusType::MoveSpeed), 3);
-  EXPECT_FLOAT_EQ(Left().BattleChampionCards[0].RespawnCoolTimer.RemainTime(), 2);
+  EXPECT_EQ(Left().BattleChampionCards[0].RemainRespawnCoolTime(), 2);
 }
 
 TEST_F(UnitTest, ASleeperHealsUntilAnythingWakesIt) {

@@ -118,9 +118,9 @@ TEST_F(Behaviours, ASacrificeGoesAheadDownToItsMinimum) {
 TEST_F(Behaviours, ManaAndRespawnTimesGoToTheActorsSide) {
   UnitChampion& knight = Battle().SpawnChampion(Left(), staged::kKnightUnit, -10);
   Battle().Kill(knight);
-  const ActiveTicker& respawn = Left().FindChampionCard(staged::kKnightUnit)->RespawnCoolTimer;
-  ASSERT_TRUE(Battle().RunUntil([&] { return respawn.Active(); }));
-  const float wait = respawn.RemainTime();
+  const BattleChampionCard& card = *Left().FindChampionCard(staged::kKnightUnit);
+  ASSERT_TRUE(Battle().RunUntil([&] { return card.IsRespawnCoolTime(); }));
+  const float wait = card.RemainRespawnCoolTime();
   const int mana = Left().Mana.TotalMana;
   const int championMana = Left().Mana.TotalChampionMana;
 
@@ -128,7 +128,7 @@ TEST_F(Behaviours, ManaAndRespawnTimesGoToTheActorsSide) {
   Do("ChampionSpawnCoolTime", R"("ByChampionManaUnitAmount": 0.5, "ByChampionSpawnCoolTimeDecreaseSeconds": 1)");
   EXPECT_EQ(Left().Mana.TotalMana, mana + 150);
   EXPECT_EQ(Left().Mana.TotalChampionMana, championMana + 50);
-  EXPECT_NEAR(respawn.RemainTime(), wait - 1, 0.04f);
+  EXPECT_NEAR(card.RemainRespawnCoolTime(), wait - 1, 0.04f);
 }
 
 TEST_F(Behaviours, ChampionsGainExperienceAndCharge) {

@@ -6,6 +6,7 @@
 namespace velmor {
 
 // The step of a battle that started late and is catching up: half the usual one.
+inline constexpr int kCatchUpStepsPerSecond = 60;
 inline constexpr float kCatchUpStep = 0.016666666f;
 
 // Time that goes on with every step, also before the start, during a pause and after the end. It is counted in the
@@ -17,6 +18,10 @@ class StepClock final : public TickClock {
   static int ToTicks(float seconds) { return ToInt(seconds / kCatchUpStep); }
   int ReadTick(int skipped) const override { return Now + skipped; }
   float TickSeconds() const override { return kCatchUpStep; }
+  // Divided, so that 600 ticks read 10 s and not 9.999999.
+  float ToSeconds(int ticks) const override {
+    return static_cast<float>(ticks) / static_cast<float>(kCatchUpStepsPerSecond);
+  }
 };
 
 // The control tick, which stands still unless the battle is running. Commands are stamped with it.

@@ -17,7 +17,7 @@ BattleChampionCard::BattleChampionCard(const velmor::ChampionCard& row, UnitCham
       ChampionCard(row),
       Champion(champion),
       Level(champion.CardLevel),
-      RespawnCoolTimer(champion.Battle().Clock.Steps) {}
+      _respawnCoolTimer(champion.Battle().Clock.Steps) {}
 
 bool BattleChampionCard::IsChampionInBattle() const {
   return Champion.IsChampionPreparingBattle || !Champion.IsDespawned();
@@ -33,8 +33,7 @@ bool BattleChampionCard::HasEnoughCost(int useableChampionMana) {
 
 bool BattleChampionCard::CheckUseable(float timeAfter) const {
   if (IsChampionInBattle()) return false;
-  return std::min(RespawnCoolTimer.RemainTime(), Champion.Team().Mana.GetRemainTimeUntilChampionManaFill()) <=
-         timeAfter;
+  return std::min(RemainRespawnCoolTime(), Champion.Team().Mana.GetRemainTimeUntilChampionManaFill()) <= timeAfter;
 }
 
 void BattleChampionCard::OnChampionDead() {
@@ -42,20 +41,43 @@ void BattleChampionCard::OnChampionDead() {
 }
 
 void BattleChampionCard::OnChampionDeadByDespawnSkill(float respawnCoolTimeSeconds) {
-  RespawnCoolTimer.Start(respawnCoolTimeSeconds * (1 - _decreaseCoolTimeBooster));
+  _respawnCoolTimer.Start(respawnCoolTimeSeconds * (1 - _decreaseCoolTimeBooster));
 }
 
 void BattleChampionCard::DecreaseRespawnCoolTimeByRate(float decreaseRate, bool byPermanentBooster) {
   if (byPermanentBooster) _decreaseCoolTimeBooster = decreaseRate;
-  DecreaseRespawnCoolTimeBySeconds(decreaseRate * RespawnCoolTimer.RemainTime());
+  DecreaseRespawnCoolTimeBySeconds(decreaseRate * RemainRespawnCoolTime());
 }
 
 void BattleChampionCard::DecreaseRespawnCoolTimeBySeconds(float decreaseSeconds) {
-  if (IsRespawnCoolTime()) RespawnCoolTimer.Skip(StepClock::ToTicks(decreaseSeconds));
+  if (IsRespawnCoolTime()) _respawnCoolTimer.Skip(StepClock::ToTicks(decreaseSeconds));
 }
 
-BattleSpellCard::BattleSpellCard(int id, const velmor::SpellCard& row, const TeamHandler& team)
-    : Id(id), SpellCard(row), CoolTimer(team.Battle().Clock.Steps), _team(team), _manaCost(row.ManaCost) {}
+void BattleChampionCard::Pause() {
+  if (IsRespawnCoolTime()) _respawnCoolTimer.Pause();
+}
+
+void BattleChampionCard::Resume() { _respawnCoolTimer.Resume(); }
+
+BattleSpellCard::BattleSpellCard(const velmor::SpellCard& row, const TeamHandler& team)
+    : Id(row.Id), SpellCard(row), _team(team), _manaCost(row.ManaCost) {}
+
+void BattleSpellCard::StartCoolDown(float seconds) {
+  if (!_spellCoolTimer) _spellCoolTimer.emplace(_team.Battle().Clock.Steps);
+  _spellCoolTimer->Start(seconds);
+}
+
+void BattleSpellCard::StopCoolDown() {
+  if (_spellCoolTimer) _spellCoolTimer->Stop();
+}
+
+void BattleSpellCard::Pause() {
+  if (InSpellCoolDown()) _spellCoolTimer->Pause();
+}
+
+void BattleSpellCard::Resume() {
+  if (_spellCoolTimer) _spellCoolTimer->Resume();
+}
 
 int BattleSpellCard::ManaCost() const { return _team.FreeSpellCount() > 0 ? 0 : _manaCost; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/simulation/control/battle_clock.h"
 
 namespace velmor {
@@ -19,10 +21,12 @@ class BattleChampionCard {
   const velmor::ChampionCard& ChampionCard;
   UnitChampion& Champion;
   const int Level;
-  // Like a spell's cool-down, this runs on through a disconnection.
-  ActiveTicker RespawnCoolTimer;
 
-  bool IsRespawnCoolTime() const { return RespawnCoolTimer.Active(); }
+  // Running or paused.
+  bool IsRespawnCoolTime() const { return _respawnCoolTimer.Active(); }
+  // In seconds, never below 0, and 0 before the first death.
+  float RemainRespawnCoolTime() const { return _respawnCoolTimer.RemainTime(); }
+  float RespawnCoolTimeProgress() const { return _respawnCoolTimer.Progress(); }
   // From the moment its spawn is decided until it has left the field, and until it dies.
   bool IsChampionInBattle() const;
   bool IsChampionAlive() const;
@@ -37,25 +41,42 @@ class BattleChampionCard {
   // A permanent rate also shortens every later cool time, and replaces an earlier one.
   void DecreaseRespawnCoolTimeByRate(float decreaseRate, bool byPermanentBooster);
   void DecreaseRespawnCoolTimeBySeconds(float decreaseSeconds);
+  // The champion can come back at once.
+  void StopRespawnCoolTimer() { _respawnCoolTimer.Stop(); }
+  // Both touch only a cool time that is running, so that an idle card stays idle through a pause.
+  void Pause();
+  void Resume();
 
  private:
+  // On the battle's step clock: like a spell's cool-down, it runs on through a disconnection.
+  ActiveTicker _respawnCoolTimer;
   float _decreaseCoolTimeBooster = 0;
 };
 
 // A spell card during one battle, with a cost that boosters can change and a cool-down.
 class BattleSpellCard {
  public:
-  BattleSpellCard(int id, const velmor::SpellCard& row, const TeamHandler& team);
+  BattleSpellCard(const velmor::SpellCard& row, const TeamHandler& team);
 
-  // A running number within the side. The table's id is `SpellCard.Id`.
+  // The table's, as for a champion card.
   const int Id;
   const velmor::SpellCard& SpellCard;
-  ActiveTicker CoolTimer;
 
   // In whole bars, and 0 while the side has free spells.
   int ManaCost() const;
   void SetManaCost(int cost) { _manaCost = cost; }
-  bool InSpellCoolDown() const { return CoolTimer.Active(); }
+  // Running or paused.
+  bool InSpellCoolDown() const { return _spellCoolTimer && _spellCoolTimer->Active(); }
+  // In seconds, never below 0; 0 before the first cool-down.
+  float RemainCoolTimeSeconds() const { return _spellCoolTimer ? _spellCoolTimer->RemainTime() : 0; }
+  // At most 1; 0 before the first cool-down.
+  float RemainCoolTimeProgress() const { return _spellCoolTimer ? _spellCoolTimer->Progress() : 0; }
+  // A cool-down that is running starts again from the full time.
+  void StartCoolDown(float seconds);
+  void StopCoolDown();
+  // Both touch only a cool-down that is running.
+  void Pause();
+  void Resume();
   bool IsSingleTargeting() const;
   bool CanExecuteSkill(float totalMana) const;
   // A card can be played a little before its mana is there; it is then cast as soon as it is.
@@ -67,6 +88,9 @@ class BattleSpellCard {
 
   const TeamHandler& _team;
   int _manaCost;
+  // Made by the first cool-down, on the battle's step clock. A battle's frame is its step, and both follow the time
+  // scale, so this is the scaled frame clock of a battle too.
+  std::optional<ActiveTicker> _spellCoolTimer;
 };
 
 }  // namespace velmor

@@ -109,7 +109,7 @@ bool PlayerTeamHandler::UseDiscountOrFreeSpell(BattleSpellCard& card) {
 void PlayerTeamHandler::StartCoolDown(BattleSpellCard& card, float lateSeconds) {
   if (&card == BoosterStateContext.DiscountSpellCardWithoutDraw || card.SpellCard.CoolTimeSeconds <= 0) return;
   const float reduction = Team->GetStatusValue(StatusType::SpellCooldownReduction);
-  card.CoolTimer.Start((static_cast<float>(card.SpellCard.CoolTimeSeconds) + lateSeconds) * (1 - reduction));
+  card.StartCoolDown((static_cast<float>(card.SpellCard.CoolTimeSeconds) + lateSeconds) * (1 - reduction));
 }
 
 Task PlayerTeamHandler::RefillAiBattleSpellCard() {

@@ -23,7 +23,7 @@ int SpellDeck::FindUltimateId(std::span<const int> spellCardIds) {
 
 void SpellDeck::Deal(const TeamHandler& team, std::span<const int> spellCardIds, Order order) {
   const int ultimateId = FindUltimateId(spellCardIds);
-  if (ultimateId > 0) UltimateSpellCard = &_cards.emplace_back(0, SpellCard::Table()[ultimateId], team);
+  if (ultimateId > 0) UltimateSpellCard = &_cards.emplace_back(SpellCard::Table()[ultimateId], team);
 
   struct KeyedId {
     int Key;
@@ -36,9 +36,7 @@ void SpellDeck::Deal(const TeamHandler& team, std::span<const int> spellCardIds,
   }
   std::ranges::stable_sort(deck, {}, &KeyedId::Key);
 
-  int number = 0;
-  for (KeyedId card : deck)
-    BaseBattleSpellCards.push_back(&_cards.emplace_back(++number, SpellCard::Table()[card.Id], team));
+  for (KeyedId card : deck) BaseBattleSpellCards.push_back(&_cards.emplace_back(SpellCard::Table()[card.Id], team));
   InitSpellCardQueue();
 }
 
@@ -78,7 +76,7 @@ void SpellDeck::Discard(BattleSpellCard& card) {
 void SpellDeck::UnlockUltimate(float initCoolTimeSeconds) {
   if (!UltimateSpellCard || IsInHand(*UltimateSpellCard)) return;
   BattleSpellCards.push_back(UltimateSpellCard);
-  if (initCoolTimeSeconds > 0) UltimateSpellCard->CoolTimer.Start(initCoolTimeSeconds);
+  if (initCoolTimeSeconds > 0) UltimateSpellCard->StartCoolDown(initCoolTimeSeconds);
 }
 
 }  // namespace velmor

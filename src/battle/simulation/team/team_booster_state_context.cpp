@@ -149,7 +149,7 @@ void TeamBoosterStateContext::OnDecreaseRespawnCoolTimeBySeconds(int teamId, flo
 void TeamBoosterStateContext::OnImmedateChampionSpawnable(int teamId, int increaseMana) {
   if (teamId != _team.Id) return;
   _team.Battle().Raise(&Listener::OnUpdateChampionMana, teamId, increaseMana * GameRule::Data().ChampionManaUnitMax);
-  for (BattleChampionCard& card : _team.BattleChampionCards) card.RespawnCoolTimer.Stop();
+  for (BattleChampionCard& card : _team.BattleChampionCards) card.StopRespawnCoolTimer();
 }
 
 void TeamBoosterStateContext::OnControlTick(int) {

@@ -152,18 +152,14 @@ ExtendAreaIndex TeamHandler::GetExtendedAreaIndex(const UnitObject& tower) const
 
 void TeamHandler::PauseTeam(float unitAniSpeed) {
   for (UnitObject* unit : AliveUnitObjs) unit->Pause(unitAniSpeed);
-  for (BattleChampionCard& card : BattleChampionCards) {
-    if (card.IsRespawnCoolTime()) card.RespawnCoolTimer.Pause();
-  }
-  for (BattleSpellCard* card : Deck.BattleSpellCards) {
-    if (card->InSpellCoolDown()) card->CoolTimer.Pause();
-  }
+  for (BattleChampionCard& card : BattleChampionCards) card.Pause();
+  for (BattleSpellCard* card : Deck.BattleSpellCards) card->Pause();
 }
 
 void TeamHandler::ResumeTeam() {
   for (UnitObject* unit : AliveUnitObjs) unit->Resume();
-  for (BattleChampionCard& card : BattleChampionCards) card.RespawnCoolTimer.Resume();
-  for (BattleSpellCard* card : Deck.BattleSpellCards) card->CoolTimer.Resume();
+  for (BattleChampionCard& card : BattleChampionCards) card.Resume();
+  for (BattleSpellCard* card : Deck.BattleSpellCards) card->Resume();
 }
 
 void TeamHandler::OnBattleStarted() {

@@ -36,7 +36,7 @@ void BattleChampionSlot::Set(velmor::BattleChampionCard* card, TeamHandler& team
 }
 
 int BattleChampionSlot::CoolTime() const {
-  return CeilToInt(_currentLayout == Layout::InCoolTime ? BattleChampionCard->RespawnCoolTimer.RemainTime()
+  return CeilToInt(_currentLayout == Layout::InCoolTime ? BattleChampionCard->RemainRespawnCoolTime()
                                                         : _team->Mana.GetRemainTimeUntilChampionManaFill());
 }
 
@@ -45,7 +45,7 @@ Color BattleChampionSlot::CoolTimeColor() const {
 }
 
 float BattleChampionSlot::CoolTimeProgress() const {
-  if (_currentLayout == Layout::InCoolTime) return BattleChampionCard->RespawnCoolTimer.Progress();
+  if (_currentLayout == Layout::InCoolTime) return BattleChampionCard->RespawnCoolTimeProgress();
   return static_cast<float>(_team->Mana.TotalChampionMana) / static_cast<float>(GameRule::Data().ChampionManaUnitMax);
 }
 
@@ -100,7 +100,7 @@ BattleChampionSlot::Layout BattleChampionSlot::GetWaitingLayout() const {
   }
   if (hasMana) return Layout::InCoolTime;
 
-  const float respawnWait = BattleChampionCard->RespawnCoolTimer.RemainTime();
+  const float respawnWait = BattleChampionCard->RemainRespawnCoolTime();
   const float manaWait = _team->Mana.GetRemainTimeUntilChampionManaFill();
   if (IsInCool() && NearlyEqual(respawnWait, manaWait, kSameWaitSeconds)) return _currentLayout;
   return respawnWait <= manaWait ? Layout::ManaLack : Layout::InCoolTime;

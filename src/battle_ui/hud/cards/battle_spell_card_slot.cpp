@@ -118,7 +118,7 @@ void BattleSpellCardSlot::DrawLayout() {
 
 void BattleSpellCardSlot::UpdateUis() {
   if (_currentLayout == Layout::InCoolTime) {
-    Accessor.CoolTimeText->Text = std::to_string(CeilToInt(BattleSpellCard->CoolTimer.RemainTime()));
+    Accessor.CoolTimeText->Text = std::to_string(CeilToInt(BattleSpellCard->RemainCoolTimeSeconds()));
   } else if (_currentLayout == Layout::ManaLack) {
     const auto cost = static_cast<float>(BattleSpellCard->ManaCost() * GameRule::Data().ManaUnitMax);
     Accessor.CoolTimeImage->FillAmount = Clamp01(1 - static_cast<float>(_team->Mana.TotalMana) / cost);

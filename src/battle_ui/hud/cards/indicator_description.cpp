@@ -111,7 +111,7 @@ std::optional<IndicatorDescription::Wait> IndicatorDescription::GetWait() const 
 
   const BattleSpellCard* card = _battleSpellCardSlot ? _battleSpellCardSlot->BattleSpellCard : nullptr;
   if (!card || !card->InSpellCoolDown()) return std::nullopt;
-  return Wait{card->CoolTimer.RemainTime(), card->CoolTimer.Progress(), _normalCoolTimeColor};
+  return Wait{card->RemainCoolTimeSeconds(), card->RemainCoolTimeProgress(), _normalCoolTimeColor};
 }
 
 }  // namespace velmor
