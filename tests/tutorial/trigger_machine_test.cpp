@@ -136,6 +136,38 @@ TEST_F(TriggerMachineTest, KeepsThePauseAfterASlip) {
   EXPECT_GT(battle.Clock.GameControlTick, tick + 25);
 }
 
+// A pause closes what it does not allow, and leaves the rest as it was. Everything opens when the battle goes on, but
+// not while a dropped connection still holds it.
+TEST_F(TriggerMachineTest, APauseClosesWhatItDoesNotAllowUntilTheBattleGoesOn) {
+  Row(R"({"TriggerType": "Repeatable", "CompleteType": "CastSpell",
+          "Actions": [{"$type": "TutorialTriggerActionPauseGame", "PauseTypeFlag": "AllowCastSpell"}]})");
+  Row(R"({"TriggerType": "Once", "Conditions": [{"$type": "TutorialTriggerConditionTriggerCompleted", "TriggerId": 1}],
+          "Actions": [{"$type": "TutorialTriggerActionPauseGame", "PauseTypeFlag": "AllowSpawnChampion"}]})");
+  StagedLesson& lesson = Lesson();
+  TutorialGameController& battle = lesson.Battle;
+  const auto inputs = [&] {
+    std::vector<std::string> said;
+    for (const std::string& what : lesson.Screen.Said) {
+      if (what.starts_with("open") || what.starts_with("close")) said.push_back(what);
+    }
+    return said;
+  };
+  lesson.Run(2);
+  ASSERT_TRUE(battle.IsGamePausedForTutorial());
+  battle.EnableSpecificFunction();
+  EXPECT_THAT(inputs(), ElementsAre("close 5", "open 2"));
+
+  // The second pause comes at once.
+  battle.PauseGame(battle.Context.LocalUid, battle.ServiceNow().AddSeconds(30).Ticks);
+  battle.OnGestureReleased(Complete::CastSpell, [] { return true; });
+  ASSERT_TRUE(battle.IsGamePausedForTutorial());
+  battle.ResumeGame();
+  battle.EnableSpecificFunction();
+  battle.OnGestureReleased(Complete::SpawnChampion, [] { return true; });
+  EXPECT_FALSE(battle.IsGamePausedForTutorial());
+  EXPECT_THAT(inputs(), ElementsAre("close 5", "open 2", "close 6", "open 1", "open 7"));
+}
+
 // A pause's own timer runs to its end whatever resumed or paused the battle in between.
 TEST_F(TriggerMachineTest, ResumesWhenTheSelfResumeTimeIsUp) {
   Row(R"({"TriggerType": "Once", "Actions": [{"$type": "TutorialTriggerActionPauseGame", "SelfResumeTime": 3}]})");

@@ -56,17 +56,45 @@ GamePlayInputController::~GamePlayInputController() {
   if (_battle) _battle->RemoveListener(*this);
 }
 
-void GamePlayInputController::SetCardsDisabled(bool isDisabled) {
-  IsCastSpellCardDisabled = IsSpawnChampionDisabled = IsActiveSkillDisabled = isDisabled;
-}
-
 void GamePlayInputController::SetDisableInput(bool isDisabled) {
   _disableInput = isDisabled;
   if (isDisabled) _mapDrag.Forget();
 }
 
+void GamePlayInputController::CancelSelected(SelectionKind kind) {
+  if (!_selection || _selection->Kind() != kind) return;
+  // Kept alive, since a gesture's handler may start something new.
+  const std::shared_ptr<Selection> selection = std::exchange(_selection, nullptr);
+  selection->Cancel();
+}
+
+void GamePlayInputController::CancelSelectedChampion() { CancelSelected(SelectionKind::Champion); }
+void GamePlayInputController::CancelSelectedChampionCard() { CancelSelected(SelectionKind::ChampionCard); }
+void GamePlayInputController::CancelSelectedSpell() { CancelSelected(SelectionKind::SpellCard); }
+
 void GamePlayInputController::CancelInputControlAction() {
-  if (const std::shared_ptr<Selection> selection = std::exchange(_selection, nullptr)) selection->Cancel();
+  CancelSelectedChampion();
+  CancelSelectedChampionCard();
+  CancelSelectedSpell();
+}
+
+void GamePlayInputController::ClearAllSelectedObjects() {
+  CancelSelectedSpell();
+  CancelSelectedChampion();
+  CancelSelectedChampionCard();
+}
+
+void GamePlayInputController::OnGamePaused(int, int64_t) {
+  DisableCastSpellCard();
+  DisableSpawnChampion();
+  DisableActiveSkill();
+}
+
+// A lesson that is still paused closes again what its pause does not allow.
+void GamePlayInputController::OnGameResumed() {
+  EnableCastSpellCard();
+  EnableSpawnChampion();
+  EnableActiveSkill();
 }
 
 void GamePlayInputController::OnBattleFinished() {
@@ -100,7 +128,7 @@ void GamePlayInputController::OnInputPressed(Vec2 position) {
   if (TrySelect(position)) return;
 
   if (IsIgnoreMapScrollUi(position)) {
-    CancelInputControlAction();
+    ClearAllSelectedObjects();
   } else {
     // What a first tap has selected stays, and this touch aims it.
     _mapDrag.Press(position);
@@ -114,7 +142,7 @@ bool GamePlayInputController::TrySelect(Vec2 position) {
 
   UnitChampion* champion = IsIgnoreMapScrollUi(position) ? nullptr : GetSkillChargedChampion(position);
   if (!champion) return false;
-  CancelInputControlAction();
+  ClearAllSelectedObjects();
   if (champion->Charge.IsActiveSkillActivated())
     Select(SelectActiveSkill(*this, *champion, FindSlotOf(_gestures.Ui.ChampionSlots(), *champion)), position);
   return true;
@@ -130,7 +158,7 @@ bool GamePlayInputController::TrySelectSlot(Vec2 position) {
     return true;
   }
 
-  CancelInputControlAction();
+  ClearAllSelectedObjects();
   if (!championSlot) {
     Select(SelectSpellCard(*this, *spellSlot), position);
   } else if (UnitChampion& champion = championSlot->BattleChampionCard->Champion;

@@ -17,6 +17,7 @@ class BattleVisuals;
 class CastingIndicators;
 class GameController;
 class Selection;
+enum class SelectionKind;
 
 class GamePlayInputController : public InputController, public GameControlListener, public Referable {
  public:
@@ -25,15 +26,31 @@ class GamePlayInputController : public InputController, public GameControlListen
   ~GamePlayInputController() override;
 
   bool BattleStarted = false;
-  // A blocked kind cannot be picked up, and is dropped if it is being held.
-  bool IsCastSpellCardDisabled = false;
-  bool IsSpawnChampionDisabled = false;
-  bool IsActiveSkillDisabled = false;
 
-  void SetCardsDisabled(bool isDisabled);
+  // Each kind of input is blocked and opened by itself. A blocked kind cannot be picked up, and is dropped if it is
+  // being held. A pause of the battle blocks all three and its end opens them again.
+  void DisableCastSpellCard() { _disableCastSpellCard = true; }
+  void EnableCastSpellCard() { _disableCastSpellCard = false; }
+  void DisableSpawnChampion() { _disableSpawnChampion = true; }
+  void EnableSpawnChampion() { _disableSpawnChampion = false; }
+  void DisableActiveSkill() { _disableActiveSkill = true; }
+  void EnableActiveSkill() { _disableActiveSkill = false; }
+  bool IsCastSpellCardDisabled() const { return _disableCastSpellCard; }
+  bool IsSpawnChampionDisabled() const { return _disableSpawnChampion; }
+  bool IsActiveSkillDisabled() const { return _disableActiveSkill; }
+
   // Stops all touches, the map's too. What is selected stays until it is cancelled.
   void SetDisableInput(bool isDisabled);
+
+  // Each puts back what is held, if it is of its kind, and tells the gesture handler that it was let go of.
+  void CancelSelectedChampion();
+  void CancelSelectedChampionCard();
+  void CancelSelectedSpell();
+  // The champion picked up for its skill, else the champion card, else the spell card: at the end of the battle, and
+  // before a lesson pauses it.
   void CancelInputControlAction();
+  // The spell card, then the champion or else its card: before a press picks up something new.
+  void ClearAllSelectedObjects();
 
   // Every frame.
   void OnUpdate();
@@ -51,11 +68,12 @@ class GamePlayInputController : public InputController, public GameControlListen
 
   void OnBattleStarted() override { BattleStarted = true; }
   void OnBattleFinished() override;
-  void OnGamePaused(int, int64_t) override { SetCardsDisabled(true); }
-  void OnGameResumed() override { SetCardsDisabled(false); }
+  void OnGamePaused(int, int64_t) override;
+  void OnGameResumed() override;
   void OnSpellReservationDropped(int teamId, const BattleSpellCard& card) override;
 
   bool TrySelectSlot(Vec2 position);
+  void CancelSelected(SelectionKind kind);
   void Select(std::shared_ptr<Selection> selection, Vec2 position);
   void ScrollAtEdge();
 
@@ -68,6 +86,9 @@ class GamePlayInputController : public InputController, public GameControlListen
   MapDrag _mapDrag{_gestures};
   ActiveTimer _edgeScrollTimer{TimerUpdateType::FixedStepUpdate};
   bool _disableInput = false;
+  bool _disableCastSpellCard = false;
+  bool _disableSpawnChampion = false;
+  bool _disableActiveSkill = false;
 };
 
 // In a replay a touch can only move the camera.

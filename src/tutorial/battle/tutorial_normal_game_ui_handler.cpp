@@ -69,15 +69,26 @@ void TutorialNormalGameUiHandler::SlideSkipButton(float x, float seconds) {
 
 // The player's hands.
 
-// The input controller has just opened everything, as it does when a dropped connection is back.
-void TutorialNormalGameUiHandler::OnGameResumed() { _battle.EnableSpecificFunction(); }
+// The input controller has just opened everything, as it does whenever a dropped connection is back. While the lesson
+// stands still, only what its pause allows stays open.
+void TutorialNormalGameUiHandler::OnGameResumed() {
+  if (!_battle.IsGamePausedForTutorial()) return;
+  DisableInputs(kAllTutorialInputs);
+  _battle.EnableSpecificFunction();
+}
 
 void TutorialNormalGameUiHandler::CancelInputControlAction() { InputController->CancelInputControlAction(); }
 
-void TutorialNormalGameUiHandler::SetOpenInputs(TutorialPauseTypeFlag open) {
-  InputController->IsSpawnChampionDisabled = !HasFlag(open, TutorialPauseTypeFlag::AllowSpawnChampion);
-  InputController->IsCastSpellCardDisabled = !HasFlag(open, TutorialPauseTypeFlag::AllowCastSpell);
-  InputController->IsActiveSkillDisabled = !HasFlag(open, TutorialPauseTypeFlag::AllowActiveSkill);
+void TutorialNormalGameUiHandler::DisableInputs(TutorialPauseTypeFlag kinds) {
+  if (HasFlag(kinds, TutorialPauseTypeFlag::AllowCastSpell)) InputController->DisableCastSpellCard();
+  if (HasFlag(kinds, TutorialPauseTypeFlag::AllowSpawnChampion)) InputController->DisableSpawnChampion();
+  if (HasFlag(kinds, TutorialPauseTypeFlag::AllowActiveSkill)) InputController->DisableActiveSkill();
+}
+
+void TutorialNormalGameUiHandler::EnableInputs(TutorialPauseTypeFlag kinds) {
+  if (HasFlag(kinds, TutorialPauseTypeFlag::AllowCastSpell)) InputController->EnableCastSpellCard();
+  if (HasFlag(kinds, TutorialPauseTypeFlag::AllowSpawnChampion)) InputController->EnableSpawnChampion();
+  if (HasFlag(kinds, TutorialPauseTypeFlag::AllowActiveSkill)) InputController->EnableActiveSkill();
 }
 
 // The parts of the HUD.

@@ -49,7 +49,8 @@ class TutorialNormalGameUiHandler final : public NormalGameUiHandler, public Tut
   void OnGameResumed() override;
 
   void CancelInputControlAction() override;
-  void SetOpenInputs(TutorialPauseTypeFlag open) override;
+  void DisableInputs(TutorialPauseTypeFlag kinds) override;
+  void EnableInputs(TutorialPauseTypeFlag kinds) override;
 
   void OnHideUiForTutorial(const TutorialTriggerActionHideUi& action) override;
   void OnShowUiForTutorial(const TutorialTriggerActionShowUi& action) override;

@@ -37,19 +37,19 @@ void TutorialGameController::PauseGameForTutorial(const TutorialTriggerActionPau
   _gamePausedForTutorial = true;
   _openInputs = action.PauseTypeFlag;
   Raise(&GameControlListener::OnGamePausedForTutorial, action.UnitAniSpeed);
-  EnableSpecificFunction();
+  // What the pause allows is left as it is.
+  Screen().DisableInputs(kAllTutorialInputs & ~action.PauseTypeFlag);
 }
 
 void TutorialGameController::ResumeGameForTutorial() {
   _gamePausedForTutorial = false;
   Raise(&GameControlListener::OnGameResumedForTutorial);
   Screen().OnHidePauseTextUis();
-  EnableSpecificFunction();
+  if (!IsGamePaused()) Screen().EnableInputs(kAllTutorialInputs);
 }
 
 void TutorialGameController::EnableSpecificFunction() {
-  if (GamePaused || IsBattleFinished()) return Screen().SetOpenInputs(TutorialPauseTypeFlag::None);
-  Screen().SetOpenInputs(_gamePausedForTutorial ? _openInputs : kAllTutorialInputs);
+  if (_gamePausedForTutorial) Screen().EnableInputs(_openInputs);
 }
 
 void TutorialGameController::OnGesturePressed() {

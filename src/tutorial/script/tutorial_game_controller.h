@@ -27,7 +27,7 @@ class TutorialGameController final : public UserGameController {
   bool IsGamePausedForTutorial() const { return _gamePausedForTutorial; }
   void PauseGameForTutorial(const TutorialTriggerActionPauseGame& action);
   void ResumeGameForTutorial();
-  // Opens just the inputs that the pauses in force allow.
+  // Opens the inputs that the lesson's pause allows, when a dropped connection is back during it.
   void EnableSpecificFunction();
 
   // The player has put a finger on a card, a skill or the map, and the guides make way.

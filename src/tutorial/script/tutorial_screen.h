@@ -16,7 +16,9 @@ class TutorialScreen {
 
   // The player's hands.
   virtual void CancelInputControlAction() {}
-  virtual void SetOpenInputs(TutorialPauseTypeFlag /*open*/) {}
+  // Each touches only the kinds named, and leaves the others as they are.
+  virtual void DisableInputs(TutorialPauseTypeFlag /*kinds*/) {}
+  virtual void EnableInputs(TutorialPauseTypeFlag /*kinds*/) {}
 
   // The parts of the HUD.
   virtual void OnHideUiForTutorial(const TutorialTriggerActionHideUi&) {}

@@ -365,6 +365,47 @@ TEST_F(GestureTest, NothingIsPlayedThroughALockADialogAPauseOrALostPointer) {
   EXPECT_FALSE(Sees("ui_skill_range"));
 }
 
+// Each kind is blocked and opened by itself, and each cancel puts back only what is of its kind.
+TEST_F(GestureTest, EachKindOfInputIsBlockedAndPutBackByItself) {
+  Begin();
+  SetMana(9);
+  const Vec2 field = OnScreen(Spot(-7, 0));
+  const UnitChampion& bramble = ChampionSlot(0).BattleChampionCard->Champion;
+  Touches->DisableSpawnChampion();
+  Drag(PointOf(ChampionSlot(0)), field);
+  Wait(1);
+  EXPECT_TRUE(bramble.IsDeadOrDespawned());
+  Drag(PointOf(SpellSlot(kFireball)), field);
+  StepUntil([&] { return !Seen.Spells.empty(); });
+
+  Touches->DisableCastSpellCard();
+  Touches->EnableSpawnChampion();
+  Hold(SpellSlot(kFlameWall), field);
+  EXPECT_FALSE(Sees("InputArea"));
+  TouchUp();
+  Hold(ChampionSlot(0), field);
+  EXPECT_TRUE(Sees("InputArea"));
+  Touches->CancelSelectedSpell();
+  Touches->CancelSelectedChampion();
+  EXPECT_TRUE(Sees("InputArea"));
+  Touches->CancelSelectedChampionCard();
+  ExpectAtRest();
+  TouchUp();
+  Wait(1);
+  EXPECT_TRUE(bramble.IsDeadOrDespawned());
+
+  Touches->EnableCastSpellCard();
+  Seen.Spells.clear();
+  Hold(SpellSlot(kFlameWall), field);
+  Touches->CancelSelectedChampionCard();
+  EXPECT_TRUE(Sees("InputArea"));
+  Touches->ClearAllSelectedObjects();
+  ExpectAtRest();
+  TouchUp();
+  Wait(1);
+  EXPECT_TRUE(Seen.Spells.empty());
+}
+
 TEST_F(GestureTest, AWholeBattleOfRandomTouchesLeavesNothingBehind) {
   Options.Context.PlayAlone = true;
   MyTeamData().SpellCardIds = {kStarfall, kFootmen, kScouts, kFireball, kHealingLight, kOgre, kChainLightning};

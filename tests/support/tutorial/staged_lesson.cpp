@@ -21,7 +21,8 @@ void ScreenLog::Say(std::string what) {
   Ticks.push_back(_battle.Clock.GameControlTick);
 }
 
-void ScreenLog::SetOpenInputs(TutorialPauseTypeFlag open) { Say(fmt::format("open {}", static_cast<int>(open))); }
+void ScreenLog::DisableInputs(TutorialPauseTypeFlag kinds) { Say(fmt::format("close {}", static_cast<int>(kinds))); }
+void ScreenLog::EnableInputs(TutorialPauseTypeFlag kinds) { Say(fmt::format("open {}", static_cast<int>(kinds))); }
 
 void ScreenLog::OnHideUiForTutorial(const TutorialTriggerActionHideUi& action) {
   for (const TutorialActionUiControlType type : action.UiTypes) Say(fmt::format("hide {}", EnumName(type)));

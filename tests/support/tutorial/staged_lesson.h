@@ -25,7 +25,8 @@ class ScreenLog final : public TutorialScreen {
   int TickOf(std::string_view what) const;
   int Count(std::string_view what) const;
 
-  void SetOpenInputs(TutorialPauseTypeFlag open) override;
+  void DisableInputs(TutorialPauseTypeFlag kinds) override;
+  void EnableInputs(TutorialPauseTypeFlag kinds) override;
   void OnHideUiForTutorial(const TutorialTriggerActionHideUi& action) override;
   void OnShowUiForTutorial(const TutorialTriggerActionShowUi& action) override;
   void OnLockUiForTutorial(const TutorialTriggerActionLockUi& action) override;

@@ -22,7 +22,8 @@ class ActiveSkillSelection final : public Selection {
       : Selection(input, slot, champion.Skills->ActiveDesc), _champion(champion), _slot(slot) {}
 
  private:
-  bool IsAllowed() const override { return !_input.IsActiveSkillDisabled; }
+  SelectionKind Kind() const override { return SelectionKind::Champion; }
+  bool IsAllowed() const override { return !_input.IsActiveSkillDisabled(); }
   bool IsAvailable() const override { return !_champion.IsDeadOrDespawned(); }
   bool ScrollsMap() const override { return false; }
 

@@ -27,7 +27,8 @@ class ChampionCardSelection final : public Selection {
       : Selection(input, &slot, std::move(spawnSkill)), _slot(slot), _card(*slot.BattleChampionCard) {}
 
  private:
-  bool IsAllowed() const override { return !_input.IsSpawnChampionDisabled; }
+  SelectionKind Kind() const override { return SelectionKind::ChampionCard; }
+  bool IsAllowed() const override { return !_input.IsSpawnChampionDisabled(); }
   bool IsAvailable() const override { return _card.Champion.IsDeadOrDespawned(); }
   bool Raise(const Gesture& gesture) override { return _gestures.OnChampionCardGesture(gesture, _slot); }
 

@@ -16,9 +16,14 @@ class BattleVisuals;
 class CastingIndicators;
 class GamePlayInputController;
 
+// A champion on the field, picked up for its active skill; the card of a champion to spawn; a spell's card.
+enum class SelectionKind { Champion, ChampionCard, SpellCard };
+
 class Selection {
  public:
   virtual ~Selection() = default;
+
+  virtual SelectionKind Kind() const = 0;
 
   // Null for the skill of a champion without a card.
   BattleCardSlot* const Slot;

@@ -22,7 +22,8 @@ class SpellCardSelection final : public Selection {
       : Selection(input, &slot, std::move(spell)), _slot(slot), _card(*slot.BattleSpellCard) {}
 
  private:
-  bool IsAllowed() const override { return !_input.IsCastSpellCardDisabled; }
+  SelectionKind Kind() const override { return SelectionKind::SpellCard; }
+  bool IsAllowed() const override { return !_input.IsCastSpellCardDisabled(); }
   // On auto-play the bot may cast the card from under the finger.
   bool IsAvailable() const override { return _slot.BattleSpellCard == &_card && _team.Deck.IsInHand(_card); }
   bool Raise(const Gesture& gesture) override { return _gestures.OnSpellCardGesture(gesture, _slot); }
