@@ -93,6 +93,8 @@ TEST_F(BodiesTest, OnlyMinionsCastAShadowAndOnlySummonersAndTowersStandInAnAura)
   };
   const long auras = count("aura_");
   EXPECT_EQ(auras, std::ssize(Battle->Left().GuardTowers) + std::ssize(Battle->Right().GuardTowers) + 2);
+  // After the camera's opening, for a close picture.
+  Wait(4);
   Footman();
   Battle->SpawnChampion(Battle->Left(), kBramble, -10);
   Battle->SpawnChampion(Battle->Right(), kBramble, 10);
@@ -100,6 +102,8 @@ TEST_F(BodiesTest, OnlyMinionsCastAShadowAndOnlySummonersAndTowersStandInAnAura)
   EXPECT_EQ(count("hero_shadow"), 1);
   EXPECT_EQ(count("aura_"), auras);
   EXPECT_EQ(count("hero_indicator"), 0);
+  FieldCamera().Preset()->SetFieldOfView(14);
+  Wait(0.1f);
   Screenshot("field_ground_marks");
 }
 
