@@ -136,7 +136,7 @@ TEST_F(BattleRecordsTest, AReplayHoldsWideIntegersAndUnzonedDatesAndANarrowOneSt
   Store().ReplayMessages = {start, emotion, result};
   Store().InsertAndSaveBattleRecord(record);
 
-  const fs::path path = DataFolder / record.ReplayUrl;
+  const fs::path path = DataFolder / record.ReplayUrl.value();
   const Bytes document = Inflate(ReadFileBytes(path).value());
   std::map<std::string, E> byPath;
   for (const E& element : BsonElements(document)) {
