@@ -41,13 +41,14 @@ TEST_F(MovementTest, TurnsTheShortWayTwelveDegreesAStep) {
   EXPECT_EQ(tower.Facing, tower.EndFoward);
 }
 
-// Whenever no action began and its target is out of reach, also while it may not attack yet or is stunned.
+// Whenever no action began and its target is out of reach, also while it may not attack yet or is asleep.
 TEST_F(MovementTest, ATowerOrASummonerThatDoesNotActFacesTheFront) {
   for (UnitObject* unit : {Left().GuardTowers[0], static_cast<UnitObject*>(Left().Summoner)}) {
-    for (const bool isStunned : {false, true}) {
-      SCOPED_TRACE(isStunned ? "stunned" : "not yet attacking");
-      unit->CanAttack = !isStunned;
-      if (isStunned) Battle().ApplyCrowdControl(*unit, "Stun", 5);
+    for (const bool isAsleep : {false, true}) {
+      SCOPED_TRACE(isAsleep ? "asleep" : "not yet attacking");
+      unit->CanAttack = isAsleep;
+      if (isAsleep) Battle().ApplyCrowdControl(*unit, "Sleep", 5);
+      ASSERT_EQ(unit->HasCc(CrowdControlType::Sleep), isAsleep);
       unit->LookAtDirection({0, 0, 1});
       Battle().Run(1);
       EXPECT_EQ(unit->Facing, unit->TeamForward);
