@@ -6,20 +6,21 @@
 
 namespace velmor {
 
+ITessary<int>* TableSet::Find(const RecordType& rowType) const {
+  const auto found = _tables.find(&rowType);
+  return found == _tables.end() ? nullptr : found->second.get();
+}
+
 ITessary<int>* GameData::FindRegistered(const std::string& dataName) const {
   const auto found = _registered.find(dataName);
   return found == _registered.end() ? nullptr : found->second;
 }
 
-ITessary<int>* GameData::FindTable(const RecordType& rowType) const {
-  const auto found = _tables.find(&rowType);
-  return found == _tables.end() ? nullptr : found->second;
-}
+ITessary<int>* GameData::FindTable(const RecordType& rowType) const { return Reading().Find(rowType); }
 
 void GameData::Publish(std::string dataName, std::shared_ptr<ITessary<int>> table) {
-  _tables[&table->ValueType()] = table.get();
   _registered[std::move(dataName)] = table.get();
-  _everPublished.push_back(std::move(table));
+  Replace(std::exchange(_current._tables[&table->ValueType()], std::move(table)));
 }
 
 void GameData::Unregister() {
@@ -28,23 +29,52 @@ void GameData::Unregister() {
 }
 
 GameRule& GameData::Rule() const {
-  if (!_rule) throw std::logic_error("GameRule is not loaded");
-  return *_rule;
+  GameRule* rule = Reading().Rule();
+  if (!rule) throw std::logic_error("GameRule is not loaded");
+  return *rule;
 }
 
 GameRuleMatching& GameData::RuleMatching() const {
-  if (!_ruleMatching) throw std::logic_error("GameRuleMatching is not loaded");
-  return *_ruleMatching;
+  GameRuleMatching* rule = Reading().RuleMatching();
+  if (!rule) throw std::logic_error("GameRuleMatching is not loaded");
+  return *rule;
 }
 
-void GameData::Publish(std::shared_ptr<GameRule> rule) {
-  _rule = rule.get();
-  _everPublished.push_back(std::move(rule));
-}
+void GameData::Publish(std::shared_ptr<GameRule> rule) { Replace(std::exchange(_current._rule, std::move(rule))); }
 
 void GameData::Publish(std::shared_ptr<GameRuleMatching> rule) {
-  _ruleMatching = rule.get();
-  _everPublished.push_back(std::move(rule));
+  Replace(std::exchange(_current._ruleMatching, std::move(rule)));
+}
+
+TableSetHold GameData::Hold() const {
+  if (_scope) return _scope;
+  if (!_held) _held = std::make_shared<const TableSet>(_current);
+  return _held;
+}
+
+void GameData::Replace(std::shared_ptr<void> replaced) {
+  _held.reset();
+  if (!replaced) return;
+  _replacedAlive.emplace_back(replaced);
+  _replaced.push_back(std::move(replaced));
+}
+
+void GameData::ReleaseReplaced() {
+  _replaced.clear();
+  std::erase_if(_replacedAlive, [](const std::weak_ptr<void>& replaced) { return replaced.expired(); });
+}
+
+int GameData::CountReplacedAlive() {
+  std::erase_if(_replacedAlive, [](const std::weak_ptr<void>& replaced) { return replaced.expired(); });
+  return static_cast<int>(_replacedAlive.size());
+}
+
+TableSetScope::TableSetScope(const TableSetHold& set) : _data(set ? Installed<GameData>::Find() : nullptr) {
+  if (_data) _previous = std::exchange(_data->_scope, set);
+}
+
+TableSetScope::~TableSetScope() {
+  if (_data) _data->_scope = std::move(_previous);
 }
 
 const ITessary<int>* detail::FindLiveTable(const RecordType& rowType) {

@@ -57,6 +57,9 @@ struct Foundation {
         options.Bundles.value_or(hasServer ? AssetBundleLoadingType::FromRemote : AssetBundleLoadingType::FromLocal);
 
     RegisterAllComponents(G::Components());
+    // Only a scene, and the battle in it, keeps rows across frames, and a battle holds its own tables. So what the
+    // loads of the last scene replaced can go once that scene has.
+    G::Scenes().SceneLoaded.Add(&*Tables, &GameData::ReleaseReplaced);
     // The very first template is already built in the player's language.
     DataFiles::LoadTableDataInResources();
     Config->Init();

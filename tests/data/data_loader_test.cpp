@@ -138,6 +138,51 @@ TEST_F(DataLoaderTest, LoadsOneTableAFrame) {
   EXPECT_EQ(_data->DataTables().size(), 27u);
 }
 
+// Every login loads the tables again. What a load replaces stays until the scene that saw it goes, and after that for
+// as long as somebody holds a set with it; a table that no load replaced is shared.
+TEST_F(DataLoaderTest, AReloadKeepsTheOldTablesOnlyForWhoeverHoldsThem) {
+  ASSERT_TRUE(_loader.Load());
+  TableSetHold before = _data->Hold();
+  const Unit& wren = Unit::Table()[200001];
+  const TutorialText& text = TutorialText::Table()[860001];
+  _files["GameRule"] = R"({"GoldMax": 7})";
+  _files["UnitTable"] = R"([{"Id": 200002, "Name": "Ash"}])";
+  _files.erase("UnitTable_Description");
+  _files.erase("UnitTable_Status");
+  const auto reload = [&] {
+    const ValueTask<bool> load = _host.Start(_loader.LoadAsync());
+    Finish(load);
+    return _loader.LoadGameRule() && load.TakeResult();
+  };
+
+  ASSERT_TRUE(reload());
+  EXPECT_FALSE(Unit::Table().ContainsKey(200001));
+  EXPECT_EQ(GameRule::Data().GoldMax, 7);
+  EXPECT_EQ(&TutorialText::Table()[860001], &text);
+  {
+    const TableSetScope scope(before);
+    EXPECT_EQ(&Unit::Table()[200001], &wren);
+    EXPECT_EQ(GameRule::Data().GoldMax, 9);
+    EXPECT_EQ(_data->Hold(), before);
+  }
+  EXPECT_EQ(GameRule::Data().GoldMax, 7);
+  // The 23 common tables and the two rules.
+  constexpr int kReplaced = 25;
+  EXPECT_EQ(_data->CountReplacedAlive(), kReplaced);
+  _data->ReleaseReplaced();
+  EXPECT_EQ(_data->CountReplacedAlive(), kReplaced);
+  EXPECT_EQ(wren.Name, "Wren");
+  before.reset();
+  EXPECT_EQ(_data->CountReplacedAlive(), 0);
+
+  for (int login = 0; login < 3; ++login) {
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(_data->CountReplacedAlive(), kReplaced);
+    _data->ReleaseReplaced();
+    EXPECT_EQ(_data->CountReplacedAlive(), 0);
+  }
+}
+
 TEST_F(DataLoaderTest, ALoadOverFramesThatFailsOrIsStoppedSaysSo) {
   _host.Start(_loader.LoadAsync()).Stop();
   EXPECT_EQ(_loader.GetState(), State::Failed);

@@ -13,8 +13,9 @@ const ITessary<int>* FindLiveTable(const RecordType& rowType);
 const ITessary<int>& GetLiveTable(const RecordType& rowType);
 }  // namespace detail
 
-// Gives a row type its table: `Unit::Table()[id]`. A row stays where it is for as long as the game runs, so it is safe
-// to keep a reference to one. A server patch changes it in place, and a reload leaves it behind with its old values.
+// Gives a row type its table: `Unit::Table()[id]`. A row stays where it is for as long as its scene, or a battle that
+// holds its set, so either may keep a reference to one (docs/data.md). A server patch changes it in place, and a reload
+// leaves it behind with its old values.
 template <class Row>
 struct TableRow {
   // Throws while the table is not loaded.

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/records/reflection.h"
+#include "data/game_data.h"
+#include "data/loading/table_types.h"
 #include "data/rows/spell_card.h"
+#include "data/rules/game_rule_matching.h"
 #include "support/battle/staged_room.h"
 
 namespace velmor {
@@ -49,6 +52,38 @@ TEST_F(WholeBattleTest, OneSeedIsOneBattleEvenBesideAnother) {
   }
   EXPECT_NE(first.StateHash(), other.StateHash());
   EXPECT_GT(recorder.Deaths.size(), 10u);
+}
+
+// A login loads every table again, here one with no rows at all. A battle that was under way plays on to the same
+// end as one that saw no reload, and its tables go with it.
+TEST_F(WholeBattleTest, ABattleUnderWayPlaysToItsEndOnTheTablesThatItBeganWith) {
+  const auto playToTheEnd = [](StagedBattle& battle, const Recorder& recorder) {
+    EXPECT_TRUE(battle.RunUntil([&] { return battle.IsBattleFinished(); }, kLongestBattle));
+    return std::tuple(battle.StateHash(), recorder.Deaths, battle.Context.WinnerSide);
+  };
+  Recorder unreloaded;
+  std::optional<StagedBattle> reference(Options);
+  reference->AddListener(unreloaded);
+  reference->Start();
+  const auto expected = playToTheEnd(*reference, unreloaded);
+  reference.reset();
+
+  GameData& data = G::GameData();
+  Recorder reloaded;
+  std::optional<StagedBattle> battle(Options);
+  battle->AddListener(reloaded);
+  battle->Start();
+  battle->RunSeconds(20);
+  ASSERT_FALSE(battle->IsBattleEnding());
+  for (const TableType& type : AllTableTypes()) data.Publish(type.DataName(), type.Create());
+  data.Publish(std::make_shared<GameRule>());
+  data.Publish(std::make_shared<GameRuleMatching>());
+  data.ReleaseReplaced();
+
+  EXPECT_EQ(playToTheEnd(*battle, reloaded), expected);
+  EXPECT_EQ(data.CountReplacedAlive(), 34);
+  battle.reset();
+  EXPECT_EQ(data.CountReplacedAlive(), 0);
 }
 
 // One online battle, played out to the end on both clients, with what each of them recorded.

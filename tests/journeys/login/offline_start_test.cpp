@@ -3,6 +3,7 @@
 
 #include "core/guard.h"
 #include "core/io/file.h"
+#include "data/game_data.h"
 #include "data/rows/chest.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/unit.h"
@@ -114,6 +115,21 @@ TEST_F(OfflineStartTest, ANewLanguageTakesEffectThroughTheLoginScene) {
   WaitForScene(SceneName::Main);
   EXPECT_EQ(Nls::Str("게임을 종료하시겠습니까?"), "게임을 종료하시겠습니까?");
   EXPECT_NE(Chest::Table().begin()->Name, englishName);
+}
+
+// Each return to the title loads every table again. Once the menu is back, the tables before are kept only for
+// whoever holds them.
+TEST_F(OfflineStartTest, EachReturnToTheTitleLetsTheTablesBeforeItGo) {
+  StartOffline();
+  for (int login = 0; login < 3; ++login) {
+    TableSetHold before = G::GameData().Hold();
+    LogOutAndRestart();
+    WaitForScene(SceneName::Main);
+    // All 32 tables and the two rules.
+    EXPECT_EQ(G::GameData().CountReplacedAlive(), 34);
+    before.reset();
+    EXPECT_EQ(G::GameData().CountReplacedAlive(), 0);
+  }
 }
 
 TEST_F(OfflineStartTest, TheBackKeyAsksBeforeQuitting) {

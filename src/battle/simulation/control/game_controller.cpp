@@ -20,7 +20,8 @@ constexpr uint8_t kOneTowerVictoryPoints = 2;
 }  // namespace
 
 GameController::GameController(Argument argument)
-    : Context(argument.Context),
+    : Tables(G::GameData().Hold()),
+      Context(argument.Context),
       Channel(argument.Channel),
       View(argument.View),
       ServiceNow(std::move(argument.ServiceNow)),
@@ -38,6 +39,7 @@ GameController::~GameController() {
 }
 
 void GameController::Init() {
+  const TableSetScope tables(Tables);
   CheckBattleSetup(Context, Map.Description);
   const GameRule& rule = GameRule::Data();
   Context.MaxSpellMana = rule.ManaUnitMax * rule.TotalManaBarCount;
@@ -61,6 +63,7 @@ bool GameController::IsPlayedByAi(const PlayerTeamData& teamData) const {
 
 // The order here is part of the game's rules: both clients and every replay depend on it.
 void GameController::Step() {
+  const TableSetScope tables(Tables);
   // Before the step begins: that is where a message that arrives late runs, between two steps, so one that is due
   // runs in the same place and a replay of the one is the other.
   Messages.DispatchDueMessages();
@@ -141,9 +144,15 @@ void GameController::OnBattleFinished() {
   Field.OnBattleFinished();
 }
 
-void GameController::OnGiveUp() { Concede(*MyTeamHandler, BattleEndType::GiveUp); }
+void GameController::OnGiveUp() {
+  const TableSetScope tables(Tables);
+  Concede(*MyTeamHandler, BattleEndType::GiveUp);
+}
 
-void GameController::OnSkipTutorial() { Concede(*EnemyTeamHandler, BattleEndType::SkipTutorial); }
+void GameController::OnSkipTutorial() {
+  const TableSetScope tables(Tables);
+  Concede(*EnemyTeamHandler, BattleEndType::SkipTutorial);
+}
 
 void GameController::Concede(TeamHandler& loser, BattleEndType endType) {
   if (IsBattleEnding()) return;
@@ -171,6 +180,7 @@ uint8_t GameController::GetHonorChestPoints(TeamSide side, TeamSide winnerSide, 
 }
 
 void GameController::PauseGame(int disconnectedUserUid, int64_t gameEndTimeTicks) {
+  const TableSetScope tables(Tables);
   if (!GamePaused) {
     GamePaused = true;
     Raise(&GameControlListener::OnGamePaused, disconnectedUserUid, gameEndTimeTicks);
@@ -179,6 +189,7 @@ void GameController::PauseGame(int disconnectedUserUid, int64_t gameEndTimeTicks
 }
 
 void GameController::ResumeGame() {
+  const TableSetScope tables(Tables);
   GamePaused = false;
   Raise(&GameControlListener::OnGameResumed);
   _disconnections.Clear();

@@ -19,6 +19,7 @@
 #include "battle/simulation/view/battle_view.h"
 #include "core/tasks/task_host.h"
 #include "core/time/date_time.h"
+#include "data/game_data.h"
 
 namespace velmor {
 
@@ -27,7 +28,8 @@ class TeamHandler;
 
 // A running battle. It owns everything in it and advances only when `Step` is called, so any number of them can exist
 // at once, with or without a window. This base keeps the time, the listeners, the pause and the decision that the
-// battle is over; `UserGameController` adds the rules of the match. docs/battle.md is the manual.
+// battle is over; `UserGameController` adds the rules of the match. It plays to its end on the tables and rules that
+// were loaded when it was made, whatever is loaded meanwhile. docs/battle.md is the manual.
 class GameController : public Referable {
  public:
   // The context, the channel and the view have to outlive the battle.
@@ -47,6 +49,8 @@ class GameController : public Referable {
   GameController& operator=(const GameController&) = delete;
   virtual ~GameController();
 
+  // Read by every call into the battle that may look at a row, and kept until the battle goes.
+  const TableSetHold Tables;
   GameContext& Context;
   CommandChannel& Channel;
   BattleView& View;

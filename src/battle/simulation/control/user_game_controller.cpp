@@ -22,6 +22,7 @@ std::unique_ptr<TeamHandler> UserGameController::CreateTeamHandler(const PlayerT
 }
 
 bool UserGameController::PlayChampionCard(BattleChampionCard& card, Vec3 position) {
+  const TableSetScope tables(Tables);
   if (!card.IsUseable() || !card.HasEnoughCost(MyTeamHandler->Mana.TotalChampionMana)) return false;
   MyTeamHandler->TrySendSpawnChampionMessage(card.Champion.OriginalUnitId, position);
   return true;
@@ -29,6 +30,7 @@ bool UserGameController::PlayChampionCard(BattleChampionCard& card, Vec3 positio
 
 UserGameController::SpellPlay UserGameController::PlaySpellCard(BattleSpellCard& card, Vec3 position,
                                                                 UnitObject* target) {
+  const TableSetScope tables(Tables);
   TeamHandler& team = *MyTeamHandler;
   if (card.IsSingleTargeting() && !target) return SpellPlay::Refused;
   team.ClearReservedSpell();
@@ -41,12 +43,16 @@ UserGameController::SpellPlay UserGameController::PlaySpellCard(BattleSpellCard&
 }
 
 bool UserGameController::PlayActiveSkill(UnitObject& actor, const std::optional<Vec3>& position, UnitObject* target) {
+  const TableSetScope tables(Tables);
   if ((!position && !target) || !actor.Decider.CheckExecuteActiveAction()) return false;
   actor.Decider.SendExecuteActiveAction(position.value_or(Vec3{}), target);
   return true;
 }
 
-void UserGameController::StartGame(DateTime startTime) { BeginStart(startTime); }
+void UserGameController::StartGame(DateTime startTime) {
+  const TableSetScope tables(Tables);
+  BeginStart(startTime);
+}
 
 void UserGameController::BeginStart(std::optional<DateTime> startTime) {
   if (Context.GameState >= GameState::GameStarted) return;
@@ -144,6 +150,7 @@ void UserGameController::ExtendAreaForFallenTower(const UnitObject& tower) {
 }
 
 void UserGameController::FinishGame(TeamSide winnerSide) {
+  const TableSetScope tables(Tables);
   if (IsBattleFinished()) return;
   // The finish that arrives first counts, even when this client had decided otherwise or not at all.
   Context.WinnerSide = winnerSide;
@@ -152,6 +159,7 @@ void UserGameController::FinishGame(TeamSide winnerSide) {
 }
 
 void UserGameController::ExitGame() {
+  const TableSetScope tables(Tables);
   if (IsBattleFinished()) return;
   Context.GameState = GameState::BattleFinished;
   OnBattleFinished();

@@ -37,6 +37,7 @@ void RoomMessageProcessor::DispatchDueMessages() {
 }
 
 void RoomMessageProcessor::DispatchMessage(RoomMessagePtr message) {
+  const TableSetScope tables(_battle.Tables);
   const std::string_view name = message->AsRecord().Type->AsRecord().Name;
   const RoomMessageHandler* handler = FindRoomMessageHandler(*message);
   if (!handler) return kLog.Error("Cannot find method. Msg={}", name);
