@@ -7,6 +7,7 @@
 #include "core/io/bytes.h"
 #include "core/log.h"
 #include "core/records/protobuf.h"
+#include "data/game_data.h"
 #include "data/rows/chest.h"
 #include "data/rules/game_rule.h"
 #include "engine/scene/engine.h"
@@ -186,6 +187,19 @@ TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {
   EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(1)) << "The login waits for the box";
   AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
   WaitForScene(SceneName::Main);
+}
+
+// The title that a stop leads to logs in and loads the tables again. Once the menu is back, the tables before are kept
+// only for whoever holds them.
+TEST_F(SessionTest, TheLoginAfterAStopLetsTheTablesBeforeItGo) {
+  TableSetHold before = G::GameData().Hold();
+  G::Comm()->Stop(Communicator::StopReasonType::InGameConnectionTimeout);
+  AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
+  WaitForNewLogin();
+  // The 23 tables of an online game and the two rules.
+  EXPECT_EQ(G::GameData().CountReplacedAlive(), 25);
+  before.reset();
+  EXPECT_EQ(G::GameData().CountReplacedAlive(), 0);
 }
 
 TEST_F(SessionTest, ARequestSurvivesTheWayBackFromABattle) {
