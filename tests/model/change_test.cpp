@@ -133,6 +133,49 @@ TEST_F(Changes, TheSavedAccountKeepsEveryMemberAndNoChangeSet) {
   EXPECT_TRUE(Protobuf::Deserialize<TrackableUserContext>(Protobuf::Serialize(uc)) == uc);
 }
 
+// No name and the empty name are two values, so a step from one to the other is a change in every form that a change
+// set takes; an equal text is no change.
+TEST_F(Changes, ANameGoesFromNoneToEmptyAndBack) {
+  TrackableUserContext account;
+  account.SetTracker(std::make_shared<TrackableUserContextTracker>());
+  const auto& user = account.Tracker()->Of(&TrackableUserContext::User);
+  account.User.Set(&UserData::Name, "");
+  ASSERT_TRUE(user.Has(&UserData::Name));
+  EXPECT_EQ(*user.OldValue(&UserData::Name), std::nullopt);
+  EXPECT_EQ(*user.NewValue(&UserData::Name), "");
+  EXPECT_EQ(JsonHelper::SerializeObject(user), R"({"Name":""})");
+  EXPECT_EQ(ToSpacedHex(Protobuf::Serialize(user)), "0A 02 0A 00");
+
+  // The server's copy, which starts with no name, follows from the bytes and from the JSON alike.
+  TrackableUserContext byWire, byJson;
+  Protobuf::Deserialize<TrackableUserContextTracker>(Protobuf::Serialize(*account.Tracker())).ApplyTo(byWire);
+  JsonHelper::DeserializeObject<TrackablePocoTracker<UserData>>(JsonHelper::SerializeObject(user)).ApplyTo(byJson.User);
+  EXPECT_EQ(byWire.User->Name, "");
+  EXPECT_EQ(byJson.User->Name, "");
+
+  account.Tracker()->Clear();
+  account.User.Set(&UserData::Name, std::string());
+  EXPECT_FALSE(account.Changed());
+  account.User.Set(&UserData::Name, std::nullopt);
+  EXPECT_EQ(*user.OldValue(&UserData::Name), "");
+  EXPECT_EQ(*user.NewValue(&UserData::Name), std::nullopt);
+  EXPECT_EQ(JsonHelper::SerializeObject(user), R"({"Name":null})");
+  EXPECT_EQ(ToSpacedHex(Protobuf::Serialize(user)), "0A 00");
+  Protobuf::Deserialize<TrackableUserContextTracker>(Protobuf::Serialize(*account.Tracker())).ApplyTo(byWire);
+  JsonHelper::DeserializeObject<TrackablePocoTracker<UserData>>(JsonHelper::SerializeObject(user)).ApplyTo(byJson.User);
+  EXPECT_EQ(byWire.User->Name, std::nullopt);
+  EXPECT_EQ(byJson.User->Name, std::nullopt);
+  account.Tracker()->RollbackTo(byWire);
+  EXPECT_EQ(byWire.User->Name, "");
+
+  // The guild's texts likewise.
+  TrackableGuildContext guild;
+  guild.SetTracker(std::make_shared<TrackableGuildContextTracker>());
+  guild.Guild.Set(&GuildData::Desc, "");
+  EXPECT_EQ(*guild.Tracker()->Of(&TrackableGuildContext::Guild).OldValue(&GuildData::Desc), std::nullopt);
+  EXPECT_EQ(*guild.Tracker()->Of(&TrackableGuildContext::Guild).NewValue(&GuildData::Desc), "");
+}
+
 TEST_F(Changes, TheSnapshotHoldsWhatWasThereBefore) {
   const AppliedUserChange change = G::Player().ApplyUserChange(FromServer(uc, [](auto& server) {
     GainGoods(server, std::array{Goods::Gold(5), Goods::ChampionCard(110001, 4), Goods::ChampionCard(110003, 1),

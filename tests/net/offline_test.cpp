@@ -1,3 +1,4 @@
+#include "core/text/strings.h"
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
 #include "data/rows/player_icon.h"
@@ -30,6 +31,7 @@ using namespace UserExtensions;
 using OfflineHelper::StartResult;
 using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
@@ -324,6 +326,26 @@ TEST_F(OfflineTest, ResumesTheUserWhoWasSavedLast) {
 
   G::Session().OfflineMode = false;
   EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::NotOffline);
+}
+
+// The save writes an empty text and leaves out one that is not there. A save from before they were told apart has no
+// member for an empty text either, so that reads as none.
+TEST_F(OfflineTest, TheSaveKeepsNoneAndEmptyTextsApart) {
+  Player.Change([](auto& uc) {
+    uc.User.Set(&UserData::RegisterCountry, "");
+    uc.User.Set(&UserData::Tag, std::nullopt);
+  });
+  const std::string saved = G::Preferences().GetString("UserData:_Offline");
+  EXPECT_THAT(saved, AllOf(HasSubstr(R"("RegisterCountry":"")"), Not(HasSubstr(R"("Tag")"))));
+  G::Player().ApplyUserContextSnapshot(std::nullopt);
+  EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::Resumed);
+  EXPECT_EQ(std::tie(G::Uc().User->Name, G::Uc().User->RegisterCountry, G::Uc().User->Tag),
+            std::tuple("Offline", "", std::nullopt));
+
+  G::Preferences().SetString("UserData:_Offline", ReplaceAll(saved, R"("RegisterCountry":"",)", ""));
+  G::Player().ApplyUserContextSnapshot(std::nullopt);
+  EXPECT_EQ(OfflineHelper::Init("Offline"), StartResult::Resumed);
+  EXPECT_EQ(G::Uc().User->RegisterCountry, std::nullopt);
 }
 
 TEST_F(OfflineTest, KeepsADamagedSaveAside) {

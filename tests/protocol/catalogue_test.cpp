@@ -1,10 +1,16 @@
 #include "protocol/catalogue.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/records/bson.h"
+#include "core/records/json.h"
 #include "core/records/protobuf.h"
 #include "core/records/reflection.h"
+#include "model/guild/guild_context.h"
+#include "model/user/user_context.h"
 #include "protocol/any_message.h"
 #include "protocol/chat_channels.h"
 #include "protocol/messages/account.h"
@@ -114,6 +120,62 @@ TEST(CatalogueTest, EveryMessageOfAReplaySurvivesBson) {
   }
   const auto read = Bson::Deserialize<decltype(replay)>(Bson::Serialize(replay));
   EXPECT_TRUE(ValuesEqual(ValueOf(read), ValueOf(replay)));
+}
+
+// The texts kept as plain strings anywhere below `type`, as "Record.Member". A list's elements and a map's keys are
+// always there, so they are not counted.
+void FindPlainTexts(const ValueType& type, std::set<const ValueType*>& seen, std::vector<std::string>& found) {
+  if (!seen.insert(&type).second) return;
+  if (type.Kind != ValueKind::Record) {
+    if (type.Element) FindPlainTexts(*type.Element, seen, found);
+    return;
+  }
+  const RecordType& record = type.AsRecord();
+  for (const Field& field : record.Fields()) {
+    if (field.Type->Kind == ValueKind::String) found.push_back(fmt::format("{}.{}", record.Name, field.Name));
+    FindPlainTexts(*field.Type, seen, found);
+  }
+  if (const RecordType* root = record.SubtypeRoot(); root && root->Subtypes) {
+    for (const Subtype& subtype : *root->Subtypes) FindPlainTexts(*subtype.Type, seen, found);
+  }
+}
+
+// A text that is not there is left out, and an empty one is written with no bytes: the two come back apart, from the
+// wire and from a replay, for every text of every message, of the account and of the guild.
+TEST(CatalogueTest, EveryTextTellsNoneFromEmpty) {
+  std::set<const ValueType*> seen;
+  std::vector<std::string> plain;
+  for (const auto& [id, type] : MessageCatalogue().Types()) FindPlainTexts(*type, seen, plain);
+  FindPlainTexts(TrackableUserContext::kRecordType, seen, plain);
+  FindPlainTexts(TrackableGuildContext::kRecordType, seen, plain);
+  EXPECT_THAT(plain, testing::IsEmpty());
+
+  EXPECT_EQ(Encoded(PcUserNameChange{.Uid = 1, .Name = ""}), (Bytes{0x08, 1, 0x12, 0}));
+  EXPECT_EQ(Encoded(PcUserNameChange{.Uid = 1}), (Bytes{0x08, 1}));
+  for (const auto& [id, type] : MessageCatalogue().Types()) {
+    for (const Field& field : type->Fields()) {
+      if (field.Type != &TypeOf<std::optional<std::string>>()) continue;
+      for (const std::optional<std::string>& text : {std::optional<std::string>(""), std::optional<std::string>()}) {
+        const AnyMessage sent = AnyMessage::Decode(*type, {});
+        field.In(const_cast<void*>(sent.Value().Data)).As<std::optional<std::string>>() = text;
+        const AnyMessage received = AnyMessage::Decode(*type, Encoded(sent));
+        EXPECT_EQ(field.In(received.Value().Data).As<std::optional<std::string>>(), text)
+            << type->Name << "." << field.Name;
+      }
+    }
+  }
+
+  // A replay written before texts were kept apart has no member for an empty one.
+  using Replay = std::vector<std::shared_ptr<MessageBase>>;
+  const auto empty = std::make_shared<RbFinishGame>();
+  empty->MapName = "";
+  const Replay replay{empty, std::make_shared<RbFinishGame>()};
+  const auto read = Bson::Deserialize<Replay>(Bson::Serialize(replay));
+  EXPECT_EQ(dynamic_cast<const RbFinishGame&>(*read.at(0)).MapName, "");
+  EXPECT_EQ(dynamic_cast<const RbFinishGame&>(*read.at(1)).MapName, std::nullopt);
+  const auto old = Bson::Deserialize<Replay>(
+      Bson::Dump(Json::Parse(R"([{"$type": "velmor.RbFinishGame, velmor", "WinnerSide": "PlayerLeft"}])")));
+  EXPECT_EQ(dynamic_cast<const RbFinishGame&>(*old.at(0)).MapName, std::nullopt);
 }
 
 TEST(CatalogueTest, WritesTheBodiesThatTheServerExpects) {

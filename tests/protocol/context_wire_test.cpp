@@ -54,6 +54,48 @@ TEST(ContextWire, GuildMembersTravelAsEntries) {
                SerializationError);
 }
 
+// A text that is not there is left out; an empty one is written with no bytes, and each reads back as it was. Both hold
+// for the snapshots and for the change sets, whose envelope is empty for a text that is not there.
+TEST(ContextWire, TextsTellNoneFromEmpty) {
+  TrackableUserContext user;
+  user.User.Set(&UserData::Name, "");
+  EXPECT_EQ(
+      Wire(user),
+      "0A 2B 0A 00 4A 04 08 01 10 0F F2 01 04 08 01 10 0F 82 02 04 08 01 10 0F 9A 02 04 08 01 10 0F A2 02 04 08 01 "
+      "10 0F AA 02 04 08 01 10 0F");
+  EXPECT_EQ(Protobuf::Deserialize<TrackableUserContext>(Protobuf::Serialize(user)).User->Name, "");
+  EXPECT_EQ(Protobuf::Deserialize<TrackableUserContext>(Protobuf::Serialize(TrackableUserContext())).User->Name,
+            std::nullopt);
+
+  TrackableGuildContext guild;
+  guild.Guild.Set(&GuildData::Notice, "");
+  EXPECT_EQ(Wire(guild), "0A 08 2A 00 62 04 08 01 10 0F");
+  const auto readGuild = Protobuf::Deserialize<TrackableGuildContext>(Protobuf::Serialize(guild));
+  EXPECT_EQ(std::tie(readGuild.Guild->Name, readGuild.Guild->Notice), std::tuple(std::nullopt, ""));
+
+  using UserChanges = TrackablePocoTracker<UserData>;
+  UserChanges toNone, toEmpty;
+  toNone.TrackSet(&UserData::Name, "Ada", std::nullopt);
+  toEmpty.TrackSet(&UserData::Name, "Ada", "");
+  EXPECT_EQ(Wire(toNone), "0A 00");
+  EXPECT_EQ(Wire(toEmpty), "0A 02 0A 00");
+  EXPECT_EQ(*Protobuf::Deserialize<UserChanges>(FromSpacedHex("0A 00")).NewValue(&UserData::Name), std::nullopt);
+  EXPECT_EQ(*Protobuf::Deserialize<UserChanges>(FromSpacedHex("0A 02 0A 00")).NewValue(&UserData::Name), "");
+  // An empty second envelope continues the first.
+  EXPECT_EQ(*Protobuf::Deserialize<UserChanges>(FromSpacedHex("0A 05 0A 03 41 64 61 0A 00")).NewValue(&UserData::Name),
+            "Ada");
+
+  // Inside the account's change set, and applied to a copy that had a name.
+  TrackableUserContextTracker changes;
+  changes.Of(&TrackableUserContext::User).TrackSet(&UserData::Tag, std::nullopt, "");
+  const Bytes body = Protobuf::Serialize(changes);
+  EXPECT_EQ(ToSpacedHex(body).substr(0, 20), "0A 05 8A 02 02 0A 00");
+  TrackableUserContext copy;
+  copy.User.Set(&UserData::Tag, "#1");
+  Protobuf::Deserialize<TrackableUserContextTracker>(body).ApplyTo(copy);
+  EXPECT_EQ(copy.User->Tag, "");
+}
+
 // The account's enums take only the values that they name, on the way in and out, except the tutorial's flags, which
 // take any combination. Numbers that do not fit their field are refused too.
 TEST(ContextWire, EnumsAndSmallNumbersTakeOnlyWhatFits) {

@@ -18,6 +18,8 @@ using google::protobuf::Message;
 
 // Two elements of a list differ in their keys: 1 and 2, which every enumeration has.
 constexpr int kListLength = 2;
+// Set while the texts other than keys are filled with "" rather than with words.
+bool gEmptyTexts = false;
 
 // Filling a value gives the JSON that our record should show for it.
 Json Fill(Message& message, int index);
@@ -50,7 +52,9 @@ Json FillValue(Message& message, const FieldDescriptor& field, int index) {
       return last->number();
     }
     case FieldDescriptor::CPPTYPE_STRING: {
-      const std::string text = fmt::format("글 {}", number);
+      // Keys stay apart, or the second entry would be refused.
+      const bool isText = field.type() == FieldDescriptor::TYPE_STRING && field.name() != "Key";
+      const std::string text = gEmptyTexts && isText ? "" : fmt::format("글 {}", number);
       to.SetString(&message, &field, text);
       return field.type() == FieldDescriptor::TYPE_BYTES ? Json(ToBytes(text)) : Json(text);
     }
@@ -149,6 +153,20 @@ TEST(WireSchema, RoomMessages) {
   const int kinds = wire::RoomMessage::descriptor()->oneof_decl(0)->field_count();
   EXPECT_EQ(kinds, std::ssize(RoomMessageBase::kSubtypes));
   for (int kind = 0; kind < kinds; ++kind) ExpectAgreement<RoomMessagePtr, wire::RoomMessage>(kind);
+}
+
+// An empty text on the server's side is one here, and goes back as one.
+TEST(WireSchema, EmptyTextsArriveAndGoBackEmpty) {
+  gEmptyTexts = true;
+  ExpectAgreement<PrLogin, wire::PrLogin>();
+  ExpectAgreement<TrackableUserContext, wire::UserContext>();
+  ExpectAgreement<TrackableGuildContext, wire::GuildContext>();
+  ExpectAgreement<TrackableUserContextTracker, wire::UserContextTracker>();
+  ExpectAgreement<TrackableGuildContextTracker, wire::GuildContextTracker>();
+  for (int kind = 0; kind < std::ssize(RoomMessageBase::kSubtypes); ++kind) {
+    ExpectAgreement<RoomMessagePtr, wire::RoomMessage>(kind);
+  }
+  gEmptyTexts = false;
 }
 
 }  // namespace
