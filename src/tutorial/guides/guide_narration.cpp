@@ -23,6 +23,7 @@ void GuideNarration::Narrate(std::string text, float typingSeconds, float holdSe
   _slide.Kill();
   _balloon.Kill();
   SetActive(true);
+  _line = text;
   _slide = Tweens::AnchoredMoveX(GetNode(), 0, kSlideInSeconds);
 
   Balloon->SetLocalScale(kPopStartScale);
@@ -32,6 +33,11 @@ void GuideNarration::Narrate(std::string text, float typingSeconds, float holdSe
                  .AppendInterval(typingSeconds + holdSeconds)
                  .Append(Tweens::Scale(*Balloon, 0, kPopSeconds));
   StartTask(ProcessNarration(std::move(text), typingSeconds, holdSeconds));
+}
+
+bool GuideNarration::IsSayingAll() const {
+  return GetNode().ActiveInHierarchy() && GetNode().AnchoredPosition().x == 0 && Balloon->LocalScale().x == 1 &&
+         Balloon_Text->Text == _line;
 }
 
 Task GuideNarration::ProcessNarration(std::string text, float typingSeconds, float holdSeconds) {

@@ -18,11 +18,14 @@ class GuideNarration : public Component {
   Ref<Label> Balloon_Text;
 
   void Narrate(std::string text, float typingSeconds, float holdSeconds);
+  // The whole line is in the balloon, which is at its full size.
+  bool IsSayingAll() const;
 
  private:
   Task ProcessNarration(std::string text, float typingSeconds, float holdSeconds);
   Task ProcessTyping(std::string text, float seconds);
 
+  std::string _line;
   Tween _slide;
   Tween _balloon;
 };

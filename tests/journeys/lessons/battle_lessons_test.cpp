@@ -1,19 +1,26 @@
 #include "battle/simulation/control/game_context.h"
+#include "battle_ui/visuals/battle_visuals.h"
 #include "data/rules/tutorial_sequence.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
 #include "net/session/session.h"
 #include "resources/settings/application_config.h"
+#include "support/battle_ui/notice_columns.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/lesson_pupil.h"
+#include "tutorial/battle/tutorial_scene.h"
+#include "tutorial/guides/guide_narration.h"
 #include "tutorial/script/tutorial_game_controller.h"
 
 namespace velmor {
 namespace {
 
 using enum UserTutorial;
+
+TutorialScene& FindTutorialScene() { return dynamic_cast<TutorialScene&>(*BattleSteps::Scene()); }
 
 // Each lesson as a newcomer meets it: everything before it learnt, and nothing after.
 class BattleLessonsTest : public GameTest, public testing::WithParamInterface<UserTutorial> {
@@ -69,6 +76,19 @@ TEST_P(BattleLessonsTest, IsWonByDoingOnlyWhatTheFingerAndTheTipsSay) {
   int moves = 0;
   pupil.BeforeMove = [&] {
     if (++moves <= kStepPictures) Screenshot(fmt::format("lesson_{}_step_{:02}", EnumName(stage), moves));
+  };
+  // While the narrator speaks, the towers and summoners that she may be talking about stay in sight.
+  int lines = 0;
+  bool wasSaying = false;
+  pupil.EveryFrame = [&] {
+    const GuideNarration& narrator = *FindTutorialScene().TutorialAboveAccessor.GuideNarration;
+    const bool isSaying = narrator.IsSayingAll();
+    if (!std::exchange(wasSaying, isSaying) && isSaying) {
+      Screenshot(fmt::format("lesson_{}_narration_{:02}", EnumName(stage), ++lines));
+      const Rect box = RectOf(narrator.GetNode());
+      for (const StructureMark& mark : StructureMarks(BattleSteps::Battle(), *BattleVisuals::Current()))
+        EXPECT_FALSE(box.Contains(Vec2(mark.OnScreen))) << narrator.Balloon_Text->Text << " hides " << mark.Name;
+    }
   };
   pupil.PlayToTheResult();
   Screenshot(fmt::format("lesson_result_{}", EnumName(stage)));

@@ -36,7 +36,12 @@ TutorialGameController& LessonPupil::WaitForBattle() {
 }
 
 void LessonPupil::FollowOnce() {
-  _driver.StepUntil([] { return FindTip() || ShownDrag() || IsOver(); }, BattleSteps::kWholeBattle, "something to do");
+  _driver.StepUntil(
+      [this] {
+        if (EveryFrame) EveryFrame();
+        return FindTip() || ShownDrag() || IsOver();
+      },
+      BattleSteps::kWholeBattle, "something to do");
   _driver.Wait(kLookSeconds);
   if (BeforeMove) BeforeMove();
   if (const TutorialGuideTipDialog* tip = FindTip()) {

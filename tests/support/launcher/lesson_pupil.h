@@ -17,6 +17,8 @@ class LessonPupil {
 
   // Just before a tip is closed or a drag is copied.
   std::function<void()> BeforeMove;
+  // On every frame while it waits for something to do.
+  std::function<void()> EveryFrame;
 
   // Waits for the scene, and until its battle is running.
   TutorialGameController& WaitForBattle();
