@@ -5,6 +5,7 @@
 #include "resources/constants.h"
 #include "screens/cards/unit_card.h"
 #include "ui/dialogs/ui_dialog_helper.h"
+#include "ui/guide/tutorial_events.h"
 
 namespace velmor {
 
@@ -35,6 +36,14 @@ void CardUpgradeDialog::OnEffectActivated() {
 }
 
 // The experience may have raised the player's level.
+void CardUpgradeDialog::OnEnable() {
+  OfferToTutorial(*this, TutorialControl::UpgradeGain, [this] {
+    return &(MinionAndTower->ActiveSelf() ? MinionAndTower_UpgradeValue : Status.AbilityPower_UpgradeValue)->GetNode();
+  });
+}
+
+void CardUpgradeDialog::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
+
 void CardUpgradeDialog::OnHide() { UiDialogHelper::ShowMainSceneDialogs(); }
 
 }  // namespace velmor

@@ -25,6 +25,8 @@ class CardUpgradeDialog : public CelebrationDialog {
   Ref<Node> MinionAndTower;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   Task ProcessPrepareShow(std::any param) override;
   void OnEffectActivated() override;
   void OnHide() override;

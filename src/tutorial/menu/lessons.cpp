@@ -6,6 +6,7 @@
 #include "screens/cards/card_upgrade_dialog.h"
 #include "screens/cards/spell_info_dialog.h"
 #include "screens/cards/unit_card_info_dialogs.h"
+#include "screens/chests/chest_open_dialog.h"
 #include "screens/chests/open_chest_dialog.h"
 #include "screens/deck/main_scene_deck_champion.h"
 #include "screens/home/chest_slots.h"
@@ -22,14 +23,21 @@ constexpr Vec2 kAboveCentre{0, 15};
 // From the champion card that came out of the chest.
 constexpr Vec2 kOpenChestTextOffset{-90, 230};
 const MenuLesson::Text kBelowDialog{{0, -304}, Vec2{860, 84}};
-// On the card's picture in its dialog: the skills beside it are worth reading.
-const MenuLesson::Text kOnTheCardPicture{{-342, 10}, Vec2{220, 140}};
+// Between the goods bar and the chest's dialog.
+const MenuLesson::Text kAboveTheChestDialog{{0, 260}, Vec2{760, 72}};
+// The unlock button keeps its time under its caption: the finger points at the button's right end, clear of both.
+constexpr Vec2 kBesideTheUnlockTime{100, 0};
+// On the title of the card's dialog, whose name the card shows too: its picture, its skills and what the upgrade
+// costs and brings are worth seeing.
+const MenuLesson::Text kOnTheDialogTitle{{0, 236}, Vec2{620, 72}};
+// The finger's hand hangs below its tip: on the last of the gains of an upgrade's result, it hides none of them.
+constexpr Vec2 kOnTheGain{0, -6};
 // The upgrade button keeps its price in its right half, where a finger on its middle would hang; the finger points
 // at the caption, just under its letters, so that the price stays in sight.
 constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
 // The card menu's upgrade button keeps its price under its caption, and the use button lies below it: the finger
-// points at the button's right end, so that it hangs beside the price and the use button's caption.
-constexpr Vec2 kBesideTheMenuPrice{80, 0};
+// points inside the button's right end, so that its hand hangs beside the price and the use button's caption.
+constexpr Vec2 kBesideTheMenuPrice{84, 16};
 
 MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
@@ -94,14 +102,15 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   co_await WaitUntil{IsShown<ChampionCardInfoDialog>};
   co_await lesson.PointAt({.Control = TutorialControl::UpgradeButton,
                            .IsDone = IsOnTop<CardUpgradeDialog>,
-                           .Caption = kOnTheCardPicture,
+                           .Caption = kOnTheDialogTitle,
                            .FingerOffset = kOnTheUpgradeCaption,
                            .Depth = Depth::OverDialogs});
 
   co_await WaitWhile{[] { return IsOnTop<CardUpgradeDialog>() && !IsShown<CardUpgradeDialog>(); }};
   HideGuideWithDialog(lesson.Guide);
   lesson.ShowNextText(kBelowDialog);
-  lesson.Guide.ShowFingerTapGesture(lesson.Guide.GetNode(), {400, 0});
+  if (const Node* gain = FindTutorialControl(TutorialControl::UpgradeGain))
+    lesson.Guide.ShowFingerTapGesture(*gain, kOnTheGain);
   co_await lesson.Pause(Depth::OverDialogs);
   lesson.Guide.HideCurtain();
   co_await WaitWhile{IsOnTop<CardUpgradeDialog>};
@@ -153,14 +162,24 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
 // The task watches its first argument, which is Referable, as it would watch `this`.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessStartUnlockChestTutorial(MenuLesson& lesson) {
-  // The chest's dialog opens in front of the text and the finger, which are there again should it just be closed.
-  lesson.Guide.SetPointerDepth(Depth::UnderDialogs);
-  const auto isUnlocked = [&] {
+  // The finger goes on to the unlock button of the chest's dialog, with the text above the dialog, and back to the
+  // chest should the dialog just be closed.
+  MenuGuide& guide = lesson.Guide;
+  const auto isUnlocked = [&guide] {
+    const Node* unlock = IsShown<ChestOpenDialog>() ? FindTutorialControl(TutorialControl::UnlockChestButton) : nullptr;
     const Node* chest = FindTutorialControl(TutorialControl::TutorialChest);
-    if (chest && IsNoDialogOpen() && !lesson.Guide.IsFingerTapGestureActive())
-      lesson.Guide.ShowFingerTapGesture(*chest, kAboveCentre);
+    if (unlock && guide.FingerTarget() != unlock) {
+      guide.SetPointerDepth(Depth::OverDialogs);
+      guide.ShowFingerTapGesture(*unlock, kBesideTheUnlockTime);
+      guide.PlaceSequenceGuideText(kAboveTheChestDialog.Position, kAboveTheChestDialog.Size);
+    } else if (chest && IsNoDialogOpen() && guide.FingerTarget() != chest) {
+      guide.SetPointerDepth(Depth::UnderDialogs);
+      guide.ShowFingerTapGesture(*chest, kAboveCentre);
+      guide.PlaceSequenceGuideText({});
+    }
     return IsTutorialChestCountingDown();
   };
+  guide.SetPointerDepth(Depth::UnderDialogs);
   co_await lesson.Lead(
       {.Control = TutorialControl::TutorialChest, .IsDone = isUnlocked, .FingerOffset = kAboveCentre, .IsDark = true});
 }

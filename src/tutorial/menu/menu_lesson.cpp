@@ -98,7 +98,7 @@ Task MenuLesson::LeadToDeckPage() {
 Task MenuLesson::LeadBackHome() {
   co_await Lead({.Control = TutorialControl::BackButton,
                  .IsDone = [] { return IsCurrentPage("Home"); },
-                 .Caption = kBesideTheList});
+                 .Caption = kBelowTheTabs});
   co_await WaitUntil{IsPageAtRest};
 }
 

@@ -66,6 +66,10 @@ void MenuGuide::HideOpenChestGuideText() {
 
 void MenuGuide::ShowSequenceGuideText(std::string text, Vec2 position, const std::optional<Vec2>& size) {
   SequenceGuideText_Text->Text = std::move(text);
+  PlaceSequenceGuideText(position, size);
+}
+
+void MenuGuide::PlaceSequenceGuideText(Vec2 position, const std::optional<Vec2>& size) {
   SequenceGuideText->SetAnchoredPosition(position);
   SequenceGuideText->SetSize(size.value_or(kDefaultTextSize));
   SequenceGuideText->SetActive(true);

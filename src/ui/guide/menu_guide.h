@@ -49,6 +49,8 @@ class MenuGuide : public Component {
 
   // The position is from the centre of the screen.
   void ShowSequenceGuideText(std::string text, Vec2 position, const std::optional<Vec2>& size = {});
+  // Moves the text that shows.
+  void PlaceSequenceGuideText(Vec2 position, const std::optional<Vec2>& size = {});
   void HideSequenceGuideText() { SequenceGuideText->SetActive(false); }
 
   // Keeps to the card as the finger keeps to its target, at that offset from its centre.

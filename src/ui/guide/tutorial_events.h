@@ -12,10 +12,12 @@
 
 namespace velmor {
 
-// `ChampionCard` is the first card in the deck page's list that the player owns, and the two slots are the deck's first
-// of their kind.
+// `ChampionCard` is the first card in the deck page's list that the player owns, the two slots are the deck's first of
+// their kind, `UnlockChestButton` is the chest dialog's "Start unlocking", and `UpgradeGain` what the last line of an
+// upgrade's result gains.
 VELMOR_ENUM(TutorialControl, int, None, TutorialChest, DeckMenu, BattleStartMenu, BackButton, ChampionTab, SpellTab,
-            ChampionCard, ChampionSlot, SpellSlot, UpgradeCardMenu, UseCardMenu, UpgradeButton, CloseDialogButton);
+            ChampionCard, ChampionSlot, SpellSlot, UpgradeCardMenu, UseCardMenu, UpgradeButton, CloseDialogButton,
+            UnlockChestButton, UpgradeGain);
 
 struct TutorialFindControlEvent {
   TutorialControl Control;

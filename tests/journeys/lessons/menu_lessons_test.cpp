@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "core/events/event_system.h"
 #include "core/time/clock.h"
 #include "data/rows/tutorial.h"
@@ -101,48 +104,115 @@ TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
   EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
 }
 
-// Each text of the deck's part of the lesson leaves in sight what the step is about: the card the finger is on, the
-// deck's places, into which the champion goes, and the tabs with their badges; in the card's dialog, its skills and
-// what the upgrade costs and brings.
-TEST_F(MenuLessonsTest, TheChampionLessonsTextsCoverNothingTheStepIsAbout) {
-  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
-  std::vector<int> checked;
-  Pupil.OnRead = [&](int textId) {
-    if (textId < 860305 || textId == 860308) return;
-    checked.push_back(textId);
-    const Rect text = RectOf("SequenceGuideText");
-    std::vector<Node*> inSight;
-    if (Node* finger = const_cast<Node*>(TutorialHelper::Guide()->FingerTarget())) inSight.push_back(finger);
-    const auto addWhole = [&](Node& node) { node.ForEach([&](Node& part) { inSight.push_back(&part); }); };
-    if (textId == 860307) {
-      addWhole(Get("ChampionCardInfoDialog/SkillPage"));
-      addWhole(Get("ChampionCardInfoDialog/BottomUis"));
-    } else {
-      for (const char* place : {"Champions/Place0", "Champions/Place1", "Champions/Place2"})
-        inSight.push_back(&Get(place));
-      for (const char* tab : {"Deck/OverviewTab", "Deck/ChampionTab", "Deck/SpellTab", "Deck/RuneTab"})
-        addWhole(Get(tab));
-    }
-    for (Node* node : inSight) {
-      EXPECT_FALSE(text.Overlaps(RectOf(*node))) << "text " << textId << " covers " << node->Path();
-    }
+// Each finger points at the control it asks for, and each text leaves in sight that control and what the step is
+// about: the deck's places and the tabs with their badges on the deck page, the spells' texts, the dialog that a
+// step opens, the card out of the chest, the card's picture, skills and price in its dialog, and the gains of an
+// upgrade.
+class MenuLessonsLookTest : public MenuLessonsTest {
+ protected:
+  // The steps looked at.
+  std::vector<std::string> Checked;
+
+  void LookAtEveryStep();
+  std::vector<Node*> Whole(std::initializer_list<std::string_view> paths) const;
+  // What the step is about, by text id, or by the picture of a step in which the finger moved on.
+  std::vector<Node*> InSight(std::string_view step) const;
+  void Check(std::string_view step);
+};
+
+std::vector<Node*> MenuLessonsLookTest::Whole(std::initializer_list<std::string_view> paths) const {
+  std::vector<Node*> nodes;
+  for (const std::string_view path : paths) Get(std::string(path)).ForEach([&](Node& part) { nodes.push_back(&part); });
+  return nodes;
+}
+
+std::vector<Node*> MenuLessonsLookTest::InSight(std::string_view step) const {
+  const auto onTheDeckPage = [&](std::initializer_list<std::string_view> paths) {
+    std::vector<Node*> nodes = Whole(paths);
+    std::ranges::copy(Whole({"Deck/OverviewTab", "Deck/ChampionTab", "Deck/SpellTab", "Deck/RuneTab"}),
+                      std::back_inserter(nodes));
+    return nodes;
+  };
+  if (step == "860102" || step == "860304") return onTheDeckPage({});
+  if (step == "860103") {
+    return onTheDeckPage({"Spells/Place0", "Spells/Place1", "Spells/Place2", "Spells/Place3", "Spells/Place4",
+                          "Spells/Place5", "Spells/Place6", "Spells/Place7"});
+  }
+  if (step == "860104") return Whole({"SpawnSpellInfoDialog/CraftedCardSheet/Row"});
+  if (step == "860105") return onTheDeckPage({"Spells/CardSlots"});
+  if (step == "860201_unlock") return Whole({"ChestOpenDialog/Contents"});
+  if (step == "860302") return Whole({"OpenChestDialog/GoodsSlots"});
+  if (step == "860305" || step == "860306" || step == "860309" || step == "860310")
+    return onTheDeckPage({"Champions/Place0", "Champions/Place1", "Champions/Place2"});
+  if (step == "860307")
+    return Whole(
+        {"ChampionCardInfoDialog/Card", "ChampionCardInfoDialog/SkillPage", "ChampionCardInfoDialog/BottomUis"});
+  if (step == "860308") return Whole({"CardUpgradeDialog/Status"});
+  if (step == "860311") return onTheDeckPage({"Champions/CardSlots"});
+  return {};
+}
+
+void MenuLessonsLookTest::Check(std::string_view step) {
+  const Node* finger = TutorialHelper::Guide()->FingerTarget();
+  if (finger && finger->ActiveInHierarchy()) {
+    const Vec2 tip = CanvasToScreen(Get("FingerTapGesture").LocalToWorld(Vec3(0)));
+    EXPECT_TRUE(RectOf(*const_cast<Node*>(finger)).Contains(tip))
+        << "in " << step << " the finger points beside " << finger->Path();
+  }
+  const char* textPath = step == "860302" ? "OpenChestGuideText" : "SequenceGuideText";
+  if (!Sees(textPath)) return;
+  const Rect text = RectOf(textPath);
+  std::vector<Node*> nodes = InSight(step);
+  if (finger) nodes.push_back(const_cast<Node*>(finger));
+  if (finger && RectOf(*const_cast<Node*>(finger)).Overlaps(text))
+    ADD_FAILURE() << "in " << step << " the text covers the finger's target";
+  // What draws something: not a row that lays others out, nor a label with no text.
+  const auto isSeen = [](const Node& node) {
+    const Label* label = node.GetComponent<Label>();
+    return node.ActiveInHierarchy() && node.GetComponent<Graphic>() && (!label || !label->Text.empty());
+  };
+  for (Node* node : nodes) {
+    if (isSeen(*node) && node != finger)
+      EXPECT_FALSE(text.Overlaps(RectOf(*node))) << "in " << step << " the text covers " << node->Path();
+  }
+  Checked.emplace_back(step);
+}
+
+void MenuLessonsLookTest::LookAtEveryStep() {
+  Pupil.OnRead = [this](int textId) {
+    Check(std::to_string(textId));
+    if (textId < 860306 || textId > 860308) return;
+    const Rect finger = RectOf("FingerTapGesture/Finger");
     if (textId == 860306) {
       // Nor does the finger hide the price in the card's menu, or the caption of the use button under it.
-      const Rect finger = RectOf("FingerTapGesture/Finger");
       for (const char* price : {"UpgradeButton/Coin", "UpgradeButton/CostText"})
         EXPECT_FALSE(finger.Overlaps(RectOf(price))) << price;
       const Rect use = RectOf("UseButton/Text");
       const float letters = Get("UseButton/Text").Require<Label>().PreferredWidth();
       EXPECT_FALSE(finger.Overlaps(Rect::FromCenter(use.Center(), {letters, use.Height})));
     }
-    if (textId == 860307) {
-      // Nor does the finger hide the upgrade's price.
-      Screenshot("lesson_upgrade_button");
-      EXPECT_FALSE(RectOf("FingerTapGesture/Finger").Overlaps(RectOf("ChampionCardInfoDialog/UpgradeButton/Price")));
+    // Nor the upgrade's price in the card's dialog, nor the gains that it shows.
+    if (textId == 860307) EXPECT_FALSE(finger.Overlaps(RectOf("ChampionCardInfoDialog/UpgradeButton/Price")));
+    if (textId == 860308) {
+      for (const char* gain : {"Hp/UpgradeValue", "PhysicalDamage/UpgradeValue"})
+        EXPECT_FALSE(finger.Overlaps(RectOf(gain))) << gain;
     }
   };
+  Pupil.OnFingerMoved = [this](std::string_view picture) { Check(picture); };
+}
+
+TEST_F(MenuLessonsLookTest, OfTheUltimateSpell) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
+  LookAtEveryStep();
+  Pupil.LearnTheUltimateSpell();
+  EXPECT_EQ(Checked.size(), 5u);
+}
+
+TEST_F(MenuLessonsLookTest, OfTheLessonChest) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
+  LookAtEveryStep();
   Pupil.OpenTheLessonChest();
-  EXPECT_EQ(checked, (std::vector<int>{860305, 860306, 860307, 860309, 860310, 860311}));
+  EXPECT_EQ(Checked.size(), 13u);
 }
 
 // Without the gold for the upgrade the lesson stops before the champion, rather than wait for an upgrade that cannot

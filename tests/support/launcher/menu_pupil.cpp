@@ -21,6 +21,18 @@ void MenuPupil::Follow(int textId) {
   _game.WaitAndTap(const_cast<Node&>(*TutorialHelper::Guide()->FingerTarget()));
 }
 
+void MenuPupil::FollowOnTo(std::string_view picture) {
+  const Node* before = TutorialHelper::Guide()->FingerTarget();
+  _game.StepUntil([&] {
+    const Node* target = TutorialHelper::Guide()->FingerTarget();
+    return target && target != before && target->ActiveInHierarchy();
+  });
+  _game.Wait(0.4f);
+  _game.Screenshot(fmt::format("lesson_{}", picture));
+  if (OnFingerMoved) OnFingerMoved(picture);
+  _game.WaitAndTap(const_cast<Node&>(*TutorialHelper::Guide()->FingerTarget()));
+}
+
 void MenuPupil::LearnTheUltimateSpell() {
   for (int textId = 860101; textId <= 860105; ++textId) Follow(textId);
 }
@@ -36,7 +48,7 @@ void MenuPupil::OpenTheLessonChest() {
 
 void MenuPupil::UnlockAndOpenTheLessonChest() {
   Follow(860201);
-  _game.WaitAndTap("ChestOpenDialog/UnlockButton");
+  FollowOnTo("860201_unlock");
 
   Follow(860301);
   // The chest opens with a tap anywhere, and shows its cards one tap at a time.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "support/launcher/game_test.h"
 
@@ -14,11 +15,15 @@ class MenuPupil {
 
   // Called with each text once it has been read, for a look at the screen.
   std::function<void(int textId)> OnRead;
+  // And with the name of the picture once the finger has gone on in a step.
+  std::function<void(std::string_view picture)> OnFingerMoved;
 
   // Waits for the text with that id, and takes a picture of it.
   void Read(int textId);
   // Reads, then taps what the finger points at.
   void Follow(int textId);
+  // Once the finger has gone on to something else in the same step, takes a picture of it and taps that.
+  void FollowOnTo(std::string_view picture);
 
   // From the first text to the home page.
   void LearnTheUltimateSpell();
