@@ -6,6 +6,7 @@
 #include "core/locale/nls.h"
 #include "core/log.h"
 #include "core/time/time_source.h"
+#include "engine/animation/animation_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/system/preferences.h"
@@ -100,8 +101,11 @@ void ApplicationComponent::GoToLoginSceneOnCommStop() {
 
 void ApplicationComponent::GoToMainSceneFromGameScene() {
   G::GameContext().RoomToken = 0;
-  G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Main);
+  G::Animations().KillTweens();
   if (ActiveSceneObject) ActiveSceneObject->StopAllTasks();
+  // The battle's bodies, effects, pictures and sounds, which the menu does not need and the next battle loads again.
+  G::Engine().UnloadUnusedAssets();
+  G::ScreenTransitionManager().LoadSceneWithFading(SceneName::Main);
 }
 
 void ApplicationComponent::Quit() { G::Engine().Quit(); }

@@ -26,7 +26,8 @@ class ApplicationComponent : public Component {
   // The controller of the current scene. Empty before the first.
   Ref<SceneObject> ActiveSceneObject;
 
-  // From a finished battle or replay. Requests that are out carry on.
+  // From a finished battle or replay. Its tweens and the tasks of its scene stop, and what it loaded is unloaded once
+  // it has gone. Requests that are out carry on.
   void GoToMainSceneFromGameScene();
   void Quit();
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/scene/asset_source.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
 #include "resources/bundles/asset_bundle_manager.h"
 
@@ -11,7 +12,7 @@ namespace velmor {
 
 constexpr Logger kLog("PreLoader");
 
-PreLoader::PreLoader() : _tasks(G::Engine().Tasks()) {}
+PreLoader::PreLoader() : _tasks(G::Engine().Tasks()) { G::Scenes().UnloadingAssets.Add(this, &PreLoader::ForgetScene); }
 
 bool PreLoader::IsAlreadyCaching(ResourceCategoryType type, const std::string& name) {
   return FindCached(type, name, Keep::WhileRecent) != nullptr;
@@ -25,6 +26,14 @@ void PreLoader::ClearModelCache(const std::string& patchedModel) {
 void PreLoader::ClearAllCache() {
   _cache.clear();
   _indispensableCache.clear();
+}
+
+void PreLoader::ForgetScene(int sceneNumber) {
+  const auto isOfScene = [&](const Entry& entry) { return entry.SceneNumber == sceneNumber; };
+  for (auto& [type, cache] : _cache) cache.RemoveIf(isOfScene);
+  for (auto& [type, cache] : _indispensableCache) {
+    std::erase_if(cache, [&](const auto& named) { return isOfScene(named.second); });
+  }
 }
 
 void PreLoader::UnloadAssetBundleIfUnused(ResourceCategoryType type, std::string_view resourceName) const {
@@ -66,18 +75,21 @@ ValueTask<PreLoader::Asset> PreLoader::LoadAssetAsync(Request request, Keep keep
 
 const PreLoader::Asset* PreLoader::FindCached(ResourceCategoryType type, const std::string& name, Keep keep) {
   if (const auto kept = _indispensableCache.find(type); kept != _indispensableCache.end()) {
-    if (const auto found = kept->second.find(name); found != kept->second.end()) return &found->second;
+    if (const auto found = kept->second.find(name); found != kept->second.end()) return &found->second.Loaded;
   }
   const auto recent = _cache.find(type);
-  return keep == Keep::WhileRecent && recent != _cache.end() ? recent->second.TryGetValue(name) : nullptr;
+  if (keep != Keep::WhileRecent || recent == _cache.end()) return nullptr;
+  const Entry* entry = recent->second.TryGetValue(name);
+  return entry ? &entry->Loaded : nullptr;
 }
 
 void PreLoader::Store(const Request& request, const Asset& asset, Keep keep) {
+  const Entry entry{asset, SceneNumberNow()};
   if (keep == Keep::Always) {
-    _indispensableCache[request.Type][request.Name] = asset;
+    _indispensableCache[request.Type][request.Name] = entry;
   } else {
     const int capacity = G::ResourceCategories()[request.Type].CacheCapacity;
-    _cache.try_emplace(request.Type, capacity).first->second.Set(request.Name, asset);
+    _cache.try_emplace(request.Type, capacity).first->second.Set(request.Name, entry);
   }
 }
 

@@ -1,6 +1,8 @@
 // The one place where a category's assets are loaded and kept. Each category has two caches: one that never evicts,
 // for what a battle or a screen cannot do without, and one for everything else that keeps the most recently used. `T`
-// is `ObjectTemplate` or `Sprite`; an asset of the other kind is handed out as null.
+// is `ObjectTemplate` or `Sprite`; an asset of the other kind is handed out as null. When the engine unloads what a
+// scene left behind (`Engine::UnloadUnusedAssets`), both caches give back what was loaded for that scene, and keep what
+// earlier scenes loaded, which is what the menu and the background preloads need.
 #pragma once
 
 #include <map>
@@ -52,12 +54,18 @@ class PreLoader : public Referable {
   void ClearModelCache(const std::string& patchedModel);
   void ClearCache(ResourceCategoryType type) { _cache.erase(type); }
   void ClearAllCache();
+  // What was loaded for that scene (`SceneLoader`).
+  void ForgetScene(int sceneNumber);
 
   // Closes the bundle that the resource lies in, unless its category is still cached.
   void UnloadAssetBundleIfUnused(ResourceCategoryType type, std::string_view resourceName = {}) const;
 
  private:
   using Asset = std::variant<ObjectTemplatePtr, SpritePtr>;
+  struct Entry {
+    Asset Loaded;
+    int SceneNumber = 0;
+  };
   enum class Kind { Template, Sprite };
   enum class Keep { WhileRecent, Always };
 
@@ -83,8 +91,8 @@ class PreLoader : public Referable {
   const Asset* FindCached(ResourceCategoryType type, const std::string& name, Keep keep);
   void Store(const Request& request, const Asset& asset, Keep keep);
 
-  std::map<ResourceCategoryType, LeastRecentlyUsedCache<std::string, Asset>> _cache;
-  std::map<ResourceCategoryType, std::map<std::string, Asset>> _indispensableCache;
+  std::map<ResourceCategoryType, LeastRecentlyUsedCache<std::string, Entry>> _cache;
+  std::map<ResourceCategoryType, std::map<std::string, Entry>> _indispensableCache;
   TaskHost _tasks;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_controller.h"
 #include "engine/scene/asset_source.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
 
 namespace velmor {
@@ -39,7 +40,9 @@ void LogSpriteFailure(std::string_view function, ResourceCategoryType type, cons
 
 }  // namespace
 
-ResourceManager::ResourceManager() : _tasks(G::Engine().Tasks()) {}
+ResourceManager::ResourceManager() : _tasks(G::Engine().Tasks()) {
+  G::Scenes().UnloadingAssets.Add(this, &ResourceManager::ForgetScene);
+}
 
 void ResourceManager::LogLoadFailure(const std::exception& error) { kLog.Error("{}", error.what()); }
 
@@ -108,13 +111,27 @@ AudioController* ResourceManager::FindAudioController(const std::string& name) c
 }
 
 void ResourceManager::ClearAllAudioController() {
-  for (const auto& [name, controller] : std::exchange(_reloadableAudioControllers, {})) {
+  ClearKeptAudioControllers([](int) { return true; });
+}
+
+void ResourceManager::ForgetScene(int sceneNumber) {
+  ClearKeptAudioControllers([&](int keptFor) { return keptFor == sceneNumber; });
+}
+
+void ResourceManager::ClearKeptAudioControllers(const std::function<bool(int sceneNumber)>& test) {
+  for (auto kept = _reloadableAudioControllers.begin(); kept != _reloadableAudioControllers.end();) {
+    const auto& [name, bank] = *kept;
+    if (!test(bank.SceneNumber)) {
+      ++kept;
+      continue;
+    }
     // A bank of the same name that was made later without being kept is the one found, and stays with its scene.
     if (const auto found = _audioControllerMap.find(name);
-        found != _audioControllerMap.end() && found->second == controller) {
+        found != _audioControllerMap.end() && found->second == bank.Controller) {
       _audioControllerMap.erase(found);
     }
-    if (controller) controller->GetNode().Destroy();
+    if (bank.Controller) bank.Controller->GetNode().Destroy();
+    kept = _reloadableAudioControllers.erase(kept);
   }
 }
 
@@ -124,13 +141,13 @@ void ResourceManager::AddAudioController(const std::string& name, const Componen
   _audioControllerMap[name] = &controller;
   if (keepAcrossScenes) {
     controller.GetNode().KeepAcrossScenes();
-    _reloadableAudioControllers[name] = &controller;
+    _reloadableAudioControllers[name] = {&controller, SceneNumberNow()};
   }
 }
 
 bool ResourceManager::IsKept(const std::string& name) const {
   const auto found = _reloadableAudioControllers.find(name);
-  return found != _reloadableAudioControllers.end() && found->second;
+  return found != _reloadableAudioControllers.end() && found->second.Controller;
 }
 
 }  // namespace velmor

@@ -67,6 +67,8 @@ class ResourceManager : public Referable {
   AudioController* FindAudioController(const std::string& name) const;
   // Destroys the banks that are kept across scenes.
   void ClearAllAudioController();
+  // Destroys the kept banks that were loaded for that scene (`SceneLoader`), as a battle's sounds.
+  void ForgetScene(int sceneNumber);
 
  private:
   template <class T>
@@ -83,9 +85,16 @@ class ResourceManager : public Referable {
   void AddAudioController(const std::string& name, const ComponentTemplate<AudioController>& bank,
                           bool keepAcrossScenes);
   bool IsKept(const std::string& name) const;
+  // Destroys the kept banks for which `test` holds.
+  void ClearKeptAudioControllers(const std::function<bool(int sceneNumber)>& test);
+
+  struct KeptBank {
+    Ref<AudioController> Controller;
+    int SceneNumber = 0;
+  };
 
   std::map<std::string, Ref<AudioController>> _audioControllerMap;
-  std::map<std::string, Ref<AudioController>> _reloadableAudioControllers;
+  std::map<std::string, KeptBank> _reloadableAudioControllers;
   TaskHost _tasks;
 };
 

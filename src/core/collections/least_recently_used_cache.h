@@ -36,6 +36,19 @@ class LeastRecentlyUsedCache {
     if (const auto position = _positions.extract(key)) _entries.erase(position.mapped());
   }
 
+  // Keeps the order of the others.
+  template <class Predicate>
+  void RemoveIf(Predicate test) {
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+      if (test(std::as_const(entry->second))) {
+        _positions.erase(entry->first);
+        entry = _entries.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+
   void Clear() {
     _entries.clear();
     _positions.clear();

@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/tween_state.h"
 #include "engine/scene/asset_source.h"
+#include "engine/scene/scene_loader.h"
 
 namespace velmor {
 
@@ -35,13 +36,24 @@ void AnimationSystem::UpdateClips(float seconds) {
   std::erase_if(_animations, [](const Ref<Animation>& animation) { return !animation || !animation->IsPlaying(); });
 }
 
+void AnimationSystem::KillTweens() {
+  // A tween's `OnKill` may start another, which is killed as well.
+  while (std::ranges::any_of(_tweens, [](const auto& tween) { return !tween->IsKilled(); })) {
+    for (const auto& tween : std::vector(_tweens)) tween->Kill();
+  }
+}
+
 const AnimationSystem::ClipList& AnimationSystem::LoadClips(const std::string& name) {
-  if (const auto known = _clipFiles.find(name); known != _clipFiles.end()) return known->second;
+  if (const auto known = _clipFiles.find(name); known != _clipFiles.end()) return known->second.Clips;
   const std::string file = name + ".clip";
   ClipList clips;
   for (Clip& clip : ReadClips(file, _assets.Require(file)))
     clips.push_back(std::make_shared<const Clip>(std::move(clip)));
-  return _clipFiles[name] = std::move(clips);
+  return (_clipFiles[name] = {std::move(clips), SceneNumberNow()}).Clips;
+}
+
+void AnimationSystem::ForgetClips(int sceneNumber) {
+  std::erase_if(_clipFiles, [&](const auto& known) { return known.second.SceneNumber == sceneNumber; });
 }
 
 }  // namespace velmor

@@ -17,7 +17,7 @@ class AssetSource;
 class TweenState;
 struct Clip;
 
-class AnimationSystem {
+class AnimationSystem : public Referable {
  public:
   using ClipList = std::vector<std::shared_ptr<const Clip>>;
 
@@ -30,9 +30,13 @@ class AnimationSystem {
   void Update(float seconds);
   // Drops every tween without a callback, for when the program ends.
   void Clear() { _tweens.clear(); }
+  // Stops every running tween where it is, as `Tween::Kill` does, for when a whole screen is left at once.
+  void KillTweens();
 
   // By the file's name without ".clip". Throws `ContentError`.
   const ClipList& LoadClips(const std::string& name);
+  // Those first read for that scene (`SceneLoader`). What still plays keeps its clips.
+  void ForgetClips(int sceneNumber);
 
  private:
   void UpdateTweens(float seconds);
@@ -41,7 +45,12 @@ class AnimationSystem {
   AssetSource& _assets;
   std::vector<std::shared_ptr<TweenState>> _tweens;
   std::vector<Ref<Animation>> _animations;
-  std::map<std::string, ClipList> _clipFiles;
+  struct ClipFile {
+    ClipList Clips;
+    int SceneNumber;
+  };
+
+  std::map<std::string, ClipFile> _clipFiles;
 };
 
 namespace G {

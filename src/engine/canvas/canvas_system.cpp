@@ -41,6 +41,9 @@ std::vector<Node*> CanvasSystem::HitTest(std::span<const Vec2> screenPoints) {
 SpritePtr CanvasSystem::LoadSprite(const std::string& name) {
   if (SpritePtr known = _sprites[name].lock()) return known;
   auto sprite = std::make_shared<const Sprite>(name, G::Assets().Require(name + ".png"));
+  // Each new picture also forgets those that nothing holds any more, so that the names of an evening's screens do not
+  // pile up.
+  std::erase_if(_sprites, [](const auto& known) { return known.second.expired(); });
   _sprites[name] = sprite;
   return sprite;
 }

@@ -87,7 +87,10 @@ Engine::Engine(AssetSource& assets, const EngineOptions& options)
   _systems->Components->Add<Animation>();
   RegisterAudioComponents(*_systems->Components);
   RegisterRenderComponents(*_systems->Components);
+  _systems->Scenes->UnloadingAssets.Add(&*_systems->Animations, &AnimationSystem::ForgetClips);
 }
+
+void Engine::UnloadUnusedAssets() { _systems->Scenes->UnloadUnusedAssets(); }
 
 Engine::~Engine() { Shutdown(); }
 

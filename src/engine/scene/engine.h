@@ -45,6 +45,10 @@ class Engine {
   // Destroys every node and stops every task. The owner of services that components use calls this before they go.
   void Shutdown();
 
+  // At the next change of scene, once the old scene is gone, everything that was read for it and that nothing holds is
+  // let go of: its templates, its clips, and whatever the caches above the engine give back (`SceneLoader`).
+  void UnloadUnusedAssets();
+
   // Zero or less means 60.
   void SetTargetFrameRate(int framesPerSecond);
 

@@ -27,6 +27,10 @@ class SceneLoader {
  public:
   // After the new scene's `OnCreate` and `OnEnable` hooks and before any `OnStart`.
   Signal<const std::string&> SceneLoaded;
+  // At a change of scene asked for by `UnloadUnusedAssets`, once the old scene is gone and before the new one starts,
+  // with the number of the scene that was left. Each cache drops what it read for that scene: no node of it is left
+  // to hold anything, and what the next scene needs was read for an earlier one or is read again.
+  Signal<int> UnloadingAssets;
 
   SceneLoader(SceneGraph& graph, TemplateLibrary& templates) : _graph(graph), _templates(templates) {}
 
@@ -35,6 +39,11 @@ class SceneLoader {
 
   // Empty before the first scene.
   const std::string& CurrentScene() const { return _current; }
+  // Counts the scenes from 1, the one being built included: what is read meanwhile is read for it.
+  int SceneNumber() const { return _sceneNumber; }
+
+  // At the next change of scene.
+  void UnloadUnusedAssets() { _isUnloadAsked = true; }
 
   // The engine calls this before a frame's hooks, so that a new scene is never drawn before it has started.
   void Update();
@@ -44,10 +53,18 @@ class SceneLoader {
   TemplateLibrary& _templates;
   std::shared_ptr<SceneLoad> _request;
   std::string _current;
+  int _sceneNumber = 0;
+  bool _isUnloadAsked = false;
 };
 
 namespace G {
 inline SceneLoader& Scenes() { return Installed<SceneLoader>::Get(); }
 }  // namespace G
+
+// The scene for which an asset is read now, or 0 where no scenes are loaded.
+inline int SceneNumberNow() {
+  const SceneLoader* scenes = Installed<SceneLoader>::Find();
+  return scenes ? scenes->SceneNumber() : 0;
+}
 
 }  // namespace velmor

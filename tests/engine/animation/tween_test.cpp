@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/time/frame_time.h"
+#include "engine/animation/animation_system.h"
 #include "engine/animation/tweens.h"
 #include "support/core/printers.h"
 #include "support/engine/test_engine.h"
@@ -60,6 +61,21 @@ TEST_F(TweenTest, KillStaysPutAndCompleteJumps) {
   EXPECT_EQ(X(), 2);
   EXPECT_EQ(_notes, "km");
   Tween().Pause().Play().Complete();
+}
+
+// As when a whole screen is left: each stays where it is, a sequence with its steps, and so does whatever a kill
+// starts.
+TEST_F(TweenTest, AllCanBeKilledAtOnce) {
+  Tween started;
+  const Tween moving = MoveX(10, 1).OnComplete(_owner, Note('c')).OnKill([&] { started = MoveX(20, 1); });
+  const Tween sequence = Tweens::Sequence(_owner).Append(Tweens::Scale(*_node, 3, 1)).OnKill(Note('s'));
+  Wait(0.5f);
+  G::Animations().KillTweens();
+  Wait(1);
+  EXPECT_NEAR(X(), 5, 1e-3);
+  EXPECT_NEAR(_node->LocalScale().x, 2.5f, 1e-3);
+  EXPECT_EQ(_notes, "s");
+  EXPECT_TRUE(moving.IsDone() && started.IsDone() && sequence.IsDone());
 }
 
 TEST_F(TweenTest, EndsWithItsTargetAndSaysSo) {

@@ -7,6 +7,7 @@
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/templates/template_library.h"
 #include "support/engine/test_engine.h"
 
 namespace velmor {
@@ -215,6 +216,40 @@ TEST_F(LifecycleTest, ANewSceneReplacesAllButWhatIsKept) {
   EXPECT_EQ(failed->Status, SceneLoad::State::Failed);
   EXPECT_EQ(G::Scenes().CurrentScene(), "Next");
   EXPECT_THAT(Take(), IsEmpty());
+}
+
+// What was first read for a scene goes once it has gone, if that was asked for; what earlier scenes read stays.
+TEST_F(LifecycleTest, AnUnloadLetsGoOfWhatWasReadForTheSceneLeft) {
+  for (const char* name : {"Scenes/Menu.xml", "Scenes/Battle.xml", "Scenes/Replay.xml", "Icon.xml", "Body.xml"}) {
+    Assets.Files[name] = "<Node/>";
+  }
+  Probe& kept = Started("Kept");
+  kept.GetNode().KeepAcrossScenes();
+  std::vector<int> unloaded;
+  G::Scenes().UnloadingAssets.Add(&kept, [&](int scene) { unloaded.push_back(scene); });
+  const auto enter = [&](const char* scene) {
+    G::Scenes().LoadAsync(scene);
+    Step();
+  };
+  enter("Menu");
+  G::Templates().Preload("Icon");
+  enter("Battle");
+  G::Templates().Preload("Body");
+  enter("Menu");
+  EXPECT_TRUE(G::Templates().IsLoaded("Body"));
+
+  enter("Replay");
+  G::Templates().Preload("Icon");
+  G::Templates().Preload("Body");
+  G::Engine().UnloadUnusedAssets();
+  Step();
+  EXPECT_TRUE(G::Templates().IsLoaded("Scenes/Replay"));
+  enter("Menu");
+  EXPECT_THAT(unloaded, ElementsAre(G::Scenes().SceneNumber() - 1));
+  EXPECT_FALSE(G::Templates().IsLoaded("Scenes/Replay"));
+  EXPECT_TRUE(G::Templates().IsLoaded("Body"));
+  EXPECT_TRUE(G::Templates().IsLoaded("Icon"));
+  EXPECT_TRUE(G::Templates().IsLoaded("Scenes/Menu"));
 }
 
 TEST_F(LifecycleTest, QuittingIsAnnouncedOnceAndEndsTheRun) {

@@ -1,3 +1,4 @@
+#include "app/application_component.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle_ui/flow/reports/battle_info_collector.h"
 #include "battle_ui/flow/reports/battle_quests.h"
@@ -5,12 +6,17 @@
 #include "core/events/event_system.h"
 #include "core/text/format.h"
 #include "core/time/clock.h"
+#include "data/rows/campaign.h"
 #include "data/rows/quest.h"
+#include "engine/animation/tweens.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/templates/template_library.h"
 #include "model/rules/decks.h"
 #include "net/room/room_events.h"
+#include "net/session/session.h"
 #include "protocol/messages/user.h"
 #include "protocol/room/room_messages.h"
+#include "resources/resource_manager.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/online_game_test.h"
 #include "support/net/server/areas/rooms.h"
@@ -55,6 +61,40 @@ TEST_F(BattleFlowTest, AnAbortedResultPlaysTheDrawAndLetsThePlayerLeave) {
   EXPECT_EQ(TextOf("Ally/Score"), "0");
   EXPECT_EQ(TextOf("Enemy/Score"), "0");
   GoHome(*this);
+}
+
+// The menu's pictures stay loaded through a battle. What the battle loaded for itself, its map, its sounds, is let go
+// of on the way home, together with its tweens, and the next battle loads it again.
+TEST_F(BattleFlowTest, TheWayHomeUnloadsWhatOnlyTheBattleLoaded) {
+  using enum ResourceCategoryType;
+  StartOffline();
+  OpenCampaignStages(*this);
+  const std::string group = std::to_string(CampaignGroup::Table().begin()->Id);
+  ASSERT_TRUE(G::PreLoader().IsAlreadyCaching(IllustCampaignGroup, group));
+  WaitAndTap("CampaignSlot");
+  WaitForStart(*this);
+  const std::string map = G::GameContext().MapObjectName;
+  ASSERT_TRUE(G::PreLoader().IsAlreadyCaching(Map, map));
+  ASSERT_TRUE(G::Templates().IsLoaded(AssetName(Map, map)));
+  ASSERT_TRUE(G::ResourceManager().FindAudioController("GameScene_SFX"));
+  float shown = 0;
+  const Tween lasting = Tweens::Number(G::ApplicationComponent(), 0, 1, 1000, [&](float value) { shown = value; });
+
+  Back();
+  AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
+  WaitForResult(*this);
+  GoHome(*this);
+  EXPECT_TRUE(lasting.IsDone());
+  EXPECT_LT(shown, 0.5f);
+  EXPECT_FALSE(G::PreLoader().IsAlreadyCaching(Map, map));
+  EXPECT_FALSE(G::Templates().IsLoaded(AssetName(Map, map)));
+  EXPECT_FALSE(G::ResourceManager().FindAudioController("GameScene_SFX"));
+  EXPECT_TRUE(G::PreLoader().IsAlreadyCaching(IllustCampaignGroup, group));
+
+  WaitAndTap("CampaignSlot");
+  WaitForStart(*this);
+  EXPECT_TRUE(G::PreLoader().IsAlreadyCaching(Map, G::GameContext().MapObjectName));
+  EXPECT_TRUE(G::ResourceManager().FindAudioController("GameScene_SFX"));
 }
 
 class OnlineBattleFlowTest : public OnlineGameTest {

@@ -1,6 +1,7 @@
 #include "engine/scene/templates/template_library.h"
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/builder.h"
 #include "engine/scene/templates/expansion.h"
 #include "engine/scene/unfinished_node.h"
@@ -18,8 +19,9 @@ void TemplateLibrary::Check(std::string_view name) {
 }
 
 std::shared_ptr<const Blueprint> TemplateLibrary::Load(std::string_view name) {
-  if (const auto known = _blueprints.find(name); known != _blueprints.end()) return known->second;
-  return _blueprints[std::string(name)] = std::make_shared<const Blueprint>(ExpandTemplate(name, _assets, _theme));
+  if (const auto known = _blueprints.find(name); known != _blueprints.end()) return known->second.Read;
+  auto read = std::make_shared<const Blueprint>(ExpandTemplate(name, _assets, _theme));
+  return _blueprints.insert_or_assign(std::string(name), Known{read, SceneNumberNow()}).first->second.Read;
 }
 
 Node& TemplateLibrary::Build(std::string_view name, Node* parent, bool mayActivate) {

@@ -40,6 +40,11 @@ class TemplateLibrary {
   void Check(std::string_view name);
   // For when the files have changed.
   void Forget() { _blueprints.clear(); }
+  // What was first read for that scene (`SceneLoader`), for when it has gone.
+  void Forget(int sceneNumber) {
+    std::erase_if(_blueprints, [&](const auto& known) { return known.second.SceneNumber == sceneNumber; });
+  }
+  bool IsLoaded(std::string_view name) const { return _blueprints.contains(name); }
 
  private:
   std::shared_ptr<const Blueprint> Load(std::string_view name);
@@ -47,7 +52,12 @@ class TemplateLibrary {
 
   AssetSource& _assets;
   Theme& _theme;
-  std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> _blueprints;
+  struct Known {
+    std::shared_ptr<const Blueprint> Read;
+    int SceneNumber;
+  };
+
+  std::map<std::string, Known, std::less<>> _blueprints;
 };
 
 namespace G {
