@@ -2,9 +2,11 @@
 //
 //   velmor-soak battles --seed 1 --count 1000
 //   velmor-soak monkey --seed 1 --frames 100000 [--server URL] [--new-player]
+//   velmor-soak relogins --cycles 200 [--server URL]
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <thread>
 
 #include "core/logging/console.h"
@@ -16,8 +18,11 @@
 #include "engine/system/http.h"
 #include "net/requests/families/dev_task_processor.h"
 #include "net/requests/request_channel.h"
+#include "net/session/session.h"
 #include "support/battle/starter_battles.h"
+#include "support/launcher/battle_steps.h"
 #include "support/launcher/monkey.h"
+#include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
@@ -195,6 +200,73 @@ bool SoakMenus(int seed, int frames, const std::string& serverUrl, bool isNewPla
   return true;
 }
 
+// In MB, as the system counts what the game holds in memory.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  throw std::runtime_error("The resident memory cannot be read.");
+}
+
+// What a login greets the player with online: the daily gift, the news. Each is put aside with the back key, as a
+// player who only wants to fight would.
+void PutAsideGreetings(GameTest& game) {
+  game.StepUntil(
+      [&] {
+        if (G::UiManager().GetLastModalHandle()) game.Back();
+        return game.CanReach("CampaignButton");
+      },
+      Driver::kPatience, "the home page to be free");
+}
+
+// Online the session stops as a line that stays down stops it, and the title signs in again at once. Offline the
+// player goes back to the title, which signs in the saved player.
+void SignInAgain(GameTest& game, bool isOnline) {
+  if (isOnline) {
+    G::Comm()->Stop(Communicator::StopReasonType::ConnectTimeout);
+  } else {
+    LogOutAndRestart();
+  }
+  // Offline the title may be gone again before its fade is over.
+  game.StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; }, Driver::kPatience, "the title");
+  game.WaitForScene(SceneName::Main);
+  PutAsideGreetings(game);
+}
+
+// An evening of play: a battle against the bot, home, and a new login, over and over. Whatever one cycle leaves behind
+// shows as memory that grows from cycle to cycle; the first ten fill the caches that are meant to stay.
+bool SoakRelogins(int cycles, const std::string& serverUrl) {
+  constexpr int kEvery = 10;
+  const SavedPlayer player;
+  std::string error;
+  const LogListener listener([&](const LogMessage& line) {
+    if (IsError(line.Type) && error.empty()) error = line.Condition;
+  });
+  WatchedWeb web;
+  Standalone<PacedGame> game;
+  serverUrl.empty() ? game.StartOffline(player) : StartOnServer(game, web, serverUrl, player);
+  PutAsideGreetings(game);
+  std::optional<double> settled;
+  for (int cycle = 1; cycle <= cycles; ++cycle) {
+    BattleSteps::OpenCampaignStages(game);
+    game.WaitAndTap("CampaignSlot");
+    BattleSteps::WaitForStart(game);
+    BattleSteps::StartAutoPlay();
+    BattleSteps::WaitForResult(game, BattleSteps::kWholeBattle);
+    BattleSteps::GoHome(game);
+    SignInAgain(game, !serverUrl.empty());
+    if (!error.empty()) throw std::runtime_error(fmt::format("Cycle {}: {}", cycle, error));
+    if (cycle % kEvery != 0) continue;
+    const double megabytes = ResidentMegabytes();
+    if (!settled) settled = megabytes;
+    fmt::print("cycle {} {:.1f}\n", cycle, megabytes);
+    std::fflush(stdout);
+  }
+  if (settled) fmt::print("grew {:.1f} MB from cycle {} to cycle {}\n", ResidentMegabytes() - *settled, kEvery, cycles);
+  return true;
+}
+
 }  // namespace
 }  // namespace velmor
 
@@ -203,6 +275,7 @@ int main(int argc, char** argv) {
     int seed = 1;
     int count = 100;
     int frames = 100'000;
+    int cycles = 200;
     std::string serverUrl;
     bool isNewPlayer = false;
     CLI::App app("Plays Velmor without a window.");
@@ -214,11 +287,21 @@ int main(int argc, char** argv) {
     monkey->add_option("--frames", frames, "How long to play")->check(CLI::PositiveNumber);
     monkey->add_option("--server", serverUrl, "Against the test server behind that load balancer, as a new guest");
     monkey->add_flag("--new-player", isNewPlayer, "With the tutorial ahead");
+    CLI::App* relogins = app.add_subcommand("relogins", "A battle against the bot and a new login, over and over");
+    relogins->add_option("--cycles", cycles, "How many; the resident memory is shown every tenth")
+        ->check(CLI::PositiveNumber);
+    relogins->add_option("--server", serverUrl, "Against the test server behind that load balancer, as a new guest");
     CLI11_PARSE(app, argc, argv);
 
     velmor::Console::SetEcho(false);
-    const bool isClean =
-        *battles ? velmor::SoakBattles(seed, count) : velmor::SoakMenus(seed, frames, serverUrl, isNewPlayer);
+    bool isClean = false;
+    if (*battles) {
+      isClean = velmor::SoakBattles(seed, count);
+    } else if (*monkey) {
+      isClean = velmor::SoakMenus(seed, frames, serverUrl, isNewPlayer);
+    } else {
+      isClean = velmor::SoakRelogins(cycles, serverUrl);
+    }
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
