@@ -125,7 +125,11 @@ ValueTask<AuthenticationResult> ProcessAuthenticateGooglePlay(SPManager& manager
 ValueTask<AuthenticationResult> ProcessAuthenticateGameCenter(SPManager& manager) {
   GameServiceManager& service = G::GameServiceManager();
   service.LoginGameCenter();
-  co_await WaitWhile{[&] { return service.GameServiceState() == GameServiceManager::STATE::CLICK_LOGIN; }};
+  // Until the service has an outcome: it may not have taken the sign-in up yet, or be in the middle of it.
+  co_await WaitWhile{[&] {
+    using enum GameServiceManager::STATE;
+    return service.GameServiceState() == NONE || service.GameServiceState() == CLICK_LOGIN;
+  }};
   co_return Passed(co_await LogInThroughGameService(manager, "GCLoginError: "));
 }
 
