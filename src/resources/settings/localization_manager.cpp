@@ -7,6 +7,7 @@
 #include "core/text/utf.h"
 #include "data/game_data.h"
 #include "data/rows/localization_info.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/graphics/label.h"
 #include "resources/bundles/asset_bundle_manager.h"
 #include "resources/constants.h"
@@ -53,6 +54,7 @@ void LocalizationManager::SetLanguageForNlsString(LanguageCode code) {
     const std::string file = Constant::Asset::ResourcesLocalizationPath + FileName(kUiStrings, code);
     if (const auto text = DataFiles::LoadFileFromResources(file)) Nls::LoadTableFromText(code, *text, true);
   }
+  ReloadLocalizationFonts(code);
   Activate();
 }
 
@@ -60,7 +62,18 @@ void LocalizationManager::SetLanguage(LanguageCode code, bool forceReloadNls) {
   if (std::exchange(_language, code) == code && !forceReloadNls) return;
   TranslateTables();
   if (const auto text = ReadBundled(FileName(kUiStrings, code))) Nls::LoadTableFromText(code, *text, forceReloadNls);
+  ReloadLocalizationFonts(code);
   Activate();
+}
+
+void LocalizationManager::ReloadLocalizationFonts(LanguageCode code) {
+  const LocalizationInfo* row = LocalizationInfo::GetLocalizationInfo(code);
+  auto* canvases = Installed<CanvasSystem>::Find();
+  if (!row || !canvases) return;
+  if (!canvases->Fonts.SetFamily(row->Font)) {
+    return kLog.Error("There is no font {0} for {1}; the texts keep theirs.", row->Font, EnumName(code));
+  }
+  _font = row->Font;
 }
 
 void LocalizationManager::TranslateTables() const {

@@ -12,6 +12,7 @@
 #include "data/enums/result_code.h"
 #include "data/rows/localization_info.h"
 #include "data/rows/rune.h"
+#include "engine/canvas/text/font_library.h"
 #include "net/config/maintenance.h"
 #include "net/transport/communicator.h"
 #include "pack/texts.h"
@@ -58,6 +59,13 @@ void CheckEnums(const pack::Texts& texts) {
 }
 
 using RowTexts = TableCheck;
+
+TEST_F(RowTexts, EachLanguageIsDrawnInAFontThatTheGameHas) {
+  FontLibrary fonts;
+  for (const LocalizationInfo& info : LocalizationInfo::Table()) {
+    Require(fonts.SetFamily(info.Font), info, "Font", "names no font that the game can draw");
+  }
+}
 
 TEST_F(RowTexts, EachHasATextInEveryLanguageWithTheSameTagsAndNoLineIsLeftOver) {
   const std::vector<std::string> languages = TranslatedLanguages();

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "core/text/utf.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/text/distance_field.h"
 #include "support/engine/canvas_test.h"
@@ -54,6 +57,51 @@ TEST_F(TextTest, TextIsSetAgainOnlyWhenItOrItsRectangleChanges) {
     change();
     EXPECT_NE(setting(), before);
   }
+}
+
+TEST_F(TextTest, EachFamilyDrawsWhatItHasAndTheOthersFillIn) {
+  FontLibrary& fonts = G::Canvases().Fonts;
+  const auto faceOf = [&](char32_t character) { return fonts.Find(character, FontWeight::Black).Face; };
+  EXPECT_EQ(fonts.Family(), "Lato");
+  const int latin = faceOf(U'A');
+  const int hangul = faceOf(U'한');
+  EXPECT_NE(latin, hangul);
+
+  const std::uint64_t revision = fonts.Revision();
+  EXPECT_FALSE(fonts.SetFamily("Brush Script"));
+  EXPECT_EQ(fonts.Family(), "Lato");
+  EXPECT_TRUE(fonts.SetFamily("Lato"));
+  EXPECT_EQ(fonts.Revision(), revision);
+
+  ASSERT_TRUE(fonts.SetFamily("NanumSquareRound"));
+  EXPECT_NE(fonts.Revision(), revision);
+  EXPECT_EQ(faceOf(U'A'), hangul);
+  EXPECT_EQ(faceOf(U'한'), hangul);
+  // The Korean face has no accented letters: "Français" takes its "ç" from Lato.
+  EXPECT_EQ(faceOf(U'ç'), latin);
+
+  ASSERT_TRUE(fonts.SetFamily("Lato"));
+  EXPECT_EQ(faceOf(U'A'), latin);
+  EXPECT_EQ(faceOf(U'한'), hangul);
+}
+
+TEST_F(TextTest, WhatWasMeasuredInOneFamilyIsMeasuredAgainInTheNext) {
+  AddSprite("Coin", {8, 8}, Color::White(), Color::White());
+  Label& boxed = MakeLabel(R"(size="300 60" text="Victory")");
+  Label& fitted = MakeLabel(R"(size="0 40" fit="Width" text="Victory 승리")");
+  Node& caption = Show(R"(<Button size="400 64" icon="Coin" text="Victory"/>)").Child(0).At("Text");
+  Step();
+  const auto widths = [&] { return std::array{boxed.Layout().Size.x, fitted.GetNode().Size().x, caption.Size().x}; };
+  const auto inLato = widths();
+
+  ASSERT_TRUE(G::Canvases().Fonts.SetFamily("NanumSquareRound"));
+  Step();
+  const auto inNanum = widths();
+  for (size_t i = 0; i < inLato.size(); ++i) EXPECT_NE(inNanum[i], inLato[i]) << i;
+
+  ASSERT_TRUE(G::Canvases().Fonts.SetFamily("Lato"));
+  Step();
+  EXPECT_EQ(widths(), inLato);
 }
 
 TEST_F(TextTest, BestFitKeepsEveryTextInsideItsRectangle) {

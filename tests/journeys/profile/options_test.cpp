@@ -1,5 +1,6 @@
 #include "core/locale/nls.h"
 #include "engine/audio/audio_controller.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/system/preferences.h"
 #include "model/player_state.h"
 #include "net/config/build_setting.h"
@@ -193,6 +194,7 @@ TEST_F(OptionsTest, ANewLanguageRestartsTheGameInIt) {
   const std::string settings = other == LanguageCode::Korean ? "설정" : "Settings";
   StepUntil([&] { return Nls::Str("Settings") == settings; });
   WaitForScene(SceneName::Main);
+  EXPECT_EQ(G::Canvases().Fonts.Family(), other == LanguageCode::Korean ? "NanumSquareRound" : "Lato");
 
   Restart();
   EXPECT_EQ(G::Config().LanguageCode, other);

@@ -48,8 +48,11 @@ TextFormat Label::Format() const {
   return {Font, FontSize, MinFontSize, LineSpacing, Wrap, BestFit, ToFraction(Align), box};
 }
 
+Label::Source Label::Current() const { return {Text, RichText, Format(), G::Canvases().Fonts.Revision()}; }
+
 bool Label::Matches(const Source& source) const {
-  return source.Text == Text && source.RichText == RichText && source.Format == Format();
+  return source.Text == Text && source.RichText == RichText && source.Format == Format() &&
+         source.FontRevision == G::Canvases().Fonts.Revision();
 }
 
 TextLayout Label::LayOut(const TextFormat& format) const {
@@ -58,7 +61,7 @@ TextLayout Label::LayOut(const TextFormat& format) const {
 
 const TextLayout& Label::Layout() {
   if (_layout.LineCount == 0 || !Matches(_laidOut)) {
-    _laidOut = {Text, RichText, Format()};
+    _laidOut = Current();
     _layout = LayOut(_laidOut.Format);
   }
   return _layout;
@@ -94,7 +97,7 @@ void Label::Arrange() {
   Node& node = GetNode();
   if (FitsAxis(Fit, 0)) node.SetSize({PreferredWidth(), node.Size().y});
   if (FitsAxis(Fit, 1)) node.SetSize({node.Size().x, PreferredHeight()});
-  _fitted = {Text, RichText, Format()};
+  _fitted = Current();
 }
 
 void Label::Draw(Painter& painter) {

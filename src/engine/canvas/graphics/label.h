@@ -1,7 +1,9 @@
 // A text in its node's rectangle. It wraps, and shrinks when it has to, so it is never cut off; or the rectangle can
-// follow the text instead. Lines are set again only when the text, its format or the rectangle has changed.
+// follow the text instead. Lines are set again only when the text, its format, the rectangle or the font's family has
+// changed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/canvas/graphics/graphic.h"
@@ -65,7 +67,10 @@ class Label : public Graphic, public Arranger {
     std::string Text;
     bool RichText = true;
     TextFormat Format;
+    std::uint64_t FontRevision = 0;
   };
+
+  Source Current() const;
 
   void OnEnable() override;
   void OnDisable() override;

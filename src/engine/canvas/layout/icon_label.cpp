@@ -8,10 +8,13 @@ void IconLabel::OnEnable() { G::Canvases().Layouts.Add(*this); }
 
 void IconLabel::OnDisable() { G::Canvases().Layouts.Remove(*this); }
 
-bool IconLabel::NeedsArranging() const { return _isStale || (_text && _text->Text != _measured); }
+bool IconLabel::NeedsArranging() const {
+  return _isStale || (_text && _text->Text != _measured) || _measuredFontRevision != G::Canvases().Fonts.Revision();
+}
 
 void IconLabel::Arrange() {
   _measured = _text ? _text->Text : "";
+  _measuredFontRevision = G::Canvases().Fonts.Revision();
   const bool hasIcon = _icon && _icon->ActiveSelf();
   const bool hasText = !_measured.empty() && _text->GetNode().ActiveSelf();
   const Rect room = Padding.Shrink(GetNode().LocalRect());

@@ -2,6 +2,8 @@
 // caption. When they do not fit, the text gets what the icon leaves and shrinks.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/canvas/graphics/label.h"
 
 namespace velmor {
@@ -26,6 +28,7 @@ class IconLabel : public Component, public Arranger {
   Ref<Node> _icon;
   OptionalRef<Label> _text;
   std::string _measured;
+  std::uint64_t _measuredFontRevision = 0;
   bool _isStale = true;
 };
 

@@ -6,19 +6,38 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 namespace velmor {
 namespace {
 
-// The first two are in the order of FontWeight.
-constexpr std::array kFontFiles{"/usr/share/fonts/truetype/lato/Lato-Bold.ttf",
-                                "/usr/share/fonts/truetype/lato/Lato-Black.ttf",
-                                "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"};
-constexpr int kHangulFace = 2;
-// The Hangul face comes in one weight, lighter than either of ours.
-constexpr std::array kHangulEmbolden{0.006f, 0.012f};
+constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
+
+struct FaceFile {
+  std::string_view Path;
+  // A face lighter than the weight it stands for is drawn thicker, by so many ems.
+  float Embolden = 0;
+};
+
+struct FamilyFiles {
+  std::string_view Name;
+  // In the order of FontWeight.
+  std::array<FaceFile, 2> Weights;
+};
+
+// Also the order in which families fill in for what the one in use lacks.
+constexpr std::array kFamilies{
+    FamilyFiles{"Lato", {{{"lato/Lato-Bold.ttf"}, {"lato/Lato-Black.ttf"}}}},
+    // It comes in one weight, lighter than either of ours.
+    FamilyFiles{"NanumSquareRound",
+                {{{"nanum/NanumSquareRoundB.ttf", 0.006f}, {"nanum/NanumSquareRoundB.ttf", 0.012f}}}},
+};
+
+constexpr int FaceOf(size_t family, int weight) { return static_cast<int>(family) * 2 + weight; }
+
 constexpr float kEdgesPerEm = 20;
 
 // Receives an outline from FreeType and cuts its curves into straight edges.
@@ -76,32 +95,53 @@ constexpr FT_Outline_Funcs kFlattenerCalls{
 
 struct FontLibrary::Faces {
   FT_Library Library = nullptr;
-  std::array<FT_Face, kFontFiles.size()> List{};
+  // By `FaceOf`.
+  std::array<FT_Face, kFamilies.size() * 2> List{};
 
   ~Faces() { FT_Done_FreeType(Library); }
 };
 
-FontLibrary::FontLibrary() : _faces(std::make_unique<Faces>()) {
+FontLibrary::FontLibrary() : _faces(std::make_unique<Faces>()), _glyphs(kFamilies.size()) {
   if (FT_Init_FreeType(&_faces->Library)) throw std::runtime_error("Cannot start FreeType.");
-  for (size_t i = 0; i < kFontFiles.size(); ++i) {
-    if (FT_New_Face(_faces->Library, kFontFiles[i], 0, &_faces->List[i])) {
-      throw std::runtime_error(fmt::format("Cannot read the font {}. Run scripts/setup.", kFontFiles[i]));
+  for (size_t family = 0; family < kFamilies.size(); ++family) {
+    for (int weight = 0; weight < 2; ++weight) {
+      const std::string path = fmt::format("{}{}", kFontFolder, kFamilies[family].Weights[weight].Path);
+      if (FT_New_Face(_faces->Library, path.c_str(), 0, &_faces->List[FaceOf(family, weight)])) {
+        throw std::runtime_error(fmt::format("Cannot read the font {}. Run scripts/setup.", path));
+      }
     }
   }
 }
 
 FontLibrary::~FontLibrary() = default;
 
+bool FontLibrary::SetFamily(std::string_view name) {
+  const auto found = std::ranges::find(kFamilies, name, &FamilyFiles::Name);
+  if (found == kFamilies.end()) return false;
+  const auto family = static_cast<size_t>(found - kFamilies.begin());
+  if (std::exchange(_family, family) != family) ++_revision;
+  return true;
+}
+
+std::string_view FontLibrary::Family() const { return kFamilies[_family].Name; }
+
 const Glyph& FontLibrary::Find(char32_t character, FontWeight weight) {
-  const int preferred = static_cast<int>(weight);
-  auto [entry, isNew] = _glyphs[preferred].try_emplace(character);
+  const int wanted = static_cast<int>(weight);
+  auto [entry, isNew] = _glyphs[_family][wanted].try_emplace(character);
   Glyph& glyph = entry->second;
   if (!isNew) return glyph;
 
-  glyph.Face = preferred;
-  glyph.Index = FT_Get_Char_Index(_faces->List[preferred], character);
-  if (const unsigned fallback = glyph.Index ? 0 : FT_Get_Char_Index(_faces->List[kHangulFace], character)) {
-    glyph = {.Face = kHangulFace, .Index = fallback, .Embolden = kHangulEmbolden[preferred]};
+  const auto takeFrom = [&](size_t family) {
+    const int face = FaceOf(family, wanted);
+    const unsigned index = FT_Get_Char_Index(_faces->List[face], character);
+    if (index) glyph = {.Face = face, .Index = index, .Embolden = kFamilies[family].Weights[wanted].Embolden};
+    return index != 0;
+  };
+  if (!takeFrom(_family)) {
+    glyph = {.Face = FaceOf(_family, wanted), .Embolden = kFamilies[_family].Weights[wanted].Embolden};
+    for (size_t family = 0; family < kFamilies.size(); ++family) {
+      if (family != _family && takeFrom(family)) break;
+    }
   }
   const FT_Face face = _faces->List[glyph.Face];
   if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_SCALE)) return glyph;

@@ -1,11 +1,14 @@
-// The game's two typefaces, each falling back on a Hangul face for what it lacks. All measures are in ems and free of
-// hinting, so a text wraps the same way in every window, and none of this needs a picture to draw into.
+// The typefaces that texts are drawn in. One family is in use at a time, in the two weights that texts take, and what
+// it lacks comes from the other families: so Hangul inside Latin text still shows, and Latin inside Korean. All
+// measures are in ems and free of hinting, so a text wraps the same way in every window, and none of this needs a
+// picture to draw into.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,11 +40,18 @@ class FontLibrary {
   // From the top of a line. Capitals and Hangul both end up centred in it.
   static constexpr float kBaseline = 0.95f;
 
-  // Throws when a font file is missing.
+  // In "Lato" at first. Throws when a font file is missing.
   FontLibrary();
   ~FontLibrary();
 
-  // The reference lasts as long as the library. A character that no face has gives an empty box.
+  // False, and nothing changes, for a family that the library does not have.
+  [[nodiscard]] bool SetFamily(std::string_view name);
+  std::string_view Family() const;
+  // Moves on with every change of family, so that whatever was measured before can tell that it is stale.
+  std::uint64_t Revision() const { return _revision; }
+
+  // In the family in use. The reference lasts as long as the library, across changes of family. A character that no
+  // face has gives an empty box.
   const Glyph& Find(char32_t character, FontWeight weight);
   float Kerning(const Glyph& left, const Glyph& right);
   std::vector<OutlineEdge> Outline(const Glyph& glyph);
@@ -50,7 +60,10 @@ class FontLibrary {
   struct Faces;
 
   std::unique_ptr<Faces> _faces;
-  std::array<std::unordered_map<char32_t, Glyph>, 2> _glyphs;
+  size_t _family = 0;
+  std::uint64_t _revision = 0;
+  // By family and weight.
+  std::vector<std::array<std::unordered_map<char32_t, Glyph>, 2>> _glyphs;
 };
 
 }  // namespace velmor
