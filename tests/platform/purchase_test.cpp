@@ -140,9 +140,11 @@ TEST_F(PurchaseTest, AForeignPayloadFailsInsteadOfHanging) {
   ExpectRefusal(Nls::Str("결제에 실패하였습니다."));
 }
 
-TEST_F(PurchaseTest, NeitherADoubleTapNorTheBackKeyDisturbsAPayment) {
+TEST_F(PurchaseTest, APaymentsBoxHasNoCloseButtonAndNeitherADoubleTapNorTheBackKeyDisturbsIt) {
   Buy();
   Step(2);
+  ASSERT_TRUE(Sees(ByText(Nls::Str("결제 중입니다..."))));
+  EXPECT_FALSE(Sees("MessageBoxDialog/CloseButton"));
   G::UiManager().SendEscapeToTopDialog();
   Buy();
   Answer(Nls::Str("다른 결제를 진행 중입니다."));

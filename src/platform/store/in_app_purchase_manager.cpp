@@ -12,6 +12,7 @@
 #include "platform/store/purchase_verification.h"
 #include "protocol/messages/shop.h"
 #include "resources/constants.h"
+#include "ui/dialogs/boxes/message_box_dialog.h"
 
 namespace velmor {
 namespace {
@@ -87,7 +88,8 @@ Task InAppPurchaseManager::ProcessPurchase(CashPurchase purchase) {
     co_return RunCallback(purchase.OnExit);
   }
   const UiDialogHandle payingBox = ShowPaymentBox(Nls::Str("결제 중입니다..."), QuestionType::None);
-  if (UiDialog* box = payingBox.Dialog()) box->DisallowEscapeButton();
+  // Only the end of the payment takes it away.
+  if (auto* box = payingBox.Dialog<MessageBoxDialog>()) box->DisallowClosing();
 
   if (co_await ProcessPurchaseInternal(purchase, payingBox) == true) RunCallback(purchase.OnPurchased);
   RunCallback(purchase.OnExit);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "support/ui/ui_test.h"
+#include "ui/dialogs/boxes/message_box_dialog.h"
 
 namespace velmor {
 namespace {
@@ -61,6 +62,17 @@ TEST_F(MessageBoxTest, ABoxWithoutButtonsClosesByItsCloseButtonWithNoAnswer) {
   Tap("CloseButton");
   WaitUntilHidden(box);
   EXPECT_FALSE(box.ReturnValue().has_value());
+}
+
+TEST_F(MessageBoxTest, ABoxThatOnlyItsCallerClosesHasNeitherACloseButtonNorTheBackKey) {
+  const auto box = G::UiManager().ShowMessageBox(MessageCaption::Payment, "Paying", QuestionType::None);
+  box.Dialog<MessageBoxDialog>()->DisallowClosing();
+  WaitUntilShown(box);
+  EXPECT_FALSE(Sees("CloseButton"));
+  EXPECT_TRUE(G::UiManager().SendEscapeToTopDialog());
+  Wait(0.5f);
+  EXPECT_TRUE(Sees(ByText("Paying")));
+  G::UiManager().HideModal(*box.Dialog());
 }
 
 TEST_F(MessageBoxTest, AToastReplacesTheLastAndClosesItself) {

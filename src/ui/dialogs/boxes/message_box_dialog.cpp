@@ -50,7 +50,7 @@ void MessageBoxDialog::OnShow(const std::any& param) {
   for (const auto& button : Buttons) button->SetActive(false);
 
   // A box with no buttons still lets its reader close it, with no answer, as the back key does.
-  if (argument.QuestionType == QuestionType::None && !argument.Caption.empty()) {
+  if (argument.QuestionType == QuestionType::None && !argument.Caption.empty() && _isClosable) {
     CloseButton->SetActive(true);
     CloseButton->BindOnClick(this, &MessageBoxDialog::OnDialogCloseButtonClick);
   }
@@ -61,8 +61,14 @@ void MessageBoxDialog::OnShow(const std::any& param) {
       Buttons.at(i)->GetNode().At("Text").Require<Label>().SetTextKey(pair->Choices[i].TextKey);
       Offer(*Buttons[i], pair->Choices[i].Result);
     }
-    if (pair->OnClose && !argument.Caption.empty()) Offer(*CloseButton, *pair->OnClose);
+    if (pair->OnClose && !argument.Caption.empty() && _isClosable) Offer(*CloseButton, *pair->OnClose);
   }
+}
+
+void MessageBoxDialog::DisallowClosing() {
+  DisallowEscapeButton();
+  _isClosable = false;
+  CloseButton->SetActive(false);
 }
 
 void MessageBoxDialog::FitToMessage() {

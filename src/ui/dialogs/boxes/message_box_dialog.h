@@ -30,12 +30,16 @@ class MessageBoxDialog : public UiDialog {
   std::vector<Ref<CustomButton>> Buttons;
 
   void OnButtonClick(QuestionResult result) { Hide(result); }
+  // Leaves the box to its caller to close: the back key does nothing, and there is no close button.
+  void DisallowClosing();
 
  private:
   void OnShow(const std::any& param) override;
 
   void FitToMessage();
   void Offer(CustomButton& button, QuestionResult result);
+
+  bool _isClosable = true;
 };
 
 }  // namespace velmor
