@@ -1,5 +1,8 @@
 #include "core/locale/nls.h"
 #include "core/time/clock.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/templates/theme.h"
 #include "net/session/session.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/matching.h"
@@ -58,12 +61,23 @@ TEST_F(GuildBattleTest, ACallerWhomTheServerCannotNameIsUnknown) {
   EXPECT_EQ(TextOf("GuildFriendlyBattleRequestBox/Title"), Nls::Format("{0}님의 친선전 요청", Nls::Str("알수없음")));
 }
 
+// The button wears the grey plate and a grey text while the own call stands, and takes the gold one back after it.
 TEST_F(GuildBattleTest, TheOwnCallCanBeWithdrawnButNotMadeTwice) {
+  const auto skin = [&] {
+    const Image& plate = Get("FriendlyBattleButton").Require<Image>();
+    return std::pair(plate.Sprite ? plate.Sprite->Name() : "", Get("FriendlyBattleButton/Text").Require<Label>().Color);
+  };
+  const auto gold = std::pair<std::string, Color>("UiCommon/Button_02", G::Theme().GetColor("plateReady"));
+  const auto grey = std::pair<std::string, Color>("UiCommon/Button_02_Disable", G::Theme().GetColor("plateDisabled"));
+  StepUntil([&] { return skin() == gold; });
   CallOwn();
   const auto sent = Server.ReceivedOf<PqRequestGuildFriendlyBattle>();
   ASSERT_THAT(sent, SizeIs(1));
   EXPECT_EQ(sent[0].Message, Nls::Str("저랑 친선전 하실분?"));
   EXPECT_FALSE(Sees("GuildFriendlyBattleRequestBox/BattleButton"));
+  StepUntil([&] { return skin() == grey; });
+  WaitUntilGone("FriendlyBattleDialog");
+  Screenshot("guild_own_friendly_call");
 
   WaitAndTap("FriendlyBattleButton");
   WaitFor(ByText(Nls::Str(ResultCode::GuildFriendlyBattleAlreadyRequested)));
@@ -72,6 +86,7 @@ TEST_F(GuildBattleTest, TheOwnCallCanBeWithdrawnButNotMadeTwice) {
   WaitAndTap("GuildFriendlyBattleRequestBox/CancelButton");
   WaitUntilGone("GuildFriendlyBattleRequestBox");
   EXPECT_FALSE(Guild->Gc.FriendlyBattleRequests.ContainsKey(Account().Uid));
+  StepUntil([&] { return skin() == gold; });
 }
 
 TEST_F(GuildBattleTest, ACallThatHasGoneIsNotTakenUp) {
