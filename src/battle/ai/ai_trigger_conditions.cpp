@@ -5,8 +5,6 @@
 #include "battle/simulation/control/game_controller.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle/simulation/units/kinds/unit_champion.h"
-#include "data/rows/spell_card.h"
-#include "data/rules/game_rule.h"
 
 namespace velmor {
 namespace {
@@ -24,16 +22,9 @@ struct Checker {
     });
   }
 
-  bool Holds(const AiTriggerConditionManaReady& condition) const {
-    return Team.Mana.TotalMana >= condition.Amount * GameRule::Data().ManaUnitMax;
-  }
+  bool Holds(const AiTriggerConditionManaReady& condition) const { return Team.Mana.HasBars(condition.Amount); }
 
-  bool Holds(const AiTriggerConditionSpellReady& condition) const {
-    for (const BattleSpellCard* card : Team.Deck.BattleSpellCards) {
-      if (card->SpellCard.Id == condition.SpellId) return Team.IsDrawableSpellCard(*card) || !card->InSpellCoolDown();
-    }
-    return false;
-  }
+  bool Holds(const AiTriggerConditionSpellReady& condition) const { return Team.IsSpellReady(condition.SpellId); }
 
   bool Holds(const AiTriggerConditionChampionReady& condition) const {
     return HasChampion(condition.ChampionId, condition.CheckTime, true);

@@ -2,8 +2,6 @@
 
 #include "battle/simulation/units/kinds/unit_champion.h"
 #include "core/log.h"
-#include "data/rows/spell_card.h"
-#include "data/rules/game_rule.h"
 #include "engine/scene/component_type.h"
 #include "tutorial/script/tutorial_game_controller.h"
 #include "tutorial/script/tutorial_player_team_handler.h"
@@ -55,15 +53,11 @@ bool TutorialStateContext::Holds(const TutorialTriggerConditionActiveSkillReady&
 }
 
 bool TutorialStateContext::Holds(const TutorialTriggerConditionSpellReady& condition) const {
-  const TeamHandler& player = _battle.Player();
-  for (const BattleSpellCard* card : player.Deck.BattleSpellCards) {
-    if (card->SpellCard.Id == condition.SpellId) return player.IsDrawableSpellCard(*card) || !card->InSpellCoolDown();
-  }
-  return false;
+  return _battle.Player().IsSpellReady(condition.SpellId);
 }
 
 bool TutorialStateContext::Holds(const TutorialTriggerConditionManaReady& condition) const {
-  return _battle.Player().Mana.TotalMana >= int64_t{condition.Amount} * GameRule::Data().ManaUnitMax;
+  return _battle.Player().Mana.HasBars(condition.Amount);
 }
 
 bool TutorialStateContext::Holds(const TutorialTriggerConditionAiGuardTowerHasTarget&) const {

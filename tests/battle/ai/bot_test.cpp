@@ -411,6 +411,8 @@ TEST_F(BotTest, TestsEachKindOfCondition) {
   const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
       // The kind, members with which it holds, and members with which it does not.
       {"ManaReady", R"("Amount": 5)", R"("Amount": 6)"},
+      // More bars than there are points in an int.
+      {"ManaReady", R"("Amount": 0)", R"("Amount": 30000000)"},
       {"SpellReady", R"("SpellId": 120001)", R"("SpellId": 120007)"},
       {"ChampionReady", R"("ChampionId": -1)", R"("ChampionId": 110001)"},
       {"ChampionInCool", R"("ChampionId": 110001)", R"("ChampionId": 110002)"},

@@ -135,6 +135,13 @@ bool TeamHandler::IsDrawableSpellCard(const BattleSpellCard& card) const {
   return &card != Deck.UltimateSpellCard && &card != BoosterStateContext.DiscountSpellCardWithoutDraw;
 }
 
+bool TeamHandler::IsSpellReady(int spellCardId) const {
+  for (const BattleSpellCard* card : Deck.BattleSpellCards) {
+    if (card->SpellCard.Id == spellCardId) return IsDrawableSpellCard(*card) || !card->InSpellCoolDown();
+  }
+  return false;
+}
+
 int TeamHandler::GetAliveHonorBuildingCount() const {
   return static_cast<int>(std::ranges::count_if(AliveUnitObjs, [](const UnitObject* unit) {
     return IsHonorBuilding(unit->UnitObjectType) && !unit->IsDeadOrDespawned();

@@ -83,6 +83,9 @@ class TeamHandler : public GameControlListener, public Referable {
   int FreeSpellCount() const;
   // False for the cards that stay in the hand when cast: the ultimate and the discounted one.
   bool IsDrawableSpellCard(const BattleSpellCard& card) const;
+  // The first card of this id in the hand is there to be played as far as its cool-down goes, which only the cards
+  // that stay in the hand have. The mana is not looked at. The bot's scripts and the lessons ask this.
+  bool IsSpellReady(int spellCardId) const;
 
   int GetAliveHonorBuildingCount() const;
   // What the other side has earned from this one: its fallen towers, or the full score for its summoner.

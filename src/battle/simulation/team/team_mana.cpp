@@ -9,6 +9,8 @@
 
 namespace velmor {
 
+bool TeamMana::HasBars(int bars) const { return TotalMana >= int64_t{bars} * GameRule::Data().ManaUnitMax; }
+
 void TeamMana::FillForStart() {
   const GameRule& rule = GameRule::Data();
   const float bars = static_cast<float>(rule.InitManaBarCount) + _team.Team->GetStatusValue(StatusType::InitMana);

@@ -16,6 +16,9 @@ class TeamMana final : public GameControlListener {
   int TotalMana = 0;
   int TotalChampionMana = 0;
 
+  // Holds this many whole bars of spell mana. Counted wide, so that no number of bars in a script wraps round.
+  bool HasBars(int bars) const;
+
   void FillForStart();
   // `cost` is in bars.
   void ConsumeSpellMana(int cost);
