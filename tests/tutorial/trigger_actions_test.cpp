@@ -24,6 +24,8 @@ class TriggerActionsTest : public LessonTest {
 TEST_F(TriggerActionsTest, EndsWhenWhatItShowsIsOver) {
   const int counter = Lesson().Battle.Clock.GameControlTick;
   EXPECT_EQ(Do(R"({"$type": "TutorialTriggerActionGuideNarration", "AniTime": 2, "DelayTime": 1})"), counter + 90);
+  // 8.3 s, though the two floats add up to a little less.
+  EXPECT_EQ(Do(R"({"$type": "TutorialTriggerActionGuideNarration", "AniTime": 2.1, "DelayTime": 6.2})"), counter + 249);
   EXPECT_EQ(Do(R"({"$type": "TutorialTriggerActionGuideTextBox", "AniTime": 1, "FadeOutTime": 0.5})"), counter + 45);
   EXPECT_EQ(Do(R"({"$type": "TutorialTriggerActionGuideMapScroll", "AniTime": 0.5, "Count": 3})"), counter + 45);
   EXPECT_EQ(Do(R"({"$type": "TutorialTriggerActionAiSpawnChampion", "PositionType": "AiGuardTower"})"), counter + 15);

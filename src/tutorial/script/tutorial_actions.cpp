@@ -109,7 +109,7 @@ std::optional<int> DoTutorialTriggeredAction(TutorialGameController& battle, con
                          ShortTypeName(typeid(action)));
   }
   if (!performer.Seconds) return std::nullopt;
-  return battle.Clock.GetGameControlTick(*performer.Seconds);
+  return WrappingAdd(battle.Clock.GameControlTick, battle.Clock.ToWholeTicks(*performer.Seconds));
 }
 
 }  // namespace velmor

@@ -33,7 +33,7 @@ bool TutorialStateContext::WaitsOnRetiredTrigger(const Trigger& trigger) const {
 }
 
 bool TutorialStateContext::HasPassed(int sinceTick, float seconds) const {
-  return _gameControlTick - sinceTick >= _battle.Clock.ToTicks(seconds);
+  return _gameControlTick - sinceTick >= _battle.Clock.ToWholeTicks(seconds);
 }
 
 // Never a tick early: the battle has run at least that long. The waits on other triggers truncate instead.

@@ -62,7 +62,8 @@ TEST(BattleRandomTest, KeepsItsSequenceForEverySeed) {
   EXPECT_EQ(draws(INT_MIN), draws(INT_MAX));
 }
 
-// A wait truncates; a time to reach is never reached early. Both keep every whole tick that table data can name.
+// A wait truncates; a time to reach is never reached early. Both keep every whole tick that table data can name, and
+// the lessons' counts also keep those of two such times added up.
 TEST(BattleClockTest, CountsSecondsInTicks) {
   const BattleClock clock;
   struct Case {
@@ -75,12 +76,24 @@ TEST(BattleClockTest, CountsSecondsInTicks) {
       {600, 18000, 18000}, {-1, -30, -30}, {1e20f, INT_MAX, INT_MAX}};
   for (const Case& c : cases) {
     EXPECT_EQ(clock.ToTicks(c.Seconds), c.Wait) << c.Seconds;
+    EXPECT_EQ(clock.ToWholeTicks(c.Seconds), c.Wait) << c.Seconds;
     EXPECT_EQ(clock.TicksToReach(c.Seconds), c.Reach) << c.Seconds;
   }
   for (int tenths = 0; tenths <= 60000; ++tenths) {
     const float seconds = static_cast<float>(tenths) / 10;
     ASSERT_EQ(clock.ToTicks(seconds), tenths * 3) << seconds;
+    ASSERT_EQ(clock.ToWholeTicks(seconds), tenths * 3) << seconds;
     ASSERT_EQ(clock.TicksToReach(seconds), tenths * 3) << seconds;
+  }
+
+  // A narration's typing and the time it stays, say.
+  EXPECT_EQ(clock.ToTicks(2.1f + 6.2f), 248);
+  for (int first = 0; first <= 200; ++first) {
+    for (int second = 0; second <= 200; ++second) {
+      const float seconds = static_cast<float>(first) / 10 + static_cast<float>(second) / 10;
+      ASSERT_EQ(clock.ToWholeTicks(seconds), (first + second) * 3) << first << " " << second;
+      ASSERT_EQ(clock.TicksToReach(seconds), (first + second) * 3) << first << " " << second;
+    }
   }
 }
 

@@ -32,16 +32,24 @@ class BattleClock final : public TickClock {
   float FixedStep = kFixedStep;
   StepClock Steps;
 
-  // Truncated: a wait of 0.99 s is 29 ticks.
+  // Truncated: a wait of 0.99 s is 29 ticks. The battle's own waits are counted so.
   int ToTicks(float seconds) const { return ToInt(seconds / FixedStep); }
-  // The first tick by which the battle has run at least `seconds`: 0.99 s are reached at tick 30. A quotient within
-  // rounding of a whole number is that number, so that 1 s is reached at tick 30 and not 31.
-  int TicksToReach(float seconds) const {
-    // A few units in the last place of the quotient.
-    constexpr float kRounding = 0.000001f;
+  // The lessons count in this and the next, where a quotient within rounding of a whole number is that number, so that
+  // a time that is a whole number of ticks keeps its tick even when the floats that add up to it fall just short.
+  // Truncated: a wait of 0.99 s is 29 ticks, and one of 2.1 s and 6.2 s is 249, where `ToTicks` gives 248.
+  int ToWholeTicks(float seconds) const {
     const float ticks = seconds / FixedStep;
     const int whole = ToInt(ticks);
-    const bool isPastWhole = ticks - static_cast<float>(whole) > std::abs(ticks) * kRounding;
+    const bool isJustBelowNext =
+        whole < std::numeric_limits<int>::max() && static_cast<float>(whole + 1) - ticks <= Rounding(ticks);
+    return isJustBelowNext ? whole + 1 : whole;
+  }
+  // The first tick by which the battle has run at least `seconds`: 0.99 s are reached at tick 30, and 1 s at tick 30,
+  // not 31.
+  int TicksToReach(float seconds) const {
+    const float ticks = seconds / FixedStep;
+    const int whole = ToInt(ticks);
+    const bool isPastWhole = ticks - static_cast<float>(whole) > Rounding(ticks);
     return isPastWhole && whole < std::numeric_limits<int>::max() ? whole + 1 : whole;
   }
   // The tick that lies `timeAfter` seconds ahead.
@@ -51,6 +59,10 @@ class BattleClock final : public TickClock {
 
   int ReadTick(int skipped) const override { return GameControlTick < 1 ? 0 : GameControlTick + skipped; }
   float TickSeconds() const override { return FixedStep; }
+
+ private:
+  // A few units in the last place of the quotient.
+  static float Rounding(float ticks) { return std::abs(ticks) * 0.000001f; }
 };
 
 // A countdown in control ticks, made with `battle.Clock`. It runs out at the same tick on every client.
