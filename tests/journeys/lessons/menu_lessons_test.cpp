@@ -118,7 +118,17 @@ class MenuLessonsLookTest : public MenuLessonsTest {
   // What the step is about, by text id, or by the picture of a step in which the finger moved on.
   std::vector<Node*> InSight(std::string_view step) const;
   void Check(std::string_view step);
+  // At home, where the finger is left on the battle button.
+  void LookAtTheEnd(std::string_view picture);
 };
+
+void MenuLessonsLookTest::LookAtTheEnd(std::string_view picture) {
+  ExpectLessonToEndAtHome();
+  Wait(0.4f);
+  Screenshot(picture);
+  EXPECT_EQ(TutorialHelper::Guide()->FingerTarget(), &Get("StartButton"));
+  Check(picture);
+}
 
 std::vector<Node*> MenuLessonsLookTest::Whole(std::initializer_list<std::string_view> paths) const {
   std::vector<Node*> nodes;
@@ -205,6 +215,7 @@ TEST_F(MenuLessonsLookTest, OfTheUltimateSpell) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
   LookAtEveryStep();
   Pupil.LearnTheUltimateSpell();
+  LookAtTheEnd("lesson_860105_home");
   EXPECT_EQ(Checked.size(), 5u);
 }
 
@@ -212,6 +223,7 @@ TEST_F(MenuLessonsLookTest, OfTheLessonChest) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   LookAtEveryStep();
   Pupil.OpenTheLessonChest();
+  LookAtTheEnd("lesson_860311_home");
   EXPECT_EQ(Checked.size(), 13u);
 }
 
