@@ -102,7 +102,7 @@ class StatBar : public Component {
   // Gains that came while the bar was told to wait, by kind, until an animation or a refresh shows them. A chest's
   // goods arrive together with the mail that held it, and must not be counted in with the mail's own gold.
   std::map<GoodsType, int> _heldBack;
-  std::map<GoodsType, Tween> _valueChangeSequenceMap;
+  std::map<GoodsType, Sequence> _valueChangeSequenceMap;
   TweenManager _tweens;
 };
 

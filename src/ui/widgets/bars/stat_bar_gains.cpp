@@ -117,7 +117,9 @@ Sequence StatBar::StartCount(GoodsType type, int from) {
     if (type != GoodsType::Exp) return ShowCount(type, AmountToShow(type));
     if (_showsGainsAtOnce) RefreshCurrentGoods(type);
   });
-  std::exchange(_valueChangeSequenceMap[type], _tweens.RegisterSequence(count)).Kill();
+  Sequence& current = _valueChangeSequenceMap[type];
+  _tweens.RemoveSequence(current);
+  current = _tweens.RegisterSequence(count);
   return count;
 }
 
