@@ -10,8 +10,12 @@
 #include "data/enums/cards.h"
 #include "data/enums/guild.h"
 #include "data/enums/result_code.h"
+#include "data/rows/champion_card.h"
 #include "data/rows/localization_info.h"
 #include "data/rows/rune.h"
+#include "data/rows/spell_card.h"
+#include "data/rows/summoner_card.h"
+#include "data/rows/unit.h"
 #include "engine/canvas/text/font_library.h"
 #include "net/config/maintenance.h"
 #include "net/transport/communicator.h"
@@ -91,6 +95,45 @@ TEST_F(RowTexts, EachHasATextInEveryLanguageWithTheSameTagsAndNoLineIsLeftOver) 
     for (const auto& [table, lines] : translated) {
       for (const auto& [key, text] : lines)
         ADD_FAILURE() << fmt::format("{}/tables/{}.txt, {}: translates nothing", code, table, key);
+    }
+  }
+}
+
+// A player finds a card in battle by its label, so a spell's label is its name, as the hints, its tooltip, the deck and
+// the shop have it; a champion's label says what it does, and must not read as the name of some other card or unit.
+using CardNames = TableCheck;
+
+TEST_F(CardNames, ASpellIsLabelledByItsNameAndNoRoleIsANameInAnyLanguage) {
+  std::vector<std::string> languages = TranslatedLanguages();
+  languages.insert(languages.begin(), "en");
+  for (const std::string& code : languages) {
+    SCOPED_TRACE(code);
+    // English stands in for a line that a language lacks, as it does in the game.
+    std::map<std::string, pack::Texts> translated;
+    for (const std::string_view table : {"SpellCardTable", "ChampionCardTable", "SummonerCardTable", "UnitTable"}) {
+      const auto file = LanguageFolder(code) / "tables" / fmt::format("{}.txt", table);
+      if (code != "en") translated[std::string(table)] = pack::ReadRowTexts(pack::SourceFile::Read(file));
+    }
+    const auto textOf = [&](std::string_view table, int id, std::string_view field, const std::string& english) {
+      const pack::Texts& lines = translated[std::string(table)];
+      const auto line = lines.find(fmt::format("{}.{}", id, field));
+      return line != lines.end() ? line->second : english;
+    };
+    std::set<std::string> names;
+    for (const SpellCard& card : SpellCard::Table()) {
+      const std::string name = textOf("SpellCardTable", card.Id, "Name", card.Name);
+      Require(textOf("SpellCardTable", card.Id, "InGameSlotGuide", card.InGameSlotGuide) == name, card,
+              "InGameSlotGuide", fmt::format("is not the card's name in {}", code));
+      names.insert(name);
+    }
+    for (const SummonerCard& card : SummonerCard::Table())
+      names.insert(textOf("SummonerCardTable", card.Id, "Name", card.Name));
+    for (const ChampionCard& card : ChampionCard::Table())
+      names.insert(textOf("ChampionCardTable", card.Id, "Name", card.Name));
+    for (const Unit& unit : Unit::Table()) names.insert(textOf("UnitTable", unit.Id, "Name", unit.Name));
+    for (const ChampionCard& card : ChampionCard::Table()) {
+      const std::string role = textOf("ChampionCardTable", card.Id, "InGameSlotGuide", card.InGameSlotGuide);
+      Require(!names.contains(role), card, "InGameSlotGuide", fmt::format("is a name in {}", code));
     }
   }
 }
