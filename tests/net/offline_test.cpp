@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/text/strings.h"
 #include "data/rows/campaign.h"
 #include "data/rows/chest.h"
@@ -11,6 +13,7 @@
 #include "model/user_extensions.h"
 #include "net/net_test.h"
 #include "net/offline/local_rules.h"
+#include "net/offline/offline_helper.h"
 #include "net/requests/families/basic_task_processor.h"
 #include "net/requests/families/card_task_processor.h"
 #include "net/requests/families/chest_task_processor.h"
@@ -215,6 +218,21 @@ TEST_F(OperationTest, Shop) {
   EXPECT_THAT(Uc.ShopProductCardBuyCounts.Values(), testing::Each(0));
 }
 
+// However many of its slots could sell a card, the shop offers it once, and a slot with no card left gives way to
+// a product of the other kind.
+TEST_F(OperationTest, TheShopOffersEachCardOnce) {
+  const size_t owned = Uc.SummonerCards.Count() + Uc.ChampionCards.Count();
+  const auto slots =
+      static_cast<size_t>(GameRule::Data().ShopUpgradePackSlotCount + GameRule::Data().ShopTodayProductSlotCount);
+  ASSERT_LT(owned, slots);
+  for (int refresh = 0; refresh < 20; ++refresh) {
+    OfflineHelper::RefreshShop(Uc);
+    const std::vector<int> cards = Uc.ShopProductCardProductIdHash.Values();
+    EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), cards.size());
+    EXPECT_EQ(cards.size(), owned);
+  }
+}
+
 // A package that may be bought only once, or a few times, stays bought offline too.
 TEST_F(OperationTest, APackageForMoneyIsRecordedAsBought) {
   for (const int productId : {500502, 500701, 500701, 500701}) {
@@ -232,7 +250,9 @@ TEST_F(OperationTest, TheShopLeavesOutWhatItCannotFill) {
   Data.Rule(R"({"ShopUpgradePackSlotCount": 9, "ShopTodayProductSlotCount": 9})");
   Data.Row<SummonerCard>(kOrrin).IsEnable = false;
   Did(ShopTaskProcessor::ProcessRefreshShop(), "offers");
-  EXPECT_THAT(Uc.ShopProductCardProductIdHash.Keys(), UnorderedElementsAre(500301, 500302, 500303, 500304, 500402));
+  const std::set<int> championProducts = {500301, 500302, 500303, 500304, 500402};
+  EXPECT_EQ(Uc.ShopProductCardProductIdHash.Count(), Uc.ChampionCards.Count());
+  for (const int productId : Uc.ShopProductCardProductIdHash.Keys()) EXPECT_TRUE(championProducts.contains(productId));
   for (const int cardId : Uc.ShopProductCardProductIdHash.Values()) EXPECT_TRUE(HasChampionCard(Uc, cardId));
 }
 

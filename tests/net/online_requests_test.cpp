@@ -263,6 +263,7 @@ TEST_F(RequestTest, AnAnalyticsEventFollowsTheCompletionWhereItsFamilyHasItSo) {
     uc.User.Set(&UserData::GemCash, 100'000);
     UserExtensions::GainChampionCard(uc, kBramble, 10);
     uc.ShopProductCardProductIdHash.Set(500305, kOrrin);
+    uc.ShopProductCardBuyCounts.Set(500305, 0);
   });
   const UserTeam deck = UserExtensions::GetMainTeam(G::Uc());
   const auto after = [](const char* event) { return ElementsAre("done", StartsWith(event)); };

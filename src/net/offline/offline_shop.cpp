@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/math/random.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/shop_product.h"
@@ -8,11 +10,12 @@
 namespace velmor::OfflineHelper {
 namespace {
 
-// 0 when the player owns no enabled card of that kind.
+// 0 when the player owns no enabled card of that kind that the shop does not offer already.
 template <class Row, class Cards>
-int PickOwnedCard(const Cards& cards) {
+int PickOwnedCard(const Cards& cards, const std::set<int>& offered) {
   std::vector<int> ids = cards.Keys();
-  std::erase_if(ids, [](int id) { return !Row::Table().TryGet(id) || !Row::Table()[id].IsEnable; });
+  std::erase_if(ids,
+                [&](int id) { return !Row::Table().TryGet(id) || !Row::Table()[id].IsEnable || offered.contains(id); });
   return ids.empty() ? 0 : ids[RandomUtility::GetRandomIndex(static_cast<int>(ids.size()))];
 }
 
@@ -24,14 +27,20 @@ std::vector<const ShopProduct*> FindCardProducts(uint8_t tierLevel, bool withGoo
   });
 }
 
-void PickProduct(TrackableUserContext& uc, std::vector<const ShopProduct*> candidates, int slotCount) {
+// A card is offered once in a shop, at one price. A product for which no owned card is left gives its slot to the next.
+void PickProduct(TrackableUserContext& uc, std::vector<const ShopProduct*> candidates, int slotCount,
+                 std::set<int>& offered) {
   G::Random().Shuffle(candidates);
-  for (const ShopProduct* product : candidates | std::views::take(std::max(slotCount, 0))) {
-    const int cardId = product->Type == ShopProductType::SummonerCard ? PickOwnedCard<SummonerCard>(uc.SummonerCards)
-                                                                      : PickOwnedCard<ChampionCard>(uc.ChampionCards);
+  for (const ShopProduct* product : candidates) {
+    if (slotCount <= 0) break;
+    const int cardId = product->Type == ShopProductType::SummonerCard
+                           ? PickOwnedCard<SummonerCard>(uc.SummonerCards, offered)
+                           : PickOwnedCard<ChampionCard>(uc.ChampionCards, offered);
     if (cardId == 0) continue;
+    offered.insert(cardId);
     uc.ShopProductCardProductIdHash.Set(product->Id, cardId);
     uc.ShopProductCardBuyCounts.Set(product->Id, 0);
+    --slotCount;
   }
 }
 
@@ -41,8 +50,9 @@ void RefreshShop(TrackableUserContext& uc) {
   uc.User.Set(&UserData::LastShopRefreshTime, Clock::ServiceNow());
   uc.ShopProductCardProductIdHash.Clear();
   uc.ShopProductCardBuyCounts.Clear();
-  PickProduct(uc, FindCardProducts(uc.User->TierLevel, true), GameRule::Data().ShopUpgradePackSlotCount);
-  PickProduct(uc, FindCardProducts(uc.User->TierLevel, false), GameRule::Data().ShopTodayProductSlotCount);
+  std::set<int> offered;
+  PickProduct(uc, FindCardProducts(uc.User->TierLevel, true), GameRule::Data().ShopUpgradePackSlotCount, offered);
+  PickProduct(uc, FindCardProducts(uc.User->TierLevel, false), GameRule::Data().ShopTodayProductSlotCount, offered);
 }
 
 }  // namespace velmor::OfflineHelper
