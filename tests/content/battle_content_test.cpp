@@ -104,6 +104,8 @@ TEST_F(BattleContent, EverySpellHasASoundSkillThatTheBotCanPlaceAndTextsThatFitI
     ASSERT_NO_FATAL_FAILURE(CheckSkill(spell.get()));
     EXPECT_THAT(spell->TargetingSpecForSkillEffect->Range->RangeType,
                 testing::AnyOf(AttackObjectType::Sphere, AttackObjectType::Box));
+    // Its card lists whom it targets by this side, and a summons targets nobody.
+    EXPECT_EQ(spell->TargetingSpecForSkillEffect->Side == TargetSideTypeFlag::None, spell->IsSpawnSpell);
     for (const bool isSimple : {false, true})
       CheckText(SkillTextHelper::GenerateSkillText(card, summonerId, 1, isSimple));
   }
