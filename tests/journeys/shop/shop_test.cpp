@@ -325,14 +325,20 @@ TEST_F(ShopPageTest, AFestivalsPackageCountsItsPurchasesAndTheirBonus) {
   EXPECT_EQ(TextOf(ProductSlot(kStarfallPack, "Bonus/Value")), "+50");
   Picture("shop-festival");
   for (const int bonus : {50, 100, 200}) {
+    const int summoners = G::Uc().SummonerCards.Count();
     BuyForMoney(kStarfallPack);
     RevealChest();
-    // The chest may have brought a summoner, who is announced after it.
-    Wait(1);
-    if (Sees("NewSummonerDialog")) {
-      WaitAndTap("NewSummonerDialog/CloseButton");
-      WaitUntilGone("NewSummonerDialog");
-    }
+    // A level and a summoner that the chest brought are announced after it, each in its own time.
+    const bool bringsSummoner = G::Uc().SummonerCards.Count() > summoners;
+    bool metSummoner = false;
+    StepUntil([&] {
+      if (Sees("LevelUpDialog")) TapAt(kEmptySpot);
+      if (Sees("NewSummonerDialog/CloseButton")) {
+        Tap("NewSummonerDialog/CloseButton");
+        metSummoner = true;
+      }
+      return (metSummoner || !bringsSummoner) && !Sees("LevelUpDialog") && !Sees("NewSummonerDialog");
+    });
     StepUntil([&] { return G::Uc().User->GetGem() == Account().Uc.User->GetGem(); });
     EXPECT_EQ(G::Uc().User->GetGem(), Account().Uc.User->GetGem()) << bonus;
   }
