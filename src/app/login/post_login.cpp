@@ -64,8 +64,7 @@ Task ProcessPostLogin(Ref<LoadingBar> loadingBar) {
   }
   G::Localization().SetLanguage(G::Config().LanguageCode, true);
   G::BadgeContext().UpdateInfoOnLogin();
-  G::UserDigestCache().EnsureSelf();
-  G::UserMainTeamCache().EnsureSelf();
+  EnsureOwnCacheEntries();
   loadingBar->OnCompleted();
   co_await NextFrame{};
 }

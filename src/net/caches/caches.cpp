@@ -67,4 +67,9 @@ void UserMainTeamCache::EnsureSelf() {
   if (const auto team = MakeUserMainTeam(G::Uid(), G::Uc())) Set(*team);
 }
 
+void EnsureOwnCacheEntries() {
+  G::UserDigestCache().EnsureSelf();
+  G::UserMainTeamCache().EnsureSelf();
+}
+
 }  // namespace velmor

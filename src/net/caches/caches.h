@@ -58,6 +58,9 @@ class UserMainTeamCache : public RecordCache<UserMainTeamData, &UserMainTeamData
   void EnsureSelf();
 };
 
+// Both of the player's own entries, made here from the account: after a login, a save and every change of the user.
+void EnsureOwnCacheEntries();
+
 namespace G {
 inline velmor::UserDigestCache& UserDigestCache() { return Installed<velmor::UserDigestCache>::Get(); }
 inline velmor::GuildDigestCache& GuildDigestCache() { return Installed<velmor::GuildDigestCache>::Get(); }

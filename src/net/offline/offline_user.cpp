@@ -28,11 +28,6 @@ void SignIn(const TrackableUserContext& uc) {
   StartRecording();
 }
 
-void RefreshOwnCacheEntries() {
-  G::UserDigestCache().EnsureSelf();
-  G::UserMainTeamCache().EnsureSelf();
-}
-
 // An earlier damaged save is not overwritten either.
 void KeepAside(const std::string& key) {
   Preferences& preferences = G::Preferences();
@@ -49,7 +44,7 @@ void SignInSaved(std::string_view text) {
   // A game saved before every default icon came with a new account has them now.
   UserExtensions::UnlockStartingPlayerIcons(uc);
   SignIn(uc);
-  RefreshOwnCacheEntries();
+  EnsureOwnCacheEntries();
 }
 
 // The data file's previous version is one change behind, and may hold the save whole.
@@ -124,7 +119,7 @@ void SaveUserData() {
   preferences.SetString(SaveKey(name), SaveToJson(G::Uc()));
   preferences.SetString(kLastUserNameKey, name);
   preferences.Save();
-  RefreshOwnCacheEntries();
+  EnsureOwnCacheEntries();
 }
 
 std::string SaveToJson(const TrackableUserContext& uc) { return JsonHelper::SerializeObject(uc); }

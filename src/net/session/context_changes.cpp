@@ -145,8 +145,7 @@ void AnnounceUserChange(const AppliedUserChange& change, ChangeOrigin origin, Re
   if (origin == ChangeOrigin::Server) {
     G::EventSystem().Trigger(UserContextChangeAppliedEvent{change.Tracker, change.Before, analyticsType});
   }
-  G::UserDigestCache().EnsureSelf();
-  G::UserMainTeamCache().EnsureSelf();
+  EnsureOwnCacheEntries();
 }
 
 void G::ApplyUserContextChange(const std::optional<Bytes>& changeData, ResourceAnalyticsType analyticsType) {
