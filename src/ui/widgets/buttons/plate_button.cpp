@@ -1,7 +1,6 @@
 #include "ui/widgets/buttons/plate_button.h"
 
 #include "engine/canvas/graphics/label.h"
-#include "engine/scene/templates/theme.h"
 
 namespace velmor {
 namespace {
@@ -20,7 +19,7 @@ constexpr std::array<Plate, 3> kPlates{
 AsyncHandle PlateButton::SetLook(PlateLook look) {
   _look = look;
   const Plate& plate = kPlates.at(static_cast<size_t>(look));
-  Text->OutlineColor = G::Theme().GetColor(plate.InkColor);
+  Ink(*Text, plate.InkColor);
   Text->Shadow = look != PlateLook::Disabled;
   return LoadSkinAsync(plate.Sprite);
 }
