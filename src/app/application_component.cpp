@@ -93,6 +93,8 @@ void ApplicationComponent::GoToLoginSceneOnCommStop() {
   G::GameContext().RoomToken = 0;
   G::ScreenTransitionManager().ReturnToLoginScene();
 
+  // Nothing that was moving goes on into the title, as on the way home from a battle.
+  G::Animations().KillTweens();
   G::AppTasks().StopAll();
   if (!ActiveSceneObject) return;
   ActiveSceneObject->StopAllTasks();

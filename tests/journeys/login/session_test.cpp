@@ -10,6 +10,7 @@
 #include "data/game_data.h"
 #include "data/rows/chest.h"
 #include "data/rules/game_rule.h"
+#include "engine/animation/tweens.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "net/config/server_end_point_data.h"
@@ -187,6 +188,19 @@ TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {
   EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(1)) << "The login waits for the box";
   AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
   WaitForScene(SceneName::Main);
+}
+
+// The stop leaves whatever was moving where it stands, a tween of what outlives the scene too.
+TEST_F(SessionTest, AStopHaltsEveryTween) {
+  float shown = 0;
+  const Tween lasting = Tweens::Number(G::ApplicationComponent(), 0, 1, 1000, [&](float value) { shown = value; });
+  Wait(0.5f);
+  G::Comm()->Stop(Communicator::StopReasonType::InGameConnectionTimeout);
+  StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; });
+  const float stopped = shown;
+  Wait(1);
+  EXPECT_TRUE(lasting.IsDone());
+  EXPECT_EQ(shown, stopped);
 }
 
 // The title that a stop leads to logs in and loads the tables again. Once the menu is back, the tables before are kept
