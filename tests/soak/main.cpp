@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/logging/console.h"
+#include "data/game_data.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
@@ -232,6 +233,9 @@ void SignInAgain(GameTest& game, bool isOnline) {
   game.StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; }, Driver::kPatience, "the title");
   game.WaitForScene(SceneName::Main);
   PutAsideGreetings(game);
+  // The battle and the title are gone, and with them whatever held the tables that this login replaced.
+  if (const int alive = G::GameData().CountReplacedAlive(); alive > 0)
+    throw std::runtime_error(fmt::format("{} tables or rules from before the login are still alive", alive));
 }
 
 // An evening of play: a battle against the bot, home, and a new login, over and over. Whatever one cycle leaves behind
