@@ -29,7 +29,10 @@ void PreLoader::ClearAllCache() {
 }
 
 void PreLoader::ForgetScene(int sceneNumber) {
-  const auto isOfScene = [&](const Entry& entry) { return entry.SceneNumber == sceneNumber; };
+  const auto isOfScene = [&](const Entry& entry) {
+    const long holders = std::visit([](const auto& asset) { return asset.use_count(); }, entry.Loaded);
+    return entry.SceneNumber == sceneNumber && holders <= 1;
+  };
   for (auto& [type, cache] : _cache) cache.RemoveIf(isOfScene);
   for (auto& [type, cache] : _indispensableCache) {
     std::erase_if(cache, [&](const auto& named) { return isOfScene(named.second); });
