@@ -120,6 +120,14 @@ class MenuLessonsLookTest : public MenuLessonsTest {
   void Check(std::string_view step);
   // At home, where the finger is left on the battle button.
   void LookAtTheEnd(std::string_view picture);
+  // Follows one lesson from its start, looks at each of its steps and at its end, and counts the steps looked at.
+  void LookThrough(UserTutorial steps, void (MenuPupil::*lesson)(), std::string_view endPicture, size_t stepCount) {
+    StartAfter(steps);
+    LookAtEveryStep();
+    (Pupil.*lesson)();
+    LookAtTheEnd(endPicture);
+    EXPECT_EQ(Checked.size(), stepCount);
+  }
 };
 
 void MenuLessonsLookTest::LookAtTheEnd(std::string_view picture) {
@@ -212,19 +220,13 @@ void MenuLessonsLookTest::LookAtEveryStep() {
 }
 
 TEST_F(MenuLessonsLookTest, OfTheUltimateSpell) {
-  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
-  LookAtEveryStep();
-  Pupil.LearnTheUltimateSpell();
-  LookAtTheEnd("lesson_860105_home");
-  EXPECT_EQ(Checked.size(), 5u);
+  LookThrough(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll, &MenuPupil::LearnTheUltimateSpell,
+              "lesson_860105_home", 5);
 }
 
 TEST_F(MenuLessonsLookTest, OfTheLessonChest) {
-  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
-  LookAtEveryStep();
-  Pupil.OpenTheLessonChest();
-  LookAtTheEnd("lesson_860311_home");
-  EXPECT_EQ(Checked.size(), 13u);
+  LookThrough(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell, &MenuPupil::OpenTheLessonChest,
+              "lesson_860311_home", 13);
 }
 
 // Without the gold for the upgrade the lesson stops before the champion, rather than wait for an upgrade that cannot
