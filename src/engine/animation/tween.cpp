@@ -27,6 +27,11 @@ Tween Tween::SetCompletion(std::function<void()> action) const {
 }
 
 Tween Tween::OnKill(std::function<void()> action) const {
+  if (!action) return SetEnding(nullptr);
+  return SetEnding([action = std::move(action)](bool) { action(); });
+}
+
+Tween Tween::SetEnding(std::function<void(bool)> action) const {
   if (_state && !_state->IsKilled()) _state->OnKill = std::move(action);
   return *this;
 }

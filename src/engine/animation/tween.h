@@ -37,6 +37,14 @@ class Tween {
   // Runs once however the tween ends, also after its completion and when its target was destroyed. So it has no owner,
   // and must capture only what is safe to use then.
   Tween OnKill(std::function<void()> action) const;
+  // The same for an owner, and in its place: `handler` is a lambda or a member function, may take a bool that tells
+  // whether the tween had completed, and is not called once `owner` is gone. A completion is skipped when a tween is
+  // killed half-way (a whole screen left at once kills them all), so whatever an owner must never be left in the
+  // middle of, such as a held curtain or a label that should have gone, is finished here.
+  template <class Owner, class Handler>
+  Tween OnKill(Owner* owner, Handler handler) const {
+    return SetEnding(WeakCallback(owner, std::move(handler)));
+  }
 
   Tween Pause() const;
   Tween Play() const;
@@ -54,6 +62,7 @@ class Tween {
   friend class Sequence;
 
   Tween SetCompletion(std::function<void()> action) const;
+  Tween SetEnding(std::function<void(bool)> action) const;
 
   std::shared_ptr<TweenState> _state;
 };

@@ -36,7 +36,9 @@ void TweenState::MoveTo(double position) {
 void TweenState::Kill() {
   if (std::exchange(_isKilled, true)) return;
   OnComplete = nullptr;
-  Call(std::exchange(OnKill, nullptr));
+  if (const auto action = std::exchange(OnKill, nullptr)) {
+    RunGuarded("A tween's callback", [&] { action(_isFinished); });
+  }
 }
 
 void TweenState::Seek(double position) {

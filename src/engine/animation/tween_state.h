@@ -21,7 +21,8 @@ class TweenState {
   // A sequence moves it instead of the clock.
   bool IsNested = false;
   std::function<void()> OnComplete;
-  std::function<void()> OnKill;
+  // Told whether the tween had completed.
+  std::function<void(bool)> OnKill;
 
   TweenState(Lifetime target, float duration) : _duration(std::max(duration, 0.0f)), _target(target) {}
   virtual ~TweenState() = default;

@@ -78,6 +78,24 @@ TEST_F(TweenTest, AllCanBeKilledAtOnce) {
   EXPECT_TRUE(moving.IsDone() && started.IsDone() && sequence.IsDone());
 }
 
+// An owner's ending hears how the tween ended, completed or killed half-way, and nothing once the owner is gone.
+TEST_F(TweenTest, AnOwnersEndingRunsOnceHoweverItEnds) {
+  std::string endings;
+  const auto note = [&](bool completed) { endings += completed ? 'c' : 'k'; };
+  MoveX(1, 1).OnKill(_owner, note);
+  const Tween killed = MoveX(2, 5).OnKill(_owner, note);
+  Tweens::Sequence(_owner).AppendInterval(5).OnKill(_owner, [&] { endings += 's'; });
+  Node& gone = Node::Create("Gone");
+  MoveX(3, 1).OnKill(&gone, note);
+  gone.Destroy();
+  Wait(0.5f);
+  killed.Kill();
+  killed.Kill();
+  Wait(1);
+  G::Animations().KillTweens();
+  EXPECT_EQ(endings, "kcs");
+}
+
 TEST_F(TweenTest, EndsWithItsTargetAndSaysSo) {
   MoveX(1, 5).Pause().OnComplete(_owner, Note('c')).OnKill(Note('a'));
   Tweens::Sequence(_owner).AppendInterval(3).Append(MoveX(1, 1)).OnComplete(_owner, Note('c')).OnKill(Note('b'));
