@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/simulation/movement/move_system.h"
 #include "battle/simulation/movement/walk_states.h"
+#include "core/math/geometry.h"
 #include "support/battle/staged_battle.h"
 #include "support/core/near.h"
 
@@ -31,7 +33,7 @@ TEST_F(MovementTest, FollowsTheNearerLaneKeepingItsPlaceAcrossIt) {
 
 TEST_F(MovementTest, TurnsTheShortWayTwelveDegreesAStep) {
   UnitObject& tower = *Left().GuardTowers[0];
-  // Held by a target in reach, it neither shoots nor faces the front again.
+  // It may not attack, and has a target in reach besides: nothing turns it back to the front.
   tower.CanAttack = false;
   tower.CurrentTarget = &Battle().Spawn(Right(), kDummy, tower.Position.x + 1, tower.Position.z);
   tower.LookAtFowardSmoothly({-1, 0, 0.1f});
@@ -41,19 +43,40 @@ TEST_F(MovementTest, TurnsTheShortWayTwelveDegreesAStep) {
   EXPECT_EQ(tower.Facing, tower.EndFoward);
 }
 
-// Whenever no action began and its target is out of reach, also while it may not attack yet or is asleep.
-TEST_F(MovementTest, ATowerOrASummonerThatDoesNotActFacesTheFront) {
+// Only one free to attack, that began nothing and has no target in reach, faces the front again. One that may not
+// attack yet, or is asleep, keeps the facing it was given.
+TEST_F(MovementTest, OnlyATowerOrASummonerFreeToAttackFacesTheFrontAgain) {
+  constexpr Vec3 kGiven{0, 0, 1};
   for (UnitObject* unit : {Left().GuardTowers[0], static_cast<UnitObject*>(Left().Summoner)}) {
-    for (const bool isAsleep : {false, true}) {
-      SCOPED_TRACE(isAsleep ? "asleep" : "not yet attacking");
-      unit->CanAttack = isAsleep;
+    // Asleep last, since the sleep outlasts the step.
+    for (const auto& [canAttack, isAsleep, facesFront] :
+         {std::tuple{true, false, true}, {false, false, false}, {true, true, false}}) {
+      SCOPED_TRACE(fmt::format("may attack {}, asleep {}", canAttack, isAsleep));
+      unit->CanAttack = canAttack;
       if (isAsleep) Battle().ApplyCrowdControl(*unit, "Sleep", 5);
       ASSERT_EQ(unit->HasCc(CrowdControlType::Sleep), isAsleep);
-      unit->LookAtDirection({0, 0, 1});
+      unit->LookAtDirection(kGiven);
       Battle().Run(1);
-      EXPECT_EQ(unit->Facing, unit->TeamForward);
+      EXPECT_EQ(unit->Facing, facesFront ? unit->TeamForward : kGiven);
     }
   }
+}
+
+// Nothing turns a summoner back to the front before it may attack, so a turn it is given runs to its end.
+TEST_F(MovementTest, ASummonerThatMayNotAttackYetTurnsAllTheWay) {
+  UnitObject& summoner = *Left().Summoner;
+  ASSERT_FALSE(summoner.CanAttack);
+  const Vec3 start = summoner.Facing;
+  summoner.LookAtFowardSmoothly(EngineUtility::GetRotatedVector3(start, 200));
+  // The short way round is 160 degrees the other way: thirteen steps of 12, and a last one of 4.
+  Battle().Run(7);
+  EXPECT_THAT(summoner.Facing, Near(EngineUtility::GetRotatedVector3(start, -84)));
+  Battle().Run(6);
+  EXPECT_THAT(summoner.Facing, Near(EngineUtility::GetRotatedVector3(start, -156)));
+  Battle().Run(1);
+  EXPECT_EQ(summoner.Facing, summoner.EndFoward);
+  Battle().Run(10);
+  EXPECT_THAT(summoner.Facing, Near(EngineUtility::GetRotatedVector3(start, -160)));
 }
 
 TEST_F(MovementTest, SteersAroundNeighbours) {

@@ -34,8 +34,7 @@ bool UnitStructure::TryAct() {
 void UnitStructure::TurnAndShoot() {
   if (!StepConditions()) return;
   UpdateFoward();
-  const bool hasActed = IsFreeToAct() && TryAct();
-  if (!hasActed && !Targeting.IsTargetInAttackRange()) LookAtDirection(TeamForward);
+  if (IsFreeToAct() && !TryAct() && !Targeting.IsTargetInAttackRange()) LookAtDirection(TeamForward);
 }
 
 UnitSummoner::UnitSummoner(const Argument& argument)

@@ -24,8 +24,9 @@ class UnitStructure : public UnitObject {
   bool IsFreeToAct() const;
   // Looks for a target on the slow tick and, on the master, begins a passive or a default action. True when one began.
   bool TryAct();
-  // The step of the kinds that turn towards their target, and back to the front whenever no action began and the
-  // target is out of reach: also while it cannot attack, or is stunned.
+  // The step of the kinds that turn towards their target. One free to act that began nothing, with its target out of
+  // reach, faces the front again; one that may not attack yet, or is held by crowd control, keeps its facing, so that
+  // a turn it was given runs to its end.
   void TurnAndShoot();
 };
 
