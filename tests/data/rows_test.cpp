@@ -1,6 +1,7 @@
 #include "core/locale/nls.h"
 #include "core/records/json_helper.h"
 #include "data/loading/table_types.h"
+#include "data/rows/achievement.h"
 #include "data/rows/ai_trigger.h"
 #include "data/rows/booster.h"
 #include "data/rows/bot_deck.h"
@@ -158,6 +159,16 @@ TEST_F(Rows, TutorialActionsAreVisitedAsTheirOwnClass) {
   EXPECT_EQ(sum, 3);
   EXPECT_ERROR(DeserializeObject<TutorialTrigger>(R"({"Actions": [{"$type": "AiTriggerActionCastSpell"}]})"),
                "AiTriggerActionCastSpell");
+}
+
+// These count up event by event; the others are read off the player as he stands.
+TEST(Achievement, OnlyTheTypesCountedByEventAreCumulative) {
+  using enum AchievementType;
+  std::vector<AchievementType> cumulative;
+  for (const AchievementType type : EnumValues<AchievementType>()) {
+    if (IsCumulativeType(type)) cumulative.push_back(type);
+  }
+  EXPECT_THAT(cumulative, ElementsAre(GiveCount, PvpWinCount, JoinGuild, FriendBattle));
 }
 
 TEST_F(Rows, AwkwardMembersSurviveJson) {

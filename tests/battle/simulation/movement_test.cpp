@@ -107,6 +107,21 @@ TEST_F(MovementTest, EveryDashEnds) {
   EXPECT_THAT(teleported.Position, Near(0, 0, -5));
 }
 
+// A correction toward where the deciding client saw the unit goes at 2 a second whatever the unit's own speed, and is
+// placed on its point once a step would reach it.
+TEST_F(MovementTest, ACorrectionGoesAtTwoASecondAndEndsOnItsPoint) {
+  for (const auto& [distance, steps, travelled] :
+       {std::tuple{0.05f, 1, 0.05f}, {0.07f, 1, 2 * kFixedStep}, {0.07f, 2, 0.07f}}) {
+    SCOPED_TRACE(fmt::format("{} away, after {} steps", distance, steps));
+    UnitObject& dummy = Battle().Spawn(Left(), kDummy, -10);
+    ASSERT_EQ(dummy.GetStatusValue(StatusType::MoveSpeed), 0);
+    dummy.MoveSystem->TryChangeState(MoveStateType::ReviseAction, {.Destination = dummy.Position + kRight * distance});
+    Battle().Run(steps);
+    EXPECT_NEAR(dummy.Position.x, -10 + travelled, 1e-5f);
+    dummy.OnDespawn(true, 0);
+  }
+}
+
 TEST_F(MovementTest, AKnockBackFliesStopsAtTheEdgeAndGivesWayToNothing) {
   UnitObject& unit = Walker(28, 9);
   Battle().ApplyCrowdControl(unit, "Airborne", 2, R"("MoveHeight": 2, "MoveDistance": 5, "MoveDurationSeconds": 1,)");

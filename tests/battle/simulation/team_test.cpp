@@ -134,6 +134,24 @@ TEST_F(TeamTest, AChampionIsPaidForOnceAndReturnsAfterItsCoolTime) {
   EXPECT_EQ(card.Champion.Hp, 200);
 }
 
+// The bot asks whether a champion could come within a time: as soon as either its cool time or its team's gauge allows,
+// and at once with a full gauge.
+TEST_F(TeamTest, AChampionCouldComeWhenTheSoonerOfItsCoolTimeAndItsGaugeAllows) {
+  BattleChampionCard& card = Left().BattleChampionCards[0];
+  const int full = Left().Mana.TotalChampionMana;
+  ASSERT_EQ(Left().Mana.GetRemainTimeUntilChampionManaFill(), -1);
+  for (const auto& [coolTime, championMana, within, isUseable] : {std::tuple{10.0f, full, 0.0f, true},
+                                                                  {4.0f, 20, 4.0f, true},
+                                                                  {4.0f, 20, 3.9f, false},
+                                                                  {12.0f, 20, 10.0f, true},
+                                                                  {12.0f, 20, 9.9f, false}}) {
+    SCOPED_TRACE(fmt::format("cool time {}, champion mana {}, within {}", coolTime, championMana, within));
+    card.OnChampionDeadByDespawnSkill(coolTime);
+    Left().Mana.TotalChampionMana = championMana;
+    EXPECT_EQ(card.CheckUseable(within), isUseable);
+  }
+}
+
 // Whole seconds read whole, from the full length at the start, through a pause and down to nothing.
 TEST_F(TeamTest, CardCoolTimesReadInSeconds) {
   BattleChampionCard& champion = Left().BattleChampionCards[0];

@@ -103,6 +103,22 @@ TEST_F(UnitTest, KeepsItsTargetUntilAnotherIsClearlyNearer) {
   EXPECT_EQ(pick(), &far);
 }
 
+// Every client settles a tie the same way: by the registry's order, wherever the two stand.
+TEST_F(UnitTest, OfTwoAsNearTheFirstInTheRegistryIsTaken) {
+  UnitObject& soldier = Ally(kSoldier, 0);
+  UnitObject& one = Enemy(kDummy, 0, 8);
+  UnitObject& other = Enemy(kDummy, 0, 2);
+  auto units = Battle().Units.All();
+  const UnitObject* first =
+      *std::ranges::find_if(units, [&](const UnitObject* unit) { return unit == &one || unit == &other; });
+  for (const float z : {8.0f, 2.0f}) {
+    one.Position.z = z;
+    other.Position.z = 10 - z;
+    soldier.Targeting.UpdateCurrentTarget(true);
+    EXPECT_EQ(soldier.CurrentTarget, first) << "the first at z " << first->Position.z;
+  }
+}
+
 TEST_F(UnitTest, ASummonerSitsOutUntilItIsHit) {
   const UnitObject& dummy = Enemy(kDummy, -28, -1);
   Battle().RunSeconds(3);
