@@ -1,6 +1,7 @@
 #include "ui/widgets/bars/stat_bar.h"
 
 #include "core/events/event_system.h"
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/scene_loader.h"
 #include "support/ui/ui_test.h"
@@ -94,6 +95,30 @@ TEST_F(StatBarTest, InterruptedGainsLeaveTheTrueAmountAndNoIcons) {
   EXPECT_FALSE(Sees("ui_coin"));
   Wait(2);
   EXPECT_EQ(Purse(), "300 100");
+}
+
+// A whole screen left at once stops every animation wherever it is: before the count, while it climbs, or on its last
+// frame. The counter still ends at the amount and the floating text goes.
+TEST_F(StatBarTest, AGainCutShortAnywhereStillEndsWhole) {
+  const int exp = RequiredExpOfLevel(4) + 30;
+  for (const float killedAfter : {0.0f, 0.5f, 1.3f, 1.69f}) {
+    SCOPED_TRACE(killedAfter);
+    Reach(RequiredExpOfLevel(3) + 20);
+    Own(1000, 100);
+    Reach(exp);
+    Own(1730, 100);
+    _bar.ShowGoodsAnimation(GoodsType::Gold, 730, {0, -100, 0});
+    _bar.ShowExpAnimation(exp - RequiredExpOfLevel(3) - 20, {0, -100, 0});
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_EQ(Purse(), "1,730 100");
+    EXPECT_EQ(Level(), Format("Lv.4 30 /{0}", RequiredExpOfLevel(5) - RequiredExpOfLevel(4)));
+    EXPECT_FALSE(Sees(ByText("+730")));
+    Wait(2);
+    EXPECT_FALSE(Sees("ui_coin"));
+    EXPECT_EQ(Get("StatBar/Gold").LocalScale(), Vec3(1));
+  }
 }
 
 TEST_F(StatBarTest, ExperiencePassesThroughEachLevel) {

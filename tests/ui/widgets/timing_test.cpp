@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animation_system.h"
 #include "engine/animation/tweens.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -12,7 +13,16 @@
 namespace velmor {
 namespace {
 
-using TimingTest = UiTest;
+class TimingTest : public UiTest {
+ protected:
+  // A list taller than its view.
+  std::pair<ScrollView&, LayoutGroup&> ShowList() {
+    Node& list =
+        Show(R"(<ScrollView size="200"><Column name="Rows"><Node name="Item" size="600"/></Column></ScrollView>)");
+    Step();
+    return {list.Require<ScrollView>(), list.At("Rows").Require<LayoutGroup>()};
+  }
+};
 
 TEST_F(TimingTest, ATimerCallsItsLatestActionOnceUnlessStopped) {
   auto& timer = Show("<CallBackTimer/>").Require<CallBackTimer>();
@@ -86,11 +96,7 @@ TEST_F(TimingTest, ATickerCountsForNineTenthsOfItsTimeAndGoesOnFromWhereItIs) {
 }
 
 TEST_F(TimingTest, AListsLayoutAndScrollingRestWhileItsItemsEnter) {
-  Node& list =
-      Show(R"(<ScrollView size="200"><Column name="Rows"><Node name="Item" size="600"/></Column></ScrollView>)");
-  auto& scroll = list.Require<ScrollView>();
-  auto& rows = list.At("Rows").Require<LayoutGroup>();
-  Step();
+  auto [scroll, rows] = ShowList();
   scroll.SetVerticalNormalizedPosition(0.5f);
   LayoutTweener tweener(&scroll, &rows);
   tweener.Play({Tweens::Scale(Get("Item"), 2, 1)}, true);
@@ -106,6 +112,25 @@ TEST_F(TimingTest, AListsLayoutAndScrollingRestWhileItsItemsEnter) {
   tweener.ResetLayoutGroupState();
   EXPECT_TRUE(scroll.Enabled() && rows.Enabled());
   EXPECT_EQ(scroll.VerticalNormalizedPosition(), 0);
+}
+
+// Cut short anywhere, by a whole screen left at once, the entrance still gives the list back its layout and scrolling.
+TEST_F(TimingTest, AListsEntranceCutShortStillGivesItsLayoutBack) {
+  auto [scroll, rows] = ShowList();
+  LayoutTweener tweener(&scroll, &rows);
+  for (const float killedAfter : {0.0f, 0.5f, 0.99f}) {
+    SCOPED_TRACE(killedAfter);
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    tweener.Play({Tweens::Scale(Get("Item"), 2, 1)}, true);
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    EXPECT_TRUE(scroll.Enabled() && rows.Enabled());
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.5f);
+  }
+  // Nor does one cut short switch them on under the next entrance.
+  tweener.Play({Tweens::Scale(Get("Item"), 1, 1)}, true);
+  tweener.Play({Tweens::Scale(Get("Item"), 2, 1)}, true);
+  EXPECT_FALSE(scroll.Enabled() || rows.Enabled());
 }
 
 TEST_F(TimingTest, ColoursSwingToAndFro) {

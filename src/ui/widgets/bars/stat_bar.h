@@ -93,7 +93,7 @@ class StatBar : public Component {
 
   Gain GainOf(GoodsType type) const;
   Task ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 position);
-  Sequence StartCount(GoodsType type, int from);
+  Sequence StartCount(GoodsType type, int from, int to);
   Tween Count(GoodsType type, int from, int to, float seconds);
   Task ProcessFlyIcons(Gain gain, int amount, Vec3 position);
   Tween Fly(Node& icon, const Gain& gain);

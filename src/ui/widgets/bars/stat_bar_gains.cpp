@@ -74,7 +74,7 @@ void StatBar::ShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountO
 Task StatBar::ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 position) {
   Release(type, amount);
   const int to = AmountToShow(type);
-  StartCount(type, to - amount).Append(Count(type, to - amount, to, IconCount(amount) * kSecondsPerIcon));
+  StartCount(type, to - amount, to).Append(Count(type, to - amount, to, IconCount(amount) * kSecondsPerIcon));
   co_await ProcessFlyIcons(GainOf(type), amount, position);
 }
 
@@ -85,7 +85,7 @@ Task StatBar::ProcessShowExpAnimation(int amount, Vec3 position, float gainGoods
 
   const int to = AmountOwned(kExp);
   int from = to - amount;
-  const Sequence count = StartCount(kExp, from);
+  const Sequence count = StartCount(kExp, from, to);
   for (int level = LevelOfExp(from) + 1; level <= LevelOfExp(to); ++level) {
     count.Append(Count(kExp, from, RequiredExpOfLevel(level), kSecondsPerLevel));
     from = RequiredExpOfLevel(level);
@@ -102,23 +102,27 @@ void StatBar::ShowGainGoodsText(int amount, Vec3 position, Color color, float of
   node.SetActive(true);
   node.SetPosition(position + Vec3(offsetX, 0, 0));
   Tweens::LocalMoveY(node, node.LocalPosition().y + kTextRise, kTextSeconds).SetEase(Ease::OutCubic);
-  Tweens::Fade(label, 0, kTextSeconds).SetEase(Ease::InCubic).OnComplete(&node, &Node::Destroy);
+  // Also when a screen left at once cuts the fade short: a "+730" must not stay on the bar.
+  Tweens::Fade(label, 0, kTextSeconds).SetEase(Ease::InCubic).OnKill(&node, &Node::Destroy);
 }
 
 // Sets the counter back and gives the sequence, in place of any earlier one, to which the caller adds the counting.
-Sequence StatBar::StartCount(GoodsType type, int from) {
+Sequence StatBar::StartCount(GoodsType type, int from, int to) {
   G::Audio().Play(GainOf(type).Sound);
   GetNode().SetAsLastSibling();
+  // Before the counter is set back, since a count that is cut short shows where it was going.
+  Sequence& current = _valueChangeSequenceMap[type];
+  _tweens.RemoveSequence(current);
   ShowCount(type, from);
 
   const Sequence count = Tweens::Sequence(this).AppendInterval(kLingerSeconds + kFlightSeconds);
-  // The player may have spent some of it meanwhile.
-  count.OnComplete(this, [this, type] {
+  // However the count ends, even stopped half-way by a whole screen left at once, the counter ends at the amount: the
+  // player may have spent some of it meanwhile.
+  count.OnKill(this, [this, type, to] {
     if (type != GoodsType::Exp) return ShowCount(type, AmountToShow(type));
-    if (_showsGainsAtOnce) RefreshCurrentGoods(type);
+    if (_showsGainsAtOnce) return RefreshCurrentGoods(type);
+    ShowCount(type, to);
   });
-  Sequence& current = _valueChangeSequenceMap[type];
-  _tweens.RemoveSequence(current);
   current = _tweens.RegisterSequence(count);
   return count;
 }

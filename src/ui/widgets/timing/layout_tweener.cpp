@@ -10,7 +10,8 @@ void LayoutTweener::Play(const std::vector<Tween>& tweens, bool enableLayoutGrou
   SwitchOff();
   _sequence = _tweens.RegisterSequence(Tweens::Sequence(this));
   for (const Tween& tween : tweens) _sequence.Join(tween);
-  _sequence.OnComplete(this, [this, enableLayoutGroup] {
+  // Also when the entrance is cut short, since nothing else would give the list back its layout and scrolling.
+  _sequence.OnKill(this, [this, enableLayoutGroup] {
     _tweens.RemoveSequence(_sequence);
     if (enableLayoutGroup) SwitchOn(_preservedScrollPosition);
   });

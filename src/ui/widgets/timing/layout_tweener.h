@@ -16,6 +16,8 @@ class LayoutTweener : public Referable {
   // Either may be empty.
   LayoutTweener(Ref<ScrollView> scrollView, Ref<LayoutGroup> layoutGroup)
       : _scrollView(scrollView), _layoutGroup(layoutGroup) {}
+  // The entrance that is still playing stops with its list, which then needs nothing switched back on.
+  ~LayoutTweener() { ExpireRefs(); }
 
   // All start together. Without `enableLayoutGroup` the items stay where the tweens leave them.
   void Play(const std::vector<Tween>& tweens, bool enableLayoutGroup);
