@@ -207,7 +207,8 @@ void TutorialNormalGameUiHandler::OnGuideMapScroll(const TutorialTriggerActionGu
   _above.GuideGesture->Hide();
   Node* hint = _below.GuideMapScroll.Get();
   hint->SetActive(true);
-  Tweens::Sequence(hint).AppendInterval(action.AniTime * static_cast<float>(action.Count)).OnComplete(hint, [hint] {
+  // Hidden however the wait ends, cut short as well.
+  Tweens::Sequence(hint).AppendInterval(action.AniTime * static_cast<float>(action.Count)).OnKill(hint, [hint] {
     hint->SetActive(false);
   });
 }

@@ -44,7 +44,8 @@ Task GuideNarration::ProcessNarration(std::string text, float typingSeconds, flo
   if (typingSeconds > 0) co_await ProcessTyping(text, typingSeconds);
   Balloon_Text->Text = text;
   co_await WaitForSeconds{holdSeconds};
-  _slide = Tweens::AnchoredMoveX(GetNode(), kHiddenX, kSlideOutSeconds).OnComplete(this, [this] { SetActive(false); });
+  // Gone however the slide ends: a narrator stopped half-way would stand over the battle with nothing to say.
+  _slide = Tweens::AnchoredMoveX(GetNode(), kHiddenX, kSlideOutSeconds).OnKill(this, [this] { SetActive(false); });
 }
 
 Task GuideNarration::ProcessTyping(std::string text, float seconds) {

@@ -8,15 +8,21 @@
 namespace velmor {
 
 void GuideTexts::ShowTextBox(std::string text, float seconds, float fadeOutSeconds) {
+  const int line = ++_lines;
   _fade.Kill();
   GuideTextBox_Text->Text = std::move(text);
   GuideTextBox->Alpha = 1;
   GuideTextBox->SetActive(true);
-  _fade = Tweens::Fade(*GuideTextBox, 0, fadeOutSeconds).SetDelay(seconds).OnComplete(this, &GuideTexts::HideTextBox);
+  // The box goes however its fade ends, also cut short by a whole screen left at once, or the battle's announcements
+  // would wait for it for good. The fade of a line that another has replaced hides nothing.
+  _fade = Tweens::Fade(*GuideTextBox, 0, fadeOutSeconds).SetDelay(seconds).OnKill(this, [this, line] {
+    if (line == _lines) HideTextBox();
+  });
   HoldOrAllowNotices();
 }
 
 void GuideTexts::HideTextBox() {
+  ++_lines;
   _fade.Kill();
   GuideTextBox->SetActive(false);
   HoldOrAllowNotices();
