@@ -129,7 +129,10 @@ void OpenChestDialog::OnShow(const std::any&) {
 
 void OpenChestDialog::OnHide() {
   if (StatBar* bar = G::StatBar()) bar->RefreshCurrentGoods();
+  // Closed early, the summary shows nothing more.
+  _stage = Stage::Opening;
   _summary.Kill();
+  _resultSlots.clear();
   ClearCardEffect();
   DestroyChildAll(*Accessor.Chest);
   for (const auto& slot : std::exchange(_goodsSlots, {})) slot->GetNode().Destroy();
@@ -226,12 +229,28 @@ void OpenChestDialog::ShowAllCards() {
   Accessor.GoodsSlots->SetLocalScale(kSummaryFirstScale);
   const Sequence summary = Tweens::Sequence(this);
   summary.Append(Tweens::Scale(*Accessor.GoodsSlots, 1, kSummaryGrowSeconds).SetEase(Ease::OutBack));
+  _resultSlots.clear();
+  _nextResultIndex = 0;
   for (const auto& slot : _goodsSlots) {
     slot->OnPrepareShowResult();
     if (!slot->HasResult()) continue;
-    summary.AppendCallback(slot.Get(), &ChestGoodsSlot::OnShowResult).AppendInterval(kResultPauseSeconds);
+    _resultSlots.push_back(slot);
+    summary.AppendCallback(this, &OpenChestDialog::ShowNextResult).AppendInterval(kResultPauseSeconds);
   }
-  _summary = summary.OnComplete(this, [this] { _stage = Stage::Completed; });
+  _summary = summary.OnKill(this, &OpenChestDialog::CompleteSummary);
+}
+
+void OpenChestDialog::ShowNextResult() {
+  if (_nextResultIndex < _resultSlots.size()) _resultSlots[_nextResultIndex++]->OnShowResult();
+}
+
+// However the summary ends, cut short by a whole screen left at once as well, it ends whole: every mark shown, and the
+// lesson that waits for its end goes on.
+void OpenChestDialog::CompleteSummary() {
+  if (_stage != Stage::Summary) return;
+  Accessor.GoodsSlots->SetLocalScale(1);
+  while (_nextResultIndex < _resultSlots.size()) ShowNextResult();
+  _stage = Stage::Completed;
 }
 
 void OpenChestDialog::ArrangeSummary() const {

@@ -60,6 +60,8 @@ class OpenChestDialog : public UiDialog {
   void ClearCardEffect();
   void ShowAllCards();
   void ArrangeSummary() const;
+  void ShowNextResult();
+  void CompleteSummary();
 
   Stage _stage = Stage::Opening;
   // In the order in which they are revealed.
@@ -69,6 +71,9 @@ class OpenChestDialog : public UiDialog {
   Ref<Node> _currentCardEffect;
   Ref<Voice> _audioObject;
   Tween _summary;
+  // The new cards and the duplicates, whose marks the summary shows one by one.
+  std::vector<Ref<ChestGoodsSlot>> _resultSlots;
+  size_t _nextResultIndex = 0;
 };
 
 }  // namespace velmor

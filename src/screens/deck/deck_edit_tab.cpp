@@ -132,7 +132,7 @@ void DeckEditTab::PlaceCard(int index) {
                  .Append(Tweens::Move(card, Place(index).GetNode().Position(), kPlaceMoveSeconds))
                  .Join(Tweens::Scale(card, kPlacedScale, kPlaceMoveSeconds))
                  .Join(Tweens::Fade(*_useCardSlot->CanvasGroup, 0, kPlaceFadeSeconds))
-                 .OnComplete(this, &DeckEditTab::ResetLayout);
+                 .OnKill(this, &DeckEditTab::ResetLayout);
 }
 
 void DeckEditTab::Cancel() {
@@ -140,10 +140,13 @@ void DeckEditTab::Cancel() {
   ResetLayout();
 }
 
+// Also when the card's flight into the deck ends, cut short or not, so that the tab never stays in the middle of a
+// change.
 void DeckEditTab::ResetLayout() {
-  if (!IsChanging()) return;
+  const auto card = std::exchange(_useCardSlot, nullptr);
+  if (!card) return;
   _placing.Kill();
-  std::exchange(_useCardSlot, nullptr)->GetNode().Destroy();
+  card->GetNode().Destroy();
   for (const Ref<DeckPlaceSlot>& place : Accessor.DeckSlotUis_Slots) place->StopShaking();
   ApplyLayout();
 }

@@ -116,9 +116,12 @@ void SelectPlayerIconDialog::ShowInfo(const Node& cell) {
   _scrolling.Kill();
   ScrollRect->StopMovement();
   _isInAutoRelocation = true;
+  // A move cut short, by the dialog's closing or by a whole screen left at once, places no bubble but must still hand
+  // the list back to the player's scrolling.
   _scrolling = Tweens::AnchoredMoveY(*IconSlots, *target, kScrollSeconds)
-                   .OnComplete(this, [this, cell = Ref<const Node>(&cell), below] {
-                     if (cell) PlaceInfo(*cell, below);
+                   .OnKill(this, [this, cell = Ref<const Node>(&cell), below](bool completed) {
+                     if (completed && cell) return PlaceInfo(*cell, below);
+                     _isInAutoRelocation = false;
                    });
 }
 

@@ -32,9 +32,9 @@ void CraftedCardSlot::ShowUnlockEffect() {
   if (!_unlockEffect) return;
   _unlockEffect->SetLocalPosition(LockUis->GetNode().LocalPosition());
   _unlockEffect->SetLocalScale(1);
-  _unlockTimer = Tweens::Sequence(this)
-                     .AppendInterval(kUnlockEffectSeconds)
-                     .AppendCallback(this, &CraftedCardSlot::RemoveUnlockEffect);
+  // Also when the wait is cut short: the effect is never left on the slot.
+  _unlockTimer =
+      Tweens::Sequence(this).AppendInterval(kUnlockEffectSeconds).OnKill(this, &CraftedCardSlot::RemoveUnlockEffect);
 }
 
 void CraftedCardSlot::OnDisable() {

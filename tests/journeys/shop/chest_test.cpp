@@ -5,6 +5,7 @@
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "engine/animation/animation.h"
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/graphics/label.h"
 #include "journeys/shop/shop_test.h"
 #include "model/player_state.h"
@@ -167,6 +168,27 @@ TEST_F(ChestTest, RevealsInOrderAndMarksWhatIsNew) {
   EXPECT_NEAR(RectOf("OpenChestGuideText").Center().y, RectOf(**champion).Center().y, 1);
   Back();
   WaitUntilGone("OpenChestDialog");
+}
+
+// The summary grows for 0.5 s and then marks the duplicate. Stopped anywhere by a whole screen left at once, it still
+// ends whole, and the lesson that waits for its end goes on.
+TEST_F(ChestTest, ASummaryCutShortStillShowsEveryMark) {
+  StartOffline();
+  const Goods duplicate = Goods::Rune(FirstOfGrade<Rune>(CardGradeType::Rare));
+  for (const float killedAfter : {0.0f, 0.3f, 0.65f}) {
+    SCOPED_TRACE(killedAfter);
+    const OpenChestDialog& dialog = Present({kRoyalChest, {Goods::Gold(100)}, {duplicate}});
+    WaitFor("CurrentSlot/GoodsSlot");
+    for (int taps = 0; taps < 20 && !Sees("OpenChestDialog/CloseButton"); ++taps) TapAt(kEmptySpot);
+    ASSERT_TRUE(Sees("OpenChestDialog/CloseButton"));
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    EXPECT_TRUE(dialog.IsAllAnimationCompleted());
+    EXPECT_EQ(Get("OpenChestDialog/GoodsSlots").LocalScale(), Vec3(1));
+    EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
+    Back();
+    WaitUntilGone("OpenChestDialog");
+  }
 }
 
 TEST_F(ChestTest, OpensEachRarityAndGoesStraightToTheSummaryWithNothingToShow) {
