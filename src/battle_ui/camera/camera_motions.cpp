@@ -48,7 +48,8 @@ Tween HitShake(Node& rig, float size, float duration) {
 void Sweep(Component& filter, float& value, float from, float seconds) {
   filter.SetEnabled(true);
   value = from;
-  Tweens::Field(filter, value, 1, seconds).OnComplete(&filter, [&filter] { filter.SetEnabled(false); });
+  // Also when the sweep is stopped half-way, as the way home stops it: a frozen distortion would stay on the picture.
+  Tweens::Field(filter, value, 1, seconds).OnKill(&filter, [&filter] { filter.SetEnabled(false); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
 #include "core/guard.h"
 #include "core/records/enum_table.h"
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/cameras/filters.h"
 #include "engine/render/rays/colliders.h"
@@ -282,6 +283,22 @@ TEST_F(CameraTest, ATraceFollowsItsUnitAndTheEndLooksAtTheLoser) {
   Wait(1.2f);
   EXPECT_FALSE(wave.Enabled());
   EXPECT_THAT(Pin(), IsAt(battle.Right().Summoner->Position));
+}
+
+// The way home stops every tween, also the shock wave at the end of a battle: at no point does that leave the picture
+// distorted or glowing.
+TEST_F(CameraTest, AShockWaveStoppedAtAnyPointLeavesNoFilterOn) {
+  Show(IdleBattle());
+  Node& eye = CameraController::CurrentCamera()->GetNode();
+  for (const float killedAfter : {0.0f, 0.5f, 0.98f}) {
+    SCOPED_TRACE(killedAfter);
+    Motions().PlayShockWave(1);
+    Wait(killedAfter);
+    EXPECT_TRUE(eye.Require<ShockWaveFilter>().Enabled() && eye.Require<GlowFilter>().Enabled());
+    G::Animations().KillTweens();
+    EXPECT_FALSE(eye.Require<ShockWaveFilter>().Enabled());
+    EXPECT_FALSE(eye.Require<GlowFilter>().Enabled());
+  }
 }
 
 TEST_F(CameraTest, TheDevelopersPanelPinsTurnsAndResets) {
