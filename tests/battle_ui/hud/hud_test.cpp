@@ -9,6 +9,7 @@
 #include "data/rows/campaign.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/render/rays/colliders.h"
 #include "engine/system/screen.h"
@@ -304,6 +305,46 @@ TEST_F(HudTest, TheFeedShowsTheOpponentsLastSixMovesAndReusesItsEntries) {
   EXPECT_FALSE(Sees("SpellNotice"));
   Wait(21);
   EXPECT_TRUE(FeedEntries().empty());
+}
+
+// The way home stops every tween, at any point of an entry's way out: the entry is put away all the same, and the next
+// move uses it again.
+TEST_F(HudTest, AnEntryStoppedOnItsWayOutIsStillPutAwayForTheNextMove) {
+  Play();
+  for (const float killedAfter : {0.0f, 0.1f, 0.18f}) {
+    SCOPED_TRACE(killedAfter);
+    OpponentCasts(kFootmen);
+    Wait(19.9f);
+    ASSERT_EQ(FeedEntries().size(), 1u);
+    const Node& entry = FeedEntries().front()->GetNode();
+    const float resting = entry.AnchoredPosition().x;
+    StepUntil([&] { return entry.AnchoredPosition().x != resting; }, 1, "the entry to leave");
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_TRUE(FeedEntries().empty());
+  }
+  EXPECT_EQ(FeedEntries(Inactive::Include).size(), 1u);
+}
+
+// A card held over the field shrinks away; stopped before, during or at the end of that, it is put away as well, and
+// back at full size with the next touch.
+TEST_F(HudTest, ACardStoppedWhileItShrinksAwayIsPutAwayAndComesBack) {
+  Play();
+  BattleSpellCardSlot& slot = *Ui->SpellCardButtons()[1];
+  for (const float killedAfter : {0.0f, 0.05f, 0.09f}) {
+    SCOPED_TRACE(killedAfter);
+    slot.OnButtonPressed();
+    slot.OnButtonPressing();
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_FALSE(Sees(slot));
+    slot.ResetFormat();
+    Step();
+    EXPECT_TRUE(Sees(slot));
+    EXPECT_EQ(slot.GetNode().LocalScale().x, 1);
+  }
 }
 
 // Without their templates the bar has no slots and the feed no entries; the battle goes on around them.

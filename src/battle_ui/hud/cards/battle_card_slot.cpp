@@ -68,7 +68,8 @@ void BattleCardSlot::OnButtonPressed() {
 
 void BattleCardSlot::OnButtonPressing() {
   if (_isShrinking) return;
-  Animate(Tweens::Scale(GetNode(), kShrunkScale, HandDealer::kSpellCardHideDuation).OnComplete(this, [this] {
+  // The card is on its way into the field, so a shrink that is stopped half-way still ends with the slot put away.
+  Animate(Tweens::Scale(GetNode(), kShrunkScale, HandDealer::kSpellCardHideDuation).OnKill(this, [this] {
     SetActive(false);
   }));
   _isShrinking = true;
@@ -93,7 +94,8 @@ void BattleCardSlot::ResetFormat() {
 }
 
 void BattleCardSlot::Animate(Tween motion) {
-  std::exchange(_motion, std::move(motion)).Kill();
+  // The new motion takes over from the old one, whose ending would undo it.
+  std::exchange(_motion, std::move(motion)).OnKill(std::function<void()>{}).Kill();
   _isShrinking = false;
 }
 

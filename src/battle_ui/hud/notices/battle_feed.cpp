@@ -70,10 +70,11 @@ void BattleFeed::Retire(BattleNotice& entry) {
   Node& node = entry.GetNode();
   Tweens::AnchoredMoveX(node, Outward * kLeaveWidths * node.Size().x, kLeaveSeconds)
       .SetEase(Ease::OutQuart)
-      .OnComplete(this, [this, &entry] {
-        if (entry.GetNode().IsDestroyed()) return;
-        entry.SetActive(false);
-        _pool.push_back(&entry);
+      // Stopped half-way, it is back in the pool all the same, rather than left on the screen and never used again.
+      .OnKill(this, [this, entry = Ref<BattleNotice>(&entry)] {
+        if (!entry || entry->GetNode().IsDestroyed()) return;
+        entry->SetActive(false);
+        _pool.push_back(entry.Get());
       });
 }
 
