@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/record.h"
+#include "data/model_namespace.h"
 
 namespace velmor {
 
@@ -14,6 +15,7 @@ namespace velmor {
 // with them as lists.
 struct UserTeam {
   VELMOR_RECORD(UserTeam);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   static constexpr int kChampionSlots = 3, kSpellSlots = 8, kRuneSlots = 7;
 

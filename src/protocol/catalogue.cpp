@@ -17,9 +17,14 @@
 namespace velmor {
 namespace {
 
+// Only what is named in the message namespace is a message to the server.
+void Add(NomivexTable& table, const RecordType& type) {
+  if (type.Namespace == kMessageNamespace.Name) table.Add(type);
+}
+
 template <class... Messages>
 void Add(NomivexTable& table) {
-  (table.Add(Messages::kRecordType), ...);
+  (Add(table, Messages::kRecordType), ...);
 }
 
 NomivexTable BuildCatalogue() {
@@ -59,7 +64,7 @@ NomivexTable BuildCatalogue() {
       PqRequestPersonalMatch, PqCancelPersonalMatch, PcPersonalMatchReceived, PqRefusePersonalMatch,
       PcPersonalMatchRefused, PcGameResult, PrGetBattleRecords, PqGetBattleRecords, PrGetReplayLinkUrl,
       PqGetReplayLinkUrl>(table);
-  for (const Subtype& roomMessage : *RoomMessageBase::kRecordType.Subtypes) table.Add(*roomMessage.Type);
+  for (const Subtype& roomMessage : *RoomMessageBase::kRecordType.Subtypes) Add(table, *roomMessage.Type);
   return table;
 }
 

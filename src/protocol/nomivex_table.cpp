@@ -7,25 +7,20 @@
 #include "core/text/djb2_hash.h"
 
 namespace velmor {
-namespace {
 
-std::string FullName(std::string_view className) { return fmt::format("GameCommon.Message.{}", className); }
-
-}  // namespace
-
-int NomivexTable::CalculateAlias(std::string_view className) {
+int NomivexTable::CalculateAlias(std::string_view fullName) {
   // 21 bits fit a three-byte varint; the one-byte values are kept for aliases that are given by hand.
-  const int alias = static_cast<int>(Djb2Hash::GetHash(FullName(className)) & 0x1FFFFF);
+  const int alias = static_cast<int>(Djb2Hash::GetHash(fullName) & 0x1FFFFF);
   return alias > 127 ? alias : alias * 131;
 }
 
 void NomivexTable::AddNomivex(const RecordType& type, int alias) {
   if (alias < 1) throw std::out_of_range("alias");
   if (const RecordType* other = GetType(alias)) {
-    throw std::logic_error(fmt::format("Alias conflict. {0} and {1} have same alias {2}.", FullName(type.Name),
-                                       FullName(other->Name), alias));
+    throw std::logic_error(
+        fmt::format("Alias conflict. {0} and {1} have same alias {2}.", type.FullName(), other->FullName(), alias));
   }
-  if (!_type2AliasMap.emplace(&type, alias).second) throw std::logic_error(FullName(type.Name) + " has two aliases.");
+  if (!_type2AliasMap.emplace(&type, alias).second) throw std::logic_error(type.FullName() + " has two aliases.");
   _alias2TypeMap.emplace(alias, &type);
 }
 

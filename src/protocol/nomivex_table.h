@@ -1,5 +1,5 @@
-// On the wire a message's class is named by a number, its alias. Nearly all aliases are hashed from the name that the
-// class has on the server, so that name, misspellings included, is part of the protocol.
+// On the wire a message's class is named by a number, its alias. Nearly all aliases are hashed from the full name that
+// the class has on the server (`RecordType::FullName`), so that name, misspellings included, is part of the protocol.
 #pragma once
 
 #include <map>
@@ -11,11 +11,11 @@ namespace velmor {
 
 class NomivexTable {
  public:
-  // The alias that a class of this name, without its namespace, gets unless it is given another.
-  static int CalculateAlias(std::string_view className);
+  // The alias that a class of this full name, "GameCommon.Message.PqLogin", gets unless it is given another.
+  static int CalculateAlias(std::string_view fullName);
 
   // Both throw when the alias is not positive, or when it or the class is already in the table.
-  void Add(const RecordType& type) { AddNomivex(type, CalculateAlias(type.Name)); }
+  void Add(const RecordType& type) { AddNomivex(type, CalculateAlias(type.FullName())); }
   void AddNomivex(const RecordType& type, int alias);
 
   // Null, and 0, for what is not in the table.

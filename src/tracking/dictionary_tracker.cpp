@@ -30,9 +30,9 @@ bool HasSign(TrackableDictionaryOperation operation) { return operation >= Add &
 
 bool StoresValue(TrackableDictionaryOperation operation) { return operation == Add || operation == Modify; }
 
-// A whole record would drown the line.
+// A whole record would drown the line: it prints as its full name, "GameCommon.Model.UserTeam".
 std::string Brief(ConstValueRef value) {
-  return value.Type->Kind == ValueKind::Record ? TypeName(*value.Type) : ValueToString(value);
+  return value.Type->Kind == ValueKind::Record ? value.Type->AsRecord().FullName() : ValueToString(value);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "core/records/protobuf.h"
 #include "model/events/guild_events.h"
 #include "model/events/user_events.h"
+#include "model/guild/guild_records.h"
+#include "model/user/user_ban_info.h"
 #include "model_test.h"
 #include "support/core/hex.h"
 
@@ -194,6 +196,25 @@ TEST_F(Changes, AnAccountWithoutADeckCanBeGivenOne) {
   const Bytes bytes = FromServer(uc, [&](auto& server) { InitMainTeam(server, deck); });
   EXPECT_EQ(G::Player().ApplyUserChange(bytes).Before.MainTeamId, 0);
   EXPECT_EQ(GetMainTeam(uc), deck);
+}
+
+// A change set prints a record of the model by its full name, in the namespace that the server's code gives the
+// model; a record that is given none keeps ours.
+TEST_F(Changes, AChangeSetPrintsARecordOfTheModelByItsFullName) {
+  for (const RecordType* type :
+       {&UserTeam::kRecordType, &UserSummonerCard::kRecordType, &UserChampionCard::kRecordType, &UserChest::kRecordType,
+        &UserPost::kRecordType, &UserAchievement::kRecordType, &UserSpecialProduct::kRecordType,
+        &UserDailyReward::kRecordType, &UserQuest::kRecordType, &GuildMember::kRecordType,
+        &GuildJoinRequest::kRecordType, &GuildUserJoinRequest::kRecordType, &GuildDonationRequest::kRecordType,
+        &GuildFriendlyBattleRequest::kRecordType}) {
+    EXPECT_EQ(type->FullName(), "GameCommon.Model." + std::string(type->Name));
+  }
+  EXPECT_EQ(UserBanInfo::kRecordType.FullName(), "velmor.UserBanInfo");
+
+  uc.Teams.Set(9, UserTeam{});
+  uc.DailyRewards.Set(4, {.RewardIndex = 1});
+  EXPECT_EQ(TakeChanges(),
+            "{ Teams:{ +9:GameCommon.Model.UserTeam }, DailyRewards:{ +4:GameCommon.Model.UserDailyReward } }");
 }
 
 TEST_F(Changes, BytesThatDoNotDecodeChangeNothing) {

@@ -74,7 +74,8 @@ TEST_F(ProgressRules, AClaimPaysAndHandsItsProgressOn) {
   const auto claimed = ClaimAchievement(uc, 410001);
   EXPECT_THAT(claimed->Rewards, ElementsAre(Goods::Gold(50)));
   EXPECT_THAT(claimed->GrindedRewards, ElementsAre(Goods::SpellCard(120002)));
-  EXPECT_EQ(TakeChanges(), "{ User:{ Gold:100->150, Dust:0->5 }, Achievements:{ +410002:UserAchievement } }");
+  EXPECT_EQ(TakeChanges(),
+            "{ User:{ Gold:100->150, Dust:0->5 }, Achievements:{ +410002:GameCommon.Model.UserAchievement } }");
   EXPECT_EQ(uc.Achievements[410002], (UserAchievement{State::Completed, 7}));
 
   OpenAchievementAndRemoveLastClaimedOne(uc, 410003);

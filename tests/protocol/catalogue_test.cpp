@@ -78,6 +78,7 @@ TEST(CatalogueTest, HoldsEveryMessageUnderTheServersId) {
   for (const auto& [id, type] : MessageCatalogue().Types()) {
     ++families[type->Name.substr(0, 2)];
     ids[type->Name] = id;
+    EXPECT_EQ(type->FullName(), "GameCommon.Message." + std::string(type->Name));
   }
   EXPECT_EQ(families,
             (std::map<std::string_view, int>{{"Pq", 93}, {"Pr", 35}, {"Pc", 28}, {"Rb", 12}, {"Rc", 7}, {"Rq", 1}}));

@@ -92,7 +92,8 @@ Json FillList(Message& message, const FieldDescriptor& field) {
 Json FillRoomMessage(wire::RoomMessage& message, int kind) {
   const FieldDescriptor& field = *message.GetDescriptor()->oneof_decl(0)->field(kind);
   message.set_executiontick(900);
-  Json json = Json::Object{{"$type", fmt::format("velmor.{}, velmor", field.name())}, {"ExecutionTick", 900}};
+  Json json =
+      Json::Object{{"$type", fmt::format("GameCommon.Message.{}, velmor", field.name())}, {"ExecutionTick", 900}};
   const Json own = FillValue(message, field, 0);
   for (const auto& [name, value] : own.AsObject()) json.Set(name, value);
   return json;

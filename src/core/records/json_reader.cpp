@@ -69,7 +69,8 @@ bool AcceptsNull(ValueKind kind) {
 }
 
 // The class that "$type" names among those a slot may hold; null when there is no "$type". A bare name is the class's
-// own; a dotted one must also name its namespace, so that a misspelt one is reported. The module plays no part.
+// own; a dotted one must also name its namespace (or the one it had in earlier builds), so that a misspelt one is
+// reported. The module plays no part: files from other writers name their own.
 const RecordType* NamedType(const Json& object, const RecordType& slot) {
   const Json* member = object.Find("$type");
   if (!member) return nullptr;
@@ -77,7 +78,7 @@ const RecordType* NamedType(const Json& object, const RecordType& slot) {
   const std::string_view typeName = Trim(fullName);
   const size_t point = typeName.rfind('.');
   const RecordType* type = slot.FindSubtype(point == std::string_view::npos ? typeName : typeName.substr(point + 1));
-  if (type && (point == std::string_view::npos || typeName.substr(0, point) == type->Namespace)) return type;
+  if (type && (point == std::string_view::npos || type->IsNamespace(typeName.substr(0, point)))) return type;
   if (module.empty()) member->Fail(fmt::format("Type specified in JSON '{}' was not resolved", fullName));
   member->Fail(fmt::format("Could not find type '{}' in assembly '{}'", fullName, Trim(module)));
 }

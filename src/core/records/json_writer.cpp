@@ -87,8 +87,7 @@ class JsonWriter {
     Json json = Write(held);
     if (held.Type != holder.Type->Element) {
       Json::Object& members = json.AsObject();
-      members.emplace(members.begin(), "$type",
-                      fmt::format("{}.{}, velmor", held.Type->AsRecord().Namespace, held.Type->AsRecord().Name));
+      members.emplace(members.begin(), "$type", fmt::format("{}, {}", held.Type->AsRecord().FullName(), kRecordModule));
     }
     return json;
   }

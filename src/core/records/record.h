@@ -95,9 +95,24 @@ constexpr std::span<const Entry> WithoutSpare(const Entry (&entries)[N]) {
   return {entries, N - 1};
 }
 
-// A record, or its base, may declare `static constexpr std::string_view kRecordNamespace` for the files it is read
-// from; a dotted "$type" must then name it.
+}  // namespace describe
+
+// The namespace of a record's full name, as `static constexpr RecordNamespace kRecordNamespace` in the record or a base
+// (a plain `std::string_view` will do). Without one it is "velmor". `Former` is the one that earlier builds wrote in
+// its place, which a "$type" may still name.
+struct RecordNamespace {
+  std::string_view Name;
+  std::string_view Former;
+
+  constexpr RecordNamespace(std::string_view name, std::string_view former = {}) : Name(name), Former(former) {}
+};
+
 inline constexpr std::string_view kDefaultRecordNamespace = "velmor";
+
+// What follows the comma of every "$type" written: the one program that holds all our records (docs/compatibility.md).
+inline constexpr std::string_view kRecordModule = "velmor";
+
+namespace describe {
 
 template <class T>
 constexpr RecordType MakeRecord(std::string_view name, std::span<const Field> fields) {
@@ -112,9 +127,16 @@ constexpr RecordType MakeRecord(std::string_view name, std::span<const Field> fi
     static_assert(std::has_virtual_destructor_v<T>, "A polymorphic record needs a virtual destructor");
     subtypes = &T::kSubtypes;
   }
-  std::string_view space = kDefaultRecordNamespace;
+  RecordNamespace space = kDefaultRecordNamespace;
   if constexpr (requires { T::kRecordNamespace; }) space = T::kRecordNamespace;
-  return {Composite<T>(ValueKind::Record), name.substr(name.rfind(':') + 1), space, fields, base, baseOffset, subtypes};
+  return {Composite<T>(ValueKind::Record),
+          name.substr(name.rfind(':') + 1),
+          space.Name,
+          space.Former,
+          fields,
+          base,
+          baseOffset,
+          subtypes};
 }
 
 }  // namespace describe

@@ -61,6 +61,8 @@ void ThrowTypeMismatch(const ValueType& held, const ValueType& wanted) {
   throw std::invalid_argument(fmt::format("Invalid cast from {} to {}.", TypeName(held), TypeName(wanted)));
 }
 
+std::string RecordType::FullName() const { return fmt::format("{}.{}", Namespace, Name); }
+
 std::span<const Field> RecordType::Fields() const { return LayoutOf(*this).Fields; }
 
 const void* RecordType::Prototype() const { return LayoutOf(*this).Prototype.Get().Data; }

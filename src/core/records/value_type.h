@@ -202,8 +202,10 @@ struct Subtype {
 
 struct RecordType : ValueType {
   std::string_view Name;
-  // What a "$type" names before the point: "velmor", or a record's own `kRecordNamespace`.
+  // The namespace of its full name: "velmor", or the `kRecordNamespace` that the record or a base declares.
   std::string_view Namespace;
+  // What builds before that declaration wrote in its place, and a "$type" may still name. Empty when none.
+  std::string_view FormerNamespace;
   std::span<const Field> OwnFields;
   const RecordType* Base = nullptr;
   size_t (*BaseOffset)() = nullptr;
@@ -213,6 +215,13 @@ struct RecordType : ValueType {
   // Tables derived from this one at first use.
   mutable std::atomic<const void*> LayoutCache = nullptr;
   mutable std::atomic<const void*> WireCache = nullptr;
+
+  // The namespace, a point and the name: what "$type" writes, the message ids hash and a change set prints.
+  std::string FullName() const;
+  // Whether a dotted "$type" may name this record's namespace so.
+  bool IsNamespace(std::string_view space) const {
+    return space == Namespace || (!FormerNamespace.empty() && space == FormerNamespace);
+  }
 
   // All fields, those of the bases first, with offsets from the start of this record.
   std::span<const Field> Fields() const;

@@ -6,6 +6,7 @@
 
 #include "core/records/record.h"
 #include "core/time/date_time.h"
+#include "data/model_namespace.h"
 #include "model/digests.h"
 
 // The members of a guild, and what they and its applicants have asked for.
@@ -16,6 +17,7 @@ struct GuildMember {
   int16_t Grade = 0;
   int16_t WeeklyDonationScore = 0;
   VELMOR_RECORD(GuildMember);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   GuildMemberDigest ToDigest() const { return {Uid, Grade, WeeklyDonationScore}; }
 };
@@ -26,6 +28,7 @@ struct GuildJoinRequest {
   DateTime RequestTime;
   std::optional<std::string> RequestMessage;
   VELMOR_RECORD(GuildJoinRequest);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 };
 
 // An application as the applicant sees it.
@@ -34,6 +37,7 @@ struct GuildUserJoinRequest {
   DateTime RequestTime;
   std::optional<std::string> RequestMessage;
   VELMOR_RECORD(GuildUserJoinRequest);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 };
 
 struct GuildDonationRequest {
@@ -44,6 +48,7 @@ struct GuildDonationRequest {
   // How many more cards it can receive.
   int AcceptableCount = 0;
   VELMOR_RECORD(GuildDonationRequest);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 };
 
 struct GuildFriendlyBattleRequest {
@@ -54,6 +59,7 @@ struct GuildFriendlyBattleRequest {
   int64_t RoomToken = 0;
   std::optional<std::string> ServiceAddr;
   VELMOR_RECORD(GuildFriendlyBattleRequest);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 };
 
 }  // namespace velmor

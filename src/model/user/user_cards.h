@@ -4,6 +4,7 @@
 
 #include "data/entity_id.h"
 #include "data/enums/cards.h"
+#include "data/model_namespace.h"
 #include "data/rows/card_level.h"
 #include "model/saturate.h"
 
@@ -44,10 +45,12 @@ struct LeveledCard : UserCard {
 
 struct UserSummonerCard : LeveledCard<SummonerCardLevel, EidHelper::Category::SummonerCardLevel> {
   VELMOR_RECORD(UserSummonerCard, UserCard);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 };
 
 struct UserChampionCard : LeveledCard<ChampionCardLevel, EidHelper::Category::ChampionCardLevel> {
   VELMOR_RECORD(UserChampionCard, UserCard);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 };
 
 }  // namespace velmor

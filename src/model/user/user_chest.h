@@ -4,11 +4,13 @@
 
 #include "core/records/record.h"
 #include "core/time/clock.h"
+#include "data/model_namespace.h"
 
 namespace velmor {
 
 struct UserChest {
   VELMOR_RECORD(UserChest);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   // A newly won chest: locked, and with the advertisement offer by the chance that its row gives.
   static UserChest CreateLocked(int chestId);

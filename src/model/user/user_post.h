@@ -6,6 +6,7 @@
 #include "core/records/record.h"
 #include "core/time/date_time.h"
 #include "data/goods/goods.h"
+#include "data/model_namespace.h"
 
 // An item in the mailbox: a letter, or a gift with goods attached.
 namespace velmor {
@@ -23,6 +24,7 @@ struct UserPost {
   int Value = 0;
   int ValueExtra = 0;
   VELMOR_RECORD(UserPost);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   // The expiry is left unset, for the receiving mailbox to fill in.
   static UserPost Create(int senderUid, velmor::PostType type, std::optional<std::string> message, DateTime sentTime,

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "data/model_namespace.h"
 #include "data/rows/achievement.h"
 
 namespace velmor {
 
 struct UserAchievement {
   VELMOR_RECORD(UserAchievement);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   // Never lowers it.
   void SetProgress(int progress) { Progress = std::max(Progress, progress); }
@@ -23,6 +25,7 @@ struct UserAchievement {
 
 struct UserQuest {
   VELMOR_RECORD(UserQuest);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   // Never lowers it.
   void SetProgress(uint8_t progress) { Progress = std::max(Progress, progress); }
@@ -38,6 +41,7 @@ struct UserQuest {
 
 struct UserDailyReward {
   VELMOR_RECORD(UserDailyReward);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   void IncreaseRewardIndex() { ++RewardIndex; }
 
@@ -48,6 +52,7 @@ struct UserDailyReward {
 // The purchases of a daily or an event product.
 struct UserSpecialProduct {
   VELMOR_RECORD(UserSpecialProduct);
+  static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
   void IncreaseBuyCount(int16_t count) { BuyCount = static_cast<int16_t>(BuyCount + count); }
 

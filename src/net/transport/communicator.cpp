@@ -251,7 +251,7 @@ void Communicator::UpdateRequests() {
 
 void Communicator::SendSimple(AnyMessage message) {
   if (!message) throw std::invalid_argument("Message is null!");
-  kLog.Debug("SendSimple: GameCommon.Message.{}", message.Name());
+  kLog.Debug("SendSimple: {}", message.Type()->FullName());
   Post({.Message = std::move(message)});
 }
 

@@ -7,9 +7,9 @@
 
 #include "core/locale/language_code.h"
 #include "core/records/ordered_map.h"
-#include "core/records/record.h"
 #include "data/enums/account.h"
 #include "data/enums/server_data.h"
+#include "protocol/message_base.h"
 #include "protocol/messages/dyn_data.h"
 
 // Logging in, and linking the accounts of social platforms.
@@ -33,7 +33,7 @@ struct PrLogin {
   // Applies only to an account that this login created.
   std::optional<Bytes> UserContextChange;
   ResourceAnalyticsType AnalyticsType{};
-  VELMOR_RECORD(PrLogin);
+  VELMOR_MESSAGE(PrLogin);
 };
 
 struct PqLogin {
@@ -49,7 +49,7 @@ struct PqLogin {
   int ClientAppVersion = 0;
   int ClientBuildNumber = 0;
   int ClientAssetBundleVersion = 0;
-  VELMOR_RECORD(PqLogin);
+  VELMOR_MESSAGE(PqLogin);
 };
 
 struct PqReportDevice {
@@ -65,19 +65,19 @@ struct PqReportDevice {
   std::optional<std::string> Country;
   int16_t UtcOffsetMinute = 0;
   std::optional<std::string> AdvertisingId;
-  VELMOR_RECORD(PqReportDevice);
+  VELMOR_MESSAGE(PqReportDevice);
 };
 
 struct PrGetLinkedGuestToken {
   std::optional<std::string> LinkedGuestAuthToken;
-  VELMOR_RECORD(PrGetLinkedGuestToken);
+  VELMOR_MESSAGE(PrGetLinkedGuestToken);
 };
 
 struct PqGetLinkedGuestToken {
   using Reply = PrGetLinkedGuestToken;
   velmor::AuthType AuthType{};
   std::optional<std::string> AuthToken;
-  VELMOR_RECORD(PqGetLinkedGuestToken);
+  VELMOR_MESSAGE(PqGetLinkedGuestToken);
 };
 
 // Also comes with the code `AuthAlreadyBind`, and then describes the other account.
@@ -85,38 +85,38 @@ struct PrRegisterAuth {
   int CurrentUid = 0;
   velmor::AuthType AuthType{};
   std::optional<std::string> LinkedGuestAuthToken;
-  VELMOR_RECORD(PrRegisterAuth);
+  VELMOR_MESSAGE(PrRegisterAuth);
 };
 
 struct PqRegisterAuth {
   using Reply = PrRegisterAuth;
   velmor::AuthType AuthType{};
   std::optional<std::string> AuthToken;
-  VELMOR_RECORD(PqRegisterAuth);
+  VELMOR_MESSAGE(PqRegisterAuth);
 };
 
 struct PqUnregisterAuth {
   velmor::AuthType AuthType{};
   std::optional<std::string> AuthToken;
-  VELMOR_RECORD(PqUnregisterAuth);
+  VELMOR_MESSAGE(PqUnregisterAuth);
 };
 
 struct PqVerifyAuth {
   velmor::AuthType AuthType{};
   std::optional<std::string> AuthToken;
-  VELMOR_RECORD(PqVerifyAuth);
+  VELMOR_MESSAGE(PqVerifyAuth);
 };
 
 struct PrGetUidsByAuthIds {
   OrderedMap<std::string, int> AuthIdMap;
-  VELMOR_RECORD(PrGetUidsByAuthIds);
+  VELMOR_MESSAGE(PrGetUidsByAuthIds);
 };
 
 struct PqGetUidsByAuthIds {
   using Reply = PrGetUidsByAuthIds;
   velmor::AuthType AuthType{};
   std::vector<std::string> AuthIds;
-  VELMOR_RECORD(PqGetUidsByAuthIds);
+  VELMOR_MESSAGE(PqGetUidsByAuthIds);
 };
 
 }  // namespace velmor

@@ -5,40 +5,40 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record.h"
+#include "protocol/message_base.h"
 
 // Upgrading and crafting cards, and editing decks.
 namespace velmor {
 
 struct PqLevelUpSummonerCard {
   int SummonerCardId = 0;
-  VELMOR_RECORD(PqLevelUpSummonerCard);
+  VELMOR_MESSAGE(PqLevelUpSummonerCard);
 };
 
 struct PqLevelUpChampionCard {
   int ChampionCardId = 0;
-  VELMOR_RECORD(PqLevelUpChampionCard);
+  VELMOR_MESSAGE(PqLevelUpChampionCard);
 };
 
 struct PqMakeSpellCard {
   int SpellCardId = 0;
-  VELMOR_RECORD(PqMakeSpellCard);
+  VELMOR_MESSAGE(PqMakeSpellCard);
 };
 
 struct PqMakeRune {
   int RuneId = 0;
-  VELMOR_RECORD(PqMakeRune);
+  VELMOR_MESSAGE(PqMakeRune);
 };
 
 struct PqSetMainSummoner {
   int SummonerId = 0;
-  VELMOR_RECORD(PqSetMainSummoner);
+  VELMOR_MESSAGE(PqSetMainSummoner);
 };
 
 struct PqSetSummonerMainTeam {
   int SummonerId = 0;
   uint8_t TeamId = 0;
-  VELMOR_RECORD(PqSetSummonerMainTeam);
+  VELMOR_MESSAGE(PqSetSummonerMainTeam);
 };
 
 struct PqAddTeam {
@@ -48,7 +48,7 @@ struct PqAddTeam {
   std::vector<int> SpellCardIds;
   std::vector<int> ChampionCardIds;
   std::vector<int> RuneIds;
-  VELMOR_RECORD(PqAddTeam);
+  VELMOR_MESSAGE(PqAddTeam);
 };
 
 VELMOR_FLAGS(UserTeamDirtyFlag, int, Name = 1, SummonerCard = 2, SpellCard = 4, ChampionCard = 8, Rune = 16,
@@ -63,12 +63,12 @@ struct PqSetTeam {
   std::vector<int> SpellCardIds;
   std::vector<int> ChampionCardIds;
   std::vector<int> RuneIds;
-  VELMOR_RECORD(PqSetTeam);
+  VELMOR_MESSAGE(PqSetTeam);
 };
 
 struct PqDeleteTeam {
   uint8_t TeamId = 0;
-  VELMOR_RECORD(PqDeleteTeam);
+  VELMOR_MESSAGE(PqDeleteTeam);
 };
 
 }  // namespace velmor

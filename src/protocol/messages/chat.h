@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record.h"
+#include "protocol/message_base.h"
 
 // The guild chat.
 namespace velmor {
@@ -29,23 +29,23 @@ struct ChatMessageInfo {
 
 struct PrJoinChatChannel {
   std::vector<ChatMessageInfo> MessageInfos;
-  VELMOR_RECORD(PrJoinChatChannel);
+  VELMOR_MESSAGE(PrJoinChatChannel);
 };
 
 struct PqJoinChatChannel {
   using Reply = PrJoinChatChannel;
-  VELMOR_RECORD(PqJoinChatChannel);
+  VELMOR_MESSAGE(PqJoinChatChannel);
 };
 
 struct PqSendChatMessage {
   ChatMessageType Type{};
   std::optional<std::string> Message;
-  VELMOR_RECORD(PqSendChatMessage);
+  VELMOR_MESSAGE(PqSendChatMessage);
 };
 
 struct PcChatMessageReceived {
   std::optional<ChatMessageInfo> MessageInfo;
-  VELMOR_RECORD(PcChatMessageReceived);
+  VELMOR_MESSAGE(PcChatMessageReceived);
 };
 
 }  // namespace velmor

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/records/record.h"
 #include "model/chest_open_result.h"
+#include "protocol/message_base.h"
 
 // Unlocking and opening chests.
 namespace velmor {
@@ -11,55 +11,55 @@ namespace velmor {
 struct PqUnlockChest {
   int SlotId = 0;
   bool WatchAd = false;
-  VELMOR_RECORD(PqUnlockChest);
+  VELMOR_MESSAGE(PqUnlockChest);
 };
 
 struct PqUnlockTutorialChest {
   int SlotId = 0;
-  VELMOR_RECORD(PqUnlockTutorialChest);
+  VELMOR_MESSAGE(PqUnlockTutorialChest);
 };
 
 struct PrOpenChest {
   std::optional<velmor::ChestOpenResult> ChestOpenResult;
-  VELMOR_RECORD(PrOpenChest);
+  VELMOR_MESSAGE(PrOpenChest);
 };
 
 struct PqOpenChest {
   using Reply = PrOpenChest;
   int SlotId = 0;
-  VELMOR_RECORD(PqOpenChest);
+  VELMOR_MESSAGE(PqOpenChest);
 };
 
 struct PqOpenTutorialChest {
   using Reply = PrOpenChest;
   int SlotId = 0;
-  VELMOR_RECORD(PqOpenTutorialChest);
+  VELMOR_MESSAGE(PqOpenTutorialChest);
 };
 
 struct PqSkipChestOpenProgress {
   using Reply = PrOpenChest;
   int SlotId = 0;
-  VELMOR_RECORD(PqSkipChestOpenProgress);
+  VELMOR_MESSAGE(PqSkipChestOpenProgress);
 };
 
 struct PrOpenHonorChest {
   std::optional<velmor::ChestOpenResult> ChestOpenResult;
-  VELMOR_RECORD(PrOpenHonorChest);
+  VELMOR_MESSAGE(PrOpenHonorChest);
 };
 
 struct PqOpenHonorChest {
   using Reply = PrOpenHonorChest;
-  VELMOR_RECORD(PqOpenHonorChest);
+  VELMOR_MESSAGE(PqOpenHonorChest);
 };
 
 struct PrOpenFreeChest {
   std::optional<velmor::ChestOpenResult> ChestOpenResult;
-  VELMOR_RECORD(PrOpenFreeChest);
+  VELMOR_MESSAGE(PrOpenFreeChest);
 };
 
 struct PqOpenFreeChest {
   using Reply = PrOpenFreeChest;
-  VELMOR_RECORD(PqOpenFreeChest);
+  VELMOR_MESSAGE(PqOpenFreeChest);
 };
 
 }  // namespace velmor

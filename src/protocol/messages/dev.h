@@ -4,77 +4,77 @@
 #include <optional>
 #include <string>
 
-#include "core/records/record.h"
 #include "data/enums/user_tutorial.h"
 #include "data/goods/goods.h"
+#include "protocol/message_base.h"
 
 // Cheats and tools. Only a development server honours them.
 namespace velmor {
 
 struct PqDevGainGoods {
   velmor::Goods Goods;
-  VELMOR_RECORD(PqDevGainGoods);
+  VELMOR_MESSAGE(PqDevGainGoods);
 };
 
 struct PqDevGainExp {
   int Amount = 0;
-  VELMOR_RECORD(PqDevGainExp);
+  VELMOR_MESSAGE(PqDevGainExp);
 };
 
 struct PqDevIncreaseRating {
   int16_t Amount = 0;
-  VELMOR_RECORD(PqDevIncreaseRating);
+  VELMOR_MESSAGE(PqDevIncreaseRating);
 };
 
 struct PqDevGainChest {
   int SlotId = 0;
-  VELMOR_RECORD(PqDevGainChest);
+  VELMOR_MESSAGE(PqDevGainChest);
 };
 
 struct PqDevGainHonorChestPoint {
-  VELMOR_RECORD(PqDevGainHonorChestPoint);
+  VELMOR_MESSAGE(PqDevGainHonorChestPoint);
 };
 
 struct PqDevGainFreeChestCount {
-  VELMOR_RECORD(PqDevGainFreeChestCount);
+  VELMOR_MESSAGE(PqDevGainFreeChestCount);
 };
 
 struct PqDevGainAllItems {
-  VELMOR_RECORD(PqDevGainAllItems);
+  VELMOR_MESSAGE(PqDevGainAllItems);
 };
 
 struct PqDevProgressTutorial {
   UserTutorial Tutorial{};
-  VELMOR_RECORD(PqDevProgressTutorial);
+  VELMOR_MESSAGE(PqDevProgressTutorial);
 };
 
 struct PqDevUploadUserChange {
   std::optional<Bytes> UserContextChange;
-  VELMOR_RECORD(PqDevUploadUserChange);
+  VELMOR_MESSAGE(PqDevUploadUserChange);
 };
 
 struct PrDevGetUserContext {
   std::optional<Bytes> UserContext;
-  VELMOR_RECORD(PrDevGetUserContext);
+  VELMOR_MESSAGE(PrDevGetUserContext);
 };
 
 struct PqDevGetUserContext {
   using Reply = PrDevGetUserContext;
-  VELMOR_RECORD(PqDevGetUserContext);
+  VELMOR_MESSAGE(PqDevGetUserContext);
 };
 
 struct PqDevLoginByUid {
   int Uid = 0;
-  VELMOR_RECORD(PqDevLoginByUid);
+  VELMOR_MESSAGE(PqDevLoginByUid);
 };
 
 struct PqDevLoginByTag {
   std::optional<std::string> Tag;
-  VELMOR_RECORD(PqDevLoginByTag);
+  VELMOR_MESSAGE(PqDevLoginByTag);
 };
 
 struct PqDevTestButtonClick {
-  VELMOR_RECORD(PqDevTestButtonClick);
+  VELMOR_MESSAGE(PqDevTestButtonClick);
 };
 
 }  // namespace velmor

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/records/record.h"
 #include "data/enums/server_data.h"
+#include "protocol/message_base.h"
 
 // Data that the server changes while the game runs: patches, festivals and news.
 namespace velmor {
@@ -17,18 +17,18 @@ struct PrGetDynData {
   DynDataId DataId{};
   int Hash = 0;
   Bytes Data;
-  VELMOR_RECORD(PrGetDynData);
+  VELMOR_MESSAGE(PrGetDynData);
 };
 
 struct PqGetDynData {
   using Reply = PrGetDynData;
   DynDataId DataId{};
-  VELMOR_RECORD(PqGetDynData);
+  VELMOR_MESSAGE(PqGetDynData);
 };
 
 struct PcNoticeDynDataUpdate {
   DynDataId DataId{};
-  VELMOR_RECORD(PcNoticeDynDataUpdate);
+  VELMOR_MESSAGE(PcNoticeDynDataUpdate);
 };
 
 }  // namespace velmor

@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "core/locale/locale_code.h"
-#include "core/records/record.h"
 #include "core/time/date_time.h"
 #include "data/enums/guild.h"
 #include "model/digests.h"
 #include "model/guild/guild_records.h"
+#include "protocol/message_base.h"
 
 // Finding, joining and running a guild, and donating cards in it.
 namespace velmor {
 
 struct PcApplyGuildContext {
   std::optional<Bytes> GuildContext;
-  VELMOR_RECORD(PcApplyGuildContext);
+  VELMOR_MESSAGE(PcApplyGuildContext);
 };
 
 struct PcGuildContextChange {
   std::optional<Bytes> GuildContextChange;
-  VELMOR_RECORD(PcGuildContextChange);
+  VELMOR_MESSAGE(PcGuildContextChange);
 };
 
 struct PqCreateGuild {
@@ -33,7 +33,7 @@ struct PqCreateGuild {
   GuildJoinType JoinType{};
   uint8_t LimitTier = 0;
   LocaleCode Locale{};
-  VELMOR_RECORD(PqCreateGuild);
+  VELMOR_MESSAGE(PqCreateGuild);
 };
 
 // Here the join type and the locale travel as plain numbers.
@@ -44,17 +44,17 @@ struct PqSetGuildSetting {
   uint8_t JoinType = 0;
   uint8_t LimitTier = 0;
   int16_t Locale = 0;
-  VELMOR_RECORD(PqSetGuildSetting);
+  VELMOR_MESSAGE(PqSetGuildSetting);
 };
 
 struct PqSetGuildIcon {
   int16_t Icon = 0;
-  VELMOR_RECORD(PqSetGuildIcon);
+  VELMOR_MESSAGE(PqSetGuildIcon);
 };
 
 struct PrSearchGuild {
   std::vector<GuildDigestData> GuildList;
-  VELMOR_RECORD(PrSearchGuild);
+  VELMOR_MESSAGE(PrSearchGuild);
 };
 
 struct PqSearchGuild {
@@ -64,96 +64,96 @@ struct PqSearchGuild {
   uint8_t LimitTier = 0;
   int Rating = 0;
   LocaleCode Locale{};
-  VELMOR_RECORD(PqSearchGuild);
+  VELMOR_MESSAGE(PqSearchGuild);
 };
 
 struct PrGetGuildDigests {
   std::vector<GuildDigestData> GuildList;
-  VELMOR_RECORD(PrGetGuildDigests);
+  VELMOR_MESSAGE(PrGetGuildDigests);
 };
 
 struct PqGetGuildDigests {
   using Reply = PrGetGuildDigests;
   std::vector<int> GuildIdList;
-  VELMOR_RECORD(PqGetGuildDigests);
+  VELMOR_MESSAGE(PqGetGuildDigests);
 };
 
 struct PrGetGuildMembers {
   std::vector<GuildMemberDigest> GuildMembers;
-  VELMOR_RECORD(PrGetGuildMembers);
+  VELMOR_MESSAGE(PrGetGuildMembers);
 };
 
 struct PqGetGuildMembers {
   using Reply = PrGetGuildMembers;
   int GuildId = 0;
-  VELMOR_RECORD(PqGetGuildMembers);
+  VELMOR_MESSAGE(PqGetGuildMembers);
 };
 
 struct PrGetRankGuilds {
   std::vector<int> RankGuildIds;
-  VELMOR_RECORD(PrGetRankGuilds);
+  VELMOR_MESSAGE(PrGetRankGuilds);
 };
 
 struct PqGetRankGuilds {
   using Reply = PrGetRankGuilds;
-  VELMOR_RECORD(PqGetRankGuilds);
+  VELMOR_MESSAGE(PqGetRankGuilds);
 };
 
 struct PrJoinGuildOpen {
   std::optional<GuildUserJoinRequest> UserJoinRequest;
-  VELMOR_RECORD(PrJoinGuildOpen);
+  VELMOR_MESSAGE(PrJoinGuildOpen);
 };
 
 struct PqJoinGuildOpen {
   using Reply = PrJoinGuildOpen;
   int GuildId = 0;
   int UserId = 0;
-  VELMOR_RECORD(PqJoinGuildOpen);
+  VELMOR_MESSAGE(PqJoinGuildOpen);
 };
 
 struct PqJoinGuildRequest {
   int GuildId = 0;
   std::optional<std::string> Message;
-  VELMOR_RECORD(PqJoinGuildRequest);
+  VELMOR_MESSAGE(PqJoinGuildRequest);
 };
 
 struct PqConfirmJoinGuildRequest {
   int Uid = 0;
   bool Ok = false;
-  VELMOR_RECORD(PqConfirmJoinGuildRequest);
+  VELMOR_MESSAGE(PqConfirmJoinGuildRequest);
 };
 
 struct PqLeaveGuild {
-  VELMOR_RECORD(PqLeaveGuild);
+  VELMOR_MESSAGE(PqLeaveGuild);
 };
 
 struct PqSetGuildMemberGrade {
   int Gid = 0;
   int Uid = 0;
   int16_t Grade = 0;
-  VELMOR_RECORD(PqSetGuildMemberGrade);
+  VELMOR_MESSAGE(PqSetGuildMemberGrade);
 };
 
 struct PqKickGuildMember {
   int Uid = 0;
-  VELMOR_RECORD(PqKickGuildMember);
+  VELMOR_MESSAGE(PqKickGuildMember);
 };
 
 struct PcGuildMemberKick {
   int Uid = 0;
-  VELMOR_RECORD(PcGuildMemberKick);
+  VELMOR_MESSAGE(PcGuildMemberKick);
 };
 
 // The player has been removed from the guild.
 struct PcGuildKickout {
-  VELMOR_RECORD(PcGuildKickout);
+  VELMOR_MESSAGE(PcGuildKickout);
 };
 
 struct PqRequestDonation {
   int GuildId = 0;
   int RequestUid = 0;
   int CardId = 0;
-  VELMOR_RECORD(PqRequestDonation);
+  VELMOR_MESSAGE(PqRequestDonation);
 };
 
 struct PqDonateCard {
@@ -163,23 +163,23 @@ struct PqDonateCard {
   int DonationCount = 0;
   // Names the request that is being answered.
   DateTime ReqeustTime;
-  VELMOR_RECORD(PqDonateCard);
+  VELMOR_MESSAGE(PqDonateCard);
 };
 
 struct PrGainDonationCard {
   int CardId = 0;
   int Count = 0;
-  VELMOR_RECORD(PrGainDonationCard);
+  VELMOR_MESSAGE(PrGainDonationCard);
 };
 
 struct PqGainDonationCard {
   using Reply = PrGainDonationCard;
-  VELMOR_RECORD(PqGainDonationCard);
+  VELMOR_MESSAGE(PqGainDonationCard);
 };
 
 struct PrGetGuildDonationRequest {
   std::vector<GuildDonationRequest> DonationRequest;
-  VELMOR_RECORD(PrGetGuildDonationRequest);
+  VELMOR_MESSAGE(PrGetGuildDonationRequest);
 };
 
 struct GuildDonationResponse {

@@ -23,32 +23,32 @@ struct PqRequestMatch {
   bool IsDevUser = false;
   bool IsAllowAllRatingRange = false;
   int16_t TargetTierRating = 0;
-  VELMOR_RECORD(PqRequestMatch);
+  VELMOR_MESSAGE(PqRequestMatch);
 };
 
 struct PqCancelMatch {
-  VELMOR_RECORD(PqCancelMatch);
+  VELMOR_MESSAGE(PqCancelMatch);
 };
 
 struct PcEnteringInPvpBattleRoom {
-  VELMOR_RECORD(PcEnteringInPvpBattleRoom);
+  VELMOR_MESSAGE(PcEnteringInPvpBattleRoom);
 };
 
 struct PcExitPvpBattleRoomBeforeStart {
-  VELMOR_RECORD(PcExitPvpBattleRoomBeforeStart);
+  VELMOR_MESSAGE(PcExitPvpBattleRoomBeforeStart);
 };
 
 struct PcJoinRoomInOtherGameService {
   int ServiceId = 0;
   int64_t RoomToken = 0;
   bool IsDevUser = false;
-  VELMOR_RECORD(PcJoinRoomInOtherGameService);
+  VELMOR_MESSAGE(PcJoinRoomInOtherGameService);
 };
 
 struct PqJoinRoomByToken {
   int64_t RoomToken = 0;
   bool IsDevUser = false;
-  VELMOR_RECORD(PqJoinRoomByToken);
+  VELMOR_MESSAGE(PqJoinRoomByToken);
 };
 
 VELMOR_ENUM(RoomState, int, None, Waiting, Preparing, Started, Closed);
@@ -56,21 +56,21 @@ VELMOR_ENUM(RoomState, int, None, Waiting, Preparing, Started, Closed);
 struct PrGetRoomState {
   velmor::RoomState RoomState{};
   DateTime StartTime;
-  VELMOR_RECORD(PrGetRoomState);
+  VELMOR_MESSAGE(PrGetRoomState);
 };
 
 struct PqGetRoomState {
   using Reply = PrGetRoomState;
-  VELMOR_RECORD(PqGetRoomState);
+  VELMOR_MESSAGE(PqGetRoomState);
 };
 
 struct PcRoomExpired {
-  VELMOR_RECORD(PcRoomExpired);
+  VELMOR_MESSAGE(PcRoomExpired);
 };
 
 // The room message to be relayed is the packet's one additional message.
 struct PcSendToRoom {
-  VELMOR_RECORD(PcSendToRoom);
+  VELMOR_MESSAGE(PcSendToRoom);
 };
 
 struct PqRequestGuildFriendlyBattle {
@@ -79,33 +79,33 @@ struct PqRequestGuildFriendlyBattle {
   int GuildId = 0;
   int Uid = 0;
   std::optional<std::string> Message;
-  VELMOR_RECORD(PqRequestGuildFriendlyBattle);
+  VELMOR_MESSAGE(PqRequestGuildFriendlyBattle);
 };
 
 struct PqCancelGuildFriendlyBattle {
-  VELMOR_RECORD(PqCancelGuildFriendlyBattle);
+  VELMOR_MESSAGE(PqCancelGuildFriendlyBattle);
 };
 
 // Despite its name this is sent as a request.
 struct PcAcceptGuildFriendlyBattle {
   int RequestUid = 0;
-  VELMOR_RECORD(PcAcceptGuildFriendlyBattle);
+  VELMOR_MESSAGE(PcAcceptGuildFriendlyBattle);
 };
 
 struct PcGuildFriendlyBattleAccepted {
   int AcceptorUid = 0;
-  VELMOR_RECORD(PcGuildFriendlyBattleAccepted);
+  VELMOR_MESSAGE(PcGuildFriendlyBattleAccepted);
 };
 
 struct PcBringToGuildFriendlyBattle {
   int AcceptorUid = 0;
-  VELMOR_RECORD(PcBringToGuildFriendlyBattle);
+  VELMOR_MESSAGE(PcBringToGuildFriendlyBattle);
 };
 
 struct PcJoinGuildFriendlyBattle {
   int ServiceId = 0;
   int64_t RoomToken = 0;
-  VELMOR_RECORD(PcJoinGuildFriendlyBattle);
+  VELMOR_MESSAGE(PcJoinGuildFriendlyBattle);
 };
 
 struct GuildFriendlyBattleResponse {
@@ -116,35 +116,35 @@ struct GuildFriendlyBattleResponse {
 
 struct PrRequestPersonalMatch {
   int64_t RoomToken = 0;
-  VELMOR_RECORD(PrRequestPersonalMatch);
+  VELMOR_MESSAGE(PrRequestPersonalMatch);
 };
 
 struct PqRequestPersonalMatch {
   using Reply = PrRequestPersonalMatch;
   int SenderUid = 0;
   int TargetUid = 0;
-  VELMOR_RECORD(PqRequestPersonalMatch);
+  VELMOR_MESSAGE(PqRequestPersonalMatch);
 };
 
 struct PqCancelPersonalMatch {
-  VELMOR_RECORD(PqCancelPersonalMatch);
+  VELMOR_MESSAGE(PqCancelPersonalMatch);
 };
 
 struct PcPersonalMatchReceived {
   int SenderUid = 0;
   int64_t RoomToken = 0;
   int ServiceId = 0;
-  VELMOR_RECORD(PcPersonalMatchReceived);
+  VELMOR_MESSAGE(PcPersonalMatchReceived);
 };
 
 struct PqRefusePersonalMatch {
   int SenderUid = 0;
   int64_t RoomToken = 0;
-  VELMOR_RECORD(PqRefusePersonalMatch);
+  VELMOR_MESSAGE(PqRefusePersonalMatch);
 };
 
 struct PcPersonalMatchRefused {
-  VELMOR_RECORD(PcPersonalMatchRefused);
+  VELMOR_MESSAGE(PcPersonalMatchRefused);
 };
 
 struct PcGameResult : MessageBase {
@@ -161,31 +161,31 @@ struct PcGameResult : MessageBase {
   std::optional<velmor::BattleRecord> BattleRecord;
   bool IsFirstClear = false;
   OrderedMap<TeamSide, uint8_t> HonorChestPointMap;
-  VELMOR_RECORD(PcGameResult, MessageBase);
+  VELMOR_MESSAGE(PcGameResult, MessageBase);
 };
 
 struct PrGetBattleRecords {
   std::vector<BattleRecord> BattleRecords;
-  VELMOR_RECORD(PrGetBattleRecords);
+  VELMOR_MESSAGE(PrGetBattleRecords);
 };
 
 struct PqGetBattleRecords {
   using Reply = PrGetBattleRecords;
   DateTime LastRecordStartTime;
-  VELMOR_RECORD(PqGetBattleRecords);
+  VELMOR_MESSAGE(PqGetBattleRecords);
 };
 
 struct PrGetReplayLinkUrl {
   std::optional<std::string> UploadUrl;
   // What goes into the chat message that shares the replay.
   std::optional<std::string> FilePath;
-  VELMOR_RECORD(PrGetReplayLinkUrl);
+  VELMOR_MESSAGE(PrGetReplayLinkUrl);
 };
 
 struct PqGetReplayLinkUrl {
   using Reply = PrGetReplayLinkUrl;
   std::optional<std::string> FileName;
-  VELMOR_RECORD(PqGetReplayLinkUrl);
+  VELMOR_MESSAGE(PqGetReplayLinkUrl);
 };
 
 }  // namespace velmor

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record.h"
 #include "core/time/clock.h"
 #include "data/enums/result_code.h"
+#include "protocol/message_base.h"
 #include "protocol/messages/dyn_data.h"
 
 // What opens a connection, keeps it alive, resumes it and ends it.
@@ -29,52 +29,52 @@ struct PcFirst {
   // Zero or less means no bound.
   int16_t RequiredAppVersionMin = 0;
   int16_t RequiredAppVersionMax = 0;
-  VELMOR_RECORD(PcFirst);
+  VELMOR_MESSAGE(PcFirst);
 };
 
 // Travels as a simple packet and is answered by `PcBindSession`.
 struct PqBindSession {
   int64_t SessionToken = 0;
   int64_t RoomToken = 0;
-  VELMOR_RECORD(PqBindSession);
+  VELMOR_MESSAGE(PqBindSession);
 };
 
 struct PcBindSession {
   // Only a negative code is a refusal.
   velmor::ResultCode ResultCode{};
   std::vector<DynDataDigest> DynDataDigests;
-  VELMOR_RECORD(PcBindSession);
+  VELMOR_MESSAGE(PcBindSession);
 };
 
 // Goes both ways. A positive value asks to be sent back negated.
 struct PcIdleEcho {
   int Data = 0;
-  VELMOR_RECORD(PcIdleEcho);
+  VELMOR_MESSAGE(PcIdleEcho);
 };
 
 struct PcKickClient {
   KickedReason Reason{};
-  VELMOR_RECORD(PcKickClient);
+  VELMOR_MESSAGE(PcKickClient);
 };
 
 struct PcLogout {
-  VELMOR_RECORD(PcLogout);
+  VELMOR_MESSAGE(PcLogout);
 };
 
 struct PrPing {
-  VELMOR_RECORD(PrPing);
+  VELMOR_MESSAGE(PrPing);
 };
 
 struct PqPing {
   using Reply = PrPing;
-  VELMOR_RECORD(PqPing);
+  VELMOR_MESSAGE(PqPing);
 };
 
 struct PcNoticePatchAssetBundle {
   int AssetBundleListVersionAndroid = 0;
   int AssetBundleListVersioniOS = 0;
   int AssetBundleListVersionWindows = 0;
-  VELMOR_RECORD(PcNoticePatchAssetBundle);
+  VELMOR_MESSAGE(PcNoticePatchAssetBundle);
 };
 
 struct PcNoticeUpdateMaintenanceInfo {
@@ -84,7 +84,7 @@ struct PcNoticeUpdateMaintenanceInfo {
   // Both links are in Base64.
   std::optional<std::string> BaseLink;
   std::optional<std::string> Link;
-  VELMOR_RECORD(PcNoticeUpdateMaintenanceInfo);
+  VELMOR_MESSAGE(PcNoticeUpdateMaintenanceInfo);
 };
 
 }  // namespace velmor

@@ -5,78 +5,78 @@
 #include <string>
 #include <vector>
 
-#include "core/records/record.h"
 #include "data/enums/account.h"
 #include "data/goods/goods.h"
 #include "model/chest_open_result.h"
+#include "protocol/message_base.h"
 
 // Buying in the shop, for game currency or for money.
 namespace velmor {
 
 struct PrBuyShopProduct {
   std::vector<velmor::Goods> Goods;
-  VELMOR_RECORD(PrBuyShopProduct);
+  VELMOR_MESSAGE(PrBuyShopProduct);
 };
 
 struct PqBuyShopProduct {
   using Reply = PrBuyShopProduct;
   int ProductId = 0;
-  VELMOR_RECORD(PqBuyShopProduct);
+  VELMOR_MESSAGE(PqBuyShopProduct);
 };
 
 struct PqBuySummonerCard {
   int ProductId = 0;
   int SummonerCardId = 0;
-  VELMOR_RECORD(PqBuySummonerCard);
+  VELMOR_MESSAGE(PqBuySummonerCard);
 };
 
 struct PqBuyChampionCard {
   int ProductId = 0;
   int ChampionCardId = 0;
-  VELMOR_RECORD(PqBuyChampionCard);
+  VELMOR_MESSAGE(PqBuyChampionCard);
 };
 
 struct PrBuyChest {
   std::optional<velmor::ChestOpenResult> ChestOpenResult;
-  VELMOR_RECORD(PrBuyChest);
+  VELMOR_MESSAGE(PrBuyChest);
 };
 
 struct PqBuyChest {
   using Reply = PrBuyChest;
   int ProductId = 0;
   int ChestId = 0;
-  VELMOR_RECORD(PqBuyChest);
+  VELMOR_MESSAGE(PqBuyChest);
 };
 
 struct PrGetDailyProduct {
   std::vector<velmor::Goods> Goods;
   std::vector<ChestOpenResult> ChestOpenResults;
-  VELMOR_RECORD(PrGetDailyProduct);
+  VELMOR_MESSAGE(PrGetDailyProduct);
 };
 
 struct PqGetDailyProduct {
   using Reply = PrGetDailyProduct;
   int ProductId = 0;
-  VELMOR_RECORD(PqGetDailyProduct);
+  VELMOR_MESSAGE(PqGetDailyProduct);
 };
 
 struct PrGetAdReward {
   Goods Reward;
-  VELMOR_RECORD(PrGetAdReward);
+  VELMOR_MESSAGE(PrGetAdReward);
 };
 
 struct PqGetAdReward {
   using Reply = PrGetAdReward;
-  VELMOR_RECORD(PqGetAdReward);
+  VELMOR_MESSAGE(PqGetAdReward);
 };
 
 struct PqRefreshShop {
-  VELMOR_RECORD(PqRefreshShop);
+  VELMOR_MESSAGE(PqRefreshShop);
 };
 
 struct PrBuyCashProductPrepare {
   int64_t Tid = 0;
-  VELMOR_RECORD(PrBuyCashProductPrepare);
+  VELMOR_MESSAGE(PrBuyCashProductPrepare);
 };
 
 // Opens the transaction that the store's receipt will refer to.
@@ -84,7 +84,7 @@ struct PqBuyCashProductPrepare {
   using Reply = PrBuyCashProductPrepare;
   int ProductId = 0;
   MarketType Market{};
-  VELMOR_RECORD(PqBuyCashProductPrepare);
+  VELMOR_MESSAGE(PqBuyCashProductPrepare);
 };
 
 // A store's proof of a purchase. Never log it.
@@ -103,14 +103,14 @@ struct ReceiptInfo {
 struct PrBuyCashProduct {
   std::vector<velmor::Goods> Goods;
   std::vector<ChestOpenResult> ChestOpenResults;
-  VELMOR_RECORD(PrBuyCashProduct);
+  VELMOR_MESSAGE(PrBuyCashProduct);
 };
 
 struct PqBuyCashProduct {
   using Reply = PrBuyCashProduct;
   int ProductId = 0;
   std::optional<velmor::ReceiptInfo> ReceiptInfo;
-  VELMOR_RECORD(PqBuyCashProduct);
+  VELMOR_MESSAGE(PqBuyCashProduct);
 };
 
 }  // namespace velmor

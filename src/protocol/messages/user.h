@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/locale/locale_code.h"
-#include "core/records/record.h"
 #include "data/enums/server_data.h"
 #include "data/enums/user_tutorial.h"
 #include "data/goods/goods.h"
 #include "model/chest_open_result.h"
 #include "model/digests.h"
+#include "protocol/message_base.h"
 
 // The player's profile and progress, and looking at other players.
 namespace velmor {
@@ -19,113 +19,113 @@ namespace velmor {
 struct PcUserContextChange {
   std::optional<Bytes> UserContextChange;
   ResourceAnalyticsType AnalyticsType{};
-  VELMOR_RECORD(PcUserContextChange);
+  VELMOR_MESSAGE(PcUserContextChange);
 };
 
 struct PqChangeUserName {
   std::optional<std::string> NewName;
-  VELMOR_RECORD(PqChangeUserName);
+  VELMOR_MESSAGE(PqChangeUserName);
 };
 
 struct PcUserNameChange {
   int Uid = 0;
   std::optional<std::string> Name;
-  VELMOR_RECORD(PcUserNameChange);
+  VELMOR_MESSAGE(PcUserNameChange);
 };
 
 struct PqChangeLocale {
   velmor::LocaleCode LocaleCode{};
-  VELMOR_RECORD(PqChangeLocale);
+  VELMOR_MESSAGE(PqChangeLocale);
 };
 
 struct PqChangePlayerIconId {
   int NewId = 0;
-  VELMOR_RECORD(PqChangePlayerIconId);
+  VELMOR_MESSAGE(PqChangePlayerIconId);
 };
 
 struct PqCompleteTutorial {
   UserTutorial Tutorial{};
-  VELMOR_RECORD(PqCompleteTutorial);
+  VELMOR_MESSAGE(PqCompleteTutorial);
 };
 
 struct PrClaimAchievement {
   std::vector<Goods> Rewards;
   std::vector<Goods> GrindedRewards;
-  VELMOR_RECORD(PrClaimAchievement);
+  VELMOR_MESSAGE(PrClaimAchievement);
 };
 
 struct PqClaimAchievement {
   using Reply = PrClaimAchievement;
   int AchievementId = 0;
-  VELMOR_RECORD(PqClaimAchievement);
+  VELMOR_MESSAGE(PqClaimAchievement);
 };
 
 struct PrClaimDailyReward {
   Goods Reward;
   std::optional<velmor::ChestOpenResult> ChestOpenResult;
-  VELMOR_RECORD(PrClaimDailyReward);
+  VELMOR_MESSAGE(PrClaimDailyReward);
 };
 
 struct PqClaimDailyReward {
   using Reply = PrClaimDailyReward;
   int FestivalId = 0;
-  VELMOR_RECORD(PqClaimDailyReward);
+  VELMOR_MESSAGE(PqClaimDailyReward);
 };
 
 struct PrClaimQuestReward {
   std::vector<Goods> Rewards;
   std::vector<Goods> GrindedRewards;
-  VELMOR_RECORD(PrClaimQuestReward);
+  VELMOR_MESSAGE(PrClaimQuestReward);
 };
 
 struct PqClaimQuestReward {
   using Reply = PrClaimQuestReward;
   int QuestId = 0;
-  VELMOR_RECORD(PqClaimQuestReward);
+  VELMOR_MESSAGE(PqClaimQuestReward);
 };
 
 struct PqRenewQuest {
   int QuestId = 0;
-  VELMOR_RECORD(PqRenewQuest);
+  VELMOR_MESSAGE(PqRenewQuest);
 };
 
 // The misspelling is hashed into the message's id.
 struct PqUdpateQuest {
   int QuestId = 0;
   int Progress = 0;
-  VELMOR_RECORD(PqUdpateQuest);
+  VELMOR_MESSAGE(PqUdpateQuest);
 };
 
 struct PrGetUserDigests {
   std::vector<UserDigestData> UserDigestList;
-  VELMOR_RECORD(PrGetUserDigests);
+  VELMOR_MESSAGE(PrGetUserDigests);
 };
 
 struct PqGetUserDigests {
   using Reply = PrGetUserDigests;
   std::vector<int> Uids;
-  VELMOR_RECORD(PqGetUserDigests);
+  VELMOR_MESSAGE(PqGetUserDigests);
 };
 
 struct PrGetUserMainTeam {
   std::optional<UserMainTeamData> UserMainTeam;
-  VELMOR_RECORD(PrGetUserMainTeam);
+  VELMOR_MESSAGE(PrGetUserMainTeam);
 };
 
 struct PqGetUserMainTeam {
   using Reply = PrGetUserMainTeam;
   int Uid = 0;
-  VELMOR_RECORD(PqGetUserMainTeam);
+  VELMOR_MESSAGE(PqGetUserMainTeam);
 };
 
 struct PrGetRankUsers {
   std::vector<int> RankUids;
-  VELMOR_RECORD(PrGetRankUsers);
+  VELMOR_MESSAGE(PrGetRankUsers);
 };
 
 struct PqGetRankUsers {
   using Reply = PrGetRankUsers;
-  VELMOR_RECORD(PqGetRankUsers);
+  VELMOR_MESSAGE(PqGetRankUsers);
 };
 
 }  // namespace velmor

@@ -29,25 +29,25 @@ struct RcPrepareGame : RoomMessageBase {
   bool IsBotPvp = false;
   int64_t RoomToken = 0;
   int RandomSeed = 0;
-  VELMOR_RECORD(RcPrepareGame, RoomMessageBase);
+  VELMOR_MESSAGE(RcPrepareGame, RoomMessageBase);
 };
 
 // The sender has loaded the battle.
 struct RqGameReady : RoomMessageBase {
   int Uid = 0;
-  VELMOR_RECORD(RqGameReady, RoomMessageBase);
+  VELMOR_MESSAGE(RqGameReady, RoomMessageBase);
 };
 
 struct RcStartGame : RoomMessageBase {
   // The service time of the first control tick.
   DateTime StartTime;
-  VELMOR_RECORD(RcStartGame, RoomMessageBase);
+  VELMOR_MESSAGE(RcStartGame, RoomMessageBase);
 };
 
 // A player has left the room for good.
 struct RcUserReleased : RoomMessageBase {
   int ReleasedUserUid = 0;
-  VELMOR_RECORD(RcUserReleased, RoomMessageBase);
+  VELMOR_MESSAGE(RcUserReleased, RoomMessageBase);
 };
 
 // The clients need only the winner; the rest is for the server.
@@ -56,7 +56,7 @@ struct RbFinishGame : RoomMessageBase {
   BattleEndType EndType{};
   OrderedMap<TeamSide, uint8_t> HonorChestPointMap;
   std::optional<std::string> MapName;
-  VELMOR_RECORD(RbFinishGame, RoomMessageBase);
+  VELMOR_MESSAGE(RbFinishGame, RoomMessageBase);
 };
 
 // A player's connection has dropped.
@@ -64,11 +64,11 @@ struct RcPauseGame : RoomMessageBase {
   int DisconnectedUserUid = 0;
   // The service time at which the battle ends unless the player is back.
   int64_t GameEndTimeTicks = 0;
-  VELMOR_RECORD(RcPauseGame, RoomMessageBase);
+  VELMOR_MESSAGE(RcPauseGame, RoomMessageBase);
 };
 
 struct RcResumeGame : RoomMessageBase {
-  VELMOR_RECORD(RcResumeGame, RoomMessageBase);
+  VELMOR_MESSAGE(RcResumeGame, RoomMessageBase);
 };
 
 struct RbCastSpellCard : RoomMessageBase {
@@ -76,14 +76,14 @@ struct RbCastSpellCard : RoomMessageBase {
   int SpellCardId = 0;
   std::vector<int> TargetIds;
   Vector3Proto Position;
-  VELMOR_RECORD(RbCastSpellCard, RoomMessageBase);
+  VELMOR_MESSAGE(RbCastSpellCard, RoomMessageBase);
 };
 
 struct RbCastSpellForBooster : RoomMessageBase {
   int TeamId = 0;
   int SpellCardId = 0;
   int TargetId = 0;
-  VELMOR_RECORD(RbCastSpellForBooster, RoomMessageBase);
+  VELMOR_MESSAGE(RbCastSpellForBooster, RoomMessageBase);
 };
 
 struct RbSpawnChampion : RoomMessageBase {
@@ -94,7 +94,7 @@ struct RbSpawnChampion : RoomMessageBase {
   int Id = 0;
   Vector3Proto Position;
   std::optional<velmor::SkillExecutionInfo> SkillExecutionInfo;
-  VELMOR_RECORD(RbSpawnChampion, RoomMessageBase);
+  VELMOR_MESSAGE(RbSpawnChampion, RoomMessageBase);
 };
 
 // A skill puts a unit on the field.
@@ -108,7 +108,7 @@ struct RbSpawnUnitObject : RoomMessageBase {
   // The turn away from its side's forward direction.
   int Degree = 0;
   std::optional<velmor::SkillExecutionInfo> SkillExecutionInfo;
-  VELMOR_RECORD(RbSpawnUnitObject, RoomMessageBase);
+  VELMOR_MESSAGE(RbSpawnUnitObject, RoomMessageBase);
 };
 
 // The master's word on hit points, a position and a death.
@@ -117,44 +117,44 @@ struct RbSyncUpdateHp : RoomMessageBase {
   int SourceId = 0;
   int SourceSpellCardId = 0;
   int DiffHp = 0;
-  VELMOR_RECORD(RbSyncUpdateHp, RoomMessageBase);
+  VELMOR_MESSAGE(RbSyncUpdateHp, RoomMessageBase);
 };
 
 struct RbSyncUpdatePosition : RoomMessageBase {
   int TargetId = 0;
   Vector3Proto Position;
-  VELMOR_RECORD(RbSyncUpdatePosition, RoomMessageBase);
+  VELMOR_MESSAGE(RbSyncUpdatePosition, RoomMessageBase);
 };
 
 struct RbSyncDeadUnitObject : RoomMessageBase {
   int TargetId = 0;
   int SourceId = 0;
   int SourceSpellCardId = 0;
-  VELMOR_RECORD(RbSyncDeadUnitObject, RoomMessageBase);
+  VELMOR_MESSAGE(RbSyncDeadUnitObject, RoomMessageBase);
 };
 
 struct RbExecuteSkill : RoomMessageBase {
   int TeamId = 0;
   int ActorId = 0;
   std::optional<velmor::SkillExecutionInfo> SkillExecutionInfo;
-  VELMOR_RECORD(RbExecuteSkill, RoomMessageBase);
+  VELMOR_MESSAGE(RbExecuteSkill, RoomMessageBase);
 };
 
 struct RbSetAiActive : RoomMessageBase {
   int TeamId = 0;
   bool IsOn = false;
-  VELMOR_RECORD(RbSetAiActive, RoomMessageBase);
+  VELMOR_MESSAGE(RbSetAiActive, RoomMessageBase);
 };
 
 struct RbExpressEmotion : RoomMessageBase {
   int SenderUid = 0;
   velmor::EmotionType EmotionType{};
-  VELMOR_RECORD(RbExpressEmotion, RoomMessageBase);
+  VELMOR_MESSAGE(RbExpressEmotion, RoomMessageBase);
 };
 
 // The other player is back: become the master and answer with `RbSyncBattle`.
 struct RcRequestSyncBattle : RoomMessageBase {
-  VELMOR_RECORD(RcRequestSyncBattle, RoomMessageBase);
+  VELMOR_MESSAGE(RcRequestSyncBattle, RoomMessageBase);
 };
 
 struct RbSyncBattle : RoomMessageBase {
@@ -162,13 +162,13 @@ struct RbSyncBattle : RoomMessageBase {
   int GameControlTick = 0;
   // The messages that the sender ran last, oldest first.
   std::vector<RoomMessagePtr> CurrnetMessages;
-  VELMOR_RECORD(RbSyncBattle, RoomMessageBase);
+  VELMOR_MESSAGE(RbSyncBattle, RoomMessageBase);
 };
 
 // Tells the server that the sender has caught up.
 struct RcBattleSynchronized : RoomMessageBase {
   int SenderUid = 0;
-  VELMOR_RECORD(RcBattleSynchronized, RoomMessageBase);
+  VELMOR_MESSAGE(RcBattleSynchronized, RoomMessageBase);
 };
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 #include "core/math/vector.h"
 #include "core/records/bson.h"
 #include "core/records/vector_converters.h"
+#include "core/text/strings.h"
 #include "sample_records.h"
 #include "support/core/fake_clock.h"
 #include "support/core/hex.h"
@@ -21,6 +22,20 @@ struct Link {
   VELMOR_RECORD(Link);
 };
 VELMOR_FIELDS(Link, (Half, With<Doubled>()), Next);
+
+// Orders that earlier builds named in the project's namespace, and that now have one of their own.
+struct Order {
+  virtual ~Order() = default;
+  static constexpr RecordNamespace kRecordNamespace{"Game.Room", kDefaultRecordNamespace};
+  VELMOR_POLYMORPHIC_RECORD(Order);
+};
+struct March : Order {
+  int Lane = 0;
+  VELMOR_RECORD(March, Order);
+};
+VELMOR_FIELDS(Order);
+VELMOR_FIELDS(March, Lane);
+VELMOR_SUBTYPES(Order, March);
 
 namespace {
 
@@ -79,6 +94,29 @@ TEST(JsonMapper, NamesTheTypeOnlyWhereItDiffers) {
   for (const char* name : {"Move", " velmor.Move", "velmor.Move, Elsewhere"}) {
     const auto command = DeserializeObject<std::unique_ptr<Command>>(fmt::format(R"({{"$type":"{}"}})", name));
     EXPECT_TRUE(ValueOf(*command).Is<Move>()) << name;
+  }
+}
+
+// A record's full name is its own namespace and name, whatever the module that follows; the name that earlier builds
+// wrote for it still reads, and no other namespace does.
+TEST(JsonMapper, NamesATypeByItsFullNameAndReadsTheOneItHadBefore) {
+  EXPECT_EQ(March::kRecordType.FullName(), "Game.Room.March");
+  EXPECT_EQ(Move::kRecordType.FullName(), "velmor.Move");
+  auto march = std::make_shared<March>();
+  march->Lane = 2;
+  const std::vector<std::shared_ptr<Order>> orders{march};
+  const std::string text = SerializeObject(orders);
+  EXPECT_EQ(text, R"([{"$type":"Game.Room.March, velmor","Lane":2}])");
+  EXPECT_EQ(DeserializeObject<std::vector<std::shared_ptr<Order>>>(text).at(0)->AsRecord().Type, &March::kRecordType);
+  for (const char* name : {"March", "Game.Room.March", "Game.Room.March, Another.Module", "velmor.March, velmor"}) {
+    const auto read = DeserializeObject<std::shared_ptr<Order>>(fmt::format(R"({{"$type":"{}","Lane":3}})", name));
+    ASSERT_TRUE(ValueOf(*read).Is<March>()) << name;
+    EXPECT_EQ(static_cast<const March&>(*read).Lane, 3) << name;
+  }
+  for (const char* name : {"Game.March", "Room.March, velmor", "Game.Room.Move", "GameCommon.Message.March"}) {
+    EXPECT_THAT([&] { DeserializeObject<std::shared_ptr<Order>>(fmt::format(R"({{"$type":"{}"}})", name)); },
+                ThrowsMessage<SerializationError>(HasSubstr("'" + std::string(SplitOnce(name, ',').first) + "'")))
+        << name;
   }
 }
 
