@@ -147,7 +147,8 @@ TEST_F(ReplayTest, ARankedBattlePlaysBackFromTheLogToTheSameEndAtEverySpeedAndAg
   std::optional<ReplayMessageList> messages = ReplayFile::Read(RecordFiles::GetReplayDataPath(record));
   ASSERT_TRUE(messages);
   EXPECT_TRUE(ReplayFile::Decode(ReplayFile::Encode(*messages)));
-  EXPECT_FALSE(ReplayFile::Decode(Rewritten(*messages, "velmor.RcStartGame, velmor", "velmor.UserData, velmor")));
+  EXPECT_FALSE(ReplayFile::Decode(
+      Rewritten(*messages, "GameCommon.Message.RcStartGame, velmor", "GameCommon.Message.UserData, velmor")));
   ReplayMessageList recordless = *messages;
   for (auto& message : recordless) {
     if (const auto* result = dynamic_cast<const PcGameResult*>(message.get())) {
