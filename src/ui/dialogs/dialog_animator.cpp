@@ -40,24 +40,56 @@ DialogAnimator::DialogAnimator(DialogTransition transition, Node* body, Image* b
   if (backdrop) _backdropAlpha = backdrop->Alpha();
 }
 
-Tween DialogAnimator::Enter() {
+void DialogAnimator::Enter(Ended ended) {
   Stop();
   if (_backdrop) {
     _backdrop->SetAlpha(0);
-    _backdropTween = Tweens::Fade(*_backdrop, _backdropAlpha, kBackdropSeconds);
+    _backdropTween =
+        Track(Tweens::Fade(*_backdrop, _backdropAlpha, kBackdropSeconds), &DialogAnimator::PlaceBackdrop, true);
   }
-  return _bodyTween = _body ? MoveBodyIn() : Tween();
+  _bodyTween = _body ? Track(MoveBodyIn(), &DialogAnimator::PlaceBody, true, ended) : Tween();
+  // Last, since the dialog may go on at once into its way out.
+  if (_bodyTween.IsDone()) ended(true);
 }
 
-Tween DialogAnimator::Leave() {
+void DialogAnimator::Leave(Ended ended) {
   Stop();
-  if (_backdrop) _backdropTween = Tweens::Fade(*_backdrop, 0, kBackdropSeconds);
-  return _bodyTween = _body && _body->ActiveInHierarchy() ? MoveBodyOut() : Tween();
+  if (_backdrop) {
+    _backdropTween = Track(Tweens::Fade(*_backdrop, 0, kBackdropSeconds), &DialogAnimator::PlaceBackdrop, false);
+  }
+  const bool isMoving = _body && _body->ActiveInHierarchy();
+  _bodyTween = isMoving ? Track(MoveBodyOut(), &DialogAnimator::PlaceBody, false, ended) : Tween();
+  if (_bodyTween.IsDone()) ended(true);
 }
 
-void DialogAnimator::Stop() const {
+void DialogAnimator::Stop() {
+  const bool wasStopping = std::exchange(_isStopping, true);
   _bodyTween.Kill();
   _backdropTween.Kill();
+  _isStopping = wasStopping;
+}
+
+Tween DialogAnimator::Track(const Tween& tween, void (DialogAnimator::*place)(bool) const, bool isShown, Ended ended) {
+  return tween.OnKill(this, [this, place, isShown, ended = std::move(ended)](bool completed) {
+    if (!completed && !_isStopping) (this->*place)(isShown);
+    if (ended) ended(completed);
+  });
+}
+
+void DialogAnimator::PlaceBody(bool isShown) const {
+  Node* body = _body.Get();
+  if (!body) return;
+  if (_transition == DialogTransition::Fade) {
+    if (auto* group = body->GetComponent<CanvasGroup>()) group->Alpha = isShown ? 1 : 0;
+  } else if (_transition == DialogTransition::StickOut) {
+    body->SetLocalScale(isShown ? 1 : 0);
+  } else {
+    body->SetAnchoredPosition(isShown ? _shownPosition : HiddenPosition());
+  }
+}
+
+void DialogAnimator::PlaceBackdrop(bool isShown) const {
+  if (Image* backdrop = _backdrop.Get()) backdrop->SetAlpha(isShown ? _backdropAlpha : 0);
 }
 
 Tween DialogAnimator::MoveBodyIn() const {

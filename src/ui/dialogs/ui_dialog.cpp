@@ -24,12 +24,14 @@ void UiDialog::Hide(std::any returnValue, bool forceDestroy) {
   // The action may have closed every dialog, this one too.
   if (!_isLeaving) return;
 
-  const auto finish = [this, returnValue = std::move(returnValue), forceDestroy] {
-    G::UiManager().HideModal(*this, returnValue, forceDestroy);
-  };
-  const Tween exit = _animator.Leave();
-  if (exit.IsDone()) return finish();
-  exit.OnComplete(this, finish);
+  _animator.Leave(WeakCallback(
+      this, [this, returnValue = std::move(returnValue), forceDestroy] { CompleteHide(returnValue, forceDestroy); }));
+}
+
+// However the way out ends, run to its end or cut short, the dialog goes and the curtain it holds is lifted, once.
+void UiDialog::CompleteHide(const std::any& returnValue, bool forceDestroy) {
+  if (!std::exchange(_isLeaving, false)) return;
+  G::UiManager().HideModal(*this, returnValue, forceDestroy);
 }
 
 void UiDialog::OnEscapeButtonClick() {
@@ -51,10 +53,12 @@ void UiDialog::OnPrepareShow(UiDialogHandle handle, std::any param) {
   G::AppTasks().Start(_preparation);
 }
 
-void UiDialog::OnShowAnimation() {
-  const Tween entrance = _animator.Enter();
-  if (entrance.IsDone()) return FinishShowAnimation();
-  entrance.OnComplete(this, &UiDialog::FinishShowAnimation);
+void UiDialog::OnShowAnimation() { _animator.Enter(WeakCallback(this, &UiDialog::OnEntranceEnded)); }
+
+// A way in cut short with the dialog still there counts as run to its end, so that whoever waits for the dialog to
+// settle goes on. One that a hide or a close cut short never does.
+void UiDialog::OnEntranceEnded() {
+  if (!_isLeaving && _handle.Visible()) FinishShowAnimation();
 }
 
 void UiDialog::FinishShowAnimation() {
@@ -63,11 +67,12 @@ void UiDialog::FinishShowAnimation() {
   OnShowAnimationFinished();
 }
 
+// The ways in and out that this stops see a showing that is over, and do nothing more.
 void UiDialog::EndShowing() {
-  _preparation.Stop();
-  _animator.Stop();
   _isLeaving = false;
   _isShowAnimationFinished = false;
+  _preparation.Stop();
+  _animator.Stop();
   RunGuarded(DialogName(), [this] { OnHide(); });
 }
 

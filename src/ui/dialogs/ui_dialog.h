@@ -64,7 +64,9 @@ class UiDialog : public Component {
 
   void OnPrepareShow(UiDialogHandle handle, std::any param);
   void OnShowAnimation();
+  void OnEntranceEnded();
   void FinishShowAnimation();
+  void CompleteHide(const std::any& returnValue, bool forceDestroy);
   void EndShowing();
 
   UiDialogHandle _handle;

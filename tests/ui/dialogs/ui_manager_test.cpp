@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "core/events/event_system.h"
+#include "engine/animation/animation_system.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_loader.h"
@@ -232,6 +234,121 @@ TEST_F(UiManagerTest, ASlidingDialogOvershootsOnItsWayInAndOut) {
   handle.Dialog()->Hide();
   EXPECT_NEAR(xAfter(6), -30, 1);
   EXPECT_EQ(xAfter(12), 1280);
+}
+
+// What the transitions move: the body's alpha, scale and place, and the backdrop's alpha.
+struct Look {
+  float Alpha = 1;
+  Vec3 Scale{1};
+  Vec2 Position{0};
+  float Backdrop = 0;
+
+  explicit Look(const UiDialog& dialog)
+      : Scale(dialog.Contents->LocalScale()),
+        Position(dialog.Contents->AnchoredPosition()),
+        Backdrop(dialog.Background->Alpha()) {
+    if (const auto* group = dialog.Contents->GetComponent<CanvasGroup>()) Alpha = group->Alpha;
+  }
+  bool operator==(const Look&) const = default;
+  friend void PrintTo(const Look& look, std::ostream* out) {
+    *out << fmt::format("alpha {}, scale {}, at ({}, {}), backdrop {}", look.Alpha, look.Scale.x, look.Position.x,
+                        look.Position.y, look.Backdrop);
+  }
+};
+
+// The way home and the way to the title stop every tween on screen at once, at any moment of a dialog's way in or out.
+class CutTransitionTest : public UiManagerTest {
+ protected:
+  struct Case {
+    std::string Transition;
+    float Seconds;
+  };
+  static inline const std::vector<Case> kTransitions{
+      {"Fade", 1.2f}, {"StickOut", 0.25f}, {"MoveFromRight", 0.25f}, {"MoveFromTop", 0.25f}};
+
+  // As the body starts, half-way, and a frame before the end.
+  static std::map<std::string, float> CutPoints(float seconds) {
+    return {{"at once", 0}, {"half-way", seconds / 2}, {"just before the end", seconds - Driver::kFrame}};
+  }
+
+  CutTransitionTest() {
+    for (const Case& transition : kTransitions) {
+      Define(transition.Transition, "transition='" + transition.Transition + "'");
+    }
+  }
+
+  // How the dialog looks once its way in has run whole.
+  Look SettledLook(const std::string& name) {
+    const UiDialogHandle handle = Open(name);
+    Wait(0.5f);
+    const Look look(*handle.Dialog());
+    _ui.HideModal(*handle.Dialog());
+    return look;
+  }
+
+  UiDialogHandle ShowUntilItAppears(const std::string& name) {
+    const UiDialogHandle handle = _ui.ShowModal(name).Shown(this, [this] { ++_shownCount; });
+    StepUntil([&] { return handle.Dialog()->GetNode().ActiveSelf(); });
+    return handle;
+  }
+
+  int _shownCount = 0;
+};
+
+TEST_F(CutTransitionTest, AWayInCutShortLeavesTheDialogSettledAndGoesOn) {
+  for (const auto& [transition, seconds] : kTransitions) {
+    const Look settled = SettledLook(transition);
+    for (const auto& [point, cutAt] : CutPoints(seconds)) {
+      SCOPED_TRACE(transition + " cut " + point);
+      _shownCount = 0;
+      const UiDialogHandle handle = ShowUntilItAppears(transition);
+      Wait(cutAt);
+      G::Animations().KillTweens();
+      EXPECT_TRUE(handle.Dialog()->IsShowAnimationFinished());
+      EXPECT_EQ(_shownCount, 1);
+      EXPECT_EQ(Look(*handle.Dialog()), settled);
+      Wait(1.5f);
+      EXPECT_EQ(Look(*handle.Dialog()), settled);
+      EXPECT_TRUE(CanReach(transition + "/CloseButton"));
+
+      WaitAndTap(transition + "/CloseButton");
+      WaitUntilHidden(handle);
+      EXPECT_EQ(_ui.CurtainCount(), 0);
+    }
+  }
+}
+
+TEST_F(CutTransitionTest, AWayOutCutShortClosesTheDialogOnceAndLiftsTheCurtain) {
+  for (const auto& [transition, seconds] : kTransitions) {
+    std::map<std::string, float> cuts = CutPoints(seconds);
+    // The way out starts from wherever the way in had got to.
+    cuts["half-way, begun during the way in"] = seconds / 2;
+    for (const auto& [point, cutAt] : cuts) {
+      SCOPED_TRACE(transition + " cut " + point);
+      const bool isEntering = point.starts_with("half-way, begun");
+      _shownCount = 0;
+      std::vector<std::optional<int>> results;
+      UiDialogHandle handle = ShowUntilItAppears(transition);
+      handle.Hidden(this, [&](const UiDialogHandle& over) { results.push_back(over.Result<int>()); });
+      Wait(isEntering ? seconds / 2 : seconds + 0.4f);
+      handle.Dialog()->Hide(7);
+      Wait(cutAt);
+      G::Animations().KillTweens();
+
+      EXPECT_THAT(results, ElementsAre(7));
+      EXPECT_EQ(_shownCount, isEntering ? 0 : 1);
+      EXPECT_EQ(_ui.CurtainCount(), 0);
+      EXPECT_FALSE(Sees(transition) || Sees("Curtain") || _ui.GetLastModalHandle());
+      Wait(1.5f);
+      EXPECT_EQ(results.size(), 1);
+
+      // It is kept, and comes back whole.
+      handle = Open(transition);
+      Wait(0.5f);
+      EXPECT_TRUE(CanReach(transition + "/CloseButton"));
+      _ui.HideModal(*handle.Dialog());
+    }
+  }
 }
 
 TEST_F(UiManagerTest, TheCurtainShowsItsLatestHoldersColour) {
