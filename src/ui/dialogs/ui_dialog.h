@@ -32,6 +32,8 @@ class UiDialog : public Component {
   // The present or last showing.
   const UiDialogHandle& Handle() const { return _handle; }
   bool IsShowAnimationFinished() const { return _isShowAnimationFinished; }
+  // From `Hide` until the dialog has gone.
+  bool IsLeaving() const { return _isLeaving; }
 
   // Plays the transition and then gives the value to the handle. Ignored while already leaving.
   void Hide(std::any returnValue = {}, bool forceDestroy = false);

@@ -196,8 +196,10 @@ void UiManager::OnSceneChanged(const std::string& sceneName) {
 
 bool UiManager::SendEscapeToTopDialog() {
   const auto top = GetLastModalHandle();
-  if (top) top->Dialog()->OnEscapeButtonClick();
-  return top.has_value();
+  if (!top) return false;
+  // One on its way out has had its answer, and its curtain holds the rest of the screen until it has gone.
+  if (UiDialog* dialog = top->Dialog(); !dialog->IsLeaving()) dialog->OnEscapeButtonClick();
+  return true;
 }
 
 std::optional<UiDialogHandle> UiManager::GetLastModalHandle() const {

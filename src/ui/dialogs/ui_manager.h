@@ -56,7 +56,8 @@ class UiManager final : public Referable, public RequestView {
   // Also forgets the hidden dialogs, and drops the indicator and the curtain.
   void ClearAllDialog();
 
-  // Gives the back key to the topmost dialog. False when there is none, and the key is the scene's.
+  // Gives the back key to the topmost dialog, and swallows it while that one is leaving. False when there is none, and
+  // the key is the scene's.
   bool SendEscapeToTopDialog();
 
   // The topmost, counting toasts and dialogs that are still preparing.

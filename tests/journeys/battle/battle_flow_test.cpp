@@ -22,6 +22,7 @@
 #include "support/net/server/areas/rooms.h"
 #include "support/net/server/link.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/navigation/page_navigator.h"
 #include "ui/scenes/screen_transition_manager.h"
 
 namespace velmor {
@@ -95,6 +96,42 @@ TEST_F(BattleFlowTest, TheWayHomeUnloadsWhatOnlyTheBattleLoaded) {
   WaitForStart(*this);
   EXPECT_TRUE(G::PreLoader().IsAlreadyCaching(Map, G::GameContext().MapObjectName));
   EXPECT_TRUE(G::ResourceManager().FindAudioController("GameScene_SFX"));
+}
+
+// The first back key on the result takes the way home and leaves the result to close as the menu comes in. A second
+// one, at any moment of that close, must neither take the way home again nor leave the result half-faded over a menu
+// that takes no touch.
+TEST_F(BattleFlowTest, ASecondBackKeyAfterTheResultLeavesTheMenuUsable) {
+  StartOffline();
+  OpenCampaignStages(*this);
+  for (int tenths = 2; tenths <= 15; ++tenths) {
+    SCOPED_TRACE("second back key " + std::to_string(tenths * 100) + " ms after the menu appears");
+    WaitAndTap("CampaignSlot");
+    WaitForStart(*this);
+    Back();
+    AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
+    WaitForResult(*this);
+    Back();
+    WaitForScene(SceneName::Main);
+    Wait(static_cast<float>(tenths) / 10);
+    Back();
+    // Longer than the result's way out, and than another way home would take.
+    Wait(3);
+
+    EXPECT_EQ(G::Scenes().CurrentScene(), SceneName::Main);
+    EXPECT_FALSE(G::UiManager().FindFromDialogRoot("GameResultDialog"));
+    EXPECT_FALSE(G::UiManager().GetLastModalHandle());
+    EXPECT_EQ(G::UiManager().CurtainCount(), 0);
+    // The menu comes back on the stages, and a key that reached it once the result had gone took it a step back. A tap
+    // waits until nothing covers what it taps, and fails when something stays on it.
+    if (G::ActivePageNavigator()->CurrentPageName() == "Home") {
+      OpenCampaignStages(*this);
+    } else if (!Sees("CampaignSlot")) {
+      WaitAndTap("CampaignGroupSlot");
+    }
+  }
+  WaitAndTap("CampaignSlot");
+  WaitFor("GameLoadingDialog");
 }
 
 class OnlineBattleFlowTest : public OnlineGameTest {

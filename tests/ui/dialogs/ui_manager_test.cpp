@@ -34,6 +34,10 @@ class ProbeDialog : public UiDialog {
   }
   void OnShow(const std::any&) override { Note("shown", Fault::WhenShown); }
   void OnHide() override { Note("hidden", Fault::WhenHidden); }
+  void OnEscapeButtonClick() override {
+    Hooks.push_back("back key");
+    UiDialog::OnEscapeButtonClick();
+  }
 
   void Note(std::string hook, Fault fault) {
     Hooks.push_back(std::move(hook));
@@ -349,6 +353,21 @@ TEST_F(CutTransitionTest, AWayOutCutShortClosesTheDialogOnceAndLiftsTheCurtain) 
       _ui.HideModal(*handle.Dialog());
     }
   }
+}
+
+TEST_F(UiManagerTest, TheBackKeyIsSwallowedWhileTheTopDialogLeaves) {
+  Define("Below", "");
+  const UiDialogHandle below = Open("Below");
+  const UiDialogHandle top = Open("Probe");
+  top.Dialog()->Hide();
+  EXPECT_TRUE(_ui.SendEscapeToTopDialog());
+  EXPECT_THAT(top.Dialog<ProbeDialog>()->Hooks, testing::Not(testing::Contains("back key")));
+  WaitUntilHidden(top);
+  Wait(0.5f);
+  EXPECT_TRUE(below.Visible());
+  EXPECT_TRUE(CanReach("Below/CloseButton"));
+  EXPECT_TRUE(_ui.SendEscapeToTopDialog());
+  WaitUntilHidden(below);
 }
 
 TEST_F(UiManagerTest, TheCurtainShowsItsLatestHoldersColour) {

@@ -144,9 +144,10 @@ void GameResultDialog::SetResultEffects(bool isOn) {
   _resultBanner->SetActive(isOn);
 }
 
+// Leaves the other dialogs to the scene change. Like the buttons it acts once: taking the way home a second time would
+// stop this dialog's own way out on the next screen.
 void GameResultDialog::OnEscapeButtonClick() {
-  if (!_areButtonsEnabled) return;
-  _isButtonClicked = true;
+  if (!_areButtonsEnabled || std::exchange(_isButtonClicked, true)) return;
   G::ApplicationComponent().GoToMainSceneFromGameScene();
 }
 
@@ -163,6 +164,7 @@ void GameResultDialog::OnPlayAgainButtonClicked() {
 }
 
 void GameResultDialog::OnDetailDeckButtonClicked() {
+  if (_isButtonClicked) return;
   if (_deckDetails.Visible()) return _deckDetails.Dialog()->Hide();
   SetResultEffects(false);
   _deckDetails = G::UiManager().ShowPopup("DetailDeckDialog",
