@@ -1,6 +1,7 @@
 #include "screens/options/option_menu_dialog.h"
 
 #include "core/locale/nls.h"
+#include "engine/canvas/canvas.h"
 #include "model/player_state.h"
 #include "model/rules/daily_rewards.h"
 #include "net/session/session.h"
@@ -8,13 +9,16 @@
 #include "screens/main/offline_refusal.h"
 #include "screens/main/training.h"
 #include "ui/badges/badge_context.h"
+#include "ui/badges/badge_ui_accessor.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
 
-constexpr float kBadgeOffset = 40;
+// From the middle of the entry's icon.
+constexpr Vec2 kBadgePosition{20, 20};
+constexpr float kDisabledMenuAlpha = 0.5f;
 
 void ShowTutorialToast() { G::UiManager().ShowSimpleMessageBox(Nls::Str("튜토리얼에서는 사용할 수 없는 기능입니다.")); }
 
@@ -23,9 +27,10 @@ bool HasChangedUserName() { return HasFlag(G::Uc().User->Tutorial, UserTutorial:
 }  // namespace
 
 void OptionMenuDialog::InitDialog() {
-  for (const Ref<CustomButton>& entry : {Accessor.Achievement, Accessor.News, Accessor.Mailbox, Accessor.DailyReward}) {
-    entry->InitBadge(kBadgeOffset, kBadgeOffset);
-  }
+  _achievementBadge = &BadgeUiAccessor::Instantiate(*Accessor.Achievement_Icon, kBadgePosition);
+  _newsBadge = &BadgeUiAccessor::Instantiate(*Accessor.News_Icon, kBadgePosition);
+  _mailBadge = &BadgeUiAccessor::Instantiate(*Accessor.Mailbox_Icon, kBadgePosition);
+  _dailyReward = &BadgeUiAccessor::Instantiate(*Accessor.DailyReward_Icon, kBadgePosition);
 }
 
 void OptionMenuDialog::OnShow(const std::any&) {
@@ -50,15 +55,25 @@ void OptionMenuDialog::OnDisable() {
 
 void OptionMenuDialog::UpdateMenus() {
   for (const Ref<CustomButton>& entry : {Accessor.Achievement, Accessor.News, Accessor.BattleLog}) {
-    entry->SetButtonStatus(_isAllInGameTutorialCompleted);
+    SetMenuEnabled(*entry, _isAllInGameTutorialCompleted);
   }
   // The mail and the rankings live on the server, so offline they look as shut as the home page's Social button.
   for (const Ref<CustomButton>& entry : {Accessor.Mailbox, Accessor.Ranking}) {
-    entry->SetButtonStatus(_isAllInGameTutorialCompleted && !G::OfflineMode());
+    SetMenuEnabled(*entry, _isAllInGameTutorialCompleted && !G::OfflineMode());
   }
-  Accessor.DailyReward->SetButtonStatus(HasChangedUserName() && UserExtensions::FindDailyReward(G::Uc()));
+  SetMenuEnabled(*Accessor.DailyReward, HasChangedUserName() && UserExtensions::FindDailyReward(G::Uc()));
   // Offline the player's data is their own to change; online the server lets only developers use these.
   Accessor.DevTool->SetActive(G::OfflineMode() || G::Uc().User->Permission > UserPermission::Administrator);
+}
+
+void OptionMenuDialog::EnableMenu(CustomButton& menu) {
+  if (auto* group = menu.GetComponent<CanvasGroup>()) group->Remove();
+}
+
+void OptionMenuDialog::DisableMenu(CustomButton& menu) {
+  auto& group = menu.GetNode().GetOrAddComponent<CanvasGroup>();
+  group.Alpha = kDisabledMenuAlpha;
+  group.BlocksPointer = true;
 }
 
 void OptionMenuDialog::RefreshBadge() {
@@ -69,20 +84,20 @@ void OptionMenuDialog::RefreshBadge() {
 }
 
 void OptionMenuDialog::RefreshBadgeOnAchievement() {
-  Accessor.Achievement->RefreshBadge(HasFinishedTraining() ? G::BadgeContext().ClaimableAchievementCount() : 0);
+  _achievementBadge->ShowCounts(HasFinishedTraining() ? G::BadgeContext().ClaimableAchievementCount() : 0);
 }
 
 void OptionMenuDialog::RefreshBadgeOnNews() {
-  Accessor.News->RefreshBadge(HasFinishedTraining() ? G::BadgeContext().NewNewsCount() : 0);
+  _newsBadge->ShowCounts(HasFinishedTraining() ? G::BadgeContext().NewNewsCount() : 0);
 }
 
 void OptionMenuDialog::RefreshBadgeOnMail() {
-  Accessor.Mailbox->RefreshBadge(HasFinishedTraining() ? G::BadgeContext().NewMailCount() : 0);
+  _mailBadge->ShowCounts(HasFinishedTraining() ? G::BadgeContext().NewMailCount() : 0);
 }
 
 void OptionMenuDialog::RefreshBadgeDailyReward() {
   const auto reward = UserExtensions::FindDailyReward(G::Uc());
-  Accessor.DailyReward->RefreshBadge(reward && !reward->Progress.Received ? 1 : 0);
+  _dailyReward->ShowCounts(reward && !reward->Progress.Received ? 1 : 0);
 }
 
 void OptionMenuDialog::OnSettingClick() { Open("SettingDialog", false); }

@@ -7,12 +7,15 @@
 
 namespace velmor {
 
+class BadgeUiAccessor;
 class CustomButton;
 
 struct OptionMenuDialogAccessor {
   Ref<CustomButton> Setting, Achievement, News, Mailbox, BattleLog, Ranking, DailyReward, DevTool;
+  // Where the counts sit.
+  Ref<Node> Achievement_Icon, News_Icon, Mailbox_Icon, DailyReward_Icon;
   VELMOR_ACCESSOR(OptionMenuDialogAccessor, Setting, Achievement, News, Mailbox, BattleLog, Ranking, DailyReward,
-                  DevTool)
+                  DevTool, Achievement_Icon, News_Icon, Mailbox_Icon, DailyReward_Icon)
 };
 
 class OptionMenuDialog : public UiDialog {
@@ -29,6 +32,10 @@ class OptionMenuDialog : public UiDialog {
   void OnDisable() override;
 
   void UpdateMenus();
+  // A dimmed entry still takes its touch, to say why it is not open yet.
+  static void EnableMenu(CustomButton& menu);
+  static void DisableMenu(CustomButton& menu);
+  static void SetMenuEnabled(CustomButton& menu, bool enable) { enable ? EnableMenu(menu) : DisableMenu(menu); }
   void RefreshBadge();
   void RefreshBadgeOnAchievement();
   void RefreshBadgeOnNews();
@@ -52,6 +59,7 @@ class OptionMenuDialog : public UiDialog {
 
   // As it was when the menu was shown.
   bool _isAllInGameTutorialCompleted = false;
+  Ref<BadgeUiAccessor> _achievementBadge, _newsBadge, _mailBadge, _dailyReward;
 };
 
 }  // namespace velmor

@@ -1,8 +1,17 @@
 #include "ui/badges/badge_ui_accessor.h"
 
+#include "resources/resource_manager.h"
 #include "ui/display/card_texts.h"
 
 namespace velmor {
+
+BadgeUiAccessor& BadgeUiAccessor::Instantiate(Node& parent, Vec2 anchoredPosition) {
+  auto& badge = *G::ResourceManager().Instantiate<BadgeUiAccessor>(ResourceCategoryType::UiTemplateCommon,
+                                                                   "BadgeTemplate", &parent);
+  badge.SetActive(false);
+  badge.GetNode().SetAnchoredPosition(anchoredPosition);
+  return badge;
+}
 
 void BadgeUiAccessor::SetRedNewBadge() {
   Text->Text = "N";

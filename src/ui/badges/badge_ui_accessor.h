@@ -10,6 +10,9 @@ class BadgeUiAccessor : public Component {
  public:
   VELMOR_COMPONENT(BadgeUiAccessor, Component, RedBg, GreenBg, SmallBg, Text, AdditionalText)
 
+  // A new badge, hidden, that far from the middle of `parent`.
+  static BadgeUiAccessor& Instantiate(Node& parent, Vec2 anchoredPosition);
+
   Ref<Image> RedBg, GreenBg, SmallBg;
   Ref<Label> Text, AdditionalText;
 

@@ -142,7 +142,10 @@ TEST_F(OnlineProfileTest, TheMenuCountsTheDailyRewardUntilItIsTaken) {
   WaitUntilGone("DailyRewardDialog");
 
   OpenMenu();
-  EXPECT_EQ(TextOf("DailyReward/BadgeTemplate"), "1");
+  EXPECT_EQ(TextOf("DailyReward/Icon/BadgeTemplate"), "1");
+  // On the icon's corner, as the other entries have theirs.
+  EXPECT_EQ(Get("DailyReward/Icon/BadgeTemplate").AnchoredPosition3D(), Vec3(20, 20, 0));
+  Screenshot("option_menu_badge");
   WaitAndTap("OptionMenuDialog/DailyReward");
   WaitFor("DailyRewardDialog");
   WaitUntilGone("OptionMenuDialog");
@@ -153,7 +156,7 @@ TEST_F(OnlineProfileTest, TheMenuCountsTheDailyRewardUntilItIsTaken) {
   WaitUntilGone("DailyRewardDialog");
 
   OpenMenu();
-  EXPECT_FALSE(Sees("DailyReward/BadgeTemplate"));
+  EXPECT_FALSE(Sees("DailyReward/Icon/BadgeTemplate"));
 }
 
 TEST_F(OnlineProfileTest, APhonesAccountIsUnlinkedAndLinkedAgainFromTheSettings) {

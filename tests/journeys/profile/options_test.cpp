@@ -1,5 +1,6 @@
 #include "core/locale/nls.h"
 #include "engine/audio/audio_controller.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/system/preferences.h"
 #include "model/player_state.h"
@@ -33,6 +34,11 @@ class OptionsTest : public GameTest {
     Launch();
     WaitForFirstScene();
   }
+  // A dimmed entry is half seen through.
+  float AlphaOf(const std::string& entry) {
+    const auto* group = Get("OptionMenuDialog/" + entry).GetComponent<CanvasGroup>();
+    return group ? group->Alpha : 1;
+  }
   int Selected(const std::string& toggle) {
     return Get("SettingDialog/" + toggle).Require<CustomToggleGroup>().SelectedIndex;
   }
@@ -45,8 +51,10 @@ TEST_F(OptionsTest, TheMenuWaitsForTheTutorialButTheSettingsDoNot) {
   OpenMenu();
   Screenshot("option_menu_in_training");
   const std::string notYet = Nls::Str("튜토리얼에서는 사용할 수 없는 기능입니다.");
+  EXPECT_EQ(AlphaOf("Setting"), 1);
   for (const char* entry : {"Achievement", "News", "Mailbox", "BattleLog", "Ranking"}) {
     SCOPED_TRACE(entry);
+    EXPECT_EQ(AlphaOf(entry), 0.5f);
     WaitAndTap(std::string("OptionMenuDialog/") + entry);
     WaitFor(ByText(notYet));
     EXPECT_TRUE(Sees("OptionMenuDialog"));
@@ -82,6 +90,7 @@ TEST_F(OptionsTest, TheDailyRewardWaitsForTheNameAndForAnEvent) {
   WaitUntilGone("TierInfoDialog");
 
   OpenMenu();
+  EXPECT_EQ(AlphaOf("BattleLog"), 1);
   WaitAndTap("OptionMenuDialog/DailyReward");
   WaitFor(ByText(Nls::Str("진행중인 이벤트가 없습니다.")));
   EXPECT_TRUE(Sees("OptionMenuDialog"));

@@ -25,8 +25,8 @@ void CustomButton::Enable(bool enable) {
 
 void CustomButton::InitBadge(float offsetX, float offsetY) {
   if (!_badge) {
-    _badge = G::ResourceManager().Instantiate<BadgeUiAccessor>(ResourceCategoryType::UiTemplateCommon, "BadgeTemplate",
-                                                               &GetNode());
+    _badge = &BadgeUiAccessor::Instantiate(GetNode(), {offsetX, offsetY});
+    return;
   }
   _badge->SetActive(false);
   _badge->GetNode().SetAnchoredPosition({offsetX, offsetY});
