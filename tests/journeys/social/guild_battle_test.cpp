@@ -65,8 +65,7 @@ TEST_F(GuildBattleTest, ACallerWhomTheServerCannotNameIsUnknown) {
 TEST_F(GuildBattleTest, TheOwnCallCanBeWithdrawnButNotMadeTwice) {
   const auto skin = [&] {
     const Image& plate = Get("FriendlyBattleButton").Require<Image>();
-    return std::pair(plate.Sprite ? plate.Sprite->Name() : "",
-                     Get("FriendlyBattleButton/Text").Require<Label>().OutlineColor);
+    return std::pair(plate.Sprite ? plate.Sprite->Name() : "", Get("FriendlyBattleButton/Text").Require<Label>().Color);
   };
   const auto gold = std::pair<std::string, Color>("UiCommon/Button_02", G::Theme().GetColor("plateReady"));
   const auto grey = std::pair<std::string, Color>("UiCommon/Button_02_Disable", G::Theme().GetColor("plateDisabled"));

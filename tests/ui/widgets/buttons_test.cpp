@@ -77,7 +77,7 @@ TEST_F(ButtonsTest, ItsTwoSkinsAreTheGoldAndTheGreyPlateAndNeitherRefusesAClick)
     const AsyncHandle load = button.SetButtonStatusAsync(isEnable, &text);
     StepUntil([&] { return load.IsDone(); });
     const Image& image = button.GetNode().Require<Image>();
-    return std::pair(image.Sprite ? image.Sprite->Name() : "none", text.OutlineColor);
+    return std::pair(image.Sprite ? image.Sprite->Name() : "none", text.Color);
   };
   EXPECT_EQ(skinOf(false),
             std::pair(AssetName(ResourceCategoryType::UiCommon, "Button_02_Disable"), Color::FromRgb(0x3c3c3c)));

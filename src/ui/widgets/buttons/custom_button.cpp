@@ -53,8 +53,7 @@ AsyncHandle CustomButton::SetButtonDisableAsync(Label* text) {
   return LoadSkinAsync("Button_02_Disable");
 }
 
-// A button's text is light with a dark outline everywhere in the game, so the plate's ink colours the outline.
-void CustomButton::Ink(Label& text, const std::string& color) { text.OutlineColor = G::Theme().GetColor(color); }
+void CustomButton::Ink(Label& text, const std::string& color) { text.Color = G::Theme().GetColor(color); }
 
 AsyncHandle CustomButton::LoadSkinAsync(const std::string& sprite) {
   return LoadSpriteAsync(GetNode().Require<Image>(), ResourceCategoryType::UiCommon, sprite);

@@ -28,8 +28,8 @@ class CustomButton : public Button {
   // Greys it or not while it still takes clicks, for a button that explains why it cannot do its job.
   void SetButtonStatus(bool isEnable) { _looksDisabled = !isEnable; }
 
-  // The two skins of the button's own image: the gold plate with a dark brown outline on `text`, or the grey plate with
-  // a dark grey one. Either way it still takes clicks. The handle completes once the plate is in place.
+  // The two skins of the button's own image: the gold plate with a dark brown `text`, or the grey plate with a dark
+  // grey one. Either way it still takes clicks. The handle completes once the plate is in place.
   AsyncHandle SetButtonStatusAsync(bool isEnable, Label* text = nullptr);
   AsyncHandle SetButtonEnableAsync(Label* text = nullptr);
   AsyncHandle SetButtonDisableAsync(Label* text = nullptr);
@@ -47,7 +47,7 @@ class CustomButton : public Button {
   void Click() override;
   // Puts a plate of "UiCommon" into the button's own image.
   AsyncHandle LoadSkinAsync(const std::string& sprite);
-  // Gives `text` the ink of a plate, a colour of the theme.
+  // Gives `text` the ink of a plate, a colour of the theme. A dark ink needs no outline: the template leaves it out.
   static void Ink(Label& text, const std::string& color);
 
  private:

@@ -20,7 +20,6 @@ AsyncHandle PlateButton::SetLook(PlateLook look) {
   _look = look;
   const Plate& plate = kPlates.at(static_cast<size_t>(look));
   Ink(*Text, plate.InkColor);
-  Text->Shadow = look != PlateLook::Disabled;
   return LoadSkinAsync(plate.Sprite);
 }
 
