@@ -113,6 +113,8 @@ TEST_F(HomeTest, TheCampaignOpensAGroupAndGoesBackStepByStep) {
   WaitAndTap("CampaignButton");
   WaitFor("CampaignGroupSlot");
   EXPECT_THAT(TextOf("CampaignGroupSlot/State"), testing::MatchesRegex(Format("0 / [0-9]+  {0}", Nls::Str("클리어"))));
+  // In the card's top right corner, clear of its frame.
+  EXPECT_EQ(Get("CampaignGroupSlot/Badge").AnchoredPosition3D(), Vec3(140, 260, 0));
   Wait(1);
   Screenshot("campaign_groups");
   WaitAndTap("CampaignGroupSlot/Lock");
