@@ -137,8 +137,36 @@ TEST_F(BundleTest, AFailedDownloadIsWarnedOfWithItsTimeOut) {
   EXPECT_TRUE(log.Contains("AssetBundleName=models/a, ResponseCode=404"));
 }
 
-TEST_F(BundleTest, AHostileListIsRefusedBeforeAnythingIsFetched) {
+// Each error line becomes a report to the developers, so only a transfer that failed makes one: an answer that is no
+// list fails the same, with a warning.
+TEST_F(BundleTest, OnlyAListThatDidNotArriveIsAnError) {
   ExpectError("DownloadBundleListOperation Error");
+  const std::string list = kStorage + "/windows/bundlelist.json.txt";
+  const struct {
+    const char* Name;
+    HttpResponse Answer;
+    bool IsError;
+  } cases[] = {
+      {"no connection", {.TransportError = "Couldn't connect to server"}, true},
+      {"an error page", {.Status = 404, .Body = "<html>Not Found</html>"}, false},
+      {"a bad status", {.Status = 500, .Body = ""}, false},
+      {"not a list", {.Status = 200, .Body = "{}"}, false},
+  };
+  for (const auto& [name, answer, isError] : cases) {
+    SCOPED_TRACE(name);
+    const LogCapture log;
+    Publish();
+    Web.Answers[list] = answer;
+    const auto task = G::AppTasks().Start(Bundles->ProcessInitAssetBundleFromRemote(kStorage));
+    StepUntil([&] { return task.IsOver(); });
+    EXPECT_EQ(task.TakeResult(), false);
+    EXPECT_THAT(Fetched(), IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const auto& line) { return IsError(line.Type); }), isError ? 1 : 0);
+    EXPECT_EQ(log.Count("DownloadBundleListOperation Error"), isError ? 1 : 0);
+  }
+}
+
+TEST_F(BundleTest, AHostileListIsRefusedBeforeAnythingIsFetched) {
   const std::vector<AssetBundleInfo> hostile[] = {
       {},
       {{.Name = "../escape"}},

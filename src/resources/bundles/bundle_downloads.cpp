@@ -49,16 +49,21 @@ ValueTask<ListDownload> DownloadBundleList(std::string url) {
   co_await transfer;
 
   const HttpResponse& response = transfer->Response();
-  std::string error = response.Error();
-  try {
-    if (error.empty()) co_return {.IsError = false, .List = DeserializeAssetBundleListInfo(response.Body)};
-  } catch (const SerializationError& fault) {
-    error = fault.what();
+  // Only a transfer that failed is the game's error; whatever the server answered is read as a list, and a page that
+  // is none, such as that of a bad status, fails as a list.
+  if (!response.TransportError.empty()) {
+    kLog.GameErrorFormat(
+        "Update", "DownloadBundleListOperation Error",
+        "Error={0}, Country{1}, Internet={2}, TimeOutSeconds={3}, Elpased={4}, Url={5}, ResposeCode={6}",
+        response.TransportError, G::Device().Info.Country, G::Device().IsNetworkReachable(), kListTimeoutSeconds,
+        G::Time().RealTime() - startTime, url, response.Status);
+    co_return {};
   }
-  kLog.GameErrorFormat("Update", "DownloadBundleListOperation Error",
-                       "Error={0}, Country{1}, Internet={2}, TimeOutSeconds={3}, Elpased={4}, Url={5}, ResposeCode={6}",
-                       error, G::Device().Info.Country, G::Device().IsNetworkReachable(), kListTimeoutSeconds,
-                       G::Time().RealTime() - startTime, url, response.Status);
+  try {
+    co_return {.IsError = false, .List = DeserializeAssetBundleListInfo(response.Body)};
+  } catch (const SerializationError& fault) {
+    kLog.Warn("The bundle list from {0} cannot be read (status {1}): {2}", url, response.Status, fault.what());
+  }
   co_return {};
 }
 
