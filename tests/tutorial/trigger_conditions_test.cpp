@@ -116,6 +116,28 @@ TEST_F(TeamConditionTest, AChampionIsReadyOnlyWhenTheFirstCardCanBePlayed) {
   }
 }
 
+// The script asks each side about its own mana and towers.
+TEST_F(TeamConditionTest, EachSideAnswersForItself) {
+  Probe(R"({"$type": "TutorialTriggerConditionPlayTime", "CheckTime": 100})");
+  StagedLesson& lesson = Lesson();
+  TutorialPlayerTeamHandler& player = lesson.Battle.Player();
+  TutorialPlayerTeamHandler& computer = lesson.Battle.Computer();
+  TutorialTriggerConditionManaReady threeBars;
+  threeBars.Amount = 3;
+  player.Mana.TotalMana = 3 * GameRule::Data().ManaUnitMax - 1;
+  EXPECT_FALSE(player.CheckTutorialTriggerCondition(threeBars));
+  ++player.Mana.TotalMana;
+  EXPECT_TRUE(player.CheckTutorialTriggerCondition(threeBars));
+
+  const TutorialTriggerConditionAiGuardTowerHasTarget aimed;
+  ASSERT_FALSE(computer.GuardTowers.empty());
+  EXPECT_FALSE(computer.CheckTutorialTriggerCondition(aimed));
+  computer.GuardTowers.back()->CurrentTarget = player.Summoner;
+  EXPECT_TRUE(computer.CheckTutorialTriggerCondition(aimed));
+  EXPECT_FALSE(player.CheckTutorialTriggerCondition(aimed));
+  computer.GuardTowers.back()->CurrentTarget = nullptr;
+}
+
 // A card in hand is ready whatever the mana; one still in the queue is not.
 TEST_F(TeamConditionTest, ASpellIsReadyInTheHandOnly) {
   Probe(fmt::format(R"({{"$type": "TutorialTriggerConditionSpellReady", "SpellId": {}}})", kBlastThree), 8);

@@ -16,7 +16,8 @@ constexpr Logger kLog("Tutorial");
 bool TutorialStateContext::CheckTriggerCondition(const Trigger& trigger) const {
   return std::ranges::all_of(trigger.Row.Conditions, [this](const auto& condition) {
     bool holds = true;
-    if (condition && !TutorialTriggerConditionKinds::Visit(*condition, [&](const auto& c) { holds = Holds(c); })) {
+    if (condition && !TutorialTriggerConditionKinds::Visit(
+                         *condition, [&](const auto& c) { holds = CheckTutorialTriggerCondition(c); })) {
       const TutorialTriggerCondition& unknown = *condition;
       kLog.GameErrorFormat("CheckTriggerCondition", "CheckTutorialTriggerCondition is not defined.",
                            "ConditionType={0}", ShortTypeName(typeid(unknown)));
@@ -25,11 +26,16 @@ bool TutorialStateContext::CheckTriggerCondition(const Trigger& trigger) const {
   });
 }
 
-bool TutorialStateContext::WaitsOnRetiredTrigger(const Trigger& trigger) const {
-  return std::ranges::any_of(trigger.Row.Conditions, [this](const auto& condition) {
+bool TutorialStateContext::CheckTriggerConditionOnlyTriggerNotCompleted(const Trigger& trigger) const {
+  return std::ranges::all_of(trigger.Row.Conditions, [this](const auto& condition) {
     const auto* wait = dynamic_cast<const TutorialTriggerConditionTriggerNotCompleted*>(condition.get());
-    return wait && Find(_retired, wait->TriggerId);
+    return !wait || CheckTutorialTriggerConditionOnlyTriggerNotCompleted(*wait);
   });
+}
+
+bool TutorialStateContext::CheckTutorialTriggerConditionOnlyTriggerNotCompleted(
+    const TutorialTriggerConditionTriggerNotCompleted& condition) const {
+  return !Find(_retired, condition.TriggerId);
 }
 
 bool TutorialStateContext::HasPassed(int sinceTick, float seconds) const {
@@ -37,42 +43,66 @@ bool TutorialStateContext::HasPassed(int sinceTick, float seconds) const {
 }
 
 // Never a tick early: the battle has run at least that long. The waits on other triggers truncate instead.
-bool TutorialStateContext::Holds(const TutorialTriggerConditionPlayTime& condition) const {
+bool TutorialStateContext::CheckTutorialTriggerCondition(const TutorialTriggerConditionPlayTime& condition) const {
   return _gameControlTick >= _battle.Clock.TicksToReach(condition.CheckTime);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionChampionReady&) const {
-  const TeamHandler& player = _battle.Player();
-  return BattleChampionCard::HasEnoughCost(player.Mana.TotalChampionMana) && !player.BattleChampionCards.empty() &&
-         player.BattleChampionCards.front().IsUseable();
+bool TutorialStateContext::CheckTutorialTriggerCondition(const TutorialTriggerConditionChampionReady& condition) const {
+  return _battle.Player().CheckTutorialTriggerCondition(condition);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionActiveSkillReady&) const {
-  const auto& cards = _battle.Player().BattleChampionCards;
-  return !cards.empty() && cards.front().Champion.Charge.IsActiveSkillActivated();
+bool TutorialStateContext::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionActiveSkillReady& condition) const {
+  return _battle.Player().CheckTutorialTriggerCondition(condition);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionSpellReady& condition) const {
-  return _battle.Player().IsSpellReady(condition.SpellId);
+bool TutorialStateContext::CheckTutorialTriggerCondition(const TutorialTriggerConditionSpellReady& condition) const {
+  return _battle.Player().CheckTutorialTriggerCondition(condition);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionManaReady& condition) const {
-  return _battle.Player().Mana.HasBars(condition.Amount);
+bool TutorialStateContext::CheckTutorialTriggerCondition(const TutorialTriggerConditionManaReady& condition) const {
+  return _battle.Player().CheckTutorialTriggerCondition(condition);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionAiGuardTowerHasTarget&) const {
-  return std::ranges::any_of(_battle.Computer().GuardTowers,
-                             [](const UnitObject* tower) { return tower->CurrentTarget != nullptr; });
+bool TutorialStateContext::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionAiGuardTowerHasTarget& condition) const {
+  return _battle.Computer().CheckTutorialTriggerCondition(condition);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionTriggerCompleted& condition) const {
+bool TutorialStateContext::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionTriggerCompleted& condition) const {
   const Trigger* trigger = Find(_retired, condition.TriggerId);
   return trigger && HasPassed(trigger->TriggerCompletedTick, condition.CheckTime);
 }
 
-bool TutorialStateContext::Holds(const TutorialTriggerConditionTriggerNotCompleted& condition) const {
+bool TutorialStateContext::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionTriggerNotCompleted& condition) const {
   const Trigger* trigger = Find(_selected, condition.TriggerId);
   return trigger && HasPassed(trigger->TriggerActivatedTick, condition.CheckTime);
+}
+
+bool TutorialPlayerTeamHandler::CheckTutorialTriggerCondition(const TutorialTriggerConditionChampionReady&) const {
+  return BattleChampionCard::HasEnoughCost(Mana.TotalChampionMana) && !BattleChampionCards.empty() &&
+         BattleChampionCards.front().IsUseable();
+}
+
+bool TutorialPlayerTeamHandler::CheckTutorialTriggerCondition(const TutorialTriggerConditionActiveSkillReady&) const {
+  return !BattleChampionCards.empty() && BattleChampionCards.front().Champion.Charge.IsActiveSkillActivated();
+}
+
+bool TutorialPlayerTeamHandler::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionSpellReady& condition) const {
+  return IsSpellReady(condition.SpellId);
+}
+
+bool TutorialPlayerTeamHandler::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionManaReady& condition) const {
+  return Mana.HasBars(condition.Amount);
+}
+
+bool TutorialPlayerTeamHandler::CheckTutorialTriggerCondition(
+    const TutorialTriggerConditionAiGuardTowerHasTarget&) const {
+  return std::ranges::any_of(GuardTowers, [](const UnitObject* tower) { return tower->CurrentTarget != nullptr; });
 }
 
 }  // namespace velmor

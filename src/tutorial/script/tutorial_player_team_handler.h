@@ -28,6 +28,13 @@ class TutorialPlayerTeamHandler final : public PlayerTeamHandler {
   // Replaces an earlier one.
   void BuffSkillChargeSpeed(float value);
 
+  // The script's conditions on this side's hand, mana and towers. In tutorial_conditions.cpp.
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionChampionReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionActiveSkillReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionSpellReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionManaReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionAiGuardTowerHasTarget& condition) const;
+
  private:
   void InitBattleSpellCards() override;
   void InitAfterSummonerSpawned() override;

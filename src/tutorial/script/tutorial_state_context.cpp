@@ -138,7 +138,7 @@ void TutorialStateContext::CompleteByGesture(TutorialTriggerActionCompleteType c
   // The reminders of what has now been done.
   TriggerList needless;
   for (Trigger* trigger : _remaining) {
-    if (WaitsOnRetiredTrigger(*trigger)) needless.push_back(trigger);
+    if (!CheckTriggerConditionOnlyTriggerNotCompleted(*trigger)) needless.push_back(trigger);
   }
   Retire(needless);
 }

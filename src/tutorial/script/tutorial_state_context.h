@@ -57,16 +57,20 @@ class TutorialStateContext : public Referable {
 
   // In tutorial_conditions.cpp.
   bool CheckTriggerCondition(const Trigger& trigger) const;
-  bool WaitsOnRetiredTrigger(const Trigger& trigger) const;
+  // False when the trigger waits on one that is retired already, so that it can never hold.
+  bool CheckTriggerConditionOnlyTriggerNotCompleted(const Trigger& trigger) const;
+  bool CheckTutorialTriggerConditionOnlyTriggerNotCompleted(
+      const TutorialTriggerConditionTriggerNotCompleted& condition) const;
   bool HasPassed(int sinceTick, float seconds) const;
-  bool Holds(const TutorialTriggerConditionPlayTime& condition) const;
-  bool Holds(const TutorialTriggerConditionChampionReady& condition) const;
-  bool Holds(const TutorialTriggerConditionActiveSkillReady& condition) const;
-  bool Holds(const TutorialTriggerConditionSpellReady& condition) const;
-  bool Holds(const TutorialTriggerConditionManaReady& condition) const;
-  bool Holds(const TutorialTriggerConditionAiGuardTowerHasTarget& condition) const;
-  bool Holds(const TutorialTriggerConditionTriggerCompleted& condition) const;
-  bool Holds(const TutorialTriggerConditionTriggerNotCompleted& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionPlayTime& condition) const;
+  // The player's side answers these, and the computer's the one on its towers.
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionChampionReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionActiveSkillReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionSpellReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionManaReady& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionAiGuardTowerHasTarget& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionTriggerCompleted& condition) const;
+  bool CheckTutorialTriggerCondition(const TutorialTriggerConditionTriggerNotCompleted& condition) const;
 
   TutorialGameController& _battle;
   // The tick being processed. The battle's own counter is one further by then.
