@@ -68,6 +68,14 @@ TEST_F(ProgressRules, AnEventCountsForTheFirstFitAndAWinForAll) {
   EXPECT_THAT(progress, ElementsAre(0, 2, 0, 61, 60));
 }
 
+// A record that came stored below 0 counts on from 0.
+TEST_F(ProgressRules, ACopyOfAProgressBelowZeroStartsFromZero) {
+  EXPECT_EQ((UserAchievement{State::Open, -5}).Clone(), (UserAchievement{State::Open, 0}));
+  uc.Achievements.Set(410001, UserAchievement{State::Open, -5});
+  CumulativeAchievement(uc, AchievementType::PvpWinCount, 2, 0);
+  EXPECT_EQ(uc.Achievements[410001], (UserAchievement{State::Open, 2}));
+}
+
 TEST_F(ProgressRules, AClaimPaysAndHandsItsProgressOn) {
   EXPECT_FALSE(ClaimAchievement(uc, 410001));
   OpenAchievement(uc, 410001, 7);

@@ -69,7 +69,7 @@ bool CheckNextAchievementContatins(const TrackableUserContext& uc, int achieveme
 
 void OpenAchievement(TrackableUserContext& uc, int achievementId, int progress) {
   const UserAchievement* held = uc.Achievements.TryGetValue(achievementId);
-  UserAchievement record = held ? *held : UserAchievement{AchievementStateType::Open};
+  UserAchievement record = held ? held->Clone() : UserAchievement{AchievementStateType::Open};
   record.SetProgress(progress);
   Store(uc, Achievement::Table()[achievementId], record);
 }
@@ -104,7 +104,7 @@ void CumulativeAchievement(TrackableUserContext& uc, AchievementType type, int v
     const Achievement& row = Achievement::Table()[id];
     if (row.Type != type || (row.GoalExtra != 0 && row.GoalExtra != goalExtra)) continue;
     // One that is finished keeps counting for the next of its chain.
-    UserAchievement record = uc.Achievements[id];
+    UserAchievement record = uc.Achievements[id].Clone();
     if (record.State == AchievementStateType::Open || row.NextAchievementId > 0) {
       record.AddProgress(value);
       Store(uc, row, record);
@@ -116,7 +116,7 @@ void CumulativeAchievement(TrackableUserContext& uc, AchievementType type, int v
 std::optional<ClaimedRewards> ClaimAchievement(TrackableUserContext& uc, int achievementId) {
   if (!uc.Achievements.ContainsKey(achievementId)) return std::nullopt;
   const Achievement& row = Achievement::Table()[achievementId];
-  UserAchievement record = uc.Achievements[achievementId];
+  UserAchievement record = uc.Achievements[achievementId].Clone();
   record.Claim();
   uc.Achievements.Set(achievementId, record);
   if (row.NextAchievementId > 0) {

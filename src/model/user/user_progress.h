@@ -13,6 +13,9 @@ struct UserAchievement {
   VELMOR_RECORD(UserAchievement);
   static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
+  // The copy that a rule changes and stores back. A progress below 0, which only a stored record can hold, starts
+  // again from 0.
+  UserAchievement Clone() const { return {State, std::max(Progress, 0)}; }
   // Never lowers it.
   void SetProgress(int progress) { Progress = std::max(Progress, progress); }
   void AddProgress(int progress);
