@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/event_system.h"
+#include "data/game_data.h"
 #include "data/rows/shop_product.h"
 #include "net/config/build_setting.h"
 #include "platform/accounts/social_platform_manager.h"
@@ -89,6 +90,21 @@ TEST_F(PurchaseTest, AVerifiedPurchaseIsConsumedAndThenShown) {
   EXPECT_EQ(Shop().GetStoreProductPrice(kGems), "$0.99");
   EXPECT_FALSE(log.Contains("secret"));
   ExpectIdleScreen();
+}
+
+// A login meanwhile loads the tables again, so what is shown comes from the product as it is once the server has
+// answered.
+TEST_F(PurchaseTest, TheProductIsReadAgainOnceTheServerHasAnswered) {
+  Player.Server.On<PqBuyCashProduct>([this](auto&, auto&) {
+    Tables().Table<ShopProduct>(R"([{"Id": 500001, "Type": "Gem", "PaymentType": "Cash", "Price": 99,
+        "Name": "Pinch of Gems", "Goods": ["M:90"], "GoogleProductId": "velmor.gems80"}])");
+    G::GameData().ReleaseReplaced();
+    return PrBuyCashProduct{};
+  });
+  Shop().TryToInit();
+  Buy();
+  WaitForExit();
+  EXPECT_THAT(Calls, ElementsAre("purchased", "exit", "Gem 90"));
 }
 
 TEST_F(PurchaseTest, APacksGoodsFlyInAfterItsChest) {

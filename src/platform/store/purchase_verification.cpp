@@ -83,11 +83,11 @@ UiDialogHandle ShowBuyResultMessageBox(const ShopProduct& product, const GoodsAn
 }
 
 // Tells whether the server has nothing more to do with the purchase all the same.
-bool ReportRefusal(ResultCode code, const ShopProduct& product, const InAppPurchaseTemplate& purchase) {
+bool ReportRefusal(ResultCode code, const std::string& productName, const InAppPurchaseTemplate& purchase) {
   // Test servers are wiped, and a purchase that they have forgotten would block every later one.
   const bool recovers = code == ResultCode::PaymentNotExist && !BuildSetting::IsPublicTarget();
   if (recovers) {
-    ShowPaymentBox(Nls::Format("{0}의 결제 정보가 서버에 존재하지 않아 자동으로 복구했습니다.", product.Name));
+    ShowPaymentBox(Nls::Format("{0}의 결제 정보가 서버에 존재하지 않아 자동으로 복구했습니다.", productName));
     Debug::LogWarningFormat("Automatic Recovery For PaymentNotExist: {}", purchase.ToString());
   }
   RefreshGoodsBar();
@@ -104,13 +104,17 @@ UiDialogHandle ShowPaymentBox(std::string text, QuestionType buttons) {
 ValueTask<bool> ProcessBuyCashProduct(InAppPurchaseTemplate purchase, GoodsAnimation showGoodsAnimation,
                                       UiDialogHandle payingBox) {
   Debug::LogFormat("[IAP] ProcessBuyCashProduct: start");
-  const ShopProduct* product = ShopProduct::Table().TryGet(purchase.ProductId);
-  if (!product) {
+  if (!ShopProduct::Table().ContainsKey(purchase.ProductId)) {
     Debug::LogWarningFormat("[IAP] ProcessBuyCashProduct: no such product: {}", purchase.ToString());
     co_return false;
   }
   const CallPtr call = Passed(co_await SendReceipt(purchase));
-  if (!call->Succeeded()) co_return ReportRefusal(call->Reply.Code, *product, purchase);
+  // The tables may have been loaded again meanwhile, so the row is looked up anew; a load that dropped it leaves only
+  // the store's name of it.
+  const ShopProduct* product = ShopProduct::Table().TryGet(purchase.ProductId);
+  if (!call->Succeeded()) {
+    co_return ReportRefusal(call->Reply.Code, product ? product->Name : purchase.StoreProductId, purchase);
+  }
 
   AnalyticsManager::SendIapEvent({.ProductId = purchase.StoreProductId,
                                   .Amount = purchase.Price,
@@ -119,7 +123,12 @@ ValueTask<bool> ProcessBuyCashProduct(InAppPurchaseTemplate purchase, GoodsAnima
                                   .Receipt = purchase.ReceiptJson,
                                   .Signature = purchase.ReceiptEncrypted});
   const auto* result = call->As<PrBuyCashProduct>();
-  co_await ShowBuyResultMessageBox(*product, showGoodsAnimation, payingBox, result ? *result : PrBuyCashProduct{});
+  if (product) {
+    co_await ShowBuyResultMessageBox(*product, showGoodsAnimation, payingBox, result ? *result : PrBuyCashProduct{});
+  } else {
+    Debug::LogWarningFormat("[IAP] ProcessBuyCashProduct: the product has gone: {}", purchase.ToString());
+    RefreshGoodsBar();
+  }
   Debug::LogFormat("[IAP] ProcessBuyCashProduct: finished");
   co_return true;
 }
