@@ -1,5 +1,6 @@
 #include "core/records/protobuf.h"
 #include "data/rows/champion_card.h"
+#include "data/rows/chest.h"
 #include "data/rows/summoner_card.h"
 #include "engine/scene/scene_loader.h"
 #include "model/events/guild_events.h"
@@ -227,6 +228,16 @@ TEST_F(RequestTest, APurchaseReportsTheGemsThatPaidForIt) {
   EXPECT_THAT(Analytics, ElementsAre(fmt::format(
                              "Purchase Item=Gold Id=500101 GoldSpend=0 GemSpend=20 EventGemSpend={} DustSpend=0",
                              gold.Price - 20)));
+
+  // A chest is paid by its own price, whatever the product's.
+  ChangeOnServer([](auto& uc) { uc.User.Set(&UserData::GemCash, 30); });
+  Analytics.clear();
+  const Chest& chest = Chest::Table()[10010301];
+  ASSERT_GT(chest.ChestPrice, 30);
+  EXPECT_TRUE(Finish(ShopTaskProcessor::ProcessBuyChest(ShopProduct::Table()[500201], chest.Id)));
+  EXPECT_THAT(Analytics, ElementsAre(fmt::format(
+                             "Purchase Item=Chest Id=500201 GoldSpend=0 GemSpend=30 EventGemSpend={} DustSpend=0",
+                             chest.ChestPrice - 30)));
 }
 
 // Each flagged list goes as the caller gave it, and the deck's slots beyond it become empty.

@@ -98,6 +98,17 @@ TEST_F(HudTest, ALongNameWithoutAGuildStaysReadableBesideTheRating) {
   EXPECT_FALSE(RectOf("Ally/Nickname").Overlaps(RectOf("Ally/GuildName")));
 }
 
+// A guild's name that came empty is no guild: the player's name takes its room.
+TEST_F(HudTest, AnEmptyGuildNameIsNoGuild) {
+  for (PlayerTeamData& team : Options.Context.TeamDatas) {
+    if (team.Id != Options.Context.LocalUid) team.GuildName = "";
+  }
+  Play();
+  EXPECT_TRUE(Get("Enemy/Nickname").Require<Label>().Wrap);
+  EXPECT_FALSE(Get("Ally/Nickname").Require<Label>().Wrap);
+  EXPECT_LE(Get("Enemy/Nickname").OffsetMin().y, Get("Enemy/GuildName").OffsetMin().y);
+}
+
 TEST_F(HudTest, TheFirstDamageBringsInTheBarsAndAnArrowPointsAtWhatIsOutOfSight) {
   Play();
   EXPECT_FALSE(Sees("Ally/Hp"));

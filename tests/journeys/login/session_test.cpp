@@ -13,6 +13,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
+#include "model/user/user_ban_info.h"
 #include "net/config/server_end_point_data.h"
 #include "net/requests/request_channel.h"
 #include "net/room/room_events.h"
@@ -278,6 +279,20 @@ TEST_F(SessionTest, ARefusedLoginOnAnotherServiceDoesNotWaitForItsBox) {
   Push(PcJoinRoomInOtherGameService{.ServiceId = 2, .RoomToken = 14});
   WaitFor(ByText(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다.")));
   EXPECT_TRUE(Sees(ByText(Nls::Str(ResultCode::NotPermitted))));
+  AnswerBox(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다."));
+  WaitForNewLogin();
+}
+
+// A ban on the way to another service says so, and the move gives up at once all the same.
+TEST_F(SessionTest, ABanOnAnotherServiceDoesNotWaitForItsBox) {
+  ServerEndPointData& services = *G::Session().ServerEndPoint;
+  services.GameServiceAddrs[2] = services.GameServiceAddr();
+  const UserBanInfo ban{DateTime::FromCalendar(2024, 6, 1), DateTime::FromCalendar(2024, 7, 1), "Cheating"};
+  Server.ReplyNext<PqLogin>(Reply{ResultCode::UserBanned, PrLogin{.BanInfo = ban.SaveToJson()}});
+  Push(PcJoinRoomInOtherGameService{.ServiceId = 2, .RoomToken = 14});
+  WaitFor(ByText(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다.")));
+  EXPECT_TRUE(Sees(ByText("Cheating")));
+  EXPECT_FALSE(Sees(ByText(Nls::Str(ResultCode::UserBanned))));
   AnswerBox(Nls::Str("서버와의 통신 이상으로 게임을 다시 시작합니다."));
   WaitForNewLogin();
 }

@@ -1,4 +1,6 @@
+#include "core/guard.h"
 #include "core/locale/nls.h"
+#include "data/rows/chest.h"
 #include "data/rows/levels.h"
 #include "engine/system/preferences.h"
 #include "model/player_state.h"
@@ -58,6 +60,19 @@ TEST_F(TiersTest, AChestExplainsItselfAndACardOpensItsDialog) {
   WaitAndTap(cards.Child(0));
   StepUntil([this] { return Sees("SummonerCardInfoDialog") || Sees("ChampionCardInfoDialog"); });
   EXPECT_FALSE(Sees("BottomUis"));
+}
+
+// The free chest comes first, then the tier's own from the commonest up, those alike in the table's order.
+TEST_F(TiersTest, ATiersChestsComeFreeFirstAndThenByRarity) {
+  SkipTheNotice();
+  auto& wooden = const_cast<Chest&>(Chest::Table()[10010101]);
+  const ScopeExit restore([&wooden, rarity = wooden.Rarity] { wooden.Rarity = rarity; });
+  wooden.Rarity = ChestRarityType::Legendary;
+  Open("TierInfoDialog");
+  std::vector<std::string> order;
+  for (const Node& slot : Get("TierInfoSlots/1/ChestSlots").Children()) order.push_back(slot.Name);
+  EXPECT_THAT(order,
+              testing::ElementsAre("10020201", "10010201", "10010301", "10010401", "10010101", "10010501", "10010601"));
 }
 
 TEST_F(TiersTest, TheLevelUpCanOnlyBeLeftOnceItHasPlayed) {
