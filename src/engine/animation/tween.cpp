@@ -51,6 +51,13 @@ void Tween::Kill() const {
   if (const auto state = _state) state->Kill();
 }
 
+void Tween::KillWithoutEnding() const {
+  if (IsDone()) return;
+  const auto state = _state;
+  state->OnKill = nullptr;
+  state->Kill();
+}
+
 void Tween::Complete() const {
   if (const auto state = _state) state->Complete();
 }

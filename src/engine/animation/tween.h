@@ -50,6 +50,9 @@ class Tween {
   Tween Play() const;
   // Stops where it is.
   void Kill() const;
+  // Stops where it is and drops its ending, for a tween that another takes over from: the old one's ending would undo
+  // what the new one does. A completion is dropped by any kill.
+  void KillWithoutEnding() const;
   // Jumps to the end and runs the callbacks on the way. Does nothing to an endless loop.
   void Complete() const;
 

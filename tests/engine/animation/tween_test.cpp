@@ -96,6 +96,22 @@ TEST_F(TweenTest, AnOwnersEndingRunsOnceHoweverItEnds) {
   EXPECT_EQ(endings, "kcs");
 }
 
+// A tween taken over by another stops without its ending; one that has already ended keeps what it did.
+TEST_F(TweenTest, ATweenTakenOverEndsWithoutItsEnding) {
+  const Tween replaced = MoveX(10, 1).OnComplete(_owner, Note('c')).OnKill(_owner, Note('k'));
+  const Tween sequence = Tweens::Sequence(_owner).Append(MoveX(20, 1)).OnKill(_owner, Note('s'));
+  const Tween ended = Tweens::Scale(*_node, 2, 0.1f).OnKill(_owner, Note('e'));
+  Wait(0.5f);
+  replaced.KillWithoutEnding();
+  sequence.KillWithoutEnding();
+  ended.KillWithoutEnding();
+  G::Animations().KillTweens();
+  Wait(1);
+  EXPECT_EQ(_notes, "e");
+  EXPECT_TRUE(replaced.IsDone() && sequence.IsDone());
+  Tween().KillWithoutEnding();
+}
+
 TEST_F(TweenTest, EndsWithItsTargetAndSaysSo) {
   MoveX(1, 5).Pause().OnComplete(_owner, Note('c')).OnKill(Note('a'));
   Tweens::Sequence(_owner).AppendInterval(3).Append(MoveX(1, 1)).OnComplete(_owner, Note('c')).OnKill(Note('b'));
