@@ -8,22 +8,19 @@
 namespace velmor {
 
 void GuideTexts::ShowTextBox(std::string text, float seconds, float fadeOutSeconds) {
-  const int line = ++_lines;
-  _fade.Kill();
+  // The new line takes over from the old one, whose fade would hide it.
+  _fade.KillWithoutEnding();
   GuideTextBox_Text->Text = std::move(text);
   GuideTextBox->Alpha = 1;
   GuideTextBox->SetActive(true);
   // The box goes however its fade ends, also cut short by a whole screen left at once, or the battle's announcements
-  // would wait for it for good. The fade of a line that another has replaced hides nothing.
-  _fade = Tweens::Fade(*GuideTextBox, 0, fadeOutSeconds).SetDelay(seconds).OnKill(this, [this, line] {
-    if (line == _lines) HideTextBox();
-  });
+  // would wait for it for good.
+  _fade = Tweens::Fade(*GuideTextBox, 0, fadeOutSeconds).SetDelay(seconds).OnKill(this, &GuideTexts::HideTextBox);
   HoldOrAllowNotices();
 }
 
 void GuideTexts::HideTextBox() {
-  ++_lines;
-  _fade.Kill();
+  _fade.KillWithoutEnding();
   GuideTextBox->SetActive(false);
   HoldOrAllowNotices();
 }

@@ -32,8 +32,6 @@ class GuideTexts : public Component {
   void HoldOrAllowNotices();
 
   Tween _fade;
-  // Counts the lines shown and hidden, so that a fade tells whether its line is still the one up.
-  int _lines = 0;
 };
 
 }  // namespace velmor

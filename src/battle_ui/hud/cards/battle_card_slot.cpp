@@ -95,7 +95,7 @@ void BattleCardSlot::ResetFormat() {
 
 void BattleCardSlot::Animate(Tween motion) {
   // The new motion takes over from the old one, whose ending would undo it.
-  std::exchange(_motion, std::move(motion)).OnKill(std::function<void()>{}).Kill();
+  std::exchange(_motion, std::move(motion)).KillWithoutEnding();
   _isShrinking = false;
 }
 
