@@ -32,18 +32,19 @@ void CraftedCardSlot::ShowUnlockEffect() {
   if (!_unlockEffect) return;
   _unlockEffect->SetLocalPosition(LockUis->GetNode().LocalPosition());
   _unlockEffect->SetLocalScale(1);
-  // Also when the wait is cut short: the effect is never left on the slot.
-  _unlockTimer =
-      Tweens::Sequence(this).AppendInterval(kUnlockEffectSeconds).OnKill(this, &CraftedCardSlot::RemoveUnlockEffect);
+  _callBackTimer->StartTimer(kUnlockEffectSeconds, this, &CraftedCardSlot::RemoveUnlockEffect);
 }
 
+void CraftedCardSlot::OnCreate() { _callBackTimer = &GetNode().GetOrAddComponent<CallBackTimer>(); }
+
+// A slot put away stops its effect at once, and the timer never fires later.
 void CraftedCardSlot::OnDisable() {
   CollectionCardSlot::OnDisable();
   RemoveUnlockEffect();
 }
 
 void CraftedCardSlot::RemoveUnlockEffect() {
-  _unlockTimer.Kill();
+  if (_callBackTimer) _callBackTimer->StopTimer();
   if (const Ref<Node> effect = std::exchange(_unlockEffect, nullptr)) effect->Destroy();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/cards/collection_card_slot.h"
 #include "ui/cards/simple_card_slots.h"
+#include "ui/widgets/timing/call_back_timer.h"
 
 namespace velmor {
 
@@ -14,13 +15,16 @@ class CraftedCardSlot : public CollectionCardSlot {
   void ShowUnlockEffect();
 
  protected:
+  void OnCreate() override;
   void OnDisable() override;
 
  private:
   void RemoveUnlockEffect();
 
   Tween _glowTweener;
-  Tween _unlockTimer;
+  // Times the unlock effect. A timer rather than a tween, so that a whole screen left at once, which stops every
+  // tween, leaves the effect to go at its time.
+  Ref<CallBackTimer> _callBackTimer;
   Ref<Node> _unlockEffect;
 };
 

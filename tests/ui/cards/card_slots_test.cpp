@@ -4,6 +4,7 @@
 #include "data/rows/rune.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
+#include "engine/animation/animation_system.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "support/data/starter_cards.h"
@@ -15,6 +16,7 @@
 #include "ui/cards/leveled_card_slots.h"
 #include "ui/cards/simple_card_slots.h"
 #include "ui/widgets/buttons/custom_button.h"
+#include "ui/widgets/timing/call_back_timer.h"
 
 namespace velmor {
 namespace {
@@ -172,15 +174,21 @@ TEST_F(CardSlotsTest, TheUnlockBurstTakesTheLocksPlaceAndGoes) {
   ASSERT_EQ(effects().size(), 1);
   EXPECT_EQ(effects().front()->LocalPosition(), card.LockUis->GetNode().LocalPosition());
   EXPECT_EQ(effects().front()->LocalScale(), Vec3(1));
-  Wait(1.4f);
+  Wait(0.5f);
+  // A whole screen left at once stops every tween, which neither cuts the burst short nor leaves it for good.
+  G::Animations().KillTweens();
+  Wait(0.9f);
   EXPECT_EQ(effects().size(), 1);
   Wait(0.2f);
   EXPECT_TRUE(effects().empty());
 
   card.ShowUnlockEffect();
+  const auto* timer = card.GetNode().GetComponent<CallBackTimer>();
+  ASSERT_NE(timer, nullptr);
   card.GetNode().SetActive(false);
   Step();
   EXPECT_TRUE(effects().empty());
+  EXPECT_FALSE(timer->Active());
 }
 
 }  // namespace
