@@ -98,11 +98,15 @@ TEST_F(StatBarTest, InterruptedGainsLeaveTheTrueAmountAndNoIcons) {
 }
 
 // A whole screen left at once stops every animation wherever it is: before the count, while it climbs, or on its last
-// frame. The counter still ends at the amount and the floating text goes.
+// frame. The counter still ends at the amount, the floating text goes and the level panel stands where it was moving.
 TEST_F(StatBarTest, AGainCutShortAnywhereStillEndsWhole) {
   const int exp = RequiredExpOfLevel(4) + 30;
-  for (const float killedAfter : {0.0f, 0.5f, 1.3f, 1.69f}) {
+  Node& panel = *_bar.Accessor.Level;
+  // Somewhere else than where the gain moves it, as a screen may have put it.
+  const Vec2 resting = panel.AnchoredPosition() + Vec2(0, 40);
+  for (const float killedAfter : {0.0f, 0.15f, 0.5f, 1.3f, 1.69f}) {
     SCOPED_TRACE(killedAfter);
+    panel.SetAnchoredPosition(resting);
     Reach(RequiredExpOfLevel(3) + 20);
     Own(1000, 100);
     Reach(exp);
@@ -115,6 +119,7 @@ TEST_F(StatBarTest, AGainCutShortAnywhereStillEndsWhole) {
     EXPECT_EQ(Purse(), "1,730 100");
     EXPECT_EQ(Level(), Format("Lv.4 30 /{0}", RequiredExpOfLevel(5) - RequiredExpOfLevel(4)));
     EXPECT_FALSE(Sees(ByText("+730")));
+    EXPECT_EQ(panel.AnchoredPosition(), Vec2(resting.x, 13));
     Wait(2);
     EXPECT_FALSE(Sees("ui_coin"));
     EXPECT_EQ(Get("StatBar/Gold").LocalScale(), Vec3(1));

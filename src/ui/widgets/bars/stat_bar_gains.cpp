@@ -10,6 +10,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/templates/theme.h"
+#include "model/player_state.h"
 #include "resources/constants.h"
 #include "resources/resource_manager.h"
 #include "ui/widgets/bars/stat_bar.h"
@@ -81,7 +82,10 @@ Task StatBar::ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 positio
 Task StatBar::ProcessShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountOffsetX) {
   constexpr GoodsType kExp = GoodsType::Exp;
   ShowGainGoodsText(amount, position, G::Theme().GetColor(GainOf(kExp).ColorName), gainGoodsAmountOffsetX);
-  _tweens.RegisterTweener(Tweens::AnchoredMoveY(*Accessor.Level, kLevelPanelY, kLevelPanelSeconds));
+  // The panel stays where it was moved to, also when the move is stopped half-way.
+  _tweens.RegisterTweener(Tweens::AnchoredMoveY(*Accessor.Level, kLevelPanelY, kLevelPanelSeconds).OnKill(this, [this] {
+    Accessor.Level->SetAnchoredPosition({Accessor.Level->AnchoredPosition().x, kLevelPanelY});
+  }));
 
   const int to = AmountOwned(kExp);
   int from = to - amount;
@@ -119,6 +123,8 @@ Sequence StatBar::StartCount(GoodsType type, int from, int to) {
   // However the count ends, even stopped half-way by a whole screen left at once, the counter ends at the amount: the
   // player may have spent some of it meanwhile.
   count.OnKill(this, [this, type, to] {
+    // Nobody is signed in any more: the count ends where it was going.
+    if (!G::HasUc()) return ShowCount(type, to);
     if (type != GoodsType::Exp) return ShowCount(type, AmountToShow(type));
     if (_showsGainsAtOnce) return RefreshCurrentGoods(type);
     ShowCount(type, to);
