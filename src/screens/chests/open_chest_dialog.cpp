@@ -135,7 +135,9 @@ void OpenChestDialog::OnHide() {
   _resultSlots.clear();
   ClearCardEffect();
   DestroyChildAll(*Accessor.Chest);
-  for (const auto& slot : std::exchange(_goodsSlots, {})) slot->GetNode().Destroy();
+  for (const auto& slot : std::exchange(_goodsSlots, {})) {
+    if (slot) slot->GetNode().Destroy();
+  }
   Accessor.GoodsSlots->SetActive(false);
   Accessor.OpenChestEffect->SetActive(false);
   UiDialogHelper::ShowMainSceneDialogs();
@@ -240,8 +242,10 @@ void OpenChestDialog::ShowAllCards() {
   _summary = summary.OnKill(this, &OpenChestDialog::CompleteSummary);
 }
 
+// A slot that is gone meanwhile is passed over.
 void OpenChestDialog::ShowNextResult() {
-  if (_nextResultIndex < _resultSlots.size()) _resultSlots[_nextResultIndex++]->OnShowResult();
+  if (_nextResultIndex >= _resultSlots.size()) return;
+  if (const Ref<ChestGoodsSlot>& slot = _resultSlots[_nextResultIndex++]) slot->OnShowResult();
 }
 
 // However the summary ends, cut short by a whole screen left at once as well, it ends whole: every mark shown, and the

@@ -171,21 +171,32 @@ TEST_F(ChestTest, RevealsInOrderAndMarksWhatIsNew) {
 }
 
 // The summary grows for 0.5 s and then marks the duplicate. Stopped anywhere by a whole screen left at once, it still
-// ends whole, and the lesson that waits for its end goes on.
+// ends whole, and the lesson that waits for its end goes on. A slot that is gone meanwhile is passed over.
 TEST_F(ChestTest, ASummaryCutShortStillShowsEveryMark) {
   StartOffline();
   const Goods duplicate = Goods::Rune(FirstOfGrade<Rune>(CardGradeType::Rare));
-  for (const float killedAfter : {0.0f, 0.3f, 0.65f}) {
-    SCOPED_TRACE(killedAfter);
+  struct Case {
+    float KilledAfter;
+    bool SlotGone;
+  };
+  for (const auto [killedAfter, slotGone] :
+       {Case{0.0f, false}, Case{0.3f, false}, Case{0.65f, false}, Case{0.3f, true}}) {
+    SCOPED_TRACE(testing::Message() << killedAfter << (slotGone ? " slot gone" : ""));
     const OpenChestDialog& dialog = Present({kRoyalChest, {Goods::Gold(100)}, {duplicate}});
     WaitFor("CurrentSlot/GoodsSlot");
     for (int taps = 0; taps < 20 && !Sees("OpenChestDialog/CloseButton"); ++taps) TapAt(kEmptySpot);
     ASSERT_TRUE(Sees("OpenChestDialog/CloseButton"));
     Wait(killedAfter);
+    if (slotGone) {
+      for (Node* slot : Selector("GoodsSlot").Matches()) {
+        if (slot->Require<ChestGoodsSlot>().HasResult()) slot->Destroy();
+      }
+      Step();
+    }
     G::Animations().KillTweens();
     EXPECT_TRUE(dialog.IsAllAnimationCompleted());
     EXPECT_EQ(Get("OpenChestDialog/GoodsSlots").LocalScale(), Vec3(1));
-    EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
+    if (!slotGone) EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
     Back();
     WaitUntilGone("OpenChestDialog");
   }
