@@ -1,6 +1,7 @@
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
 #include "data/rules/game_rule.h"
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_player.h"
 #include "journeys/deck/deck_test.h"
 #include "model/rules/gains.h"
@@ -102,6 +103,30 @@ TEST_F(DeckTest, ACardIsUsedFromItsDialogUnlessThePlayerLacksIt) {
   WaitFor("CandidateUis");
   Tap(Place(1));
   EXPECT_EQ(Deck().ChampionCardId1, kLumi);
+}
+
+// A card flies into its place for 0.3 s. Wherever a whole screen left at once stops it, the deck holds the card and the
+// tab is back to its list, ready for the next change.
+TEST_F(DeckTest, ACardsFlightCutShortStillEndsTheChange) {
+  StartOffline({.Edit = [](auto& uc) {
+    SetChampion(uc, kLumi, 1);
+    SetChampion(uc, kNyx, 1);
+  }});
+  OpenDeckTab("ChampionTab");
+  int cardId = kNyx;
+  for (const float killedAfter : {0.0f, 0.1f, 0.28f}) {
+    SCOPED_TRACE(killedAfter);
+    cardId = cardId == kLumi ? kNyx : kLumi;
+    PickUp(cardId);
+    WaitFor("CandidateUis");
+    Tap(Place(2));
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_EQ(Deck().ChampionCardId2, cardId);
+    EXPECT_FALSE(Sees("CandidateUis"));
+    EXPECT_TRUE(Sees("CardSlots"));
+  }
 }
 
 TEST_F(DeckTest, AnEmptyChampionPlaceCountsNothingAndCanBeFilled) {

@@ -1,6 +1,8 @@
 #include "battle/simulation/control/game_context.h"
 #include "battle_ui/visuals/battle_visuals.h"
+#include "core/records/json_helper.h"
 #include "data/rules/tutorial_sequence.h"
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/label.h"
 #include "model/player_state.h"
@@ -13,6 +15,7 @@
 #include "support/launcher/lesson_pupil.h"
 #include "tutorial/battle/tutorial_scene.h"
 #include "tutorial/guides/guide_narration.h"
+#include "tutorial/script/tutorial_actions.h"
 #include "tutorial/script/tutorial_game_controller.h"
 
 namespace velmor {
@@ -123,6 +126,24 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
 }
 
 // A card let go over the cards again is a slip: the lesson stands still and shows the finger once more.
+// The map hint shows for its time, here 1.5 s. Wherever a whole screen left at once stops its wait, it goes.
+TEST_F(BattleLessonsTest, TheMapHintGoesHoweverItsWaitEnds) {
+  LessonPupil pupil(*this);
+  TutorialGameController& battle = StartTheFirstStep(pupil);
+  const auto hint = JsonHelper::DeserializeObject<std::shared_ptr<const TutorialTriggerAction>>(
+      R"({"$type": "TutorialTriggerActionGuideMapScroll", "AniTime": 0.5, "Count": 3})");
+  for (const float killedAfter : {0.0f, 0.7f, 1.45f}) {
+    SCOPED_TRACE(killedAfter);
+    DoTutorialTriggeredAction(battle, *hint);
+    Step();
+    EXPECT_TRUE(Sees("GuideMapScroll"));
+    Wait(killedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_FALSE(Sees("GuideMapScroll"));
+  }
+}
+
 TEST_F(BattleLessonsTest, ShowsTheStepAgainAfterASlip) {
   LessonPupil pupil(*this);
   TutorialGameController& battle = StartTheFirstStep(pupil);
