@@ -1,5 +1,8 @@
+#include "core/records/json_helper.h"
 #include "core/time/clock.h"
 #include "core/time/manual_time_source.h"
+#include "data/festivals/festival_kinds.h"
+#include "data/goods/goods.h"
 #include "data/rows/shop_product.h"
 #include "support/data/expect_error.h"
 #include "support/data/test_data.h"
@@ -157,6 +160,22 @@ TEST_F(FestivalTest, CountryTablesHaveEveryKey) {
   EXPECT_EQ(first.at("JP"), nullptr);
   EXPECT_EQ(CountryExtension::GetCountryFestivalsTable(events, &Festival::Name, {}).at("KR").at("n"), events[1]);
   EXPECT_THAT(CountrySetting::GetServiceCountryMySqlString(), testing::MatchesRegex("'KR',('..',){13}'US'"));
+}
+
+// Events, goods and the rows of the tables go by the server's names for them; an event written by an earlier build,
+// under the project's own name, still reads.
+TEST_F(FestivalTest, AnEventIsWrittenByItsFullNameAndTheEarlierNameStillReads) {
+  EXPECT_EQ(Goods::kRecordType.FullName(), "GameCommon.Data.Goods");
+  EXPECT_EQ(ShopProduct::kRecordType.FullName(), "GameCommon.Data.ShopProduct");
+
+  const std::vector<std::shared_ptr<Festival>> events{std::make_shared<FestivalNews>()};
+  EXPECT_EQ(JsonHelper::SerializeObject(events), R"([{"$type":"GameCommon.Data.FestivalNews, velmor"}])");
+  for (const char* name : {"GameCommon.Data.FestivalNews, velmor", "velmor.FestivalNews, velmor"}) {
+    const auto read =
+        JsonHelper::DeserializeObject<std::shared_ptr<Festival>>(fmt::format(R"({{"$type":"{}","Id":3}})", name));
+    ASSERT_TRUE(ValueOf(*read).Is<FestivalNews>()) << name;
+    EXPECT_EQ(read->Id, 3);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/records/record.h"
 #include "core/time/date_time.h"
+#include "data/data_namespace.h"
 
 namespace velmor {
 
@@ -15,6 +16,8 @@ namespace velmor {
 // open from `StartTime` up to `EndTime`, within its weekly windows, in the countries it lists. All times are UTC.
 struct Festival {
   VELMOR_POLYMORPHIC_RECORD(Festival);
+  // Its kinds' too.
+  static constexpr RecordNamespace kRecordNamespace = kDataNamespace;
 
   // An absent part does not restrict. A window cannot span midnight.
   struct WeekTime {

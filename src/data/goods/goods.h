@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/record.h"
+#include "data/data_namespace.h"
 
 namespace velmor {
 
@@ -20,6 +21,7 @@ VELMOR_ENUM(GoodsType, uint8_t, None = 0, SummonerCard = 1, ChampionCard = 2, Sp
 // E experience, T chest and P player icon. `Goods{}` is nothing.
 struct Goods {
   VELMOR_RECORD(Goods);
+  static constexpr RecordNamespace kRecordNamespace = kDataNamespace;
 
   static constexpr Goods SummonerCard(int id, int count) { return {GoodsType::SummonerCard, id, count}; }
   static constexpr Goods ChampionCard(int id, int count) { return {GoodsType::ChampionCard, id, count}; }

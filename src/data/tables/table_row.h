@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/records/record.h"
+#include "data/data_namespace.h"
 #include "data/tables/tessary.h"
 
 namespace velmor {
@@ -18,6 +19,8 @@ const ITessary<int>& GetLiveTable(const RecordType& rowType);
 // leaves it behind with its old values.
 template <class Row>
 struct TableRow {
+  static constexpr RecordNamespace kRecordNamespace = kDataNamespace;
+
   // Throws while the table is not loaded.
   static const Tessary<int, Row>& Table() {
     return static_cast<const Tessary<int, Row>&>(detail::GetLiveTable(Row::kRecordType));
