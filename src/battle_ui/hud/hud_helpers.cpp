@@ -1,5 +1,8 @@
 #include "battle_ui/hud/hud_helpers.h"
 
+#include <functional>
+#include <utility>
+
 #include "battle/simulation/control/game_context.h"
 #include "battle/simulation/units/unit_object.h"
 #include "battle_ui/camera/camera_controller.h"
@@ -28,7 +31,8 @@ void ShowUiEffect(Node& parent, const std::string& resourceName) {
   if (!parent.ActiveInHierarchy()) return;
   Node* effect = AddUiEffect(parent, resourceName);
   if (!effect) return;
-  Tweens::Sequence(effect).AppendInterval(kOneShotEffectSeconds).OnComplete(effect, &Node::Destroy);
+  // Gone also when its wait is stopped with the rest of the screen, instead of playing on over the slot for good.
+  Tweens::Sequence(effect).AppendInterval(kOneShotEffectSeconds).OnKill(effect, &Node::Destroy);
 }
 
 ResourceCategoryType GetSpellSlotResourceCategory(const SpellCard& spell) {
@@ -55,7 +59,8 @@ Tween Slide::In(Node& node, float seconds) {
 
 void Slide::Out(Node& node, float seconds) {
   if (seconds > 0) {
-    Move(node, _hidden, seconds).OnComplete(&node, [&node] { node.SetActive(false); });
+    // Stopped half-way, the node is switched off all the same, rather than left in sight on its way out.
+    Move(node, _hidden, seconds).OnKill(&node, [&node] { node.SetActive(false); });
     return;
   }
   _move.Kill();
@@ -70,7 +75,8 @@ void Slide::Place(Node& node, float place) const {
 }
 
 Tween Slide::Move(Node& node, float end, float seconds) {
-  _move.Kill();
+  // The new move takes over from the last, whose ending would switch the node off under it.
+  std::exchange(_move, {}).OnKill(std::function<void()>{}).Kill();
   _move = _axis == Axis::X ? Tweens::AnchoredMoveX(node, end, seconds) : Tweens::AnchoredMoveY(node, end, seconds);
   return _move;
 }

@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "battle_ui/camera/camera_controller.h"
 #include "battle_ui/hud/cards/game_scene_spell.h"
 #include "battle_ui/hud/cards/mana_bar.h"
 #include "battle_ui/hud/notices/battle_notice.h"
 #include "battle_ui/hud/notices/game_scene_notice.h"
+#include "battle_ui/hud/top/game_scene_emotion.h"
 #include "core/locale/nls.h"
 #include "data/rows/campaign.h"
 #include "data/rows/spell_card.h"
@@ -356,6 +359,96 @@ TEST_F(HudTest, ACardStoppedWhileItShrinksAwayIsPutAwayAndComesBack) {
     EXPECT_TRUE(Sees(slot));
     EXPECT_EQ(slot.GetNode().LocalScale().x, 1);
   }
+}
+
+// The way home stops every tween. Words in a balloon and the message of a cancelled action stopped at any point are
+// gone all the same; a second one that takes the place of the first stays for its own time.
+TEST_F(HudTest, WordsAndMessagesStoppedAtAnyPointAreGone) {
+  Play();
+  const struct {
+    const char* Shown;
+    std::function<void()> Show;
+    float Seconds;
+  } owners[] = {
+      {"Enemy/SpeechBalloon",
+       [&] { Battle->Raise(&GameControlListener::OnEmotionExpressed, Theirs().Id, EmotionType::Greet); }, 3.3f},
+      {"CancelledAction",
+       [&] { Battle->Raise(&GameControlListener::OnNoticeAboutCancelledAction, std::string("Not now")); }, 1.5f},
+  };
+  for (const auto& owner : owners) {
+    for (const float stoppedAfter : {0.0f, owner.Seconds / 2, owner.Seconds - 0.05f}) {
+      SCOPED_TRACE(fmt::format("{} after {}", owner.Shown, stoppedAfter));
+      owner.Show();
+      Wait(stoppedAfter);
+      G::Animations().KillTweens();
+      Step();
+      EXPECT_FALSE(Sees(owner.Shown));
+    }
+    owner.Show();
+    Wait(owner.Seconds / 2);
+    owner.Show();
+    Wait(owner.Seconds * 0.75f);
+    EXPECT_TRUE(Sees(owner.Shown)) << owner.Shown;
+    Wait(owner.Seconds / 2);
+    EXPECT_FALSE(Sees(owner.Shown)) << owner.Shown;
+  }
+}
+
+// Folding the emotion slots, stopped half-way, still puts them away, and the button fans them out again.
+TEST_F(HudTest, SlotsStoppedWhileTheyFoldArePutAwayAndFanOutAgain) {
+  Play();
+  WaitFor("GameSceneEmotion/Button");
+  for (const float stoppedAfter : {0.0f, 0.05f, 0.09f}) {
+    SCOPED_TRACE(stoppedAfter);
+    Tap("GameSceneEmotion/Button");
+    Wait(0.3f);
+    ASSERT_TRUE(Sees("Thanks"));
+    Tap("GameSceneEmotion/Button");
+    Wait(stoppedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_FALSE(Sees("Thanks"));
+    // The button takes no second tap at once.
+    Wait(0.3f);
+  }
+}
+
+// A slot's one-shot effect is gone after its half second, also when its wait is stopped.
+TEST_F(HudTest, AOneShotEffectStoppedAtAnyPointIsGone) {
+  Play();
+  for (const float stoppedAfter : {0.0f, 0.25f, 0.45f}) {
+    SCOPED_TRACE(stoppedAfter);
+    ChampionSlot(0).ShowResetCooldownEffect();
+    Step();
+    ASSERT_EQ(CountShown("ui_championResetCool"), 1);
+    Wait(stoppedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_EQ(CountShown("ui_championResetCool"), 0);
+  }
+}
+
+// A part of the HUD stopped on its way out is switched off, and comes back whole; one called back while it leaves
+// stays.
+TEST_F(HudTest, APartStoppedOnItsWayOutIsSwitchedOffAndComesBack) {
+  Play();
+  GameSceneEmotion& bar = *Ui->EmotionUis;
+  for (const float stoppedAfter : {0.0f, 0.2f, 0.38f}) {
+    SCOPED_TRACE(stoppedAfter);
+    bar.OnHide(0.4f);
+    Wait(stoppedAfter);
+    G::Animations().KillTweens();
+    Step();
+    EXPECT_FALSE(Sees("GameSceneEmotion"));
+    bar.OnShow(0.4f);
+    Wait(0.5f);
+    EXPECT_TRUE(CanReach("GameSceneEmotion/Button"));
+  }
+  bar.OnHide(0.4f);
+  Wait(0.2f);
+  bar.OnShow(0.4f);
+  Wait(0.5f);
+  EXPECT_TRUE(CanReach("GameSceneEmotion/Button"));
 }
 
 // Without their templates the bar has no slots and the feed no entries; the battle goes on around them.

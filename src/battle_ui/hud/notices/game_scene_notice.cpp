@@ -103,12 +103,14 @@ void GameSceneNotice::OnPlayerReleased(int uid) {
 
 void GameSceneNotice::OnNoticeAboutCancelledAction(std::string_view text) {
   Node& notice = *Accessor.CancelledAction;
-  Accessor.CancelledAction_Text->Text = text;
+  // A new message takes the place of the last, whose ending hides the notice before it shows again.
+  _cancelledActionMove.Kill();
   notice.SetActive(true);
   notice.SetLocalPositionY(0);
-  _cancelledActionMove.Kill();
+  Accessor.CancelledAction_Text->Text = text;
+  // Stopped half-way, the message goes all the same instead of hanging over the field.
   _cancelledActionMove =
-      Tweens::LocalMoveY(notice, kCancelledActionRise, kCancelledActionSeconds).OnComplete(&notice, [&notice] {
+      Tweens::LocalMoveY(notice, kCancelledActionRise, kCancelledActionSeconds).OnKill(&notice, [&notice] {
         notice.SetActive(false);
       });
 }

@@ -72,9 +72,10 @@ void GameSceneEmotion::ShowEmotionSlots() {
 
 void GameSceneEmotion::HideEmotionSlots() {
   _tweens.ReleaseAll();
+  // A fold that is stopped half-way still puts the slot away, so that no slot stays fanned out under a folded bar.
   for (Node* slot : _buttons)
     _tweens.RegisterTweener(
-        Tweens::AnchoredMoveY(*slot, 0, kFoldSeconds).OnComplete(slot, [slot] { slot->SetActive(false); }));
+        Tweens::AnchoredMoveY(*slot, 0, kFoldSeconds).OnKill(slot, [slot] { slot->SetActive(false); }));
   _isButtonsDisplayed = false;
 }
 

@@ -71,16 +71,19 @@ void TopBarSide::StartShowAccountInfoAnimation(float showDuration) {
 
 void TopBarSide::Say(std::string message) {
   Node& balloon = *Accessor.SpeechBalloon;
+  // The last words end first, so that their ending does not hide these.
+  _speech.Kill();
   Accessor.SpeechBalloon_Message->Text = std::move(message);
   balloon.SetActive(true);
   balloon.SetLocalScale(0.4f);
-  _speech.Kill();
+  // However the words end, stopped with the rest of the screen or not, the balloon goes with them rather than staying
+  // over the bar, frozen half-way.
   _speech = Tweens::Sequence(this)
                 .Append(Tweens::Scale(balloon, 1.2f, kSpeechStepSeconds))
                 .Append(Tweens::Scale(balloon, 1, kSpeechStepSeconds))
                 .AppendInterval(kSpeechSeconds)
                 .Append(Tweens::Scale(balloon, 0, kSpeechStepSeconds))
-                .OnComplete(&balloon, [&balloon] { balloon.SetActive(false); });
+                .OnKill(&balloon, [&balloon] { balloon.SetActive(false); });
   StartShowAccountInfoAnimation(kSpeechSeconds);
 }
 
