@@ -51,7 +51,7 @@ void RoomMessageProcessor::DispatchMessage(RoomMessagePtr message) {
     _battle.Raise(&GameControlListener::AddReplayMessage, Recorded(message));
   }
   RunGuarded(name, [&] {
-    if (handler->Execute(_battle, *message)) ++_messageCounts[name];
+    if (handler->Execute(_battle, *message)) ++_messageCounts[message->AsRecord().Type->AsRecord().FullName()];
   });
   if (message->ExecutionTick > 0) _recent.Enqueue(std::move(message));
 }
@@ -77,7 +77,7 @@ void RoomMessageProcessor::ClearMessages() {
 }
 
 void RoomMessageProcessor::LogMessageCounts() const {
-  for (const auto& [name, count] : _messageCounts) kLog.Info("Message Count [GameCommon.Message.{} : {}]", name, count);
+  for (const auto& [name, count] : _messageCounts) kLog.Info("Message Count [{} : {}]", name, count);
 }
 
 }  // namespace velmor

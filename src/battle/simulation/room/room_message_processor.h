@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +40,8 @@ class RoomMessageProcessor {
   GameController& _battle;
   std::map<int, std::vector<RoomMessagePtr>> _tickMessages;
   FixedSizedQueue<RoomMessagePtr> _recent{kRecentMessageCount};
-  std::map<std::string_view, int> _messageCounts;
+  // By the full name, which is what the log prints.
+  std::map<std::string, int, std::less<>> _messageCounts;
 };
 
 }  // namespace velmor

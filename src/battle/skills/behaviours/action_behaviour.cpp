@@ -42,7 +42,8 @@ ActionBehaviour::Self ActionBehaviour::Create(std::shared_ptr<const BehaviourDes
                                               SharedArgument argument, std::weak_ptr<ExecutingBehaviours> list) {
   const BehaviourKind* kind = description ? FindBehaviourKind(*description) : nullptr;
   if (!kind) {
-    kLog.Error("BehaviourType {} Not Exists", description ? GetFullClassName(description->AsRecord()) : "null");
+    kLog.Error("BehaviourType {} Not Exists",
+               description ? description->AsRecord().Type->AsRecord().FullName() : "null");
     return nullptr;
   }
   return std::make_shared<ActionBehaviour>(std::move(description), *kind, std::move(argument), std::move(list));

@@ -34,7 +34,4 @@ struct ActionDescription {
   VELMOR_RECORD(ActionDescription);
 };
 
-// A description's class as skill files spell it out, for messages.
-std::string GetFullClassName(ConstValueRef description);
-
 }  // namespace velmor

@@ -1,7 +1,5 @@
 #include "battle/skills/descriptions/behaviour_descriptions.h"
 
-#include <fmt/core.h>
-
 #include "core/records/vector_converters.h"
 
 namespace velmor {
@@ -62,11 +60,6 @@ VELMOR_SUBTYPES(BehaviourDescription, BehaviourDescAnimation, BehaviourDescBuff,
                 BehaviourDescLifeTime, BehaviourDescMove, BehaviourDescRecover, BehaviourDescReturnToBase,
                 BehaviourDescSacrificeHeal, BehaviourDescSkillManaChange, BehaviourDescSound,
                 BehaviourDescSpawnAttackObject, BehaviourDescSpawnUnits, BehaviourDescTeleport);
-
-std::string GetFullClassName(ConstValueRef description) {
-  const auto& type = static_cast<const RecordType&>(*description.Type);
-  return fmt::format("{}.{}", type.Namespace, type.Name);
-}
 
 int BehaviourDescDamage::CalculateDamage(const UnitObject& actor, const UnitObject& target, bool isCriticalHit,
                                          std::optional<float> statusDataOnBuffActionTime,

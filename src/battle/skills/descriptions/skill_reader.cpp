@@ -25,7 +25,7 @@ void ValidateTargets(const SkillDescription& skill, const std::optional<TargetDe
 
 void ValidateCrowdControl(const SkillDescription& skill, const CrowdControlDescription* control) {
   Require(control != nullptr, skill, "a BehaviourDescCrowdControl has no Desc");
-  const std::string className = GetFullClassName(control->AsRecord());
+  const std::string className = control->AsRecord().Type->AsRecord().FullName();
   Require(control->GetCrowdControlType() != CrowdControlType::None, skill,
           fmt::format("CrowdControlType {} Not Exists", className));
   Require(control->GetCrowdControlType() == control->Type, skill,
