@@ -45,7 +45,7 @@ void TutorialPreGame::OnDisable() { G::EventSystem().UnregisterListenerAll(this)
 
 void TutorialPreGame::StartTutorial(UserTutorial tutorialType) {
   StopCurrentTutorial(false);
-  MenuGuide->IsDoingPreGametutorial = true;
+  SetDoing(true);
   G::AnalyticsContext().FunnelInfoCollector.SendStartTutorialEvent(tutorialType);
   _current = ProcessStartTutorial(tutorialType);
   StartTask(_current);
@@ -53,7 +53,7 @@ void TutorialPreGame::StartTutorial(UserTutorial tutorialType) {
 
 void TutorialPreGame::StopCurrentTutorial(bool isDelayed) {
   _current.Stop();
-  MenuGuide->IsDoingPreGametutorial = false;
+  SetDoing(false);
   // A lesson started before then shows its own curtain, which must not go with the stopped lesson's.
   _givingBack.Stop();
   if (!isDelayed) return GiveScreenBack();
@@ -96,9 +96,15 @@ Task TutorialPreGame::ProcessGuidedLesson(UserTutorial tutorialType) {
   co_await lesson->Process(guided);
 }
 
+void TutorialPreGame::SetDoing(bool isDoing) {
+  if (std::exchange(MenuGuide->IsDoingPreGametutorial, isDoing) == isDoing) return;
+  if (isDoing) return G::EventSystem().Trigger(TutorialSequenceStartEvent{});
+  G::EventSystem().Trigger(TutorialSequenceEndEvent{});
+}
+
 void TutorialPreGame::GiveScreenBack() {
   MenuGuide->HideAllTutorialUis();
-  MenuGuide->IsDoingPreGametutorial = false;
+  SetDoing(false);
 }
 
 }  // namespace velmor

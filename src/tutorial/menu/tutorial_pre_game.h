@@ -24,6 +24,8 @@ class TutorialPreGame : public Component {
   Task ProcessGuidedLesson(UserTutorial tutorialType);
   Task ProcessGiveScreenBackLater();
   void GiveScreenBack();
+  // Tells the screens when it changes.
+  void SetDoing(bool isDoing);
 
   Task _current;
   Task _givingBack;

@@ -29,6 +29,9 @@ struct TutorialStartEvent {
   UserTutorial TutorialType;
 };
 struct TutorialStopEvent {};
+// A lesson has begun; one has ended, however it ended.
+struct TutorialSequenceStartEvent {};
+struct TutorialSequenceEndEvent {};
 // Something has happened that may let a sequence start, such as a chest becoming ready.
 struct TutorialCheckExistStartableEvent {};
 

@@ -8,13 +8,18 @@
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
+#include "net/session/session.h"
+#include "screens/home/chest_slots.h"
 #include "support/core/log_capture.h"
+#include "support/launcher/battle_steps.h"
 #include "support/launcher/game_test.h"
+#include "support/launcher/lesson_pupil.h"
 #include "support/launcher/menu_pupil.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/guide/menu_guide.h"
 #include "ui/guide/tutorial_events.h"
 #include "ui/navigation/page_navigator.h"
+#include "ui/widgets/bars/stat_bar.h"
 
 namespace velmor {
 namespace {
@@ -38,6 +43,7 @@ class MenuLessonsTest : public GameTest {
     Step(3);
     EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
     EXPECT_TRUE(CanReach("StartButton"));
+    EXPECT_TRUE(CanReach("StatBar/Gem/PlusButton"));
   }
   static bool IsCompleted(UserTutorial step) { return UserExtensions::IsTutorialCompleted(G::Uc(), step); }
 };
@@ -265,6 +271,46 @@ TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBackAStepLater) {
   EXPECT_FALSE(CanReach("StartButton"));
   Pupil.LearnTheUltimateSpell();
   ExpectLessonToEndAtHome();
+}
+
+// The chest's countdown ran out during the last lesson battle, so the chest's lesson starts as the player comes home.
+// The goods bar's plus buttons would lead to the shop, away from the chest that the lesson is about to lift: they
+// stay hidden while a lesson runs, and a tap where they were does nothing.
+TEST_F(MenuLessonsTest, KeepsThePlayerHomeForTheChestAfterTheLastBattle) {
+  // Less than the battle lasts.
+  constexpr int kCountdownSeconds = 20;
+  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                  LocalRules::ProgressTutorial(uc, InGameTutorialStage1 | InGameTutorialStage2 | InGameTutorialStage3 |
+                                                       GuideForGainUltimateSpell | UnlockSecondTutorialChest);
+                  for (const auto& [slotId, chest] : uc.Chests) {
+                    if (!IsTutorialChest(chest)) continue;
+                    UserChest counted = chest;
+                    counted.OpenableTime = Clock::ServiceNow().AddSeconds(kCountdownSeconds);
+                    uc.Chests.Set(slotId, counted);
+                  }
+                }});
+  // Where the plus buttons are, while they show.
+  const StatBar& bar = *G::StatBar();
+  const Vec2 gemPlus = PointOf(*bar.Accessor.Gem_PlusButton);
+  const Vec2 goldPlus = PointOf(*bar.Accessor.Gold_PlusButton);
+  WaitAndTap("StartButton");
+  LessonPupil battle(*this);
+  battle.WaitForBattle();
+  EXPECT_EQ(G::GameContext().TutorialType, InGameTutorialStage6);
+  battle.PlayToTheResult();
+  BattleSteps::GoHome(*this);
+  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  EXPECT_FALSE(bar.Accessor.Gem_PlusButton->ActiveInHierarchy());
+  Back();
+  TapAt(gemPlus);
+  TapAt(goldPlus);
+  Step(3);
+  EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
+
+  Pupil.OpenTheReadyLessonChest();
+  EXPECT_TRUE(IsCompleted(OpenSecondTutorialChest));
+  // The last lesson, the new name, follows at once.
+  WaitFor("ChangeUserNameDialog");
 }
 
 // However a guided lesson ends early, the log names the step that ended it.

@@ -38,7 +38,12 @@ void MenuPupil::LearnTheUltimateSpell() {
 }
 
 void MenuPupil::OpenTheLessonChest() {
-  UnlockAndOpenTheLessonChest();
+  UnlockTheChest();
+  OpenTheReadyLessonChest();
+}
+
+void MenuPupil::OpenTheReadyLessonChest() {
+  OpenTheChest();
   for (int textId = 860303; textId <= 860307; ++textId) Follow(textId);
   Read(860308);
   _game.Wait(2);
@@ -47,9 +52,16 @@ void MenuPupil::OpenTheLessonChest() {
 }
 
 void MenuPupil::UnlockAndOpenTheLessonChest() {
+  UnlockTheChest();
+  OpenTheChest();
+}
+
+void MenuPupil::UnlockTheChest() {
   Follow(860201);
   FollowOnTo("860201_unlock");
+}
 
+void MenuPupil::OpenTheChest() {
   Follow(860301);
   // The chest opens with a tap anywhere, and shows its cards one tap at a time.
   _game.StepUntil([&] {

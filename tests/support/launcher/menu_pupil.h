@@ -31,8 +31,14 @@ class MenuPupil {
   void OpenTheLessonChest();
   // The first half of that: the chest unlocked, opened and closed.
   void UnlockAndOpenTheLessonChest();
+  // From a chest that is ready to the upgraded champion in the deck.
+  void OpenTheReadyLessonChest();
 
  private:
+  void UnlockTheChest();
+  // Opened and closed.
+  void OpenTheChest();
+
   GameTest& _game;
 };
 

@@ -17,6 +17,8 @@
 #include "ui/dialogs/arguments/shop.h"
 #include "ui/dialogs/dialog_events.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/guide/menu_guide.h"
+#include "ui/guide/tutorial_events.h"
 #include "ui/navigation/page_navigator.h"
 #include "ui/navigation/tab_controller.h"
 #include "ui/widgets/bars/user_levels.h"
@@ -72,6 +74,8 @@ void StatBar::OnEnable() {
   G::EventSystem().RegisterListener<UserDataChangeEvent>(this, &StatBar::OnUserDataChange);
   G::EventSystem().RegisterListener<DialogShown>(this, &StatBar::OnDialogShown);
   G::EventSystem().RegisterListener<DialogHidden>(this, &StatBar::RefreshPlusButtons);
+  G::EventSystem().RegisterListener<TutorialSequenceStartEvent>(this, &StatBar::RefreshPlusButtons);
+  G::EventSystem().RegisterListener<TutorialSequenceEndEvent>(this, &StatBar::RefreshPlusButtons);
   RefreshCurrentGoods();
   RefreshPlusButtons();
 }
@@ -80,6 +84,8 @@ void StatBar::OnDisable() {
   G::EventSystem().UnregisterListener<UserDataChangeEvent>(this);
   G::EventSystem().UnregisterListener<DialogShown>(this);
   G::EventSystem().UnregisterListener<DialogHidden>(this);
+  G::EventSystem().UnregisterListener<TutorialSequenceStartEvent>(this);
+  G::EventSystem().UnregisterListener<TutorialSequenceEndEvent>(this);
 }
 
 int StatBar::AmountToShow(GoodsType type) const {
@@ -127,10 +133,12 @@ void StatBar::OnDialogShown(const DialogShown& event) {
   GetNode().SetAsLastSibling();
 }
 
+// A lesson's curtain covers the whole menu but the one control it lifts; the bar, drawn above it, would lead away.
 void StatBar::RefreshPlusButtons() {
-  const bool isDialogOpen = G::UiManager().GetLastModalHandleForTopBar().has_value();
-  Accessor.Gold_PlusButton->SetActive(!isDialogOpen);
-  Accessor.Gem_PlusButton->SetActive(!isDialogOpen);
+  const bool isCovered =
+      G::UiManager().GetLastModalHandleForTopBar().has_value() || TutorialHelper::IsDoingPreGametutorial();
+  Accessor.Gold_PlusButton->SetActive(!isCovered);
+  Accessor.Gem_PlusButton->SetActive(!isCovered);
 }
 
 void StatBar::OnGoldPlusButtonClicked() { GoToShop(ShopPageArgument::kGoldTab); }
