@@ -51,8 +51,9 @@ void Tween::Kill() const {
   if (const auto state = _state) state->Kill();
 }
 
+// Also one whose target has just gone, which is only killed at the next frame and would run its ending then.
 void Tween::KillWithoutEnding() const {
-  if (IsDone()) return;
+  if (!_state || _state->IsKilled()) return;
   const auto state = _state;
   state->OnKill = nullptr;
   state->Kill();

@@ -105,6 +105,12 @@ TEST_F(TweenTest, ATweenTakenOverEndsWithoutItsEnding) {
   replaced.KillWithoutEnding();
   sequence.KillWithoutEnding();
   ended.KillWithoutEnding();
+  // Its target has gone at the end of the last frame, and the tween is only killed in the next.
+  Node& gone = Node::Create("Gone");
+  const Tween lost = Tweens::LocalMoveX(gone, 1, 1).OnKill(_owner, Note('l'));
+  gone.Destroy();
+  Step();
+  lost.KillWithoutEnding();
   G::Animations().KillTweens();
   Wait(1);
   EXPECT_EQ(_notes, "e");
