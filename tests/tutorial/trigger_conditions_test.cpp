@@ -138,6 +138,24 @@ TEST_F(TeamConditionTest, EachSideAnswersForItself) {
   computer.GuardTowers.back()->CurrentTarget = nullptr;
 }
 
+// The script's question about towers is the computer's: the player's own tower taking aim answers nothing.
+TEST_F(TeamConditionTest, ATowerThatTakesAimIsTheComputers) {
+  Probe(R"({"$type": "TutorialTriggerConditionAiGuardTowerHasTarget"})");
+  StagedLesson& lesson = Lesson();
+  TutorialPlayerTeamHandler& player = lesson.Battle.Player();
+  TutorialPlayerTeamHandler& computer = lesson.Battle.Computer();
+  ASSERT_FALSE(player.GuardTowers.empty());
+  ASSERT_FALSE(computer.GuardTowers.empty());
+  player.GuardTowers.back()->CurrentTarget = computer.Summoner;
+  lesson.Run(1);
+  EXPECT_FALSE(Said());
+  player.GuardTowers.back()->CurrentTarget = nullptr;
+  computer.GuardTowers.back()->CurrentTarget = player.Summoner;
+  lesson.Run(1);
+  EXPECT_TRUE(Said());
+  computer.GuardTowers.back()->CurrentTarget = nullptr;
+}
+
 // A card in hand is ready whatever the mana; one still in the queue is not.
 TEST_F(TeamConditionTest, ASpellIsReadyInTheHandOnly) {
   Probe(fmt::format(R"({{"$type": "TutorialTriggerConditionSpellReady", "SpellId": {}}})", kBlastThree), 8);
