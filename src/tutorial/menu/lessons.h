@@ -8,9 +8,11 @@ namespace velmor {
 
 class MenuLesson;
 
+// Ends with the finger on the battle button, whatever the player has still to learn.
 Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson);
 Task ProcessStartUnlockChestTutorial(MenuLesson& lesson);
-// Opening the chest, upgrading the champion that was in it, and putting that champion into the deck.
+// Opening the chest, upgrading the champion that was in it, and putting that champion into the deck. Ends with the
+// finger on the battle button while a tutorial battle is still to be won.
 Task ProcessStartChampionTutorial(MenuLesson& lesson);
 // Only a row of dialogs, with no curtain and no finger.
 Task ProcessStartChangeUserNameTutorial();

@@ -3,7 +3,6 @@
 #include "core/log.h"
 #include "data/rows/tutorial.h"
 #include "platform/analytics/analytics_context.h"
-#include "screens/main/training.h"
 #include "tutorial/menu/lessons.h"
 #include "tutorial/menu/menu_lesson.h"
 #include "ui/navigation/page_navigator.h"
@@ -73,13 +72,11 @@ Task TutorialPreGame::ProcessStartTutorial(UserTutorial tutorialType) {
   const TaskStatus status =
       co_await (tutorialType == UserTutorial::ChangeUserName ? ProcessStartChangeUserNameTutorial()
                                                              : ProcessGuidedLesson(tutorialType));
-  GiveScreenBack();
-  if (status != TaskStatus::Completed) co_return;
+  if (status != TaskStatus::Completed) co_return GiveScreenBack();
+  // Each step has put back what it lifted. What the lesson leaves on the screen at its end, the finger on the battle
+  // button, stays.
+  SetDoing(false);
   G::AnalyticsContext().FunnelInfoCollector.SendEndTutorialEvent(tutorialType);
-  // A new player always has something to tap next.
-  const Node* battleButton = FindTutorialControl(TutorialControl::BattleStartMenu);
-  if (battleButton && !HasFinishedTraining())
-    MenuGuide->ShowFingerTapGesture(*battleButton, velmor::MenuGuide::kBesideTheBattleCaption);
 }
 
 Task TutorialPreGame::ProcessGuidedLesson(UserTutorial tutorialType) {

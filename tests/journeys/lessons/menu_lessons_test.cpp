@@ -235,6 +235,44 @@ TEST_F(MenuLessonsLookTest, OfTheLessonChest) {
               "lesson_860311_home", 13);
 }
 
+// Once home, the ultimate spell's lesson always leaves the finger on the battle button, the champion's only while a
+// tutorial battle is still to be won, and the chest's unlocking none: there the home page's own hint follows once the
+// chest's dialog has gone.
+class LessonEndTest : public MenuLessonsTest {
+ protected:
+  void ExpectFingerOnTheBattleButton(bool isOnIt) {
+    StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
+    Step(3);
+    EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
+    EXPECT_EQ(TutorialHelper::Guide()->FingerTarget(), isOnIt ? &Get("StartButton") : nullptr);
+  }
+};
+
+TEST_F(LessonEndTest, OfTheUltimateSpellEvenWithEveryBattleWon) {
+  // Such a player is offered no lesson at home.
+  StartOffline();
+  WaitFor("StartButton");
+  G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
+  Pupil.LearnTheUltimateSpell();
+  ExpectFingerOnTheBattleButton(true);
+}
+
+TEST_F(LessonEndTest, OfTheChestsUnlocking) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
+  Follow(860201);
+  Pupil.FollowOnTo("860201_unlock");
+  ExpectFingerOnTheBattleButton(false);
+  WaitUntilGone("ChestOpenDialog");
+  Step(2);
+  EXPECT_EQ(TutorialHelper::Guide()->FingerTarget(), &Get("StartButton"));
+}
+
+TEST_F(LessonEndTest, OfTheChampionWithEveryBattleWon) {
+  StartAfter(DevInGameTutorialAll | GuideForGainUltimateSpell | ChangeUserName);
+  Pupil.OpenTheLessonChest();
+  ExpectFingerOnTheBattleButton(false);
+}
+
 // Without the gold for the upgrade the lesson stops before the champion, rather than wait for an upgrade that cannot
 // be.
 TEST_F(MenuLessonsTest, EndsTheChampionLessonWhenTheUpgradeIsOutOfReach) {
