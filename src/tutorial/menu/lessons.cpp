@@ -14,6 +14,7 @@
 #include "tutorial/menu/menu_lesson.h"
 #include "ui/cards/card_slot.h"
 #include "ui/dialogs/arguments/progress.h"
+#include "ui/navigation/page_navigator.h"
 
 namespace velmor {
 namespace {
@@ -23,7 +24,9 @@ using Depth = MenuGuide::Depth;
 constexpr Vec2 kAboveCentre{0, 15};
 // From the champion card that came out of the chest.
 constexpr Vec2 kOpenChestTextOffset{-90, 230};
-const MenuLesson::Text kBelowDialog{{0, -304}, Vec2{860, 84}};
+const MenuLesson::Text kBelowDialog{{0, -270}, Vec2{800, 120}};
+// How long the finger on a dialog's close button is left alone before the lesson watches for the dialog to go.
+constexpr float kBeforeTheCloseSeconds = 0.5f;
 // Between the goods bar and the chest's dialog.
 const MenuLesson::Text kAboveTheChestDialog{{0, 260}, Vec2{760, 72}};
 // The unlock button keeps its time under its caption: the finger points at the button's right end, clear of both.
@@ -39,6 +42,21 @@ constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
 // The card menu's upgrade button keeps its price under its caption, and the use button lies below it: the finger
 // points inside the button's right end, so that its hand hangs beside the price and the use button's caption.
 constexpr Vec2 kBesideTheMenuPrice{84, 16};
+
+// Below the goods bar, to the right of the back button, over the deck's places of the deck page.
+const MenuLesson::Text kRightOfTheBackButton{{-165, 220}};
+// The finger points into the back button's lower right corner, its hand hanging below the goods bar's level.
+constexpr Vec2 kOnTheBackButton{36, -24};
+
+// The task watches its first argument, which is Referable, as it would watch `this`.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+Task LeadBackHome(MenuLesson& lesson) {
+  co_await lesson.Lead({.Control = TutorialControl::BackButton,
+                        .IsDone = [] { return G::ActivePageNavigator()->CurrentPageName() == "Home"; },
+                        .Caption = kRightOfTheBackButton,
+                        .FingerOffset = kOnTheBackButton});
+  co_await WaitWhile{[] { return G::ActivePageNavigator()->IsTransitionPlaying(); }};
+}
 
 // A new player is shown where to go next once home.
 void PointAtTheBattleButton(MenuGuide& guide) {
@@ -162,8 +180,9 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
   lesson.ShowNextText(kBelowDialog);
   if (const Node* closeButton = FindTutorialControl(TutorialControl::CloseDialogButton))
     lesson.Guide.ShowFingerTapGesture(*closeButton);
+  co_await WaitForSeconds{kBeforeTheCloseSeconds};
   co_await WaitWhile{IsOnTop<SpellInfoDialog>};
-  co_await lesson.LeadBackHome();
+  co_await LeadBackHome(lesson);
   PointAtTheBattleButton(lesson.Guide);
 }
 
@@ -205,7 +224,7 @@ Task ProcessStartChampionTutorial(MenuLesson& lesson) {
       FindTutorialControl(TutorialControl::ChampionSlot)->GetComponentInParent<MainScene_Deck_Champion>();
   co_await UpgradeTheChampion(lesson, tab);
   co_await PutTheChampionIntoTheDeck(lesson, tab);
-  co_await lesson.LeadBackHome();
+  co_await LeadBackHome(lesson);
   if (!HasFinishedTraining()) PointAtTheBattleButton(lesson.Guide);
 }
 
