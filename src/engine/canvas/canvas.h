@@ -26,9 +26,12 @@ class Canvas : public Component {
 // While enabled, lifts its branch out of sibling order and out of the masks above it, to a sorting order of its own.
 class SortingOverride : public CanvasComponent {
  public:
-  VELMOR_COMPONENT(SortingOverride, Component, SortingOrder)
+  VELMOR_COMPONENT(SortingOverride, Component, SortingOrder, KeepsDrags)
 
   int SortingOrder = 0;
+  // The branch is lifted out of the pointer's way up its tree as well: a press inside it is grabbed, dragged and
+  // wheeled only by what lies inside it, never by a list that it was lifted out of. Its clicks go on as before.
+  bool KeepsDrags = false;
 
   void Affect(Inherited& inherited) const override;
 };
@@ -68,5 +71,8 @@ bool IsInArea(Vec3 hitPosition, const Node& target);
 
 // Unlike `IsInArea`, this follows the node's scale and rotation.
 bool ContainsScreenPoint(const Node& node, Vec2 screenPoint);
+
+// The middle of the node's rectangle on the screen, whose origin is bottom left.
+Vec2 ScreenMiddleOf(const Node& node);
 
 }  // namespace velmor

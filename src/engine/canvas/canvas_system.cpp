@@ -5,6 +5,7 @@
 #include "engine/canvas/drawing/painter.h"
 #include "engine/scene/asset_source.h"
 #include "engine/scene/layers.h"
+#include "engine/system/screen.h"
 
 namespace velmor {
 
@@ -36,6 +37,26 @@ std::vector<Node*> CanvasSystem::HitTest(std::span<const Vec2> screenPoints) {
   hits.reserve(screenPoints.size());
   for (const Vec2& point : screenPoints) hits.push_back(_list.HitTest(point));
   return hits;
+}
+
+bool CanvasSystem::IsTouchable(const Node& node) {
+  const Node* const nodes[]{&node};
+  return AreTouchable(nodes).front();
+}
+
+std::vector<bool> CanvasSystem::AreTouchable(std::span<const Node* const> nodes) {
+  std::vector<Vec2> middles;
+  middles.reserve(nodes.size());
+  for (const Node* node : nodes) middles.push_back(ScreenMiddleOf(*node));
+  const std::vector<Node*> hits = HitTest(middles);
+  std::vector<bool> touchable(nodes.size());
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Node* hit = hits[i];
+    if (!hit || !Rect{0, 0, Screen::Width, Screen::Height}.Contains(middles[i])) continue;
+    const auto* control = nodes[i]->GetComponentInParent<PointerHandler>();
+    touchable[i] = hit->IsWithin(*nodes[i]) || (control && control == hit->GetComponentInParent<PointerHandler>());
+  }
+  return touchable;
 }
 
 SpritePtr CanvasSystem::LoadSprite(const std::string& name) {

@@ -41,6 +41,11 @@ class CanvasSystem final : public CanvasDrawer {
   Node* HitTest(Vec2 screenPoint);
   // The same for each point, from one look at the screen: far cheaper than one look a point.
   std::vector<Node*> HitTest(std::span<const Vec2> screenPoints);
+  // Whether a touch on the middle of the node would reach it: the middle is on the screen, and the touch lands on the
+  // node, inside it, or on the control that it is part of.
+  bool IsTouchable(const Node& node);
+  // The same for each node, from one look at the screen.
+  std::vector<bool> AreTouchable(std::span<const Node* const> nodes);
 
   // By its file's name without ".png". A sprite is shared for as long as anything holds it. Throws `ContentError`.
   SpritePtr LoadSprite(const std::string& name);

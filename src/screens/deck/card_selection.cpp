@@ -67,8 +67,7 @@ void CardSelection::CenterToItem(const Node& item, std::optional<float> keepInVi
   const Node& content = *ScrollView->Content;
   const float slack = content.Size().y - GetNode().Size().y;
   if (slack <= 0) return;
-  const float aboveMiddle = content.WorldToLocal(item.Position()).y - content.LocalRect().Center().y;
-  float target = aboveMiddle / slack + CenterOffset;
+  float target = ScrollView->NormalizedPositionCentring(item).y - 0.5f + CenterOffset;
   if (keepInView) {
     // Scrolled to `target`, the view's bottom edge lies this far below the content's top.
     const float lowest = content.LocalRect().YMax() - *keepInView - GetNode().Size().y;

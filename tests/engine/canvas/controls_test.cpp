@@ -236,6 +236,56 @@ TEST_F(ControlsTest, TheWheelScrollsWithinTheEndsUnlessTheListIsLocked) {
   EXPECT_NEAR(list.VerticalNormalizedPosition(), 0, 0.0001f);
 }
 
+// A row lifted with `keepsDrags` is grabbed, dragged and wheeled by nothing that it was lifted out of: a slide too
+// short to leave it is a click, a longer one nothing. Let down, it is the list's again.
+TEST_F(ControlsTest, ALiftedRowKeepsItsDragsAndTheWheelFromItsList) {
+  ScrollView& list = ShowList();
+  Button& row = list.Content->At("Row2").Require<Button>();
+  Hear(row.OnClick, "row");
+  auto& lift = row.GetNode().AddComponent<SortingOverride>();
+  lift.SortingOrder = 10;
+  lift.KeepsDrags = true;
+
+  Hold({0, -100});
+  MoveTo({0, -80});
+  TouchUp();
+  EXPECT_THAT(Heard, ElementsAre("row"));
+  Hold({0, -100});
+  MoveTo({0, 100});
+  EXPECT_FALSE(list.IsDragging());
+  TouchUp();
+  EXPECT_THAT(Heard, ElementsAre("row"));
+  MoveTo({0, -100});
+  G::Input().Scroll({0, -1});
+  Wait(1);
+  EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+  list.Velocity = {0, 400};
+  Hold({0, -100});
+  EXPECT_GT(list.Velocity.y, 0) << "a press on the row leaves the list gliding";
+  TouchUp();
+
+  lift.SetEnabled(false);
+  list.SetVerticalNormalizedPosition(1);
+  Hold({0, -100});
+  MoveTo({0, 100});
+  EXPECT_TRUE(list.IsDragging());
+}
+
+// A list brings a row to its middle, as near as its ends allow.
+TEST_F(ControlsTest, AListCentresOnARowWithinItsEnds) {
+  ScrollView& list = ShowList();
+  const Node& middle = list.Content->At("Row5");
+  const Node& last = list.Content->At("Row9");
+  EXPECT_FALSE(list.Shows(middle));
+  list.CenterOn(middle);
+  EXPECT_TRUE(list.Shows(middle));
+  EXPECT_NEAR(ScreenMiddleOf(middle).y, ScreenMiddleOf(list.GetNode()).y, 0.01f);
+  list.CenterOn(last);
+  EXPECT_NEAR(list.VerticalNormalizedPosition(), 0, 0.0001f);
+  EXPECT_TRUE(list.Shows(last));
+  EXPECT_EQ(list.Velocity, Vec2(0));
+}
+
 TEST_F(ControlsTest, ADragGoesToTheListThatScrollsThatWay) {
   Node& outer = Show(R"(<ScrollView size="300"><Node name="Page" size="0 900">
     <ScrollView name="Strip" axes="Horizontal" dock="fill-top" size="0 300"><Node size="900 0"/></ScrollView>

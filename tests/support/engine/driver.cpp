@@ -22,15 +22,6 @@ constexpr float kRestSeconds = 0.25f;
 
 int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrame); }
 
-Vec2 MiddleOf(const Node& node) { return CanvasToScreen(node.LocalToWorld(Vec3(node.LocalRect().Center(), 0))); }
-
-// Whether a touch at the node's middle, which landed on `hit`, reaches it.
-bool Reaches(const Node& node, Vec2 middle, const Node* hit) {
-  if (!hit || !Rect{0, 0, Screen::Width, Screen::Height}.Contains(middle)) return false;
-  const auto* control = node.GetComponentInParent<PointerHandler>();
-  return hit->IsWithin(node) || (control && control == hit->GetComponentInParent<PointerHandler>());
-}
-
 }  // namespace
 
 void Driver::Step(int frames) {
@@ -77,19 +68,16 @@ std::string Driver::TextOf(const Selector& target) const {
 bool Driver::CanReach(const Selector& target) const { return !Reachable(target.Matches()).empty(); }
 
 std::vector<Node*> Driver::Reachable(std::vector<Node*> nodes) const {
-  std::vector<Vec2> middles;
-  middles.reserve(nodes.size());
-  for (const Node* node : nodes) middles.push_back(MiddleOf(*node));
-  const std::vector<Node*> hits = G::Canvases().HitTest(middles);
+  const std::vector<bool> touchable = G::Canvases().AreTouchable(nodes);
   size_t kept = 0;
   for (size_t i = 0; i < nodes.size(); ++i) {
-    if (Reaches(*nodes[i], middles[i], hits[i])) nodes[kept++] = nodes[i];
+    if (touchable[i]) nodes[kept++] = nodes[i];
   }
   nodes.resize(kept);
   return nodes;
 }
 
-Vec2 Driver::PointOf(const Selector& target) const { return MiddleOf(Get(target)); }
+Vec2 Driver::PointOf(const Selector& target) const { return ScreenMiddleOf(Get(target)); }
 
 Rect Driver::RectOf(const Selector& target) const {
   const Node& node = Get(target);

@@ -105,6 +105,32 @@ void ScrollView::SetNormalizedPosition(int axis, float position) {
   _wheelTravel[axis] = 0;
 }
 
+Vec2 ScrollView::NormalizedPositionCentring(const Node& item) const {
+  const Node& content = ContentNode();
+  const Vec3 middle = content.WorldToLocal(item.LocalToWorld(Vec3(item.LocalRect().Center(), 0)));
+  Vec2 position{0};
+  for (const int axis : {0, 1}) {
+    const Extent extent = Measure(axis);
+    if (extent.Slack <= 0) continue;
+    const float fromCentre = (middle[axis] - content.LocalRect().Center()[axis]) * content.LocalScale()[axis];
+    position[axis] = fromCentre / extent.Slack + 0.5f;
+  }
+  return position;
+}
+
+void ScrollView::CenterOn(const Node& item) {
+  G::Canvases().Layouts.Settle();
+  const Vec2 position = NormalizedPositionCentring(item);
+  for (const int axis : {0, 1}) {
+    if (Scrolls(axis)) SetNormalizedPosition(axis, position[axis]);
+  }
+}
+
+bool ScrollView::Shows(const Node& item) const {
+  const Vec3 middle = GetNode().WorldToLocal(item.LocalToWorld(Vec3(item.LocalRect().Center(), 0)));
+  return GetNode().LocalRect().Contains(Vec2(middle));
+}
+
 void ScrollView::StopMovement() {
   Velocity = Vec2(0);
   _wheelTravel = Vec2(0);

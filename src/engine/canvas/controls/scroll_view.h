@@ -32,6 +32,14 @@ class ScrollView : public CanvasComponent, public DragHandler {
   void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
   void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
 
+  // The normalised position that would bring the middle of a node in the content to the middle of the view, on each
+  // axis that has something to scroll; not held between 0 and 1.
+  Vec2 NormalizedPositionCentring(const Node& item) const;
+  // Moves the content there at once, as near as its ends allow, along the axes that scroll.
+  void CenterOn(const Node& item);
+  // Whether the middle of a node in the content lies inside the view.
+  bool Shows(const Node& item) const;
+
   void StopMovement();
   bool IsDragging() const { return _isDragging; }
 

@@ -1,12 +1,21 @@
 #include "engine/canvas/events/pointer_dispatcher.h"
 
+#include <type_traits>
+
 #include "core/guard.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/input/input.h"
 
 namespace velmor {
 namespace {
+
+// Whether a drag that begins on the node or below it must go no higher.
+bool KeepsDrags(const Node& node) {
+  const auto* lift = node.GetComponent<SortingOverride>();
+  return lift && lift->KeepsDrags && lift->IsActiveAndEnabled();
+}
 
 // The nearest working handler at or above the node for which `accepts` holds.
 template <class Handler>
@@ -15,6 +24,9 @@ Component* FindHandler(Node* node, const auto& accepts) {
     for (const auto& component : node->Components()) {
       auto* handler = dynamic_cast<Handler*>(component.get());
       if (handler && component->IsActiveAndEnabled() && accepts(*handler)) return component.get();
+    }
+    if constexpr (std::is_same_v<Handler, DragHandler>) {
+      if (KeepsDrags(*node)) break;
     }
   }
   return nullptr;
