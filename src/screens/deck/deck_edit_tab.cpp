@@ -7,6 +7,7 @@
 #include "ui/badges/badge_context.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/guide/menu_guide.h"
 
 namespace velmor {
 
@@ -65,6 +66,10 @@ void DeckEditTab::OnCardSlotClick(CollectionCardSlot& slot) {
   const bool wasSelected = selection.Selected() == &slot;
   selection.ReleaseSelection();
   if (wasSelected) return;
+  // A card that a menu lesson lifted goes back under its curtain first, so that nothing but the lesson moves the list
+  // while it brings the card to the middle.
+  if (MenuGuide* guide = TutorialHelper::Guide(); guide && guide->IsDoingPreGametutorial)
+    guide->RestoreLiftedUiWithin(Accessor.CardSlots->GetNode());
 
   const int cardId = slot.CardId();
   G::BadgeContext().RemoveNewCardId(_cardType, cardId);

@@ -1,7 +1,10 @@
 #include "tutorial/menu/menu_lesson.h"
 
 #include "core/log.h"
+#include "core/time/frame_time.h"
 #include "data/rows/tutorial.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/scroll_view.h"
 #include "ui/navigation/page_navigator.h"
 
 namespace velmor {
@@ -9,10 +12,19 @@ namespace {
 
 constexpr Logger kLog("TutorialPreGame");
 constexpr float kPauseSeconds = 0.5f;
+// How long a control that a lesson points at may stay out of reach.
+constexpr float kReachSeconds = 2;
 
 bool IsCurrentPage(std::string_view name) { return G::ActivePageNavigator()->CurrentPageName() == name; }
 
 bool IsPageAtRest() { return !G::ActivePageNavigator()->IsTransitionPlaying(); }
+
+// Brings a control back into the view of its list should anything have carried it off; a drag that began before the
+// lesson lifted it is let go first.
+void KeepInView(const Node& control) {
+  auto* list = control.GetComponentInParent<ScrollView>();
+  if (list && !list->IsDragging() && !list->Shows(control)) list->CenterOn(control);
+}
 
 struct Missing {
   std::string_view Handler;
@@ -51,14 +63,31 @@ Task MenuLesson::Lead(Step step) {
 }
 
 Task MenuLesson::PointAt(Step step) {
-  Node* control = Require(step.Control);
+  const Ref<Node> control = Require(step.Control);
   if (!control) co_return;
   Guide.ShowCurtain(step.Depth);
   if (step.IsDark) Guide.DarkenCurtain();
   Guide.MoveUiAboveCurtain(*control);
   ShowNextText(step.Caption);
+
+  // The finger points only at what can be touched: a list brings the control into view, and what still covers it
+  // may yet go, as a dialog over the curtain does when the player closes it. Else the lesson would leave the player
+  // nothing to touch.
+  float deadline = G::Time().Time() + kReachSeconds;
+  co_await WaitUntil{[&] {
+    if (!control || G::Canvases().IsTouchable(*control)) return true;
+    if (auto* list = control->GetComponentInParent<ScrollView>()) list->CenterOn(*control);
+    if (step.Depth == MenuGuide::Depth::UnderDialogs && !IsNoDialogOpen()) deadline = G::Time().Time() + kReachSeconds;
+    return G::Time().Time() > deadline;
+  }};
+  if (!control || !G::Canvases().IsTouchable(*control))
+    co_return Abandon(fmt::format("the {} cannot be touched", EnumName(step.Control)));
+
   Guide.ShowFingerTapGesture(*control, step.FingerOffset);
-  co_await WaitUntil{step.IsDone};
+  co_await WaitUntil{[&] {
+    if (control) KeepInView(*control);
+    return step.IsDone();
+  }};
   Guide.HideAllTutorialUis();
 }
 

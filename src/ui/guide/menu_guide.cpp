@@ -35,12 +35,19 @@ void MenuGuide::MoveUiAboveCurtain(Node& control) {
   RestoreLiftedUi();
   _lift = &control.GetOrAddComponent<SortingOverride>();
   _lift->SortingOrder = Curtain->GetNode().Require<SortingOverride>().SortingOrder + kLiftedOrder;
+  _lift->KeepsDrags = true;
   _lift->SetEnabled(true);
 }
 
 void MenuGuide::RestoreLiftedUi() {
   if (const auto lift = std::exchange(_lift, nullptr)) lift->SetEnabled(false);
 }
+
+void MenuGuide::RestoreLiftedUiWithin(const Node& branch) {
+  if (const Node* lifted = LiftedUi(); lifted && lifted->IsWithin(branch)) RestoreLiftedUi();
+}
+
+const Node* MenuGuide::LiftedUi() const { return _lift ? &_lift->GetNode() : nullptr; }
 
 void MenuGuide::ShowFingerTapGesture(const Node& target, Vec2 offset) {
   // Switching it off starts its clip again.

@@ -1,6 +1,7 @@
 // What the menu's tutorial shows: a curtain that takes every touch, one control lifted above it, a tapping finger, a
-// line of text, and the line that an opened chest shows beside a card. A lifted control stays where it is in its tree
-// and is only drawn, and touched, later.
+// line of text, and the line that an opened chest shows beside a card. A lifted control stays where it is in its tree,
+// so that its layout and its list keep their places for it, and is drawn and touched later; but a drag or the wheel on
+// it goes no further than the control itself, so that nothing behind the curtain moves it.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,10 @@ class MenuGuide : public Component {
   // Puts back whatever was lifted before.
   void MoveUiAboveCurtain(Node& control);
   void RestoreLiftedUi();
+  // Only when the control lifted lies in that branch.
+  void RestoreLiftedUiWithin(const Node& branch);
+  // Null when none is.
+  const Node* LiftedUi() const;
 
   // The finger keeps to its target, and hides while that is inactive. The offset is from the target's centre.
   void ShowFingerTapGesture(const Node& target, Vec2 offset = {});
