@@ -43,21 +43,6 @@ constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
 // points inside the button's right end, so that its hand hangs beside the price and the use button's caption.
 constexpr Vec2 kBesideTheMenuPrice{84, 16};
 
-// Below the goods bar, to the right of the back button, over the deck's places of the deck page.
-const MenuLesson::Text kRightOfTheBackButton{{-165, 220}};
-// The finger points into the back button's lower right corner, its hand hanging below the goods bar's level.
-constexpr Vec2 kOnTheBackButton{36, -24};
-
-// The task watches its first argument, which is Referable, as it would watch `this`.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-Task LeadBackHome(MenuLesson& lesson) {
-  co_await lesson.Lead({.Control = TutorialControl::BackButton,
-                        .IsDone = [] { return G::ActivePageNavigator()->CurrentPageName() == "Home"; },
-                        .Caption = kRightOfTheBackButton,
-                        .FingerOffset = kOnTheBackButton});
-  co_await WaitWhile{[] { return G::ActivePageNavigator()->IsTransitionPlaying(); }};
-}
-
 // A new player is shown where to go next once home.
 void PointAtTheBattleButton(MenuGuide& guide) {
   if (const Node* button = FindTutorialControl(TutorialControl::BattleStartMenu))
@@ -182,7 +167,7 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
     lesson.Guide.ShowFingerTapGesture(*closeButton);
   co_await WaitForSeconds{kBeforeTheCloseSeconds};
   co_await WaitWhile{IsOnTop<SpellInfoDialog>};
-  co_await LeadBackHome(lesson);
+  co_await lesson.LeadBackHome();
   PointAtTheBattleButton(lesson.Guide);
 }
 
@@ -224,7 +209,7 @@ Task ProcessStartChampionTutorial(MenuLesson& lesson) {
       FindTutorialControl(TutorialControl::ChampionSlot)->GetComponentInParent<MainScene_Deck_Champion>();
   co_await UpgradeTheChampion(lesson, tab);
   co_await PutTheChampionIntoTheDeck(lesson, tab);
-  co_await LeadBackHome(lesson);
+  co_await lesson.LeadBackHome();
   if (!HasFinishedTraining()) PointAtTheBattleButton(lesson.Guide);
 }
 

@@ -127,7 +127,8 @@ Task MenuLesson::LeadToDeckPage() {
 Task MenuLesson::LeadBackHome() {
   co_await Lead({.Control = TutorialControl::BackButton,
                  .IsDone = [] { return IsCurrentPage("Home"); },
-                 .Caption = kBelowTheTabs});
+                 .Caption = kRightOfTheBackButton,
+                 .FingerOffset = kOnTheBackButton});
   co_await WaitUntil{IsPageAtRest};
 }
 

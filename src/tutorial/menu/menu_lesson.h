@@ -23,8 +23,10 @@ class MenuLesson : public Referable {
   // On the deck page, at the right of the card list and below the deck: clear of the deck's places, of the few cards
   // of a new player's list with the menu of the chosen one, and of the tabs with their badges.
   static constexpr Text kBesideTheList{{400, -160}, Vec2{360, 130}};
-  // On the deck page, below the tabs, which leave that corner free whatever list is shown.
-  static constexpr Text kBelowTheTabs{{-527, -175}, Vec2{200, 220}};
+  // Below the goods bar, to the right of the back button, over the deck's places of the deck page.
+  static constexpr Text kRightOfTheBackButton{{-165, 220}};
+  // The finger points into the back button's lower right corner, its hand hanging below the goods bar's level.
+  static constexpr Vec2 kOnTheBackButton{36, -24};
 
   struct Step {
     TutorialControl Control;
