@@ -41,7 +41,10 @@ class SpriteLoad : public Component {
 
   Task FadeIn(ResourceCategoryType category, std::string name, float duration, bool waitForFade) {
     co_await Load(category, name, false);
-    _fade = Tweens::Fade(*_image, std::exchange(_image->Color.A, 0.0f), duration);
+    const float alpha = std::exchange(_image->Color.A, 0.0f);
+    // However the fade ends, also stopped half-way by a whole screen left at once, the image is left as it was before,
+    // or the next fade would take the dimmed alpha for the one to go back to.
+    _fade = Tweens::Fade(*_image, alpha, duration).OnKill(this, [this, alpha] { _image->Color.A = alpha; });
     if (waitForFade) co_await _fade;
   }
 

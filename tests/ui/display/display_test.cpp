@@ -1,6 +1,7 @@
 #include "data/rows/levels.h"
 #include "data/rows/player_icon.h"
 #include "data/rows/shop_product.h"
+#include "engine/animation/animation_system.h"
 #include "model/player_state.h"
 #include "resources/resource_category.h"
 #include "support/ui/ui_test.h"
@@ -53,6 +54,27 @@ TEST_F(DisplayTest, TheLastPictureAskedForStaysAndIsVisible) {
   Wait(0.5f);
   EXPECT_EQ(image.Sprite, gem);
   EXPECT_EQ(image.Color.A, 1);
+}
+
+// A whole screen left at once stops every tween. A fade stopped there leaves the picture as bright as it was before,
+// and the next one goes back to that too rather than to where the last was stopped.
+TEST_F(DisplayTest, AFadeStoppedHalfWayLeavesThePictureAsItWas) {
+  for (const float alpha : {1.0f, 0.6f}) {
+    for (const float stoppedAfter : {0.0f, 0.1f, 0.18f}) {
+      SCOPED_TRACE(fmt::format("alpha {}, stopped after {}", alpha, stoppedAfter));
+      Image& image = Show(R"(<Image size="64"/>)").Require<Image>();
+      LoadSprite(image, ResourceCategoryType::IconCommon, "Icon_Gem");
+      image.Color.A = alpha;
+      LoadSpriteFadeInAsync(image, ResourceCategoryType::IconCommon, "Icon_Gem", 0.2f, false);
+      Wait(stoppedAfter);
+      G::Animations().KillTweens();
+      EXPECT_FLOAT_EQ(image.Color.A, alpha);
+
+      const AsyncHandle again = LoadSpriteFadeInAsync(image, ResourceCategoryType::IconCommon, "Icon_Gem", 0.2f, true);
+      StepUntil([&] { return again.IsDone(); });
+      EXPECT_FLOAT_EQ(image.Color.A, alpha);
+    }
+  }
 }
 
 TEST_F(DisplayTest, ALoadOutlivesItsImage) {
