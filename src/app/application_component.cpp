@@ -104,6 +104,7 @@ void ApplicationComponent::GoToLoginSceneOnCommStop() {
 void ApplicationComponent::GoToMainSceneFromGameScene() {
   G::GameContext().RoomToken = 0;
   G::Animations().KillTweens();
+  G::AppTasks().StopAll();
   if (ActiveSceneObject) ActiveSceneObject->StopAllTasks();
   // The battle's bodies, effects, pictures and sounds, which the menu does not need and the next battle loads again.
   G::Engine().UnloadUnusedAssets();

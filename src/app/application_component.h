@@ -26,8 +26,9 @@ class ApplicationComponent : public Component {
   // The controller of the current scene. Empty before the first.
   Ref<SceneObject> ActiveSceneObject;
 
-  // From a finished battle or replay. Its tweens and the tasks of its scene stop, and what it loaded is unloaded once
-  // it has gone. Requests that are out carry on.
+  // From a finished battle or replay. Every tween stops, and every task of the application and then of the scene, as
+  // on the way back to the title; what the battle loaded is unloaded once it has gone. A request that is out is still
+  // answered and its changes to the player applied, though nothing waits for it any more.
   void GoToMainSceneFromGameScene();
   void Quit();
 

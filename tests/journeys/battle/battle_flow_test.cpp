@@ -9,6 +9,7 @@
 #include "data/rows/campaign.h"
 #include "data/rows/quest.h"
 #include "engine/animation/tweens.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
 #include "model/rules/decks.h"
@@ -31,6 +32,9 @@ namespace {
 using namespace BattleSteps;
 
 class BattleFlowTest : public GameTest {};
+
+// Work that the application runs for whatever is on the screen, and that no screen change stops by itself.
+Task RunForAWhile() { co_await WaitForSeconds{1000}; }
 
 TEST_F(BattleFlowTest, ADeckWithAnEmptyChampionPlaceIsLoadedAndPlayedWithoutIt) {
   StartOffline({.Edit = [](TrackableUserContext& uc) {
@@ -84,9 +88,11 @@ TEST_F(BattleFlowTest, TheWayHomeUnloadsWhatOnlyTheBattleLoaded) {
   Back();
   AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
   WaitForResult(*this);
+  const Task running = G::AppTasks().Start(RunForAWhile());
   GoHome(*this);
   EXPECT_TRUE(lasting.IsDone());
   EXPECT_LT(shown, 0.5f);
+  EXPECT_EQ(running.Status(), TaskStatus::Stopped);
   EXPECT_FALSE(G::PreLoader().IsAlreadyCaching(Map, map));
   EXPECT_FALSE(G::Templates().IsLoaded(AssetName(Map, map)));
   EXPECT_FALSE(G::ResourceManager().FindAudioController("GameScene_SFX"));
