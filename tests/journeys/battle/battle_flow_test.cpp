@@ -9,6 +9,7 @@
 #include "data/rows/campaign.h"
 #include "data/rows/quest.h"
 #include "engine/animation/tweens.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
@@ -138,6 +139,22 @@ TEST_F(BattleFlowTest, ASecondBackKeyAfterTheResultLeavesTheMenuUsable) {
   }
   WaitAndTap("CampaignSlot");
   WaitFor("GameLoadingDialog");
+}
+
+// The way home fades in with the result, and the deck details are there from the start.
+TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) {
+  StartOffline();
+  EnterCampaign();
+  WaitForStart(*this);
+  Back();
+  AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
+  WaitFor("GameResultDialog");
+  Wait(0.5f);
+  EXPECT_LT(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.1f);
+  EXPECT_FALSE(Get("DeckDetailButton").GetComponent<CanvasGroup>());
+  EXPECT_TRUE(Sees("DeckDetailButton"));
+  WaitForResult(*this);
+  EXPECT_GE(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.9f);
 }
 
 class OnlineBattleFlowTest : public OnlineGameTest {

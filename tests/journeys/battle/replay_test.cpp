@@ -11,6 +11,7 @@
 #include "core/time/frame_time.h"
 #include "data/rules/game_rule.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "net/session/session.h"
 #include "net/transport/communicator.h"
@@ -48,6 +49,9 @@ class EndWatcher final : public GameControlListener {
  private:
   Ref<GameController> _battle;
 };
+
+// Work that the application runs for whatever is on the screen.
+Task RunForAWhile() { co_await WaitForSeconds{1000}; }
 
 const char* BannerOf(GameResult result) {
   return result == GameResult::Victory ? "Victory" : result == GameResult::Defeat ? "Defeat" : "Draw";
@@ -126,7 +130,11 @@ TEST_F(ReplayTest, ARankedBattlePlaysBackFromTheLogToTheSameEndAtEverySpeedAndAg
   for (std::string_view speed : {"x1", "x2", "x4"}) {
     SCOPED_TRACE(speed);
     if (speed != "x1") {
+      const Task running = G::AppTasks().Start(RunForAWhile());
       WaitAndTap("PlayAgainButton");
+      // The result fades out under the loading dialog. What the application ran for the run before has stopped.
+      EXPECT_TRUE(Sees("GameResultDialog"));
+      EXPECT_EQ(running.Status(), TaskStatus::Stopped);
       WaitFor("GameLoadingDialog");
       WaitForStart(*this);
       EXPECT_EQ(TextOf("SpeedButton/Text"), "x1");

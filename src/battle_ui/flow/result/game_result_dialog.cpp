@@ -18,6 +18,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/scene/engine.h"
 #include "net/session/session.h"
 #include "resources/constants.h"
 #include "ui/dialogs/ui_manager.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr float kButtonsUsableAlpha = 0.9f;
 constexpr int kSecondsPerMinute = 60;
+
+CanvasGroup& FadeOf(const CustomButton& button) { return button.GetNode().Require<CanvasGroup>(); }
 
 struct ResultLook {
   const char* Sound;
@@ -91,7 +94,8 @@ Task GameResultDialog::ProcessPrepareShow(std::any param) {
   _battle = battle;
   _isButtonClicked = false;
   SetButtonsEnabled(false);
-  Accessor.Buttons->Alpha = 0;
+  FadeOf(*Accessor.GoHomeButton).Alpha = 0;
+  FadeOf(*Accessor.PlayAgainButton).Alpha = 0;
   Accessor.PlayAgainButton->SetActive(context.IsReplay);
   Accessor.DeckDetailButton->SetActive(context.GameMode != GameModeType::Tutorial);
 
@@ -128,7 +132,7 @@ void GameResultDialog::OnShow(const std::any& param) {
 }
 
 Task GameResultDialog::ProcessEnableButtons() {
-  co_await WaitUntil{[this] { return Accessor.Buttons->Alpha >= kButtonsUsableAlpha; }};
+  co_await WaitUntil{[this] { return FadeOf(*Accessor.GoHomeButton).Alpha >= kButtonsUsableAlpha; }};
   SetButtonsEnabled(true);
 }
 
@@ -157,9 +161,13 @@ void GameResultDialog::OnGoHomeButtonClicked() {
   G::ApplicationComponent().GoToMainSceneFromGameScene();
 }
 
+// The battle scene stays for the replay's next run, so this dialog fades out on its own, with the deck details if they
+// are open. What the application ran for the run that has ended stops with it.
 void GameResultDialog::OnPlayAgainButtonClicked() {
   if (std::exchange(_isButtonClicked, true)) return;
-  G::UiManager().HideAllModals();
+  Hide();
+  if (_deckDetails.Visible()) _deckDetails.Dialog()->Hide();
+  G::AppTasks().StopAll();
   G::EventSystem().Trigger(PlayReplayAgainEvent{});
 }
 

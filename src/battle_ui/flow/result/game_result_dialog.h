@@ -49,13 +49,13 @@ struct GameResultDialogAccessor {
   Ref<Label> TopUis_Timer_Text;
   Ref<GameResultSide> Ally, Enemy;
   Ref<GameResultReward> Reward;
-  Ref<CanvasGroup> Buttons;
+  // Home and Watch again fade in with the result; none of the three takes a touch before Home has.
   Ref<CustomButton> GoHomeButton, PlayAgainButton, DeckDetailButton;
   VELMOR_ACCESSOR(GameResultDialogAccessor, TopUis, Victory, Draw, Defeat, TopUis_Timer_Text, Ally, Enemy, Reward,
-                  Buttons, GoHomeButton, PlayAgainButton, DeckDetailButton)
+                  GoHomeButton, PlayAgainButton, DeckDetailButton)
 };
 
-// The player wants to see the replay once more. The dialog has closed.
+// The player wants to see the replay once more. The dialog is on its way out.
 struct PlayReplayAgainEvent {};
 
 class GameResultDialog : public UiDialog {
