@@ -401,7 +401,15 @@ TEST_F(RequestTest, CachesAskInBatchesForWhatTheyLack) {
   std::vector<int> ids(250);
   std::iota(ids.begin(), ids.end(), other - 240);
   Finish(cache.Ensure(ids));
-  EXPECT_EQ(Server.ReceivedOf<PqGetUserDigests>().at(2).Uids.size(), 50u);
+  // In three requests of 100, 100 and 50, in the order asked for; the first refused costs only its own.
+  std::vector<size_t> sizes;
+  std::vector<int> asked;
+  for (const PqGetUserDigests& request : Server.ReceivedOf<PqGetUserDigests>()) {
+    sizes.push_back(request.Uids.size());
+    asked.insert(asked.end(), request.Uids.begin(), request.Uids.end());
+  }
+  EXPECT_THAT(sizes, ElementsAre(100, 100, 50));
+  EXPECT_EQ(asked, ids);
   EXPECT_EQ(cache.Get(other)->Name, Server.FindAccount(other)->Uc.User->Name);
 
   Finish(G::UserMainTeamCache().Ensure(other));

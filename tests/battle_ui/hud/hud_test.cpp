@@ -361,6 +361,23 @@ TEST_F(HudTest, ACardStoppedWhileItShrinksAwayIsPutAwayAndComesBack) {
   }
 }
 
+// The card dealt into a slot whose last card is still shrinking away takes over from that shrink, and flies in and
+// stays rather than being put away with the card before.
+TEST_F(HudTest, ACardDealtIntoASlotThatStillShrinksFliesInAndStays) {
+  Play();
+  BattleSpellCardSlot& slot = *Ui->SpellCardButtons()[1];
+  const Vec3 deck = Ui->SpellCardButtons()[0]->GetNode().Position();
+  const Vec2 home = PointOf(slot);
+  slot.OnButtonPressed();
+  slot.OnButtonPressing();
+  Wait(0.05f);
+  slot.FlyIn(deck);
+  Wait(1);
+  EXPECT_TRUE(Sees(slot));
+  EXPECT_LT(Distance(PointOf(slot), home), 1);
+  EXPECT_FLOAT_EQ(slot.GetNode().LocalScale().x, 1);
+}
+
 // The way home stops every tween. Words in a balloon and the message of a cancelled action stopped at any point are
 // gone all the same; a second one that takes the place of the first stays for its own time.
 TEST_F(HudTest, WordsAndMessagesStoppedAtAnyPointAreGone) {

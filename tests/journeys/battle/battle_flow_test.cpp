@@ -2,6 +2,7 @@
 #include "battle/simulation/team/team_handler.h"
 #include "battle_ui/flow/reports/battle_info_collector.h"
 #include "battle_ui/flow/reports/battle_quests.h"
+#include "battle_ui/flow/result/game_result_dialog.h"
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/events/event_system.h"
 #include "core/text/format.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogs/ui_manager.h"
 #include "ui/navigation/page_navigator.h"
 #include "ui/scenes/screen_transition_manager.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -36,6 +38,14 @@ class BattleFlowTest : public GameTest {};
 
 // Work that the application runs for whatever is on the screen, and that no screen change stops by itself.
 Task RunForAWhile() { co_await WaitForSeconds{1000}; }
+
+// Counts the scenes loaded by name.
+struct SceneLoads : Referable {
+  SceneLoads() {
+    G::Scenes().SceneLoaded.Add(this, [this](const std::string& name) { ++Counts[name]; });
+  }
+  std::map<std::string, int> Counts;
+};
 
 TEST_F(BattleFlowTest, ADeckWithAnEmptyChampionPlaceIsLoadedAndPlayedWithoutIt) {
   StartOffline({.Edit = [](TrackableUserContext& uc) {
@@ -118,6 +128,7 @@ TEST_F(BattleFlowTest, ASecondBackKeyAfterTheResultLeavesTheMenuUsable) {
     Back();
     AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
     WaitForResult(*this);
+    const SceneLoads loads;
     Back();
     WaitForScene(SceneName::Main);
     Wait(static_cast<float>(tenths) / 10);
@@ -125,6 +136,7 @@ TEST_F(BattleFlowTest, ASecondBackKeyAfterTheResultLeavesTheMenuUsable) {
     // Longer than the result's way out, and than another way home would take.
     Wait(3);
 
+    EXPECT_EQ(loads.Counts, (std::map<std::string, int>{{SceneName::Main, 1}})) << "one way home";
     EXPECT_EQ(G::Scenes().CurrentScene(), SceneName::Main);
     EXPECT_FALSE(G::UiManager().FindFromDialogRoot("GameResultDialog"));
     EXPECT_FALSE(G::UiManager().GetLastModalHandle());
@@ -155,6 +167,46 @@ TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) 
   EXPECT_TRUE(Sees("DeckDetailButton"));
   WaitForResult(*this);
   EXPECT_GE(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.9f);
+}
+
+// The back key and Home leave the result once between them, however they follow each other: a second way home would
+// stop what the first has just set going. The scene holds the back key back while it changes, so the dialog is asked
+// directly here.
+TEST_F(BattleFlowTest, TheResultIsLeftOnceWhicheverWayIsTakenSecond) {
+  StartOffline();
+  enum class Way { BackKey, Home };
+  const auto take = [](GameResultDialog& dialog, Way way) {
+    if (way == Way::BackKey) return dialog.OnEscapeButtonClick();
+    dialog.Accessor.GoHomeButton->OnClick();
+  };
+  for (const Way first : {Way::BackKey, Way::Home}) {
+    for (const Way second : {Way::BackKey, Way::Home}) {
+      SCOPED_TRACE(fmt::format("{} then {}", first == Way::Home ? "Home" : "back key",
+                               second == Way::Home ? "Home" : "back key"));
+      EnterCampaign();
+      WaitForStart(*this);
+      Back();
+      AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
+      WaitForResult(*this);
+      const SceneLoads loads;
+      const Ref<GameResultDialog> dialog = G::UiManager().FindFromDialogRoot<GameResultDialog>();
+      ASSERT_TRUE(dialog);
+      take(*dialog, first);
+      const Tween lasting = Tweens::Number(G::ApplicationComponent(), 0, 1, 1000, [](float) {});
+      const Task running = G::AppTasks().Start(RunForAWhile());
+      // A moment later, while the battle is still there.
+      Wait(0.25f);
+      ASSERT_TRUE(dialog);
+      take(*dialog, second);
+      WaitForScene(SceneName::Main);
+      Wait(3);
+      EXPECT_TRUE(lasting.IsPlaying());
+      EXPECT_TRUE(running.IsRunning());
+      EXPECT_EQ(loads.Counts, (std::map<std::string, int>{{SceneName::Main, 1}}));
+      lasting.Kill();
+      running.Stop();
+    }
+  }
 }
 
 class OnlineBattleFlowTest : public OnlineGameTest {

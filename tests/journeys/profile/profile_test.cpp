@@ -1,6 +1,7 @@
 #include "ui/dialogs/arguments/profile.h"
 #include "core/locale/nls.h"
 #include "data/rows/player_icon.h"
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/graphics/image.h"
 #include "model/player_state.h"
 #include "model/rules/gains.h"
@@ -79,6 +80,46 @@ TEST_F(ProfileTest, ThePlayersOwnIconIsChosenHere) {
   Launch();
   WaitForFirstScene();
   EXPECT_EQ(G::Uc().User->PlayerIconId, chosen);
+}
+
+// The list that the chooser moves to bring a touched icon into view is the player's again however that move ends, also
+// stopped half-way by a whole screen left at once: the player's next scroll puts the bubble away.
+TEST_F(ProfileTest, AnIconListStoppedWhileItMovesIntoViewIsScrolledByThePlayerAgain) {
+  StartOffline();
+  WaitAndTap("Battle/Profile");
+  WaitFor("ProfileDialog");
+  WaitAndTap("ProfileDialog/IconButton");
+  WaitFor("SelectPlayerIconDialog");
+  Wait(0.5f);
+  // A view of a row and a half, so that the second row is cut off.
+  Node& view = Get("SelectPlayerIconDialog/ScrollRect");
+  view.SetSizeDelta(view.SizeDelta() - Vec2(0, view.Size().y - 220));
+  Wait(0.1f);
+
+  std::vector<std::string> missing;
+  for (const Node& cell : Get("IconSlots").Children()) {
+    if (cell.ActiveSelf() && !UserExtensions::HasPlayerIcon(G::Uc(), std::stoi(cell.Name))) {
+      missing.push_back("IconSlots/" + cell.Name);
+    }
+  }
+  ASSERT_GE(missing.size(), 2u);
+  const std::string& shown = missing.front();
+  const std::string& cutOff = missing[1];
+  ASSERT_LT(RectOf(cutOff).Y, RectOf("SelectPlayerIconDialog/ScrollRect").Y) << "a second row, cut off";
+
+  WaitAndTap(shown);
+  WaitFor("SelectPlayerIconDialog/Content");
+  Wait(0.1f);
+  const float scrolled = Get("IconSlots").AnchoredPosition().y;
+  Tap(cutOff);
+  Wait(0.05f);
+  ASSERT_NE(Get("IconSlots").AnchoredPosition().y, scrolled) << "the list on its way";
+  G::Animations().KillTweens();
+  Step();
+  EXPECT_TRUE(Sees("SelectPlayerIconDialog/Content"));
+
+  Drag(PointOf(cutOff), PointOf(cutOff) - Vec2(0, 60));
+  EXPECT_FALSE(Sees("SelectPlayerIconDialog/Content"));
 }
 
 TEST_F(ProfileTest, ABotShowsWhatItsOpenerMadeUpEvenWhenTheServerWouldNotKnowIt) {
