@@ -1,5 +1,6 @@
 #include "battle_ui/flow/battle_scene_view.h"
 
+#include "battle/simulation/control/game_controller.h"
 #include "battle_ui/flow/dialogs/disconnection_dialog.h"
 #include "battle_ui/flow/loading/battle_loading_dialog.h"
 #include "resources/constants.h"
@@ -28,7 +29,10 @@ void BattleSceneView::SetDisconnectionInfo(int uid, int64_t gameEndTimeTicks) {
   if (_disconnectionDialog.Visible()) {
     _disconnectionDialog.Dialog<DisconnectionDialog>()->SetDisconnectionInfo(argument);
   } else {
-    _disconnectionDialog = G::UiManager().ShowModal("DisconnectionDialog", argument, Constant::Sound::PopupNormal);
+    _disconnectionDialog =
+        G::UiManager().ShowModal("DisconnectionDialog", argument, Constant::Sound::PopupNormal).Hidden(this, [this] {
+          if (GameController* battle = Battle()) battle->OnDisconnectionDialogHidden();
+        });
   }
 }
 

@@ -195,6 +195,35 @@ TEST_F(ControllerTest, TheLocalPlayerHasThirtySecondsToReconnect) {
   EXPECT_TRUE(room.Master.IsGamePaused());
 }
 
+// The countdown's dialog may be closed before its time is up: the battle stops waiting then and there, for whoever is
+// still away. One that was resumed or reconnected first waits for nobody.
+TEST_F(ControllerTest, ClosingTheCountdownEndsTheWaitAtOnce) {
+  StagedRoom room;
+  room.Guest.OnConnectionClosed();
+  room.Run(30);
+  room.Guest.OnDisconnectionDialogHidden();
+  EXPECT_TRUE(room.GuestSeat.HasTimedOut);
+
+  room.Master.OnConnectionClosed();
+  room.Master.OnReconnected();
+  room.Master.OnDisconnectionDialogHidden();
+  EXPECT_FALSE(room.MasterSeat.HasTimedOut);
+
+  Battle.Start();
+  Pause(kRightId, 30);
+  Battle.Receive(RcResumeGame());
+  Battle.OnDisconnectionDialogHidden();
+  Battle.RunSeconds(1);
+  EXPECT_FALSE(Battle.IsBattleEnding());
+
+  Pause(kRightId, 30);
+  Battle.RunSeconds(1);
+  Battle.OnDisconnectionDialogHidden();
+  ASSERT_TRUE(Battle.RunUntil([&] { return Battle.IsBattleFinished(); }, 1));
+  EXPECT_EQ(Finish->WinnerSide, TeamSide::PlayerLeft);
+  EXPECT_EQ(Finish->EndType, BattleEndType::DisconnectTimeout);
+}
+
 TEST_F(ControllerTest, FallenTowersOpenTheirLaneAndWakeTheSummoner) {
   Battle.Start();
   const auto canSpawnAt = [&](float z) { return Battle.Map.IsInSpawnablePolygon({10, z}, TeamSide::PlayerLeft); };

@@ -247,6 +247,23 @@ TEST_F(OnlineBattleFlowTest, TheSearchAndAnOpponentsDropCountTheirSeconds) {
   EXPECT_FALSE(Battle().IsGamePaused());
 }
 
+// Closing the dialog gives up waiting for the line to come back: the title at once, not after the countdown.
+TEST_F(OnlineBattleFlowTest, TheBackKeyOnTheOwnDropLeavesForTheTitleAtOnce) {
+  WaitAndTap("StartButton");
+  WaitForStart(*this);
+  Server.AcceptsConnections = false;
+  Account().Link->Cut();
+  WaitFor("DisconnectionDialog");
+  EXPECT_FALSE(Sees("DisconnectionDialog/Info"));
+  Back();
+  // Its fade takes a second or so.
+  WaitUntilGone("DisconnectionDialog", 2);
+  StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; }, 1, "the title");
+  Server.AcceptsConnections = true;
+  AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
+  WaitForScene(SceneName::Main);
+}
+
 // The room may have gone on while the line was down: the client asks where it stands, and the pause that the drop
 // brought is forgotten.
 TEST_F(OnlineBattleFlowTest, ALineThatDropsWhileTheBattleLoadsAsksTheRoomAndStartsUnpaused) {

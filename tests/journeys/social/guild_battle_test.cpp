@@ -143,6 +143,27 @@ TEST_F(GuildBattleTest, AnAcceptedCallBecomesABattleWhoseResultReachesTheChat) {
   Screenshot("guild_after_battle");
 }
 
+// The player need not sit out the countdown of an opponent who has gone: closing its dialog gives up the wait, and the
+// battle is won at once.
+TEST_F(GuildBattleTest, TheBackKeyOnAnOpponentsDropWinsAtOnce) {
+  CallOwn();
+  Act(*Ann, PcAcceptGuildFriendlyBattle{.RequestUid = Account().Uid});
+  StepUntil([&] { return !Server.ReceivedOf<PqJoinRoomByToken>().empty(); });
+  EnterBattleAgainst(*Ann, Server.ReceivedOf<PqJoinRoomByToken>().back().RoomToken, GameModeType::GuildFriendlyBattle);
+  // Her game is killed: the room tells ours to wait for her.
+  Server.Disconnected(*Ann);
+  WaitFor("DisconnectionDialog/Info");
+  Back();
+  // Its fade takes a second or so.
+  WaitUntilGone("DisconnectionDialog", 2);
+  StepUntil([] { return BattleSteps::Battle().IsBattleEnding(); }, 1, "the battle to end");
+  const GameContext& battle = BattleSteps::Battle().Context;
+  EXPECT_EQ(battle.BattleEndType, BattleEndType::DisconnectTimeout);
+  EXPECT_EQ(battle.WinnerSide, battle.MyTeamSide);
+  BattleSteps::WaitForResult(*this);
+  EXPECT_TRUE(Sees("Victory"));
+}
+
 // Friendly battles leave no record, so what a member shares is a ranked one.
 TEST_F(GuildBattleTest, ARankedBattlesReplayIsSharedIntoTheChat) {
   WaitAndTap("GoBackButton");

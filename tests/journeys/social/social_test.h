@@ -62,13 +62,18 @@ class SocialTest : public OnlineGameTest {
     Wait(1);
   }
 
-  // The peer comes for the room, and the player wins the battle against the peer's idle side, back on the page.
-  void PlayAgainst(server::Account& peer, int64_t roomToken, GameModeType mode) {
+  // The peer comes for the room, and the battle against the peer's idle side starts.
+  void EnterBattleAgainst(server::Account& peer, int64_t roomToken, GameModeType mode) {
     Act(peer, PqJoinRoomByToken{.RoomToken = roomToken});
     StepUntil([] { return BattleSteps::Scene() != nullptr; });
     Server.RoomMessage(peer, AnyMessage(std::make_shared<RqGameReady>()));
     BattleSteps::WaitForStart(*this);
     EXPECT_EQ(G::GameContext().GameMode, mode);
+  }
+
+  // The same, and the player wins it, back on the page.
+  void PlayAgainst(server::Account& peer, int64_t roomToken, GameModeType mode) {
+    EnterBattleAgainst(peer, roomToken, mode);
     BattleSteps::StartAutoPlay();
     BattleSteps::WaitForResult(*this, BattleSteps::kWholeBattle);
     BattleSteps::GoHome(*this);

@@ -29,6 +29,15 @@ void DisconnectionWatch::Clear() {
 
 void DisconnectionWatch::CheckDeadlines() {
   if (_deadlines.empty() || _battle.ServiceNow().Ticks < std::ranges::min(_deadlines | std::views::values)) return;
+  GiveUpWaiting();
+}
+
+// A resume or a reconnection empties the list before it closes the dialog, and so does giving up.
+void DisconnectionWatch::OnDialogHidden() {
+  if (!_deadlines.empty()) GiveUpWaiting();
+}
+
+void DisconnectionWatch::GiveUpWaiting() {
   const bool isLocalPlayerGone = _deadlines.contains(_battle.Context.LocalUid);
   Clear();
   if (isLocalPlayerGone && !_battle.IsBattleFinished()) {

@@ -7,8 +7,8 @@ namespace velmor {
 
 class GameController;
 
-// The players whose connection has dropped, and how long the battle waits for each. When the first deadline passes, the
-// local player either leaves, being one of them, or wins.
+// The players whose connection has dropped, and how long the battle waits for each. When the first deadline passes, or
+// the dialog that counts down to it is closed, the local player either leaves, being one of them, or wins.
 class DisconnectionWatch {
  public:
   explicit DisconnectionWatch(GameController& battle) : _battle(battle) {}
@@ -18,8 +18,12 @@ class DisconnectionWatch {
   void Remove(int uid);
   void Clear();
   void CheckDeadlines();
+  // The dialog has gone while players were still away: its countdown has run out, or the player has closed it.
+  void OnDialogHidden();
 
  private:
+  void GiveUpWaiting();
+
   GameController& _battle;
   std::map<int, int64_t> _deadlines;
 };

@@ -202,4 +202,9 @@ void GameController::OnConnectionClosed() {
 // The battle stays paused until the server says that it goes on.
 void GameController::OnReconnected() { _disconnections.Remove(Context.LocalUid); }
 
+void GameController::OnDisconnectionDialogHidden() {
+  const TableSetScope tables(Tables);
+  _disconnections.OnDialogHidden();
+}
+
 }  // namespace velmor

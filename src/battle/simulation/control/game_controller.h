@@ -139,6 +139,8 @@ class GameController : public Referable {
   void ResumeGame();
   virtual void OnConnectionClosed();
   virtual void OnReconnected();
+  // The disconnection dialog has gone, by its countdown or by the back key: nobody is waited for any longer.
+  void OnDisconnectionDialogHidden();
   virtual void OnSyncBattle(int masterUid, int gameControlTick, std::span<const RoomMessagePtr> messages) = 0;
 
   virtual void OnUnitDead(UnitObject& dead, UnitObject* attacker, int attackSpellCardId, bool isDropExp);

@@ -65,7 +65,8 @@ class BattleView : public SkillView {
   // Look at the summoner, blow it up, then raise `EndSequenceFinishedEvent`.
   virtual void PlayEndSequence(const UnitObject& /*summoner*/) {}
 
-  // Opens the disconnection dialog, or adds the player to the open one. The battle keeps the deadline itself.
+  // Opens the disconnection dialog, or adds the player to the open one. The battle keeps the deadline itself, and is to
+  // be told `OnDisconnectionDialogHidden` when the dialog goes: a player may close it before the deadline.
   virtual void SetDisconnectionInfo(int /*uid*/, int64_t /*gameEndTimeTicks*/) {}
   virtual void RemoveDisconnectionInfo(int /*uid*/) {}
   virtual void CloseDisconnectDialog() {}
