@@ -237,6 +237,8 @@ void MainScene_Social_GuildHome_Chat::OnSendButtonClicked() {
   // Our own line comes back with the server's push, like everybody else's.
   ChatTaskProcessor::ProcessSendChatMessage(text);
   input.SetText({});
+  // The keyboard stays for the next line, whether Enter or the button sent this one.
+  input.BeginEditing();
 }
 
 void MainScene_Social_GuildHome_Chat::OnChatBalloonClicked(int uid) {

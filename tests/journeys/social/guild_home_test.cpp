@@ -101,6 +101,33 @@ TEST_F(GuildHomeTest, MembersChatInBothLanguages) {
             Nls::Str(GuildMemberGrade::None));
 }
 
+// The bar keeps the keyboard once a line has gone, by Enter or by the button, so that the next one can follow at once.
+TEST_F(GuildHomeTest, LinesWrittenOneAfterTheOtherAllGo) {
+  JoinAnnsGuild();
+  struct Case {
+    std::string How;
+    bool ByButton;
+    float Pause;
+  };
+  for (const Case& sending :
+       {Case{"Enter", false, 0}, Case{"Enter, a moment later", false, 1.5f}, Case{"The button", true, 0}}) {
+    SCOPED_TRACE(sending.How);
+    const std::string first = sending.How + ": one", second = sending.How + ": two";
+    WaitAndTap("ChatBar/InputField");
+    Type(first);
+    sending.ByButton ? Tap("ChatBar/SubmitButton") : Press(Key::Enter);
+    Wait(sending.Pause);
+    Type(second);
+    Press(Key::Enter);
+    WaitFor(ByText(second).In("MyChatBalloon"));
+    EXPECT_TRUE(Sees(ByText(first).In("MyChatBalloon")));
+    const auto sent = Server.ReceivedOf<PqSendChatMessage>();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(sent[sent.size() - 2].Message, first);
+    EXPECT_EQ(sent.back().Message, second);
+  }
+}
+
 TEST_F(GuildHomeTest, LongNamesAndMessagesFitTheirPlaces) {
   JoinAnnsGuild();
   const std::string longName(40, 'W');
