@@ -1,11 +1,26 @@
-// velmor-test-server: the tests' stand-in for the game server, to play against by hand. It forgets everything on exit.
+// velmor-test-server: the tests' stand-in for the game server, to play against by hand. It forgets everything on exit
+// but the uids and guest numbers that it has handed out, so that a game still running when it is started again on the
+// same port finds its way back and mistakes nobody for somebody else.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "core/io/file.h"
 #include "support/net/server/areas/areas.h"
 #include "support/net/server/web_front.h"
+
+namespace {
+
+// Games connect next to the load balancer, so a server started again on its port is where the games look for it.
+uint16_t GamePortOf(int port) {
+  if (port == 0) return 0;
+  return static_cast<uint16_t>(port < 65535 ? port + 1 : port - 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace velmor::server;
@@ -13,10 +28,14 @@ int main(int argc, char** argv) {
   try {
     int port = 5015;
     CLI::App app("A game server for tests, on the loopback address only.");
-    app.add_option("--port", port, "The load balancer's port; 0 for any free one")->check(CLI::Range(0, 65535));
+    app.add_option("--port", port, "The load balancer's port, and the games' next to it; 0 for any free ones")
+        ->check(CLI::Range(0, 65535));
     CLI11_PARSE(app, argc, argv);
 
-    TestServer server;
+    // A server on any free port is never met again, and keeps nothing.
+    const std::filesystem::path ledger =
+        port == 0 ? std::filesystem::path() : velmor::DefaultDataFolder() / fmt::format("test-server-{}.json", port);
+    TestServer server(Tables::Own, GamePortOf(port), ledger);
     RunDailyRewards(server, true);
     const WebFront front(server, port);
     std::puts(server.BaseUrl.c_str());

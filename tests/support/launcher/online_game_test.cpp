@@ -4,11 +4,28 @@
 
 namespace velmor {
 
-OnlineGameTest::OnlineGameTest() {
+namespace {
+
+constexpr const char* kLedger = "ledger.json";
+
+}  // namespace
+
+OnlineGameTest::OnlineGameTest() : Server(StartServer(0)) {
   Options.ServerUrl = Server.BaseUrl;
   Options.Bundles = AssetBundleLoadingType::FromLocal;
   Web.Handler = [this](const HttpRequest& request) { return Server.AnswerWeb(request); };
-  Server.AccountCreated.Add(this, [this](server::Account& account) { NewPlayer.ApplyTo(account.Uc); });
+}
+
+void OnlineGameTest::RestartServer() {
+  const uint16_t port = Server.Port();
+  _server.reset();
+  StartServer(port);
+}
+
+server::TestServer& OnlineGameTest::StartServer(uint16_t port) {
+  server::TestServer& server = _server.emplace(server::Tables::Own, port, _serverFolder / kLedger);
+  server.AccountCreated.Add(this, [this](server::Account& account) { NewPlayer.ApplyTo(account.Uc); });
+  return server;
 }
 
 void OnlineGameTest::StartOnline(const SavedPlayer& player) {

@@ -1,6 +1,8 @@
 #include "support/net/server/test_server.h"
 
+#include "core/io/file.h"
 #include "core/log.h"
+#include "core/records/json.h"
 #include "core/records/protobuf.h"
 #include "core/time/time_source.h"
 #include "data/festivals/festival_manager.h"
@@ -32,7 +34,15 @@ struct TestServer::OwnTables {
   WordChecker::WordList Words;
 };
 
-TestServer::TestServer(Tables tables, uint16_t port) : _listener(port) {
+TestServer::TestServer(Tables tables, uint16_t port, std::filesystem::path ledger)
+    : _listener(port), _ledger(std::move(ledger)), _issued{.LastUid = kFirstUid - 1} {
+  if (const auto text = _ledger.empty() ? std::nullopt : ReadFileText(_ledger)) {
+    const Json kept = Json::Parse(*text);
+    const Json* lastUid = kept.Find("lastUid");
+    const Json* lastSignUp = kept.Find("lastSignUp");
+    if (!lastUid || !lastSignUp) throw std::runtime_error(fmt::format("{} is not a ledger.", _ledger.string()));
+    _issued = {.LastUid = std::max(lastUid->AsInt(), _issued.LastUid), .LastSignUp = lastSignUp->AsInt()};
+  }
   const NetSettings& settings = G::NetSettings();
   First = {.AppCode = settings.AppCode, .SzId = settings.SzId, .CountryCode = settings.CountryCode};
   if (tables == Tables::Own) {
@@ -168,8 +178,10 @@ Account& TestServer::FindOrCreateAccount(const std::string& authToken) {
   const auto found = std::ranges::find(_accounts, authToken, &Account::AuthToken);
   if (found != _accounts.end()) return *found;
 
+  // On the disk before anybody is told, so that a crash cannot hand it out again.
+  Record({.LastUid = _issued.LastUid + 1, .LastSignUp = _issued.LastSignUp});
   Account& account = _accounts.emplace_back();
-  account.Uid = kFirstUid + static_cast<int>(_accounts.size()) - 1;
+  account.Uid = _issued.LastUid;
   account.AuthToken = authToken;
   WithTables([&] {
     UserData user = UserExtensions::MakeInitialUserData(fmt::format("Guest{}", account.Uid));
@@ -182,6 +194,19 @@ Account& TestServer::FindOrCreateAccount(const std::string& authToken) {
   });
   account.Uc.SetTracker(std::make_shared<TrackableUserContextTracker>());
   return account;
+}
+
+int TestServer::NextSignUpNumber() {
+  Record({.LastUid = _issued.LastUid, .LastSignUp = _issued.LastSignUp + 1});
+  return _issued.LastSignUp;
+}
+
+void TestServer::Record(Issued issued) {
+  if (!_ledger.empty()) {
+    const Json kept(Json::Object{{"lastUid", issued.LastUid}, {"lastSignUp", issued.LastSignUp}});
+    WriteFileAtomically(_ledger, kept.Dump());
+  }
+  _issued = issued;
 }
 
 Account* TestServer::FindAccount(int uid) {

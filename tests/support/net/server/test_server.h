@@ -3,6 +3,7 @@
 // topic. docs/net.md shows how to script it and how to add an area.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <map>
@@ -31,11 +32,16 @@ enum class Tables { Own, Installed };
 
 class TestServer : public Referable {
  public:
-  explicit TestServer(Tables tables = Tables::Own, uint16_t port = 0);
+  // Games on `port`, any free one for 0. A server started again with the same `ledger` file hands out none of the uids
+  // and sign-up numbers that it handed out before, so that no game still running mistakes a new player for one it
+  // knew; without a file the numbers start again at each start.
+  explicit TestServer(Tables tables = Tables::Own, uint16_t port = 0, std::filesystem::path ledger = {});
   ~TestServer();
 
   void Poll();
   uint16_t Port() const { return _listener.Port(); }
+  // A number for a guest who signs up, never the same twice.
+  int NextSignUpNumber();
 
   // Accounts
 
@@ -139,8 +145,17 @@ class TestServer : public Referable {
   void EndSession(Account& account);
   void DropClosedLinks();
 
+  // What has been handed out, kept in the ledger file at each change.
+  struct Issued {
+    int LastUid;
+    int LastSignUp = 0;
+  };
+  void Record(Issued issued);
+
   std::unique_ptr<OwnTables> _ownTables;
   Listener _listener;
+  std::filesystem::path _ledger;
+  Issued _issued;
   std::vector<std::unique_ptr<Link>> _links;
   std::list<Account> _accounts;
   int64_t _lastSessionToken = 0;

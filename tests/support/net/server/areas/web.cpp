@@ -60,8 +60,10 @@ void AddWebArea(TestServer& server) {
     return Sealed("gameconnectioninfo", MakeConnectionInfo(server.Port()), web.ConnectionInfoOverrides);
   });
   server.OnWeb("/guest/signup", [&](auto&&...) {
-    // With the port in it, a token from an earlier run of the program is not handed to somebody else.
-    const int number = ++web.SignUpCount;
+    // A token from an earlier run of the program is not handed to somebody else: the number goes on from where that
+    // run stopped when the server keeps a ledger, and the port is another when it does not.
+    ++web.SignUpCount;
+    const int number = server.NextSignUpNumber();
     return Found(fmt::format(R"({{"token": "guest-{0}-{1}", "name": "Guest{1}"}})", server.Port(), number));
   });
   server.OnWeb("/bundles/", [&](auto&, const std::string& path) { return ReadBundle(web.BundleFolder, path); });

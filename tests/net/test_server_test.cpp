@@ -1,0 +1,34 @@
+#include "core/io/file.h"
+#include "net_test.h"
+#include "support/core/temp_folder.h"
+
+namespace velmor {
+namespace {
+
+class TestServerTest : public NetTest {};
+
+// A server started again with its ledger goes on from where it stopped; without one it starts from the beginning, and
+// a ledger that it cannot read stops it rather than let it hand out a uid twice.
+TEST_F(TestServerTest, ALedgerKeepsUidsAndSignUpNumbersFromBeingHandedOutTwice) {
+  const TempFolder folder;
+  const std::filesystem::path ledger = folder / "ledger.json";
+  std::vector<int> uids, signUps;
+  for (int run = 0; run < 2; ++run) {
+    server::TestServer server(server::Tables::Own, 0, ledger);
+    uids.push_back(server.FindOrCreateAccount("ann").Uid);
+    uids.push_back(server.FindOrCreateAccount("bo").Uid);
+    EXPECT_EQ(server.FindOrCreateAccount("ann").Uid, uids.end()[-2]);
+    signUps.push_back(server.NextSignUpNumber());
+  }
+  EXPECT_THAT(uids, ElementsAre(1001, 1002, 1003, 1004));
+  EXPECT_THAT(signUps, ElementsAre(1, 2));
+
+  server::TestServer forgetful;
+  EXPECT_EQ(forgetful.FindOrCreateAccount("ann").Uid, 1001);
+
+  WriteFileAtomically(ledger, "{}");
+  EXPECT_THROW(server::TestServer(server::Tables::Own, 0, ledger), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace velmor
