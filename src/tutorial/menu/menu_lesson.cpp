@@ -71,13 +71,18 @@ Task MenuLesson::PointAt(Step step) {
   ShowNextText(step.Caption);
 
   // The finger points only at what can be touched: a list brings the control into view, and what still covers it
-  // may yet go, as a dialog over the curtain does when the player closes it. Else the lesson would leave the player
-  // nothing to touch.
+  // may yet go, as a dialog over the curtain does when the player closes it, and the input's own curtain or the
+  // request indicator when the server answers, however slowly. Else the lesson would leave the player nothing to touch.
+  const auto mayYetBeUncovered = [&step] {
+    const UiManager& ui = G::UiManager();
+    return (step.Depth == MenuGuide::Depth::UnderDialogs && !IsNoDialogOpen()) || ui.CallingCount() > 0 ||
+           ui.CurtainCount() > 0;
+  };
   float deadline = G::Time().Time() + kReachSeconds;
   co_await WaitUntil{[&] {
     if (!control || G::Canvases().IsTouchable(*control)) return true;
     if (auto* list = control->GetComponentInParent<ScrollView>()) list->CenterOn(*control);
-    if (step.Depth == MenuGuide::Depth::UnderDialogs && !IsNoDialogOpen()) deadline = G::Time().Time() + kReachSeconds;
+    if (mayYetBeUncovered()) deadline = G::Time().Time() + kReachSeconds;
     return G::Time().Time() > deadline;
   }};
   if (!control || !G::Canvases().IsTouchable(*control))

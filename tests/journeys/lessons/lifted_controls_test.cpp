@@ -248,6 +248,19 @@ TEST_F(LessonTest, BringsWhatItPointsAtIntoView) {
   ExpectToEndAtHome();
 }
 
+// The server's answer that the input waits for goes in the end: the lesson waits for it, however long it takes, and
+// does not give up on a control that only the request indicator covers. The ultimate spell's lesson counts as learnt
+// from its start, so once ended it would never come back.
+TEST_F(LessonTest, WaitsForTheServerRatherThanEnd) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
+  G::UiManager().ShowCalling();
+  Wait(4);
+  EXPECT_TRUE(TutorialHelper::IsDoingPreGametutorial());
+  G::UiManager().HideCalling();
+  FollowOn(860101, kLastSpellText);
+  ExpectToEndAtHome();
+}
+
 // A control that nothing can bring into reach ends the lesson, rather than leave the player nothing to touch.
 TEST_F(LessonTest, EndsRatherThanPointAtWhatCannotBeTouched) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
