@@ -67,8 +67,9 @@ void MainScene_Home::OnEnable() {
   events.RegisterListener<UserDataChangeEvent>(this, &MainScene_Home::RefreshPanels);
   events.RegisterListener<UserQuestChangeEvent>(this, [this] { Accessor.QuestBanner->Refresh(); });
   events.RegisterListener<TutorialCheckExistStartableEvent>(this, &MainScene_Home::GuidePlayer);
+  // The finger on the battle button would point through the dialog at what it covers; a lesson keeps its own.
   events.RegisterListener<DialogShown>(this, [] {
-    if (IsBetweenLessons()) TutorialHelper::HideFingerTapGesture();
+    if (!TutorialHelper::IsDoingPreGametutorial()) TutorialHelper::HideFingerTapGesture();
   });
   events.RegisterListener<DialogHidden>(this, [this] {
     if (IsBetweenLessons()) GuidePlayer();

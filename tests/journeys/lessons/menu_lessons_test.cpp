@@ -259,6 +259,19 @@ TEST_F(LessonEndTest, OfTheUltimateSpellEvenWithEveryBattleWon) {
   ExpectFingerOnTheBattleButton(true);
 }
 
+// The finger that such a player is left with points at nothing once a dialog covers the button: it goes with it.
+TEST_F(LessonEndTest, OfTheUltimateSpellGoesWithTheFirstDialog) {
+  StartOffline();
+  WaitFor("StartButton");
+  G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
+  Pupil.LearnTheUltimateSpell();
+  ExpectFingerOnTheBattleButton(true);
+  WaitAndTap("OptionButton");
+  StepUntil([] { return G::UiManager().GetLastModalHandleForTopBar().has_value(); });
+  Step();
+  EXPECT_FALSE(Sees("FingerTapGesture"));
+}
+
 TEST_F(LessonEndTest, OfTheChestsUnlocking) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   Follow(860201);
