@@ -11,9 +11,13 @@
 #include "battle_ui/input/hit_tests.h"
 #include "battle_ui/input/indicators/casting_indicators.h"
 #include "battle_ui/input/selections/selections.h"
+#include "core/events/event_system.h"
 #include "data/rows/spell_card.h"
 #include "engine/input/input.h"
+#include "engine/scene/component_type.h"
 #include "engine/system/screen.h"
+#include "ui/dialogs/boxes/simple_text_box_dialog.h"
+#include "ui/dialogs/dialog_events.h"
 
 namespace velmor {
 namespace {
@@ -50,9 +54,11 @@ GamePlayInputController::GamePlayInputController(GestureHandler& gestures, Battl
       _castingIndicators(std::make_unique<CastingIndicators>(visuals)) {
   UserInputAreaTopRight = Screen::Size;
   _battle->AddListener(*this);
+  G::EventSystem().RegisterListener<DialogShown>(this, &GamePlayInputController::OnDialogShown);
 }
 
 GamePlayInputController::~GamePlayInputController() {
+  G::EventSystem().UnregisterListener<DialogShown>(this);
   if (_battle) _battle->RemoveListener(*this);
 }
 
@@ -61,11 +67,11 @@ void GamePlayInputController::SetDisableInput(bool isDisabled) {
   if (isDisabled) _mapDrag.Forget();
 }
 
-void GamePlayInputController::CancelSelected(SelectionKind kind) {
+void GamePlayInputController::CancelSelected(SelectionKind kind, bool isTakenAway) {
   if (!_selection || _selection->Kind() != kind) return;
   // Kept alive, since a gesture's handler may start something new.
   const std::shared_ptr<Selection> selection = std::exchange(_selection, nullptr);
-  selection->Cancel();
+  selection->Cancel(isTakenAway);
 }
 
 void GamePlayInputController::CancelSelectedChampion() { CancelSelected(SelectionKind::Champion); }
@@ -73,9 +79,9 @@ void GamePlayInputController::CancelSelectedChampionCard() { CancelSelected(Sele
 void GamePlayInputController::CancelSelectedSpell() { CancelSelected(SelectionKind::SpellCard); }
 
 void GamePlayInputController::CancelInputControlAction() {
-  CancelSelectedChampion();
-  CancelSelectedChampionCard();
-  CancelSelectedSpell();
+  CancelSelected(SelectionKind::Champion, true);
+  CancelSelected(SelectionKind::ChampionCard, true);
+  CancelSelected(SelectionKind::SpellCard, true);
 }
 
 void GamePlayInputController::ClearAllSelectedObjects() {
@@ -102,6 +108,13 @@ void GamePlayInputController::OnBattleFinished() {
   CancelInputControlAction();
   _castingIndicators->Clear();
   _gestures.Camera.Motions.EnableCameraMotion();
+}
+
+// The toast takes no input, and is the only dialog that does not count.
+void GamePlayInputController::OnDialogShown(const DialogShown& event) {
+  if (event.Type == ShortTypeName(typeid(SimpleTextBoxDialog))) return;
+  CancelInputControlAction();
+  _mapDrag.Forget();
 }
 
 void GamePlayInputController::OnSpellReservationDropped(int teamId, const BattleSpellCard& card) {

@@ -1,6 +1,7 @@
 // Turns the touches of a battle into gestures. A press picks a champion card, a spell card, a charged champion or the
 // map, and the touch belongs to that until it is lifted. It follows its battle by itself: input begins with the start,
-// cards are blocked during a pause, and everything ends with the finish. docs/battle_hud.md is the manual.
+// cards are blocked during a pause, a dialog that opens over the battle takes what the finger holds, and everything
+// ends with the finish. docs/battle_hud.md is the manual.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace velmor {
 
 class BattleVisuals;
+struct DialogShown;
 class CastingIndicators;
 class GameController;
 class Selection;
@@ -46,8 +48,9 @@ class GamePlayInputController : public InputController, public GameControlListen
   void CancelSelectedChampion();
   void CancelSelectedChampionCard();
   void CancelSelectedSpell();
-  // The champion picked up for its skill, else the champion card, else the spell card: at the end of the battle, and
-  // before a lesson pauses it.
+  // The champion picked up for its skill, else the champion card, else the spell card: at the end of the battle, before
+  // a lesson pauses it, and when a dialog opens over the battle. It is the game that takes them away, so the release
+  // that tells the gesture handler is marked `IsTakenAway`.
   void CancelInputControlAction();
   // The spell card, then the champion or else its card: before a press picks up something new.
   void ClearAllSelectedObjects();
@@ -71,9 +74,11 @@ class GamePlayInputController : public InputController, public GameControlListen
   void OnGamePaused(int, int64_t) override;
   void OnGameResumed() override;
   void OnSpellReservationDropped(int teamId, const BattleSpellCard& card) override;
+  // A dialog over the battle takes the input: what the finger holds goes back, and the map stops following it.
+  void OnDialogShown(const DialogShown& event);
 
   bool TrySelectSlot(Vec2 position);
-  void CancelSelected(SelectionKind kind);
+  void CancelSelected(SelectionKind kind, bool isTakenAway = false);
   void Select(std::shared_ptr<Selection> selection, Vec2 position);
   void ScrollAtEdge();
 

@@ -28,6 +28,9 @@ struct Gesture {
   // On the field, for a release.
   std::optional<Vec3> Position;
   UnitObject* Target = nullptr;
+  // A cancel by the game, not by the player: the battle has ended, a lesson pauses, or a dialog has opened over the
+  // battle. It answers nothing.
+  bool IsTakenAway = false;
 };
 
 class GestureHandler : public Referable {

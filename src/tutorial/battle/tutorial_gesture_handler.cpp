@@ -18,22 +18,25 @@ void TutorialGestureHandler::OnCameraInputGesture(GestureType type, std::optiona
 }
 
 bool TutorialGestureHandler::OnChampionCardGesture(const Gesture& gesture, BattleChampionSlot& slot) {
-  return Watch(gesture.Type, CompleteType::SpawnChampion,
+  return Watch(gesture, CompleteType::SpawnChampion,
                [&] { return GestureHandler::OnChampionCardGesture(gesture, slot); });
 }
 
 bool TutorialGestureHandler::OnSpellCardGesture(const Gesture& gesture, BattleSpellCardSlot& slot) {
-  return Watch(gesture.Type, CompleteType::CastSpell,
-               [&] { return GestureHandler::OnSpellCardGesture(gesture, slot); });
+  return Watch(gesture, CompleteType::CastSpell, [&] { return GestureHandler::OnSpellCardGesture(gesture, slot); });
 }
 
 bool TutorialGestureHandler::OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor,
                                                           BattleChampionSlot* slot) {
-  return Watch(gesture.Type, CompleteType::ActiveSkill,
+  return Watch(gesture, CompleteType::ActiveSkill,
                [&] { return GestureHandler::OnChampionActiveSkillGesture(gesture, actor, slot); });
 }
 
-bool TutorialGestureHandler::Watch(GestureType type, CompleteType kind, const std::function<bool()>& handle) {
+bool TutorialGestureHandler::Watch(const Gesture& gesture, CompleteType kind, const std::function<bool()>& handle) {
+  // What the game takes out of the player's hand is no answer to the script: it neither resumes a pause nor counts as a
+  // slip, and behind a dialog the lesson stays where it is.
+  if (gesture.IsTakenAway) return _lesson.OnGestureTakenAway(handle);
+  const GestureType type = gesture.Type;
   if (type == GestureType::Release) return _lesson.OnGestureReleased(kind, handle);
   if (type == GestureType::Pressed) _lesson.OnGesturePressed();
   const bool isPlayed = handle();

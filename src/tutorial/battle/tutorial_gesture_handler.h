@@ -1,4 +1,5 @@
-// The player's gestures in a lesson. They do what they always do, and the script hears of every press and release.
+// The player's gestures in a lesson. They do what they always do, and the script hears of every press and release but
+// the cancel of a card or skill that the game takes away, for a pause or for a dialog over the battle.
 #pragma once
 
 #include "battle_ui/input/gesture_handler.h"
@@ -18,7 +19,7 @@ class TutorialGestureHandler final : public GestureHandler {
   bool OnChampionActiveSkillGesture(const Gesture& gesture, UnitChampion& actor, BattleChampionSlot* slot) override;
 
  private:
-  bool Watch(GestureType type, TutorialTriggerActionCompleteType kind, const std::function<bool()>& handle);
+  bool Watch(const Gesture& gesture, TutorialTriggerActionCompleteType kind, const std::function<bool()>& handle);
 
   TutorialGameController& _lesson;
 };

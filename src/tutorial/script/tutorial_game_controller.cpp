@@ -29,9 +29,9 @@ void TutorialGameController::OnControlTick(int gameControlTick) {
 }
 
 void TutorialGameController::PauseGameForTutorial(const TutorialTriggerActionPauseGame& action) {
-  _isCancellingInput = true;
+  _isPausing = true;
   Screen().CancelInputControlAction();
-  _isCancellingInput = false;
+  _isPausing = false;
 
   if (action.TextId > 0) Screen().OnSetPauseGameText(action);
   _gamePausedForTutorial = true;
@@ -59,15 +59,18 @@ void TutorialGameController::OnGesturePressed() {
 
 bool TutorialGameController::OnGestureReleased(TutorialTriggerActionCompleteType kind,
                                                const std::function<bool()>& play) {
-  // A card that a pause takes out of the player's hand is no answer to the script.
-  if (_isCancellingInput) return play();
-
   // Resumed first, so that the command is stamped as in any running battle. A failure pauses again.
   const bool wasPaused = _gamePausedForTutorial;
   if (wasPaused) ResumeGameForTutorial();
   const bool isSuccess = play();
   StateContext.OnGestureReleased(kind, isSuccess, wasPaused);
   return isSuccess;
+}
+
+bool TutorialGameController::OnGestureTakenAway(const std::function<bool()>& putBack) {
+  const bool isPlayed = putBack();
+  if (!_isPausing && !IsBattleEnding()) StateContext.OnGestureTakenAway();
+  return isPlayed;
 }
 
 // The finish is sent from a control tick, so it would never leave a battle that stands still.

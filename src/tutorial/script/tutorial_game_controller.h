@@ -36,6 +36,9 @@ class TutorialGameController final : public UserGameController {
   void OnGestureClicked() { StateContext.OnGestureClicked(); }
   // `play` lets go of the card or the skill, and tells whether that played it.
   bool OnGestureReleased(TutorialTriggerActionCompleteType kind, const std::function<bool()>& play);
+  // The game, not the player, puts the card or the skill back with `putBack`: for a pause, at the end, or for a dialog
+  // over the battle. That answers nothing; the step shows again, unless a pause or the end has its own to show.
+  bool OnGestureTakenAway(const std::function<bool()>& putBack);
 
   void TriggerFinishGame(TeamSide winnerSide, BattleEndType endType) override;
 
@@ -48,7 +51,7 @@ class TutorialGameController final : public UserGameController {
   TutorialScreen _noScreen;
   bool _gamePausedForTutorial = false;
   TutorialPauseTypeFlag _openInputs{};
-  bool _isCancellingInput = false;
+  bool _isPausing = false;
 };
 
 }  // namespace velmor

@@ -28,6 +28,9 @@ class TutorialStateContext : public Referable {
   void OnCameraInputGestureReleased(bool isPausedBeforeGesture);
   // A card taken up by a tap, which waits for a second tap on the field.
   void OnGestureClicked();
+  // A card or skill that the game has put back, which answers nothing. As after a tap, the step shows again what the
+  // press hid.
+  void OnGestureTakenAway() { OnGestureClicked(); }
 
   bool IsAssistGuideState() const { return _remaining.empty() && !_assistGuides.empty(); }
 

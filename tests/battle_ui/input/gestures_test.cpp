@@ -365,6 +365,45 @@ TEST_F(GestureTest, NothingIsPlayedThroughALockADialogAPauseOrALostPointer) {
   EXPECT_FALSE(Sees("ui_skill_range"));
 }
 
+// A dialog that opens over the battle takes the input: the card held goes back to the hand and stays there when the
+// finger is lifted over the dialog, and a drag of the map stops. A toast takes nothing.
+TEST_F(GestureTest, ADialogThatOpensOverTheBattleTakesWhatTheFingerHolds) {
+  Begin();
+  SetMana(9);
+  BattleSpellCardSlot& slot = SpellSlot(kFireball);
+  const Vec2 home = PointOf(slot);
+  const Vec2 field = OnScreen(Spot(-7, 0));
+  Hold(slot, field);
+  G::UiManager().ShowSimpleMessageBox("!");
+  Wait(0.2f);
+  EXPECT_TRUE(Sees("InputArea"));
+
+  const int mana = Mine().Mana.TotalMana;
+  const UiDialogHandle box = G::UiManager().ShowMessageBox(MessageCaption::Buy, "?", QuestionType::YesNo);
+  Wait(0.5f);
+  ExpectAtRest();
+  EXPECT_LT(Distance(PointOf(slot), home), 1);
+  TouchMove(PointOf("MessageBoxDialog/SecondButton"), 0.1f);
+  TouchUp();
+  Wait(1);
+  EXPECT_TRUE(Seen.Spells.empty());
+  EXPECT_GE(Mine().Mana.TotalMana, mana);
+  EXPECT_TRUE(box.Visible());
+  box.Dialog()->Hide();
+  WaitUntilGone("MessageBoxDialog");
+
+  TouchDown(field);
+  TouchMove(field - Vec2(60, 0), 0.2f);
+  const Vec2 dragged = OnScreen(Spot(-7, 0));
+  EXPECT_NEAR(dragged.x, field.x - 60, 2);
+  G::UiManager().ShowMessageBox(MessageCaption::Buy, "?", QuestionType::YesNo);
+  Wait(0.5f);
+  TouchMove(field - Vec2(160, 0), 0.2f);
+  TouchUp();
+  Wait(1);
+  EXPECT_EQ(OnScreen(Spot(-7, 0)), dragged);
+}
+
 // Each kind is blocked and opened by itself, and each cancel puts back only what is of its kind.
 TEST_F(GestureTest, EachKindOfInputIsBlockedAndPutBackByItself) {
   Begin();

@@ -1,8 +1,11 @@
 #include "app/application_component.h"
 #include "battle/simulation/team/team_handler.h"
+#include "battle/skills/descriptions/skill_description.h"
+#include "battle/skills/spell_cards.h"
 #include "battle_ui/flow/reports/battle_info_collector.h"
 #include "battle_ui/flow/reports/battle_quests.h"
 #include "battle_ui/flow/result/game_result_dialog.h"
+#include "battle_ui/hud/cards/battle_spell_card_slot.h"
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/events/event_system.h"
 #include "core/text/format.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
+#include "engine/system/screen.h"
 #include "model/rules/decks.h"
 #include "net/room/room_events.h"
 #include "net/session/session.h"
@@ -34,7 +38,19 @@ namespace {
 
 using namespace BattleSteps;
 
-class BattleFlowTest : public GameTest {};
+class BattleFlowTest : public GameTest {
+ protected:
+  // A spell of the hand that lands wherever it is dropped, without a unit to aim at.
+  static BattleSpellCardSlot& AreaSpellSlot() {
+    for (BattleSpellCardSlot* slot : Scene()->UiHandler->SpellCardButtons()) {
+      if (slot->BattleSpellCard && !LoadSkillDescription(slot->BattleSpellCard->SpellCard)->IsSingleTargeting)
+        return *slot;
+    }
+    throw std::logic_error("No spell of the hand lands on the ground");
+  }
+  // The middle of the field.
+  static Vec2 FieldPoint() { return Screen::Size * Vec2(0.5f, 0.55f); }
+};
 
 // Work that the application runs for whatever is on the screen, and that no screen change stops by itself.
 Task RunForAWhile() { co_await WaitForSeconds{1000}; }
@@ -207,6 +223,37 @@ TEST_F(BattleFlowTest, TheResultIsLeftOnceWhicheverWayIsTakenSecond) {
       running.Stop();
     }
   }
+}
+
+// Escape with a card held opens the surrender box, which takes the card from the finger: let go over the box's No, it
+// is back in the hand, its mana unspent, and the battle goes on.
+TEST_F(BattleFlowTest, ACardHeldWhenTheSurrenderBoxOpensGoesBackToTheHand) {
+  StartOffline();
+  EnterCampaign();
+  WaitForStart(*this);
+  TeamHandler& me = *Battle().MyTeamHandler;
+  const int full = G::GameContext().MaxSpellMana;
+  StepUntil([&] { return me.Mana.TotalMana == full; }, 30, "the mana to fill");
+  BattleSpellCardSlot& slot = AreaSpellSlot();
+  const BattleSpellCard& card = *slot.BattleSpellCard;
+  const Vec2 home = PointOf(slot);
+
+  ASSERT_TRUE(LetGoOnTheBoxOfTheBackKey(*this, home, FieldPoint(),
+                                        Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다.")));
+  EXPECT_EQ(me.Mana.TotalMana, full);
+  EXPECT_TRUE(me.Deck.IsInHand(card));
+  EXPECT_EQ(slot.BattleSpellCard, &card);
+  EXPECT_LT(Distance(PointOf(slot), home), 1);
+  EXPECT_FALSE(Sees("InputArea"));
+  ASSERT_TRUE(Sees("MessageBoxDialog"));
+  WaitAndTap("MessageBoxDialog/SecondButton");
+  WaitUntilGone("MessageBoxDialog");
+  EXPECT_FALSE(Battle().IsBattleEnding());
+
+  // The card plays as ever once the box has gone.
+  Drag(home, FieldPoint());
+  StepUntil([&] { return !me.Deck.IsInHand(card); }, 2, "the card to be cast");
+  EXPECT_LT(me.Mana.TotalMana, full);
 }
 
 class OnlineBattleFlowTest : public OnlineGameTest {

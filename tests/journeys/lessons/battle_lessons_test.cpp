@@ -1,4 +1,6 @@
 #include "battle/simulation/control/game_context.h"
+#include "battle/simulation/units/kinds/unit_champion.h"
+#include "battle_ui/hud/cards/battle_champion_slot.h"
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/records/json_helper.h"
 #include "data/rules/tutorial_sequence.h"
@@ -17,6 +19,7 @@
 #include "tutorial/guides/guide_narration.h"
 #include "tutorial/script/tutorial_actions.h"
 #include "tutorial/script/tutorial_game_controller.h"
+#include "tutorial/script/tutorial_player_team_handler.h"
 
 namespace velmor {
 namespace {
@@ -123,6 +126,45 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
   BattleSteps::WaitForResult(*this);
   ExpectLearnt(InGameTutorialStage2);
   BattleSteps::GoHome(*this);
+}
+
+// The back key with the champion held opens the skip box, which takes the card from the finger. Let go over the box's
+// No, the champion stays in its card and the lesson where it was: still paused, not a tick further, its finger still
+// showing, and the script never told of a release. After No the lesson goes on to its end.
+TEST_F(BattleLessonsTest, AChampionHeldWhenTheSkipBoxOpensGoesBackAndTheLessonWaits) {
+  LessonPupil pupil(*this);
+  TutorialGameController& battle = StartTheFirstStep(pupil);
+  struct Resumes : GameControlListener {
+    int Count = 0;
+    void OnGameResumedForTutorial() override { ++Count; }
+  } resumes;
+  battle.AddListener(resumes);
+  const GuideGesture::Path drag = *LessonPupil::ShownDrag();
+  const UnitChampion& champion = BattleSteps::Scene()->UiHandler->ChampionSlots().at(0)->BattleChampionCard->Champion;
+  const int mana = battle.Player().Mana.TotalChampionMana;
+  const int tick = battle.Clock.GameControlTick;
+
+  EXPECT_TRUE(BattleSteps::LetGoOnTheBoxOfTheBackKey(*this, CanvasToScreen(Vec3(drag.Start, 0)),
+                                                     CanvasToScreen(Vec3(drag.Destination, 0)),
+                                                     Nls::Str("튜토리얼 스킵")));
+  EXPECT_TRUE(champion.IsDeadOrDespawned());
+  EXPECT_EQ(battle.Player().Mana.TotalChampionMana, mana);
+  EXPECT_FALSE(Sees("InputArea"));
+  EXPECT_TRUE(battle.IsGamePausedForTutorial());
+  EXPECT_EQ(battle.Clock.GameControlTick, tick);
+  EXPECT_EQ(resumes.Count, 0);
+  battle.RemoveListener(resumes);
+  // The finger and the text that the press hid come back behind the box.
+  StepUntil([] { return LessonPupil::ShownDrag().has_value(); }, 5, "the finger again");
+  EXPECT_TRUE(Sees("PauseText"));
+  EXPECT_EQ(battle.Clock.GameControlTick, tick);
+  ASSERT_TRUE(Sees("MessageBoxDialog"));
+  WaitAndTap("MessageBoxDialog/SecondButton");
+  WaitUntilGone("MessageBoxDialog");
+  EXPECT_FALSE(battle.IsBattleEnding());
+
+  pupil.PlayToTheResult();
+  ExpectLearnt(InGameTutorialStage1);
 }
 
 // A card let go over the cards again is a slip: the lesson stands still and shows the finger once more.

@@ -51,6 +51,20 @@ void GoHome(GameTest& game) {
   game.WaitForScene("MainScene");
 }
 
+bool LetGoOnTheBoxOfTheBackKey(Driver& driver, Vec2 card, Vec2 field, const std::string& question) {
+  driver.TouchDown(card);
+  driver.TouchMove(field, 0.3f);
+  driver.Wait(0.2f);
+  const bool isHeld = driver.Sees("InputArea");
+  driver.Back();
+  driver.WaitFor(ByText(question));
+  driver.Wait(0.5f);
+  driver.TouchMove(driver.PointOf("MessageBoxDialog/SecondButton"), 0.3f);
+  driver.TouchUp();
+  driver.Wait(1);
+  return isHeld;
+}
+
 void FightRankedByAutoPlay(GameTest& game) {
   game.WaitAndTap("StartButton");
   WaitForStart(game);

@@ -24,6 +24,9 @@ void StartAutoPlay();
 // Until the buttons of the result can be used.
 void WaitForResult(Driver& driver, float timeout = Driver::kPatience);
 void GoHome(GameTest& game);
+// Takes up the card at `card` and drags it onto `field`; still holding it, presses the back key, and once the box that
+// asks `question` is there moves onto its No and lets go. False when no card was up before the key.
+bool LetGoOnTheBoxOfTheBackKey(Driver& driver, Vec2 card, Vec2 field, const std::string& question);
 // From Home, a ranked battle the bot plays for the player to its end, and back Home.
 void FightRankedByAutoPlay(GameTest& game);
 

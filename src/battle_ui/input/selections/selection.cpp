@@ -97,7 +97,7 @@ void Selection::Release(Vec2 finger) {
   End(MakeRelease());
 }
 
-void Selection::Cancel() { End({GestureType::Release}); }
+void Selection::Cancel(bool isTakenAway) { End({.Type = GestureType::Release, .IsTakenAway = isTakenAway}); }
 
 void Selection::End(const Gesture& release) {
   if (std::exchange(_isOver, true)) return;

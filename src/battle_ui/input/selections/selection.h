@@ -39,7 +39,8 @@ class Selection {
   void Wait();
   void Move(Vec2 finger);
   void Lift(Vec2 finger);
-  void Cancel();
+  // `isTakenAway` when it is the game that puts it back, not the player.
+  void Cancel(bool isTakenAway = false);
 
  protected:
   Selection(GamePlayInputController& input, BattleCardSlot* slot, std::shared_ptr<const SkillDescription> skill);
