@@ -40,6 +40,21 @@ TEST(InputController, ASecondFingerPressesOrLiftsOnlyTogetherWithTheFirst) {
   }
 }
 
+// A touch that begins outside the rectangle is not lost: it goes on as a continuing touch. The edges are inside.
+TEST(InputController, ATouchThatBeginsOutsideTheRectangleOnlyContinues) {
+  using enum TouchPhase;
+  const std::vector<std::pair<Vec2, std::string>> cases{
+      {{3, 1}, "-3 "}, {{2, 3}, "-2 "}, {{-1, 1}, "--1 "}, {{1, -1}, "-1 "}, {{2, 2}, "v2 "}, {{0, 0}, "v0 "},
+  };
+  for (const auto& [position, calls] : cases) {
+    RecordingController controller;
+    controller.UserInputAreaTopRight = {2, 2};
+    const std::vector<Touch> touches{{.Position = position, .Phase = Began}};
+    controller.UpdateInput(touches);
+    EXPECT_EQ(controller.Calls, calls) << position.x << ", " << position.y;
+  }
+}
+
 TEST(SkillAiming, TheAngleLimitKeepsTheAimOnTheFingersSideForEitherTeam) {
   SkillDescription skill;
   skill.TargetingSpecForTrigger->Range->SphereAngle = 120;
