@@ -8,6 +8,7 @@
 #include "battle_ui/hud/notices/battle_notice.h"
 #include "battle_ui/hud/notices/game_scene_notice.h"
 #include "battle_ui/hud/top/game_scene_emotion.h"
+#include "battle_ui/visuals/overlays/hp_slider.h"
 #include "core/locale/nls.h"
 #include "data/rows/campaign.h"
 #include "data/rows/spell_card.h"
@@ -129,6 +130,25 @@ TEST_F(HudTest, TheFirstDamageBringsInTheBarsAndAnArrowPointsAtWhatIsOutOfSight)
   EXPECT_LT(PointOf("GuardianHitUis").x, 0);
   WaitUntilGone("GuardianHitUis", 3);
   EXPECT_FALSE(Sees("AllyGuardianHit"));
+}
+
+// The share is rounded to the nearest whole per cent, not cut, and kept between none and all.
+TEST_F(HudTest, TheSummonersShareOfHitPointsIsRoundedToAWholePerCent) {
+  Play();
+  // The first wound brings the bar in.
+  Hurt(*Theirs().Summoner, 1);
+  HpSlider& slider = Get("Enemy/Hp").Require<HpSlider>();
+  slider.MaxHp = 1000;
+  for (const auto& [hp, shown] : {std::pair(333.0f, "33%"),
+                                  {755.0f, "76%"},
+                                  {994.0f, "99%"},
+                                  {995.0f, "100%"},
+                                  {0.0f, "0%"},
+                                  {1200.0f, "100%"},
+                                  {-50.0f, "0%"}}) {
+    slider.SetHp(hp);
+    EXPECT_EQ(TextOf("Enemy/Hp/HpPercent"), shown) << hp;
+  }
 }
 
 // The cards cover the bottom of the screen, so a unit behind them is out of sight as much as one off the screen.
