@@ -69,6 +69,25 @@ TEST_F(UnitTest, WalksUpFightsOnceASecondAndGoesOn) {
   EXPECT_EQ(Seen.Clips[&soldier], "walk");
 }
 
+// A building that is free to act and does nothing stands in its "wait" clip; one that may not attack asks for no clip
+// at all, and leaves whatever plays to go on.
+TEST_F(UnitTest, ABuildingAsksForItsIdleClipOnlyWhileItIsFreeToAct) {
+  UnitObject& hut = Enemy(kHut, 0);
+  Battle().Run(3);
+  EXPECT_EQ(Seen.Clips[&hut], "wait");
+  Seen.Clips[&hut] = "hit";
+  Battle().Run(1);
+  EXPECT_EQ(Seen.Clips[&hut], "wait");
+
+  hut.CanAttack = false;
+  Seen.Clips[&hut] = "hit";
+  Battle().Run(10);
+  EXPECT_EQ(Seen.Clips[&hut], "hit");
+  hut.CanAttack = true;
+  Battle().Run(1);
+  EXPECT_EQ(Seen.Clips[&hut], "wait");
+}
+
 TEST_F(UnitTest, ANewUnitTakesTheSlotThatWasFreedLast) {
   UnitObject& first = Ally(kDummy, -10);
   UnitObject& second = Ally(kDummy, -10);
