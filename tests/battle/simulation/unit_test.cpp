@@ -170,6 +170,23 @@ TEST_F(UnitTest, OnlineOnlyTheMasterChangesHitPoints) {
   EXPECT_EQ(room.Guest.Right().Summoner->Hp, 980);
 }
 
+// A campaign battle or a lesson has nobody to keep in step, so online too its hit points change at once and are never
+// sent; a training waits for the room, as a battle against a player does.
+TEST_F(UnitTest, OnlineACampaignBattleOrALessonChangesHitPointsAtOnce) {
+  for (const GameModeType mode : {GameModeType::Campaign, GameModeType::Tutorial, GameModeType::Training}) {
+    SCOPED_TRACE(EnumName(mode));
+    Options.Context.GameMode = mode;
+    StagedRoom room(Options);
+    const bool isAtOnce = mode != GameModeType::Training;
+    room.Master.Cast(room.Master.Left(), kZap, {}, room.Master.Right().Summoner);
+    EXPECT_EQ(room.Master.Right().Summoner->Hp, isAtOnce ? 980 : 1000);
+    const auto isHitPoints = [](const RoomMessagePtr& message) { return dynamic_cast<RbSyncUpdateHp*>(message.get()); };
+    EXPECT_EQ(std::ranges::count_if(room.Sent, isHitPoints), isAtOnce ? 0 : 1);
+    room.Run(10);
+    EXPECT_EQ(room.Master.Right().Summoner->Hp, 980);
+  }
+}
+
 TEST_F(UnitTest, ExperienceIsSharedByTheChampionsInReach) {
   const UnitChampion& knight = Knight(-5);
   UnitChampion& archer = Battle().SpawnChampion(Left(), kArcherUnit, -15);
