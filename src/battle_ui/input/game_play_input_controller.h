@@ -43,6 +43,7 @@ class GamePlayInputController : public InputController, public GameControlListen
 
   // Stops all touches, the map's too. What is selected stays until it is cancelled.
   void SetDisableInput(bool isDisabled);
+  bool IsInputDisabled() const { return _disableInput; }
 
   // Each puts back what is held, if it is of its kind, and tells the gesture handler that it was let go of.
   void CancelSelectedChampion();

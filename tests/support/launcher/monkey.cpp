@@ -2,16 +2,29 @@
 
 #include <fmt/ranges.h>
 
+#include "battle_ui/hud/cards/battle_champion_slot.h"
+#include "battle_ui/hud/cards/battle_spell_card_slot.h"
+#include "battle_ui/input/hit_tests.h"
 #include "core/logging/console.h"
+#include "core/time/frame_time.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
+#include "engine/system/screen.h"
+#include "support/launcher/battle_steps.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/widgets/bars/stat_bar.h"
 
 namespace velmor {
 
 // The usual pause after a move. Only the pauses count as frames played.
 constexpr int kPauseFrames = 15;
 constexpr float kMaxBlockedSeconds = 30;
+// Longer than a battle's scripted pause or a loading screen.
+constexpr float kMaxUntouchableSeconds = 60;
+// The points at which the battle's field is tried, across and up the screen.
+constexpr int kFieldColumns = 8;
+constexpr int kFieldRows = 5;
 constexpr size_t kMovesRemembered = 15;
 // The developer's cheats may refuse with an error line; a player has no business there.
 constexpr std::array kDevDialogs{"DevToolDialog", "DevGameOptionDialog"};
@@ -21,6 +34,42 @@ bool IsForDevelopers(const Node& node) {
   return path.starts_with("Dev") || path.find("/Dev") != std::string::npos;
 }
 
+// A touch on the field reaches it wherever no canvas takes the touch first.
+bool CanTouchField() {
+  std::vector<Vec2> points;
+  for (int column = 0; column < kFieldColumns; ++column) {
+    for (int row = 0; row < kFieldRows; ++row) {
+      points.emplace_back(Screen::Width * (column + 0.5f) / kFieldColumns, Screen::Height * (row + 0.5f) / kFieldRows);
+    }
+  }
+  const std::vector<Node*> hits = G::Canvases().HitTest(points);
+  return std::ranges::find(hits, nullptr) != hits.end();
+}
+
+// As the battle's input picks a card: in its slot's area, not under another canvas, not locked, and of a kind that is
+// not blocked.
+bool CanTouchCard(const Driver& driver, const GameUiHandler& ui, const GamePlayInputController& input) {
+  const Node* hud = ui.CancelArea();
+  const Rect screen{0, 0, Screen::Width, Screen::Height};
+  const auto canTouch = [&](BattleCardSlot* slot) {
+    if (!slot->GetNode().ActiveInHierarchy() || slot->IsLocked()) return false;
+    const Vec2 middle = driver.PointOf(slot->GetNode());
+    return screen.Contains(middle) && slot->IsInSlotArea(middle) && !(hud && IsHudCovered(*hud, middle));
+  };
+  const bool takesChampions = !input.IsSpawnChampionDisabled() || !input.IsActiveSkillDisabled();
+  return (!input.IsCastSpellCardDisabled() && std::ranges::any_of(ui.SpellCardButtons(), canTouch)) ||
+         (takesChampions && std::ranges::any_of(ui.ChampionSlots(), canTouch));
+}
+
+// A battle takes touches on its field and on the cards of the hand, which no control stands for.
+bool CanTouchBattle(const Driver& driver) {
+  const GameScene* scene = BattleSteps::Scene();
+  if (!scene || !scene->InputController || !scene->UiHandler) return false;
+  const GamePlayInputController& input = *scene->InputController;
+  if (!input.BattleStarted || input.IsInputDisabled()) return false;
+  return CanTouchField() || CanTouchCard(driver, *scene->UiHandler, input);
+}
+
 constexpr std::array kWords{"a", "Bramble", "  ", "<b>loud", "한글", "{0}", "12345678901234567890123456789012345"};
 
 void Monkey::Play(int frames) {
@@ -28,20 +77,41 @@ void Monkey::Play(int frames) {
   const LogListener listener([&](const LogMessage& line) {
     if (IsError(line.Type) && error.empty()) error = line.Condition;
   });
+  _untouchableSince.reset();
   for (int played = 0; played < frames;) {
+    const std::vector<Node*> controls = ReachableControls();
+    WatchTouchable(controls);
     const int pause = _dice.NextInt(1, 2 * kPauseFrames);
-    Move();
+    Move(controls);
     _game.Step(pause);
     played += pause;
     if (!error.empty()) Fail(error);
 
     _blockedSeconds = G::UiManager().CurtainCount() > 0 ? _blockedSeconds + pause * Driver::kFrame : 0;
     if (_blockedSeconds > kMaxBlockedSeconds) Fail("The input stays blocked");
-    if (G::Engine().HasQuit()) _game.Launch();
+    if (!G::Engine().HasQuit()) continue;
+    _game.Launch();
+    _untouchableSince.reset();
   }
 }
 
-void Monkey::Move() {
+void Monkey::WatchTouchable(const std::vector<Node*>& controls) {
+  // The goods bar stays over every screen, and its buttons would hide one that has nothing else.
+  const bool hasControl =
+      std::ranges::any_of(controls, [](const Node* node) { return !node->GetComponentInParent<StatBar>(); });
+  if (hasControl || CanTouchBattle(_game)) return _untouchableSince.reset();
+  const float now = G::Time().RealTime();
+  if (!_untouchableSince) {
+    _untouchableSince = now;
+    _movesBeforeUntouchable = _lastMoves;
+  }
+  if (now - *_untouchableSince <= kMaxUntouchableSeconds) return;
+  std::string screen = _game.DescribeScreen();
+  if (screen.ends_with('\n')) screen.pop_back();
+  Fail(fmt::format("Nothing can be touched. The screen shows:\n{}", screen), _movesBeforeUntouchable);
+}
+
+void Monkey::Move(const std::vector<Node*>& controls) {
   const int roll = _dice.NextInt(0, 100);
   if (std::ranges::any_of(kDevDialogs,
                           [](const char* name) { return G::UiManager().GetOpenedDialog(name).has_value(); })) {
@@ -57,7 +127,6 @@ void Monkey::Move() {
     return _game.Type(kWords[_dice.NextInt(0, kWords.size())]);
   }
 
-  const std::vector<Node*> controls = ReachableControls();
   Node* control = nullptr;
   Vec2 point = AnyPoint();
   if (!controls.empty() && roll >= 20) {
@@ -81,8 +150,8 @@ void Monkey::Note(std::string move) {
   if (_lastMoves.size() > kMovesRemembered) _lastMoves.pop_front();
 }
 
-void Monkey::Fail(std::string_view problem) const {
-  throw std::runtime_error(fmt::format("{}\nThe last moves:\n  {}", problem, fmt::join(_lastMoves, "\n  ")));
+void Monkey::Fail(std::string_view problem, const std::deque<std::string>& moves) {
+  throw std::runtime_error(fmt::format("{}\nThe last moves:\n  {}", problem, fmt::join(moves, "\n  ")));
 }
 
 }  // namespace velmor
