@@ -9,6 +9,14 @@
 
 namespace velmor {
 
+// The nodes that take the pointer and that a touch on their middle would reach (`Driver::Reachable`), less the
+// developer's tools.
+std::vector<Node*> ReachableControls(const Driver& driver);
+// Whether a player could touch anything but the goods bar: one of those controls, or in a battle that takes touches,
+// a card of the hand or the field.
+bool CanTouchAnything(const Driver& driver, const std::vector<Node*>& reachableControls);
+inline bool CanTouchAnything(const Driver& driver) { return CanTouchAnything(driver, ReachableControls(driver)); }
+
 class Monkey {
  public:
   // The game must be running.
@@ -20,7 +28,6 @@ class Monkey {
 
  private:
   void Move(const std::vector<Node*>& controls);
-  std::vector<Node*> ReachableControls() const;
   // Fails once nothing on the screen could be touched for too long.
   void WatchTouchable(const std::vector<Node*>& controls);
   Vec2 AnyPoint() { return {_dice.NextFloat(0, 1280), _dice.NextFloat(0, 720)}; }
