@@ -19,11 +19,14 @@ bool IsCurrentPage(std::string_view name) { return G::ActivePageNavigator()->Cur
 
 bool IsPageAtRest() { return !G::ActivePageNavigator()->IsTransitionPlaying(); }
 
-// Brings a control back into the view of its list should anything have carried it off; a drag that began before the
-// lesson lifted it is let go first.
-void KeepInView(const Node& control) {
+// A dialog over the curtain covers what a step lifted under it.
+bool IsUnderADialog(MenuGuide::Depth depth) { return depth == MenuGuide::Depth::UnderDialogs && !IsNoDialogOpen(); }
+
+// Brings a control back into the view of its list should anything have carried it off. A drag that began before the
+// lesson lifted it is let go first, and a list under a dialog is left where it is until the dialog goes.
+void KeepInView(const Node& control, MenuGuide::Depth depth) {
   auto* list = control.GetComponentInParent<ScrollView>();
-  if (list && !list->IsDragging() && !list->Shows(control)) list->CenterOn(control);
+  if (list && !list->IsDragging() && !IsUnderADialog(depth) && !list->Shows(control)) list->CenterOn(control);
 }
 
 struct Missing {
@@ -75,13 +78,12 @@ Task MenuLesson::PointAt(Step step) {
   // request indicator when the server answers, however slowly. Else the lesson would leave the player nothing to touch.
   const auto mayYetBeUncovered = [&step] {
     const UiManager& ui = G::UiManager();
-    return (step.Depth == MenuGuide::Depth::UnderDialogs && !IsNoDialogOpen()) || ui.CallingCount() > 0 ||
-           ui.CurtainCount() > 0;
+    return IsUnderADialog(step.Depth) || ui.CallingCount() > 0 || ui.CurtainCount() > 0;
   };
   float deadline = G::Time().Time() + kReachSeconds;
   co_await WaitUntil{[&] {
     if (!control || G::Canvases().IsTouchable(*control)) return true;
-    if (auto* list = control->GetComponentInParent<ScrollView>()) list->CenterOn(*control);
+    KeepInView(*control, step.Depth);
     if (mayYetBeUncovered()) deadline = G::Time().Time() + kReachSeconds;
     return G::Time().Time() > deadline;
   }};
@@ -90,7 +92,7 @@ Task MenuLesson::PointAt(Step step) {
 
   Guide.ShowFingerTapGesture(*control, step.FingerOffset);
   co_await WaitUntil{[&] {
-    if (control) KeepInView(*control);
+    if (control) KeepInView(*control, step.Depth);
     return step.IsDone();
   }};
   Guide.HideAllTutorialUis();
