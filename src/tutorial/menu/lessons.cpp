@@ -1,5 +1,6 @@
 #include "tutorial/menu/lessons.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "model/player_state.h"
 #include "model/rules/daily_rewards.h"
 #include "model/user_extensions.h"
@@ -175,11 +176,14 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task ProcessStartUnlockChestTutorial(MenuLesson& lesson) {
   // The finger goes on to the unlock button of the chest's dialog, with the text above the dialog, and back to the
-  // chest should the dialog just be closed.
+  // chest should the dialog just be closed; only ever to what can be touched, so never to the chest before the lesson
+  // has lifted it.
   MenuGuide& guide = lesson.Guide;
   const auto isUnlocked = [&guide] {
-    const Node* unlock = IsShown<ChestOpenDialog>() ? FindTutorialControl(TutorialControl::UnlockChestButton) : nullptr;
-    const Node* chest = FindTutorialControl(TutorialControl::TutorialChest);
+    const auto touchable = [](Node* node) { return node && G::Canvases().IsTouchable(*node) ? node : nullptr; };
+    const Node* unlock =
+        IsShown<ChestOpenDialog>() ? touchable(FindTutorialControl(TutorialControl::UnlockChestButton)) : nullptr;
+    const Node* chest = touchable(FindTutorialControl(TutorialControl::TutorialChest));
     if (unlock && guide.FingerTarget() != unlock) {
       guide.SetPointerDepth(Depth::OverDialogs);
       guide.ShowFingerTapGesture(*unlock, kBesideTheUnlockTime);

@@ -66,6 +66,11 @@ Task MenuLesson::Lead(Step step) {
 }
 
 Task MenuLesson::PointAt(Step step) {
+  // A step already done needs no pointing, and its control may well be gone with it: its text is passed over.
+  if (step.IsDone()) {
+    TakeNextTextId();
+    co_return Guide.HideAllTutorialUis();
+  }
   const Ref<Node> control = Require(step.Control);
   if (!control) co_return;
   Guide.ShowCurtain(step.Depth);
@@ -82,19 +87,20 @@ Task MenuLesson::PointAt(Step step) {
   };
   float deadline = G::Time().Time() + kReachSeconds;
   co_await WaitUntil{[&] {
-    if (!control || G::Canvases().IsTouchable(*control)) return true;
+    if (step.IsDone() || !control || G::Canvases().IsTouchable(*control)) return true;
     KeepInView(*control, step.Depth);
     if (mayYetBeUncovered()) deadline = G::Time().Time() + kReachSeconds;
     return G::Time().Time() > deadline;
   }};
-  if (!control || !G::Canvases().IsTouchable(*control))
-    co_return Abandon(fmt::format("the {} cannot be touched", EnumName(step.Control)));
-
-  Guide.ShowFingerTapGesture(*control, step.FingerOffset);
-  co_await WaitUntil{[&] {
-    if (control) KeepInView(*control, step.Depth);
-    return step.IsDone();
-  }};
+  if (!step.IsDone()) {
+    if (!control || !G::Canvases().IsTouchable(*control))
+      co_return Abandon(fmt::format("the {} cannot be touched", EnumName(step.Control)));
+    Guide.ShowFingerTapGesture(*control, step.FingerOffset);
+    co_await WaitUntil{[&] {
+      if (control) KeepInView(*control, step.Depth);
+      return step.IsDone();
+    }};
+  }
   Guide.HideAllTutorialUis();
 }
 

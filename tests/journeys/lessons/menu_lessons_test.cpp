@@ -272,6 +272,20 @@ TEST_F(LessonEndTest, OfTheUltimateSpellGoesWithTheFirstDialog) {
   EXPECT_FALSE(Sees("FingerTapGesture"));
 }
 
+// A step that the player has done already needs no finger, whatever has become of its control: home by another way
+// while the back button is out of reach, the lesson ends as it would have.
+TEST_F(LessonEndTest, OfTheUltimateSpellWhenHomeAnotherWay) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
+  for (int textId = 860101; textId <= 860104; ++textId) Follow(textId);
+  Node& back = Get("TopBar/Back/GoBackButton");
+  const Vec2 at = back.AnchoredPosition();
+  back.SetAnchoredPosition({-5000, 0});
+  Read(860105);
+  G::ActivePageNavigator()->GoTo("Home");
+  ExpectFingerOnTheBattleButton(true);
+  back.SetAnchoredPosition(at);
+}
+
 TEST_F(LessonEndTest, OfTheChestsUnlocking) {
   StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   Follow(860201);
