@@ -41,6 +41,13 @@ bool IsTutorialChest(const UserChest& chest) {
   return Chest::Table()[chest.ChestId].Type == ChestType::TutorialForcedReward;
 }
 
+bool HasTutorialChest(bool (UserChest::*isInState)() const) {
+  for (const auto& [slotId, chest] : G::Uc().Chests) {
+    if ((chest.*isInState)() && IsTutorialChest(chest)) return true;
+  }
+  return false;
+}
+
 void ChestSlot::OnStart() {
   GainButton->SetActive(G::OfflineMode() || G::Uc().User->Permission >= UserPermission::Developer);
 }

@@ -106,5 +106,7 @@ class HonorChestSlot : public ChestSlot {
 
 // Whether this is the chest that the menu's tutorial is about.
 bool IsTutorialChest(const UserChest& chest);
+// Whether the player has such a chest in that state, such as `&UserChest::IsInProgress`.
+bool HasTutorialChest(bool (UserChest::*isInState)() const);
 
 }  // namespace velmor

@@ -32,13 +32,6 @@ bool IsBetweenLessons() { return !HasFinishedTraining() && !TutorialHelper::IsDo
 
 bool IsDialogOpen() { return G::UiManager().GetLastModalHandle().has_value(); }
 
-bool HasTutorialChest(bool (UserChest::*isInState)() const) {
-  for (const auto& [slotId, chest] : G::Uc().Chests) {
-    if ((chest.*isInState)() && IsTutorialChest(chest)) return true;
-  }
-  return false;
-}
-
 bool CanStart(UserTutorial lesson) {
   switch (lesson) {
     case UserTutorial::GuideForGainUltimateSpell:

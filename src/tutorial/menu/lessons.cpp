@@ -54,13 +54,6 @@ MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
 }
 
-bool IsTutorialChestCountingDown() {
-  for (const auto& [slotId, chest] : G::Uc().Chests) {
-    if (!chest.IsLocked() && IsTutorialChest(chest)) return true;
-  }
-  return false;
-}
-
 // Leaves the text and the finger up until the dialog on top starts to close.
 void HideGuideWithDialog(MenuGuide& guide) {
   if (const auto dialog = G::UiManager().GetLastModalHandleForTopBar())
@@ -193,7 +186,7 @@ Task ProcessStartUnlockChestTutorial(MenuLesson& lesson) {
       guide.ShowFingerTapGesture(*chest, kAboveCentre);
       guide.PlaceSequenceGuideText({});
     }
-    return IsTutorialChestCountingDown();
+    return HasTutorialChest(&UserChest::IsInProgress);
   };
   guide.SetPointerDepth(Depth::UnderDialogs);
   co_await lesson.Lead(

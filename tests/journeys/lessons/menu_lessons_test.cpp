@@ -340,6 +340,31 @@ TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBackAStepLater) {
   ExpectLessonToEndAtHome();
 }
 
+// The chest's lesson waits for the countdown of a lesson chest: one that is ready to open already is not what it asks
+// for.
+TEST_F(MenuLessonsTest, TheChestsLessonWaitsForACountdownBesideAReadyChest) {
+  constexpr int kLessonChest = 10110101;
+  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                  LocalRules::ProgressTutorial(uc,
+                                               InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
+                  uc.Chests.Clear();
+                  uc.Chests.Set(1, {.ChestId = kLessonChest, .OpenableTime = Clock::ServiceMinTime()});
+                  uc.Chests.Set(2, {.ChestId = kLessonChest, .OpenableTime = Clock::ServiceNow().AddSeconds(-1)});
+                }});
+  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  Read(860201);
+  Wait(3);
+  EXPECT_TRUE(TutorialHelper::IsDoingPreGametutorial());
+  EXPECT_TRUE(Sees(ByText(TutorialText::Table()[860201].Text)));
+
+  Follow(860201);
+  Pupil.FollowOnTo("860201_unlock");
+  StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
+  EXPECT_TRUE(IsCompleted(UnlockSecondTutorialChest));
+  EXPECT_TRUE(G::Uc().Chests[1].IsInProgress());
+  EXPECT_TRUE(G::Uc().Chests[2].IsOpenable());
+}
+
 // The chest's countdown ran out during the last lesson battle, so the chest's lesson starts as the player comes home.
 // The goods bar's plus buttons would lead to the shop, away from the chest that the lesson is about to lift: they
 // stay hidden while a lesson runs, and a tap where they were does nothing.
