@@ -135,12 +135,15 @@ void MainScene_Home::TryStartPreGameTutorial() {
 
 void MainScene_Home::TryShowFingerTapGestureGuideOnBattleStartButton() {
   if (TutorialHelper::IsDoingPreGametutorial()) return;
-  const Node* button = FindTutorialControl(TutorialControl::BattleStartMenu);
-  if (HasFinishedTraining() || !button) {
+  // A dialog covers the button.
+  if (HasFinishedTraining() || IsDialogOpen() || !PointAtTheBattleButton(*TutorialHelper::Guide()))
     TutorialHelper::HideFingerTapGesture();
-  } else if (!IsDialogOpen()) {
-    TutorialHelper::Guide()->ShowFingerTapGesture(*button, MenuGuide::kBesideTheBattleCaption);
-  }
+}
+
+bool PointAtTheBattleButton(MenuGuide& guide) {
+  const Node* button = FindTutorialControl(TutorialControl::BattleStartMenu);
+  if (button) guide.ShowFingerTapGesture(*button, MenuGuide::kBesideTheBattleCaption);
+  return button != nullptr;
 }
 
 }  // namespace velmor

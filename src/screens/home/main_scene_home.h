@@ -10,6 +10,7 @@ namespace velmor {
 class BattleProfilePanel;
 class BattleStarter;
 class HomeMenu;
+class MenuGuide;
 class NotificationBanner;
 class QuestBanner;
 class TrainingPanel;
@@ -49,5 +50,8 @@ class MainScene_Home : public PageItem {
   void TryStartPreGameTutorial();
   void TryShowFingerTapGestureGuideOnBattleStartButton();
 };
+
+// Shows a new player where to go next, beside the battle button's caption. False when no page shows the button.
+bool PointAtTheBattleButton(MenuGuide& guide);
 
 }  // namespace velmor

@@ -11,6 +11,7 @@
 #include "screens/chests/open_chest_dialog.h"
 #include "screens/deck/main_scene_deck_champion.h"
 #include "screens/home/chest_slots.h"
+#include "screens/home/main_scene_home.h"
 #include "screens/main/training.h"
 #include "tutorial/menu/menu_lesson.h"
 #include "ui/cards/card_slot.h"
@@ -43,12 +44,6 @@ constexpr Vec2 kOnTheUpgradeCaption{-65, -12};
 // The card menu's upgrade button keeps its price under its caption, and the use button lies below it: the finger
 // points inside the button's right end, so that its hand hangs beside the price and the use button's caption.
 constexpr Vec2 kBesideTheMenuPrice{84, 16};
-
-// A new player is shown where to go next once home.
-void PointAtTheBattleButton(MenuGuide& guide) {
-  if (const Node* button = FindTutorialControl(TutorialControl::BattleStartMenu))
-    guide.ShowFingerTapGesture(*button, MenuGuide::kBesideTheBattleCaption);
-}
 
 MenuLesson::Condition IsOffered(TutorialControl control) {
   return [control] { return FindTutorialControl(control) != nullptr; };
