@@ -43,7 +43,10 @@ void TutorialPreGame::OnEnable() {
 void TutorialPreGame::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
 
 void TutorialPreGame::StartTutorial(UserTutorial tutorialType) {
-  StopCurrentTutorial(false);
+  // One lesson gives way to the next with the screen given back at once, and the screens never see a moment with
+  // none running.
+  StopLesson();
+  MenuGuide->HideAllTutorialUis();
   SetDoing(true);
   G::AnalyticsContext().FunnelInfoCollector.SendStartTutorialEvent(tutorialType);
   _current = ProcessStartTutorial(tutorialType);
@@ -51,13 +54,17 @@ void TutorialPreGame::StartTutorial(UserTutorial tutorialType) {
 }
 
 void TutorialPreGame::StopCurrentTutorial(bool isDelayed) {
-  _current.Stop();
+  StopLesson();
   SetDoing(false);
-  // A lesson started before then shows its own curtain, which must not go with the stopped lesson's.
-  _givingBack.Stop();
   if (!isDelayed) return GiveScreenBack();
   _givingBack = ProcessGiveScreenBackLater();
   StartTask(_givingBack);
+}
+
+void TutorialPreGame::StopLesson() {
+  _current.Stop();
+  // A lesson started before then shows its own curtain, which must not go with the stopped lesson's.
+  _givingBack.Stop();
 }
 
 Task TutorialPreGame::ProcessGiveScreenBackLater() {

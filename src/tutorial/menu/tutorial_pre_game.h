@@ -20,6 +20,8 @@ class TutorialPreGame : public Component {
   void StartTutorial(UserTutorial tutorialType);
   // Delayed, the screen is given back one fixed step later, once every screen has had that step to react to the stop.
   void StopCurrentTutorial(bool isDelayed);
+  // Leaves the screen and the flag as they are.
+  void StopLesson();
   Task ProcessStartTutorial(UserTutorial tutorialType);
   Task ProcessGuidedLesson(UserTutorial tutorialType);
   Task ProcessGiveScreenBackLater();

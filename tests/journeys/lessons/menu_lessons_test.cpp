@@ -340,6 +340,24 @@ TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBackAStepLater) {
   ExpectLessonToEndAtHome();
 }
 
+// A lesson started over another takes its place at once: the screens hear of no end between the two, and of one end
+// when the last of them is over.
+TEST_F(MenuLessonsTest, ALessonStartedOverAnotherKeepsOneRunning) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
+  Read(860101);
+  struct Listener : Referable {
+    int Ends = 0;
+  } heard;
+  G::EventSystem().RegisterListener<TutorialSequenceEndEvent>(&heard, [&heard] { ++heard.Ends; });
+  G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
+  EXPECT_TRUE(TutorialHelper::IsDoingPreGametutorial());
+  EXPECT_EQ(heard.Ends, 0);
+
+  Pupil.LearnTheUltimateSpell();
+  ExpectLessonToEndAtHome();
+  EXPECT_EQ(heard.Ends, 1);
+}
+
 // The chest's lesson waits for the countdown of a lesson chest: one that is ready to open already is not what it asks
 // for.
 TEST_F(MenuLessonsTest, TheChestsLessonWaitsForACountdownBesideAReadyChest) {
