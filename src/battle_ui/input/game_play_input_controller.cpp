@@ -54,11 +54,11 @@ GamePlayInputController::GamePlayInputController(GestureHandler& gestures, Battl
       _castingIndicators(std::make_unique<CastingIndicators>(visuals)) {
   UserInputAreaTopRight = Screen::Size;
   _battle->AddListener(*this);
-  G::EventSystem().RegisterListener<DialogShown>(this, &GamePlayInputController::OnDialogShown);
+  G::EventSystem().RegisterListener<DialogOpening>(this, &GamePlayInputController::OnDialogOpening);
 }
 
 GamePlayInputController::~GamePlayInputController() {
-  G::EventSystem().UnregisterListener<DialogShown>(this);
+  G::EventSystem().UnregisterListener<DialogOpening>(this);
   if (_battle) _battle->RemoveListener(*this);
 }
 
@@ -110,8 +110,9 @@ void GamePlayInputController::OnBattleFinished() {
   _gestures.Camera.Motions.EnableCameraMotion();
 }
 
-// The toast takes no input, and is the only dialog that does not count.
-void GamePlayInputController::OnDialogShown(const DialogShown& event) {
+// The toast takes no input, and is the only dialog that does not count. The others count from the moment they are asked
+// for: a finger lifted while one prepares lands on its curtain, not on the field.
+void GamePlayInputController::OnDialogOpening(const DialogOpening& event) {
   if (event.Type == ShortTypeName(typeid(SimpleTextBoxDialog))) return;
   CancelInputControlAction();
   _mapDrag.Forget();

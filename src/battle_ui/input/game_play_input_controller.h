@@ -15,7 +15,7 @@
 namespace velmor {
 
 class BattleVisuals;
-struct DialogShown;
+struct DialogOpening;
 class CastingIndicators;
 class GameController;
 class Selection;
@@ -76,7 +76,7 @@ class GamePlayInputController : public InputController, public GameControlListen
   void OnGameResumed() override;
   void OnSpellReservationDropped(int teamId, const BattleSpellCard& card) override;
   // A dialog over the battle takes the input: what the finger holds goes back, and the map stops following it.
-  void OnDialogShown(const DialogShown& event);
+  void OnDialogOpening(const DialogOpening& event);
 
   bool TrySelectSlot(Vec2 position);
   void CancelSelected(SelectionKind kind, bool isTakenAway = false);

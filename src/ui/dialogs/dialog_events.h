@@ -5,6 +5,11 @@
 
 namespace velmor {
 
+// As soon as a dialog is asked for. From then on it holds the screen, behind its curtain while it prepares.
+struct DialogOpening {
+  std::string Type;
+};
+
 // After the dialog's `OnShow`.
 struct DialogShown {
   std::string Type;

@@ -74,6 +74,7 @@ UiDialogHandle UiManager::Show(UiDialog& dialog, std::any param, std::string aud
   handle._showing->Dialog = &dialog;
   handle._showing->Visible = true;
   _shownModals.push_back({handle, dialog.DialogName(), HoldCurtain(), G::Time().RealTime()});
+  Announce(DialogOpening{dialog.DialogName()});
 
   if (RunGuarded(dialog.DialogName(), [&] { dialog.OnPrepareShow(handle, param); })) {
     _tasks.Start(ProcessShowing(handle, std::move(param), std::move(audioId)));

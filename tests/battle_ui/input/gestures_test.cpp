@@ -404,6 +404,22 @@ TEST_F(GestureTest, ADialogThatOpensOverTheBattleTakesWhatTheFingerHolds) {
   EXPECT_EQ(OnScreen(Spot(-7, 0)), dragged);
 }
 
+// The box holds the screen from the moment it is asked for: a card let go while it is still being made ready, the
+// very next frame, is not cast behind it either.
+TEST_F(GestureTest, ACardLetGoWhileADialogIsMadeReadyIsNotCast) {
+  Begin();
+  SetMana(9);
+  Hold(SpellSlot(kFireball), OnScreen(Spot(-7, 0)));
+  const int mana = Mine().Mana.TotalMana;
+  const UiDialogHandle box = G::UiManager().ShowMessageBox(MessageCaption::Buy, "?", QuestionType::YesNo);
+  TouchUp();
+  Wait(1);
+  EXPECT_TRUE(Seen.Spells.empty());
+  EXPECT_GE(Mine().Mana.TotalMana, mana);
+  EXPECT_TRUE(box.Visible());
+  ExpectAtRest();
+}
+
 // Each kind is blocked and opened by itself, and each cancel puts back only what is of its kind.
 TEST_F(GestureTest, EachKindOfInputIsBlockedAndPutBackByItself) {
   Begin();
