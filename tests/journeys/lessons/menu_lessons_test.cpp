@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "core/events/event_system.h"
@@ -28,9 +29,12 @@ using enum UserTutorial;
 
 class MenuLessonsTest : public GameTest {
  protected:
-  void StartAfter(UserTutorial steps) {
-    StartOffline({.TutorialCompleted = false,
-                  .Edit = [steps](TrackableUserContext& uc) { LocalRules::ProgressTutorial(uc, steps); }});
+  // With `edit` giving the player what the case is about, once the lessons before it are done.
+  void StartAfter(UserTutorial steps, std::function<void(TrackableUserContext&)> edit = {}) {
+    StartOffline({.TutorialCompleted = false, .Edit = [steps, edit = std::move(edit)](TrackableUserContext& uc) {
+                    LocalRules::ProgressTutorial(uc, steps);
+                    if (edit) edit(uc);
+                  }});
     StepUntil(TutorialHelper::IsDoingPreGametutorial);
   }
 
@@ -64,13 +68,10 @@ TEST_F(MenuLessonsTest, ShowsTheUltimateSpellAndLetsNothingElseBeTouched) {
 // shown one thing to tap.
 TEST_F(MenuLessonsTest, AChestsOwnHandWaitsWhileTheLessonPoints) {
   constexpr int kLockedChest = 10010101;
-  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
-                  LocalRules::ProgressTutorial(uc,
-                                               InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
-                  uc.Chests.Clear();
-                  uc.Chests.Set(1, {.ChestId = kLockedChest, .OpenableTime = Clock::ServiceMinTime()});
-                }});
-  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll, [](TrackableUserContext& uc) {
+    uc.Chests.Clear();
+    uc.Chests.Set(1, {.ChestId = kLockedChest, .OpenableTime = Clock::ServiceMinTime()});
+  });
   Read(860101);
   EXPECT_FALSE(Sees("NormalChestSlot/Tap"));
 
@@ -83,14 +84,11 @@ TEST_F(MenuLessonsTest, AChestsOwnHandWaitsWhileTheLessonPoints) {
 
 // With no card in the first spell slot the spell's dialog cannot open, so the lesson lets go of the screen.
 TEST_F(MenuLessonsTest, EndsTheUltimateSpellLessonOnAnEmptyFirstSpellSlot) {
-  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
-                  LocalRules::ProgressTutorial(uc,
-                                               InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll);
-                  UserTeam team = UserExtensions::GetMainTeam(uc);
-                  team.SpellCardId0 = 0;
-                  uc.Teams.Set(UserExtensions::GetMainTeamId(uc), team);
-                }});
-  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | DevOpenTutorialChestAll, [](TrackableUserContext& uc) {
+    UserTeam team = UserExtensions::GetMainTeam(uc);
+    team.SpellCardId0 = 0;
+    uc.Teams.Set(UserExtensions::GetMainTeamId(uc), team);
+  });
   Follow(860101);
   Follow(860102);
   StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); });
@@ -362,14 +360,11 @@ TEST_F(MenuLessonsTest, ALessonStartedOverAnotherKeepsOneRunning) {
 // for.
 TEST_F(MenuLessonsTest, TheChestsLessonWaitsForACountdownBesideAReadyChest) {
   constexpr int kLessonChest = 10110101;
-  StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
-                  LocalRules::ProgressTutorial(uc,
-                                               InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
-                  uc.Chests.Clear();
-                  uc.Chests.Set(1, {.ChestId = kLessonChest, .OpenableTime = Clock::ServiceMinTime()});
-                  uc.Chests.Set(2, {.ChestId = kLessonChest, .OpenableTime = Clock::ServiceNow().AddSeconds(-1)});
-                }});
-  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell, [](TrackableUserContext& uc) {
+    uc.Chests.Clear();
+    uc.Chests.Set(1, {.ChestId = kLessonChest, .OpenableTime = Clock::ServiceMinTime()});
+    uc.Chests.Set(2, {.ChestId = kLessonChest, .OpenableTime = Clock::ServiceNow().AddSeconds(-1)});
+  });
   Read(860201);
   Wait(3);
   EXPECT_TRUE(TutorialHelper::IsDoingPreGametutorial());
