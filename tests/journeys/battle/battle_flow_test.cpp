@@ -169,7 +169,8 @@ TEST_F(BattleFlowTest, ASecondBackKeyAfterTheResultLeavesTheMenuUsable) {
   WaitFor("GameLoadingDialog");
 }
 
-// The way home fades in with the result, and the deck details are there from the start.
+// The way home fades in with the result, and the back key waits for it as Home does; the deck details are there from
+// the start.
 TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) {
   StartOffline();
   EnterCampaign();
@@ -181,8 +182,14 @@ TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) 
   EXPECT_LT(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.1f);
   EXPECT_FALSE(Get("DeckDetailButton").GetComponent<CanvasGroup>());
   EXPECT_TRUE(Sees("DeckDetailButton"));
+  Back();
+  Step(2);
+  EXPECT_FALSE(G::ScreenTransitionManager().InTransition());
+  EXPECT_TRUE(Sees("GameResultDialog"));
   WaitForResult(*this);
   EXPECT_GE(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.9f);
+  Back();
+  WaitForScene(SceneName::Main);
 }
 
 // The back key and Home leave the result once between them, however they follow each other: a second way home would
