@@ -92,10 +92,11 @@ Task UpgradeTheChampion(MenuLesson& lesson, Ref<MainScene_Deck_Champion> tab) {
   co_await lesson.PointAt({.Control = TutorialControl::ChampionCard,
                            .IsDone = [tab] { return tab->IsReadyCardMenuStepForTutorial(); },
                            .Caption = MenuLesson::kBesideTheList});
-  co_await lesson.Lead({.Control = TutorialControl::UpgradeCardMenu,
-                        .IsDone = IsOnTop<ChampionCardInfoDialog>,
-                        .Caption = MenuLesson::kBesideTheList,
-                        .FingerOffset = kBesideTheMenuPrice});
+  // The menu opened with the card: its upgrade button follows at once.
+  co_await lesson.PointAt({.Control = TutorialControl::UpgradeCardMenu,
+                           .IsDone = IsOnTop<ChampionCardInfoDialog>,
+                           .Caption = MenuLesson::kBesideTheList,
+                           .FingerOffset = kBesideTheMenuPrice});
 
   lesson.Guide.ShowCurtain(Depth::OverDialogs);
   co_await WaitUntil{IsShown<ChampionCardInfoDialog>};

@@ -10,6 +10,7 @@
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
 #include "net/session/session.h"
+#include "screens/deck/main_scene_deck_champion.h"
 #include "screens/home/chest_slots.h"
 #include "support/core/log_capture.h"
 #include "support/launcher/battle_steps.h"
@@ -106,6 +107,19 @@ TEST_F(MenuLessonsTest, LeadsFromALockedChestToAnUpgradedChampionInTheDeck) {
   const int champion = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards()[0];
   EXPECT_EQ(std::ranges::count(championsBefore, champion), 0);
   EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
+}
+
+// The card's menu opens with the card, and the lesson goes on to its upgrade button at once: no moment without a text
+// or a finger comes between the two.
+TEST_F(MenuLessonsTest, GoesFromTheChosenCardStraightToItsUpgrade) {
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
+  Pupil.UnlockAndOpenTheLessonChest();
+  for (int textId = 860303; textId <= 860305; ++textId) Follow(textId);
+  const auto& tab = Get("Champions").Require<MainScene_Deck_Champion>();
+  StepUntil([&] { return tab.IsReadyCardMenuStepForTutorial(); });
+  const Node& upgrade = Get("Champions/VerticalLayout/Rows/CardSlots/CardMenus/Panel/UpgradeButton");
+  StepUntil([&] { return TutorialHelper::Guide()->FingerTarget() == &upgrade; }, 0.1f, "the finger on the upgrade");
+  EXPECT_TRUE(Sees(ByText(TutorialText::Table()[860306].Text)));
 }
 
 // Each finger points at the control it asks for, and each text leaves in sight that control and what the step is
