@@ -292,7 +292,8 @@ TEST_F(LessonEndTest, OfTheUltimateSpellWhenHomeAnotherWay) {
   Node& back = Get("TopBar/Back/GoBackButton");
   const Vec2 at = back.AnchoredPosition();
   back.SetAnchoredPosition({-5000, 0});
-  Read(860105);
+  // No picture: this screen has lost its back button, and the lesson's own picture of the step is the one to keep.
+  WaitFor(ByText(TutorialText::Table()[860105].Text));
   G::ActivePageNavigator()->GoTo("Home");
   ExpectFingerOnTheBattleButton(true);
   back.SetAnchoredPosition(at);
