@@ -302,6 +302,27 @@ TEST_F(GestureTest, TheButtonOverAChampionPicksUpItsSkill) {
   StepUntil([&] { return Seen.ActiveSkills == 1; }, 1);
 }
 
+// A champion that a first tap has picked up is let go of as soon as it can no longer act, rather than waiting for a
+// second tap: once it is free again, that tap moves the map and plays nothing.
+TEST_F(GestureTest, AChampionWaitingForItsSecondTapIsLetGoOfWhenItCannotAct) {
+  Begin();
+  UnitChampion& wren = ChargedChampion(Mine(), kWren, Spot(-12, -5));
+  const UnitObject& victim = Pose(Theirs(), kFootman, Spot(-12, 4));
+  const Vec2 home = PointOf(ChampionSlot(1));
+  Tap(ChampionSlot(1));
+  Wait(0.2f);
+  EXPECT_NEAR(PointOf(ChampionSlot(1)).y, home.y + 20, 1);
+  Battle->ApplyCrowdControl(wren, "Stun", 0.5f);
+  Wait(0.3f);
+  EXPECT_LT(Distance(PointOf(ChampionSlot(1)), home), 1);
+  StepUntil([&] { return wren.Decider.CanExecuteActiveAction(); }, 2, "the stun to wear off");
+  TapAt(OnScreen(victim.Position));
+  Wait(1);
+  EXPECT_EQ(Seen.ActiveSkills, 0);
+  EXPECT_FALSE(IsRefusedWith("방해 효과로 인해 사용할 수 없습니다."));
+  ExpectAtRest();
+}
+
 TEST_F(GestureTest, AnOpponentsSkillButtonIsNoButton) {
   // Only a replay shows one.
   Options.Context.IsReplay = true;

@@ -25,6 +25,8 @@ class ActiveSkillSelection final : public Selection {
   SelectionKind Kind() const override { return SelectionKind::Champion; }
   bool IsAllowed() const override { return !_input.IsActiveSkillDisabled(); }
   bool IsAvailable() const override { return !_champion.IsDeadOrDespawned(); }
+  // A champion that is stunned while it waits for the second tap is let go of; while it is dragged, the lift says why.
+  bool IsUsableNow() const override { return _champion.Decider.CanExecuteActiveAction(); }
   bool ScrollsMap() const override { return false; }
 
   bool Raise(const Gesture& gesture) override {

@@ -50,7 +50,7 @@ void Selection::Resume(bool isOnOwnSlot) {
 }
 
 void Selection::Wait() {
-  if (_showDescriptionOnly || !CanGoOn()) return Cancel();
+  if (_showDescriptionOnly || !CanGoOn() || !IsUsableNow()) return Cancel();
   ShowRange();
 }
 

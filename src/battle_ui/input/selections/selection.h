@@ -49,6 +49,8 @@ class Selection {
   virtual bool IsAllowed() const = 0;
   // What was picked up is still there to be played.
   virtual bool IsAvailable() const { return true; }
+  // Between two taps: it could be played right now, or it is put back.
+  virtual bool IsUsableNow() const { return true; }
   virtual bool ScrollsMap() const { return true; }
   // Tells the gesture handler, and gives its answer.
   virtual bool Raise(const Gesture& gesture) = 0;
