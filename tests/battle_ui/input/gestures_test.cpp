@@ -439,6 +439,23 @@ TEST_F(GestureTest, ACardLetGoWhileADialogIsMadeReadyIsNotCast) {
   EXPECT_GE(Mine().Mana.TotalMana, mana);
   EXPECT_TRUE(box.Visible());
   ExpectAtRest();
+  box.Dialog()->Hide();
+  WaitUntilGone("MessageBoxDialog");
+
+  // One that goes again before it has shown has still taken the card, and leaves nothing behind: no curtain, and the
+  // next drag plays.
+  Hold(SpellSlot(kFireball), OnScreen(Spot(-7, 0)));
+  const UiDialogHandle broken = G::UiManager().ShowMessageBox(MessageCaption::Buy, "?", QuestionType::YesNo);
+  broken.Dialog()->GetNode().Destroy();
+  Wait(0.2f);
+  EXPECT_FALSE(broken.Visible());
+  EXPECT_EQ(G::UiManager().CurtainCount(), 0);
+  ExpectAtRest();
+  TouchUp();
+  Wait(1);
+  EXPECT_TRUE(Seen.Spells.empty());
+  Drag(PointOf(SpellSlot(kFireball)), OnScreen(Spot(-7, 0)));
+  StepUntil([&] { return !Seen.Spells.empty(); }, 1);
 }
 
 // Each kind is blocked and opened by itself, and each cancel puts back only what is of its kind.
