@@ -1,5 +1,6 @@
 #include "core/io/file.h"
 #include "net_test.h"
+#include "protocol/messages/account.h"
 #include "support/core/temp_folder.h"
 
 namespace velmor {
@@ -28,6 +29,33 @@ TEST_F(TestServerTest, ALedgerKeepsUidsAndSignUpNumbersFromBeingHandedOutTwice) 
 
   WriteFileAtomically(ledger, "{}");
   EXPECT_THROW(server::TestServer(server::Tables::Own, 0, ledger), std::runtime_error);
+}
+
+// A game still running when the server starts again comes back with the session of the run before. That session must
+// be nobody's in the new run, or the game would be bound to whoever signed in there first and play as them.
+TEST_F(TestServerTest, NoSessionOfAnEarlierRunIsHandedOutAgain) {
+  const TempFolder folder;
+  const std::filesystem::path ledger = folder / "ledger.json";
+  const auto logIn = [this](server::TestServer& server, const std::string& authToken) {
+    Communicator game({"127.0.0.1", server.Port()});
+    const auto login = std::make_shared<Call>(PqLogin{AuthType::Guest, authToken});
+    game.Start();
+    game.SendRequest(login);
+    StepUntil([&] {
+      server.Poll();
+      game.Update();
+      return login->IsDone();
+    });
+    return login->As<PrLogin>()->SessionToken;
+  };
+  int64_t earlier = 0;
+  {
+    server::TestServer server(server::Tables::Own, 0, ledger);
+    earlier = logIn(server, "ann");
+  }
+  server::TestServer server(server::Tables::Own, 0, ledger);
+  EXPECT_NE(logIn(server, "bo"), earlier);
+  EXPECT_NE(logIn(server, "cy"), earlier);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/net/server/test_server.h"
 
+#include <limits>
+#include <random>
+
 #include "core/io/file.h"
 #include "core/log.h"
 #include "core/records/json.h"
@@ -24,6 +27,13 @@ std::string PathOf(const std::string& url) {
   const size_t scheme = url.find("://");
   const size_t start = scheme == std::string::npos ? 0 : std::min(url.find('/', scheme + 3), url.size());
   return url.substr(start, url.find('?', start) - start);
+}
+
+// At random and not counted, since a count starts again with each run of the server, and a game still running from the
+// run before comes back with its session: it would be bound to whoever had been given that number in this one.
+int64_t DrawSessionToken() {
+  static std::random_device device;
+  return std::uniform_int_distribution<int64_t>(1, std::numeric_limits<int64_t>::max())(device);
 }
 
 }  // namespace
@@ -94,7 +104,7 @@ void TestServer::Greet(Link& link) {
   if (IsSilent) return;
   PcFirst first = First;
   // Odd, so never 0, and different on every connection.
-  const auto nextKey = [this] { return static_cast<int>(++_lastSessionToken * 2654435761u) | 1; };
+  const auto nextKey = [this] { return static_cast<int>(++_lastKey * 2654435761u) | 1; };
   first.WrapKey1 = nextKey();
   first.WrapKey2 = nextKey();
   first.ClockSyncData.SystemUtcNow = G::TimeSource().UtcNow();
@@ -220,7 +230,11 @@ Reply TestServer::LogIn(Link& link, const PqLogin& request) {
   Account& account = FindOrCreateAccount(*request.AuthToken);
   if (account.SessionToken != 0 && account.Link != &link) Kick(account, KickedReason::DoubleLogin);
 
-  PrLogin reply{.SessionToken = ++_lastSessionToken,
+  int64_t sessionToken = DrawSessionToken();
+  while (std::ranges::find(_accounts, sessionToken, &Account::SessionToken) != _accounts.end()) {
+    sessionToken = DrawSessionToken();
+  }
+  PrLogin reply{.SessionToken = sessionToken,
                 .AuthId = std::to_string(account.Uid),
                 .AuthName = account.Uc.User->Name,
                 .Uid = account.Uid,

@@ -158,7 +158,7 @@ class TestServer : public Referable {
   Issued _issued;
   std::vector<std::unique_ptr<Link>> _links;
   std::list<Account> _accounts;
-  int64_t _lastSessionToken = 0;
+  uint32_t _lastKey = 0;
   std::map<const RecordType*, Handler> _handlers;
   std::map<std::string, WebHandler, std::greater<>> _routes;
   std::multimap<const RecordType*, std::optional<Reply>> _scripted;
