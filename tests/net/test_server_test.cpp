@@ -6,6 +6,8 @@
 namespace velmor {
 namespace {
 
+using testing::HasSubstr;
+
 class TestServerTest : public NetTest {};
 
 // A server started again with its ledger goes on from where it stopped; without one it starts from the beginning, and
@@ -27,8 +29,18 @@ TEST_F(TestServerTest, ALedgerKeepsUidsAndSignUpNumbersFromBeingHandedOutTwice) 
   server::TestServer forgetful;
   EXPECT_EQ(forgetful.FindOrCreateAccount("ann").Uid, 1001);
 
-  WriteFileAtomically(ledger, "{}");
-  EXPECT_THROW(server::TestServer(server::Tables::Own, 0, ledger), std::runtime_error);
+  // Each says which file it is, for whoever runs the server to look into.
+  for (const char* damaged : {"{}", "", R"({"lastUid": 1004)", "[1004, 2]", R"({"lastUid": "many", "lastSignUp": 2})",
+                              R"({"lastUid": 2147483647, "lastSignUp": 2})", R"({"lastUid": 1004, "lastSignUp": -1})"}) {
+    SCOPED_TRACE(damaged);
+    WriteFileAtomically(ledger, damaged);
+    try {
+      server::TestServer refused(server::Tables::Own, 0, ledger);
+      ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(ledger.string()));
+    }
+  }
 }
 
 // A game still running when the server starts again comes back with the session of the run before. That session must

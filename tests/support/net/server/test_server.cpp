@@ -46,13 +46,7 @@ struct TestServer::OwnTables {
 
 TestServer::TestServer(Tables tables, uint16_t port, std::filesystem::path ledger)
     : _listener(port), _ledger(std::move(ledger)), _issued{.LastUid = kFirstUid - 1} {
-  if (const auto text = _ledger.empty() ? std::nullopt : ReadFileText(_ledger)) {
-    const Json kept = Json::Parse(*text);
-    const Json* lastUid = kept.Find("lastUid");
-    const Json* lastSignUp = kept.Find("lastSignUp");
-    if (!lastUid || !lastSignUp) throw std::runtime_error(fmt::format("{} is not a ledger.", _ledger.string()));
-    _issued = {.LastUid = std::max(lastUid->AsInt(), _issued.LastUid), .LastSignUp = lastSignUp->AsInt()};
-  }
+  if (const auto text = _ledger.empty() ? std::nullopt : ReadFileText(_ledger)) _issued = ReadLedger(*text);
   const NetSettings& settings = G::NetSettings();
   First = {.AppCode = settings.AppCode, .SzId = settings.SzId, .CountryCode = settings.CountryCode};
   if (tables == Tables::Own) {
@@ -204,6 +198,23 @@ Account& TestServer::FindOrCreateAccount(const std::string& authToken) {
   });
   account.Uc.SetTracker(std::make_shared<TrackableUserContextTracker>());
   return account;
+}
+
+// Whatever is wrong with it, the message names the file, which is for the one who runs the server to look into.
+TestServer::Issued TestServer::ReadLedger(const std::string& text) const {
+  try {
+    const Json kept = Json::Parse(text);
+    const Json* lastUid = kept.IsObject() ? kept.Find("lastUid") : nullptr;
+    const Json* lastSignUp = kept.IsObject() ? kept.Find("lastSignUp") : nullptr;
+    if (!lastUid || !lastSignUp) throw std::runtime_error("it has no lastUid or no lastSignUp");
+    const Issued issued{.LastUid = std::max(lastUid->AsInt(), kFirstUid - 1), .LastSignUp = lastSignUp->AsInt()};
+    if (issued.LastUid == std::numeric_limits<int>::max() || issued.LastSignUp < 0) {
+      throw std::runtime_error("its numbers cannot go on");
+    }
+    return issued;
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{} is not a ledger: {}.", _ledger.string(), error.what()));
+  }
 }
 
 int TestServer::NextSignUpNumber() {

@@ -150,6 +150,7 @@ class TestServer : public Referable {
     int LastUid;
     int LastSignUp = 0;
   };
+  Issued ReadLedger(const std::string& text) const;
   void Record(Issued issued);
 
   std::unique_ptr<OwnTables> _ownTables;
