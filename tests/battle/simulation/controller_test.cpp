@@ -224,6 +224,20 @@ TEST_F(ControllerTest, ClosingTheCountdownEndsTheWaitAtOnce) {
   EXPECT_EQ(Finish->EndType, BattleEndType::DisconnectTimeout);
 }
 
+// Once the end is decided the room's word that the battle goes on is no longer heard, so a line that drops then and
+// comes back must set the battle going again itself, or the end that it sends at every tick would never go out.
+TEST_F(ControllerTest, ALineBackAfterTheEndIsDecidedLetsTheEndGoOut) {
+  Battle.Start();
+  Battle.RunSeconds(1);
+  Battle.OnGiveUp();
+  Battle.OnConnectionClosed();
+  Battle.RunSeconds(1);
+  Battle.OnReconnected();
+  Battle.Receive(RcResumeGame());
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Finish->EndType, BattleEndType::GiveUp);
+}
+
 TEST_F(ControllerTest, FallenTowersOpenTheirLaneAndWakeTheSummoner) {
   Battle.Start();
   const auto canSpawnAt = [&](float z) { return Battle.Map.IsInSpawnablePolygon({10, z}, TeamSide::PlayerLeft); };

@@ -17,6 +17,7 @@ class DisconnectionWatch {
   void Add(int uid, int64_t gameEndTimeTicks);
   void Remove(int uid);
   void Clear();
+  bool IsWaiting() const { return !_deadlines.empty(); }
   void CheckDeadlines();
   // The dialog has gone while players were still away: its countdown has run out, or the player has closed it.
   void OnDialogHidden();

@@ -199,8 +199,12 @@ void GameController::OnConnectionClosed() {
   if (!IsBattleFinished()) PauseGame(Context.LocalUid, ServiceNow().AddSeconds(kOwnReconnectSeconds).Ticks);
 }
 
-// The battle stays paused until the server says that it goes on.
-void GameController::OnReconnected() { _disconnections.Remove(Context.LocalUid); }
+// The battle stays paused until the server says that it goes on. Once its end has been decided that word is no longer
+// heard, and the end, which goes out again at every tick, has to be sent.
+void GameController::OnReconnected() {
+  _disconnections.Remove(Context.LocalUid);
+  if (GamePaused && Context.FinishBattleTrigger && !_disconnections.IsWaiting()) ResumeGame();
+}
 
 void GameController::OnDisconnectionDialogHidden() {
   const TableSetScope tables(Tables);
