@@ -1,6 +1,6 @@
 // velmor-test-server: the tests' stand-in for the game server, to play against by hand. It forgets everything on exit
-// but the uids and guest numbers that it has handed out, so that a game still running when it is started again on the
-// same port finds its way back and mistakes nobody for somebody else.
+// but the uids, guest numbers and guild ids that it has handed out, so that a game still running when it is started
+// again on the same port finds its way back and mistakes nobody for somebody else.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>

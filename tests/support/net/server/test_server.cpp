@@ -183,7 +183,9 @@ Account& TestServer::FindOrCreateAccount(const std::string& authToken) {
   if (found != _accounts.end()) return *found;
 
   // On the disk before anybody is told, so that a crash cannot hand it out again.
-  Record({.LastUid = _issued.LastUid + 1, .LastSignUp = _issued.LastSignUp});
+  Issued issued = _issued;
+  ++issued.LastUid;
+  Record(issued);
   Account& account = _accounts.emplace_back();
   account.Uid = _issued.LastUid;
   account.AuthToken = authToken;
@@ -207,8 +209,14 @@ TestServer::Issued TestServer::ReadLedger(const std::string& text) const {
     const Json* lastUid = kept.IsObject() ? kept.Find("lastUid") : nullptr;
     const Json* lastSignUp = kept.IsObject() ? kept.Find("lastSignUp") : nullptr;
     if (!lastUid || !lastSignUp) throw std::runtime_error("it has no lastUid or no lastSignUp");
-    const Issued issued{.LastUid = std::max(lastUid->AsInt(), kFirstUid - 1), .LastSignUp = lastSignUp->AsInt()};
-    if (issued.LastUid == std::numeric_limits<int>::max() || issued.LastSignUp < 0) {
+    // A ledger from before guild ids were kept has none.
+    const Json* lastGuildId = kept.Find("lastGuildId");
+    const Issued issued{.LastUid = std::max(lastUid->AsInt(), kFirstUid - 1),
+                        .LastSignUp = lastSignUp->AsInt(),
+                        .LastGuildId = lastGuildId ? lastGuildId->AsInt() : 0};
+    constexpr int kMost = std::numeric_limits<int>::max();
+    if (issued.LastUid == kMost || issued.LastSignUp < 0 || issued.LastSignUp == kMost || issued.LastGuildId < 0 ||
+        issued.LastGuildId == kMost) {
       throw std::runtime_error("its numbers cannot go on");
     }
     return issued;
@@ -218,13 +226,23 @@ TestServer::Issued TestServer::ReadLedger(const std::string& text) const {
 }
 
 int TestServer::NextSignUpNumber() {
-  Record({.LastUid = _issued.LastUid, .LastSignUp = _issued.LastSignUp + 1});
+  Issued issued = _issued;
+  ++issued.LastSignUp;
+  Record(issued);
   return _issued.LastSignUp;
+}
+
+int TestServer::NextGuildId() {
+  Issued issued = _issued;
+  ++issued.LastGuildId;
+  Record(issued);
+  return _issued.LastGuildId;
 }
 
 void TestServer::Record(Issued issued) {
   if (!_ledger.empty()) {
-    const Json kept(Json::Object{{"lastUid", issued.LastUid}, {"lastSignUp", issued.LastSignUp}});
+    const Json kept(Json::Object{
+        {"lastUid", issued.LastUid}, {"lastSignUp", issued.LastSignUp}, {"lastGuildId", issued.LastGuildId}});
     WriteFileAtomically(_ledger, kept.Dump());
   }
   _issued = issued;

@@ -32,16 +32,17 @@ enum class Tables { Own, Installed };
 
 class TestServer : public Referable {
  public:
-  // Games on `port`, any free one for 0. A server started again with the same `ledger` file hands out none of the uids
-  // and sign-up numbers that it handed out before, so that no game still running mistakes a new player for one it
-  // knew; without a file the numbers start again at each start.
+  // Games on `port`, any free one for 0. A server started again with the same `ledger` file hands out none of the uids,
+  // sign-up numbers and guild ids that it handed out before, so that no game still running mistakes a new player or
+  // guild for one it knew; without a file the numbers start again at each start.
   explicit TestServer(Tables tables = Tables::Own, uint16_t port = 0, std::filesystem::path ledger = {});
   ~TestServer();
 
   void Poll();
   uint16_t Port() const { return _listener.Port(); }
-  // A number for a guest who signs up, never the same twice.
+  // A number for a guest who signs up, never the same twice; and so for a guild.
   int NextSignUpNumber();
+  int NextGuildId();
 
   // Accounts
 
@@ -149,6 +150,7 @@ class TestServer : public Referable {
   struct Issued {
     int LastUid;
     int LastSignUp = 0;
+    int LastGuildId = 0;
   };
   Issued ReadLedger(const std::string& text) const;
   void Record(Issued issued);

@@ -34,7 +34,7 @@ void Guilds::Attach(TestServer& server) {
 }
 
 ServerGuild& Guilds::Add(GuildData data) {
-  data.GuildId = ++_lastId;
+  data.GuildId = _server->NextGuildId();
   ServerGuild& guild = _guilds[data.GuildId];
   guild.Gc.Guild = data;
   guild.Gc.SetTracker(std::make_shared<TrackableGuildContextTracker>());

@@ -45,7 +45,6 @@ class Guilds : public Referable {
  private:
   TestServer* _server = nullptr;
   std::map<int, ServerGuild> _guilds;
-  int _lastId = 0;
 };
 
 }  // namespace velmor::server
