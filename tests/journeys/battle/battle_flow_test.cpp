@@ -52,9 +52,6 @@ class BattleFlowTest : public GameTest {
   static Vec2 FieldPoint() { return Screen::Size * Vec2(0.5f, 0.55f); }
 };
 
-// Work that the application runs for whatever is on the screen, and that no screen change stops by itself.
-Task RunForAWhile() { co_await WaitForSeconds{1000}; }
-
 // Counts the scenes loaded by name.
 struct SceneLoads : Referable {
   SceneLoads() {

@@ -50,9 +50,6 @@ class EndWatcher final : public GameControlListener {
   Ref<GameController> _battle;
 };
 
-// Work that the application runs for whatever is on the screen.
-Task RunForAWhile() { co_await WaitForSeconds{1000}; }
-
 const char* BannerOf(GameResult result) {
   return result == GameResult::Victory ? "Victory" : result == GameResult::Defeat ? "Defeat" : "Draw";
 }

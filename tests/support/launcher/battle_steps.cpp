@@ -3,6 +3,7 @@
 #include "app/application_component.h"
 #include "battle/simulation/team/team_handler.h"
 #include "battle_ui/flow/battle_entry.h"
+#include "core/tasks/waits.h"
 #include "data/rows/campaign.h"
 #include "net/offline/offline_helper.h"
 #include "ui/widgets/buttons/custom_button.h"
@@ -72,5 +73,7 @@ void FightRankedByAutoPlay(GameTest& game) {
   WaitForResult(game, kWholeBattle);
   GoHome(game);
 }
+
+Task RunForAWhile() { co_await WaitForSeconds{1000}; }
 
 }  // namespace velmor::BattleSteps

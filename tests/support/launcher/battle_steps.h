@@ -29,5 +29,8 @@ void GoHome(GameTest& game);
 bool LetGoOnTheBoxOfTheBackKey(Driver& driver, Vec2 card, Vec2 field, const std::string& question);
 // From Home, a ranked battle the bot plays for the player to its end, and back Home.
 void FightRankedByAutoPlay(GameTest& game);
+// Work that the application runs for whatever is on the screen, and that no change of screen stops by itself. Started
+// on `G::AppTasks()`, it shows whether the way out of a battle stops that work.
+Task RunForAWhile();
 
 }  // namespace velmor::BattleSteps
