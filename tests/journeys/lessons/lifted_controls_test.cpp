@@ -220,12 +220,6 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LiftedControlTest, testing::ValuesIn(Cases()),
                            return fmt::format("{}_{}", info.param.Target->Name, info.param.Touch.Name);
                          });
 
-}  // namespace
-}  // namespace velmor
-
-namespace velmor {
-namespace {
-
 // The use button of the card's menu, carried out of the window with its list: the lesson brings it back into view,
 // before it points and while it waits.
 TEST_F(LessonTest, BringsWhatItPointsAtIntoView) {
