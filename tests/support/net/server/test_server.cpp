@@ -182,12 +182,8 @@ Account& TestServer::FindOrCreateAccount(const std::string& authToken) {
   const auto found = std::ranges::find(_accounts, authToken, &Account::AuthToken);
   if (found != _accounts.end()) return *found;
 
-  // On the disk before anybody is told, so that a crash cannot hand it out again.
-  Issued issued = _issued;
-  ++issued.LastUid;
-  Record(issued);
   Account& account = _accounts.emplace_back();
-  account.Uid = _issued.LastUid;
+  account.Uid = Issue(&Issued::LastUid);
   account.AuthToken = authToken;
   WithTables([&] {
     UserData user = UserExtensions::MakeInitialUserData(fmt::format("Guest{}", account.Uid));
@@ -225,27 +221,21 @@ TestServer::Issued TestServer::ReadLedger(const std::string& text) const {
   }
 }
 
-int TestServer::NextSignUpNumber() {
-  Issued issued = _issued;
-  ++issued.LastSignUp;
-  Record(issued);
-  return _issued.LastSignUp;
-}
+int TestServer::NextSignUpNumber() { return Issue(&Issued::LastSignUp); }
 
-int TestServer::NextGuildId() {
-  Issued issued = _issued;
-  ++issued.LastGuildId;
-  Record(issued);
-  return _issued.LastGuildId;
-}
+int TestServer::NextGuildId() { return Issue(&Issued::LastGuildId); }
 
-void TestServer::Record(Issued issued) {
+// On the disk before anybody is told, so that a crash cannot hand it out again.
+int TestServer::Issue(int Issued::* last) {
+  Issued issued = _issued;
+  const int number = ++(issued.*last);
   if (!_ledger.empty()) {
     const Json kept(Json::Object{
         {"lastUid", issued.LastUid}, {"lastSignUp", issued.LastSignUp}, {"lastGuildId", issued.LastGuildId}});
     WriteFileAtomically(_ledger, kept.Dump());
   }
   _issued = issued;
+  return number;
 }
 
 Account* TestServer::FindAccount(int uid) {

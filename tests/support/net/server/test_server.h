@@ -153,7 +153,8 @@ class TestServer : public Referable {
     int LastGuildId = 0;
   };
   Issued ReadLedger(const std::string& text) const;
-  void Record(Issued issued);
+  // The number after the last of that kind.
+  int Issue(int Issued::* last);
 
   std::unique_ptr<OwnTables> _ownTables;
   Listener _listener;
