@@ -48,6 +48,8 @@ bool ContainsScreenPoint(const Node& node, Vec2 screenPoint) {
   return node.LocalRect().Contains(glm::inverse(axes) * (screenPoint - CanvasToScreen(world[3])));
 }
 
-Vec2 ScreenMiddleOf(const Node& node) { return CanvasToScreen(node.LocalToWorld(Vec3(node.LocalRect().Center(), 0))); }
+Vec3 WorldMiddleOf(const Node& node) { return node.LocalToWorld(Vec3(node.LocalRect().Center(), 0)); }
+
+Vec2 ScreenMiddleOf(const Node& node) { return CanvasToScreen(WorldMiddleOf(node)); }
 
 }  // namespace velmor

@@ -72,7 +72,9 @@ bool IsInArea(Vec3 hitPosition, const Node& target);
 // Unlike `IsInArea`, this follows the node's scale and rotation.
 bool ContainsScreenPoint(const Node& node, Vec2 screenPoint);
 
-// The middle of the node's rectangle on the screen, whose origin is bottom left.
+// The middle of the node's rectangle in the world, which its position need not be, as its pivot may lie elsewhere.
+Vec3 WorldMiddleOf(const Node& node);
+// The same on the screen, whose origin is bottom left.
 Vec2 ScreenMiddleOf(const Node& node);
 
 }  // namespace velmor

@@ -105,9 +105,7 @@ GuideGesture::Path PathFrom(Vec2 start, const Kind& kind, const TutorialPlayerTe
   return {start, glm::clamp(destination, kDropAreaMin, kDropAreaMax)};
 }
 
-Vec2 PointOn(const Node& slot) {
-  return slot.LocalToWorld(Vec3(slot.LocalRect().Center(), 0)) + kUp * kFingerPointOffsetY;
-}
+Vec2 PointOn(const Node& slot) { return WorldMiddleOf(slot) + kUp * kFingerPointOffsetY; }
 
 const Node* FindSkillButton(const TeamHandler& player) {
   const UnitList champions = player.Battle().Units.FindAliveUnits(player.Side, UnitObjectTypeFlag::Champion);
@@ -142,7 +140,7 @@ std::optional<GuideGesture::Path> ForActiveSkill(const TutorialPlayerTeamHandler
   const Node* button = FindSkillButton(player);
   const Camera* camera = CameraController::CurrentBillboardCamera();
   if (!button || !camera) return std::nullopt;
-  const Vec2 onScreen = camera->WorldToScreenPoint(button->LocalToWorld(Vec3(button->LocalRect().Center(), 0)));
+  const Vec2 onScreen = camera->WorldToScreenPoint(WorldMiddleOf(*button));
   return PathFrom(ScreenToCanvas(onScreen), kActiveSkill, player, action);
 }
 

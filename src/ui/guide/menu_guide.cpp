@@ -103,14 +103,12 @@ void MenuGuide::OnAfterFrame() {
   const bool isPointing = _finger.Target && _finger.Target->ActiveInHierarchy();
   FingerTapGesture->SetActive(isPointing);
   if (isPointing) {
-    const Vec3 centre = _finger.Target->LocalToWorld(Vec3(_finger.Target->LocalRect().Center(), 0));
-    FingerTapGesture->SetPosition(centre + Vec3(_finger.Offset, 0));
+    FingerTapGesture->SetPosition(WorldMiddleOf(*_finger.Target) + Vec3(_finger.Offset, 0));
   }
   const bool isBesideCard = _chestText.Target && _chestText.Target->ActiveInHierarchy();
   OpenChestGuideText->SetActive(isBesideCard);
   if (isBesideCard) {
-    const Node& card = *_chestText.Target;
-    OpenChestGuideText->SetPosition(card.LocalToWorld(Vec3(card.LocalRect().Center(), 0)) + Vec3(_chestText.Offset, 0));
+    OpenChestGuideText->SetPosition(WorldMiddleOf(*_chestText.Target) + Vec3(_chestText.Offset, 0));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 
 #include "core/time/frame_time.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/drawing/painter.h"
 #include "engine/canvas/layout/layout_group.h"
@@ -107,7 +108,7 @@ void ScrollView::SetNormalizedPosition(int axis, float position) {
 
 Vec2 ScrollView::NormalizedPositionCentring(const Node& item) const {
   const Node& content = ContentNode();
-  const Vec3 middle = content.WorldToLocal(item.LocalToWorld(Vec3(item.LocalRect().Center(), 0)));
+  const Vec3 middle = content.WorldToLocal(WorldMiddleOf(item));
   Vec2 position{0};
   for (const int axis : {0, 1}) {
     const Extent extent = Measure(axis);
@@ -127,7 +128,7 @@ void ScrollView::CenterOn(const Node& item) {
 }
 
 bool ScrollView::Shows(const Node& item) const {
-  const Vec3 middle = GetNode().WorldToLocal(item.LocalToWorld(Vec3(item.LocalRect().Center(), 0)));
+  const Vec3 middle = GetNode().WorldToLocal(WorldMiddleOf(item));
   return GetNode().LocalRect().Contains(Vec2(middle));
 }
 
