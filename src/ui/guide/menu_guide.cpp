@@ -44,10 +44,8 @@ void MenuGuide::RestoreLiftedUi() {
 }
 
 void MenuGuide::RestoreLiftedUiWithin(const Node& branch) {
-  if (const Node* lifted = LiftedUi(); lifted && lifted->IsWithin(branch)) RestoreLiftedUi();
+  if (_lift && _lift->GetNode().IsWithin(branch)) RestoreLiftedUi();
 }
-
-const Node* MenuGuide::LiftedUi() const { return _lift ? &_lift->GetNode() : nullptr; }
 
 void MenuGuide::ShowFingerTapGesture(const Node& target, Vec2 offset) {
   // Switching it off starts its clip again.

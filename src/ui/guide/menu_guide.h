@@ -41,8 +41,6 @@ class MenuGuide : public Component {
   void RestoreLiftedUi();
   // Only when the control lifted lies in that branch.
   void RestoreLiftedUiWithin(const Node& branch);
-  // Null when none is.
-  const Node* LiftedUi() const;
 
   // The finger keeps to its target, and hides while that is inactive. The offset is from the target's centre.
   void ShowFingerTapGesture(const Node& target, Vec2 offset = {});
