@@ -14,9 +14,7 @@
 #include "core/events/event_system.h"
 #include "data/rows/spell_card.h"
 #include "engine/input/input.h"
-#include "engine/scene/component_type.h"
 #include "engine/system/screen.h"
-#include "ui/dialogs/boxes/simple_text_box_dialog.h"
 #include "ui/dialogs/dialog_events.h"
 
 namespace velmor {
@@ -110,10 +108,10 @@ void GamePlayInputController::OnBattleFinished() {
   _gestures.Camera.Motions.EnableCameraMotion();
 }
 
-// The toast takes no input, and is the only dialog that does not count. The others count from the moment they are asked
-// for: a finger lifted while one prepares lands on its curtain, not on the field.
+// A dialog counts from the moment it is asked for: a finger lifted while it prepares lands on its curtain, not on the
+// field.
 void GamePlayInputController::OnDialogOpening(const DialogOpening& event) {
-  if (event.Type == ShortTypeName(typeid(SimpleTextBoxDialog))) return;
+  if (event.IsToast) return;
   CancelInputControlAction();
   _mapDrag.Forget();
 }

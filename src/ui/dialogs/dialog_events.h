@@ -5,9 +5,11 @@
 
 namespace velmor {
 
-// As soon as a dialog is asked for. From then on it holds the screen, behind its curtain while it prepares.
+// As soon as a dialog is asked for. From then on it holds the screen, behind its curtain while it prepares; all but the
+// toast, which covers nothing once it shows.
 struct DialogOpening {
   std::string Type;
+  bool IsToast = false;
 };
 
 // After the dialog's `OnShow`.

@@ -28,6 +28,9 @@ void Announce(const Event& event) {
   RunGuarded("A listener of " + event.Type, [&] { G::EventSystem().Trigger(event); });
 }
 
+// The toast takes no touch, and stands over whatever is on the screen without covering it.
+bool IsToast(const UiDialog* dialog) { return dynamic_cast<const SimpleTextBoxDialog*>(dialog) != nullptr; }
+
 }  // namespace
 
 UiManager::UiManager()
@@ -74,7 +77,7 @@ UiDialogHandle UiManager::Show(UiDialog& dialog, std::any param, std::string aud
   handle._showing->Dialog = &dialog;
   handle._showing->Visible = true;
   _shownModals.push_back({handle, dialog.DialogName(), HoldCurtain(), G::Time().RealTime()});
-  Announce(DialogOpening{dialog.DialogName()});
+  Announce(DialogOpening{.Type = dialog.DialogName(), .IsToast = IsToast(&dialog)});
 
   if (RunGuarded(dialog.DialogName(), [&] { dialog.OnPrepareShow(handle, param); })) {
     _tasks.Start(ProcessShowing(handle, std::move(param), std::move(audioId)));
@@ -212,7 +215,7 @@ std::optional<UiDialogHandle> UiManager::GetLastModalHandle() const {
 
 std::optional<UiDialogHandle> UiManager::GetLastModalHandleForTopBar() const {
   for (auto entity = _shownModals.rbegin(); entity != _shownModals.rend(); ++entity) {
-    if (entity->Handle.Dialog() && !entity->Handle.Dialog<SimpleTextBoxDialog>()) return entity->Handle;
+    if (entity->Handle.Dialog() && !IsToast(entity->Handle.Dialog())) return entity->Handle;
   }
   return std::nullopt;
 }
