@@ -135,7 +135,7 @@ void MainScene_Home::TryStartPreGameTutorial() {
 
 void MainScene_Home::TryShowFingerTapGestureGuideOnBattleStartButton() {
   if (TutorialHelper::IsDoingPreGametutorial()) return;
-  // A dialog covers the button.
+  // No finger once the training is done, while a dialog covers the button, or when no page shows it.
   if (HasFinishedTraining() || IsDialogOpen() || !PointAtTheBattleButton(*TutorialHelper::Guide()))
     TutorialHelper::HideFingerTapGesture();
 }
