@@ -167,7 +167,7 @@ TEST_F(BattleFlowTest, ASecondBackKeyAfterTheResultLeavesTheMenuUsable) {
 }
 
 // The way home fades in with the result, and the back key waits for it as Home does; the deck details are there from
-// the start.
+// the start, grey until they can be opened with it.
 TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) {
   StartOffline();
   EnterCampaign();
@@ -177,14 +177,18 @@ TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) 
   WaitFor("GameResultDialog");
   Wait(0.5f);
   EXPECT_LT(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.1f);
-  EXPECT_FALSE(Get("DeckDetailButton").GetComponent<CanvasGroup>());
+  const CustomButton& decks = Get("DeckDetailButton").Require<CustomButton>();
+  EXPECT_FALSE(decks.GetNode().GetComponent<CanvasGroup>());
   EXPECT_TRUE(Sees("DeckDetailButton"));
+  EXPECT_FALSE(decks.Interactable);
+  EXPECT_TRUE(decks.DisabledLook);
   Back();
   Step(2);
   EXPECT_FALSE(G::ScreenTransitionManager().InTransition());
   EXPECT_TRUE(Sees("GameResultDialog"));
   WaitForResult(*this);
   EXPECT_GE(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.9f);
+  EXPECT_TRUE(decks.Interactable);
   Back();
   WaitForScene(SceneName::Main);
 }

@@ -49,7 +49,8 @@ struct GameResultDialogAccessor {
   Ref<Label> TopUis_Timer_Text;
   Ref<GameResultSide> Ally, Enemy;
   Ref<GameResultReward> Reward;
-  // Home and Watch again fade in with the result; none of the three takes a touch before Home has.
+  // Home and Watch again fade in with the result; none of the three takes a touch before Home has, and the deck
+  // details, there from the start, are grey until then.
   Ref<CustomButton> GoHomeButton, PlayAgainButton, DeckDetailButton;
   VELMOR_ACCESSOR(GameResultDialogAccessor, TopUis, Victory, Draw, Defeat, TopUis_Timer_Text, Ally, Enemy, Reward,
                   GoHomeButton, PlayAgainButton, DeckDetailButton)
