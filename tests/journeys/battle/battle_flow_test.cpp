@@ -176,6 +176,7 @@ TEST_F(BattleFlowTest, HomeFadesInWithTheResultAndTheDeckDetailsAreThereAtOnce) 
   AnswerBox(Nls::Str("항복하시겠습니까?\n이번 게임은 패배 처리됩니다."), QuestionResult::Yes);
   WaitFor("GameResultDialog");
   Wait(0.5f);
+  Screenshot("battle_result_appearing");
   EXPECT_LT(Get("GoHomeButton").Require<CanvasGroup>().Alpha, 0.1f);
   const CustomButton& decks = Get("DeckDetailButton").Require<CustomButton>();
   EXPECT_FALSE(decks.GetNode().GetComponent<CanvasGroup>());
@@ -253,6 +254,7 @@ TEST_F(BattleFlowTest, ACardHeldWhenTheSurrenderBoxOpensGoesBackToTheHand) {
   EXPECT_EQ(slot.BattleSpellCard, &card);
   EXPECT_LT(Distance(PointOf(slot), home), 1);
   EXPECT_FALSE(Sees("InputArea"));
+  Screenshot("battle_surrender_card_back");
   ASSERT_TRUE(Sees("MessageBoxDialog"));
   WaitAndTap("MessageBoxDialog/SecondButton");
   WaitUntilGone("MessageBoxDialog");
@@ -310,6 +312,8 @@ TEST_F(OnlineBattleFlowTest, TheBackKeyOnTheOwnDropLeavesForTheTitleAtOnce) {
   Account().Link->Cut();
   WaitFor("DisconnectionDialog");
   EXPECT_FALSE(Sees("DisconnectionDialog/Info"));
+  Wait(1);
+  Screenshot("disconnection_own");
   Back();
   // Its fade takes a second or so.
   WaitUntilGone("DisconnectionDialog", 2);

@@ -126,6 +126,7 @@ TEST_F(GuildHomeTest, LinesWrittenOneAfterTheOtherAllGo) {
     EXPECT_EQ(sent[sent.size() - 2].Message, first);
     EXPECT_EQ(sent.back().Message, second);
   }
+  Screenshot("guild_chat_lines_in_a_row");
 }
 
 TEST_F(GuildHomeTest, LongNamesAndMessagesFitTheirPlaces) {
