@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -59,6 +60,11 @@ class Signal {
   }
 
   void Clear() { _listeners.clear(); }
+
+  // Whether raising it now would call anyone: a listener whose owner is gone does not count.
+  bool HasListeners() const {
+    return std::ranges::any_of(_listeners, [](const auto& listener) { return !listener->Owner.IsExpired(); });
+  }
 
   void operator()(Args... args) const {
     if (_listeners.empty()) return;
