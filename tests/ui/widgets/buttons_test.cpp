@@ -116,6 +116,25 @@ TEST_F(ButtonsTest, AHeldButtonActsEveryFrameEvenAfterThePointerHasLeft) {
   EXPECT_EQ(_noted.size(), 2u);
 }
 
+// A button that nobody hears and that does nothing by itself only takes the touch.
+TEST_F(ButtonsTest, HasAnActionOnceBoundOrHeardOrWhenItActsByItself) {
+  CustomButton& bound = ShowButton();
+  CustomButton& heard = ShowButton();
+  auto& held = Show(R"(<Button class="ButtonWithEventTrigger" size="100"/>)").Require<ButtonWithEventTrigger>();
+  for (const Button* button : std::initializer_list<const Button*>{&bound, &heard, &held}) {
+    EXPECT_FALSE(button->HasAction());
+  }
+  bound.BindOnClick([] {});
+  heard.OnClickUp.Add(this, [] {});
+  held.AttatchButtonPressedAction([] {}, true);
+  for (const Button* button : std::initializer_list<const Button*>{&bound, &heard, &held}) {
+    EXPECT_TRUE(button->HasAction());
+  }
+  for (const char* acting : {R"(<Toggle size="200 56"/>)", R"(<Dropdown size="240 56" options="Forest, Desert"/>)"}) {
+    EXPECT_TRUE(Show(acting).Require<Button>().HasAction()) << acting;
+  }
+}
+
 TEST_F(ButtonsTest, TouchesAreHeardBlockedOrDismissWhatIsShown) {
   CustomButton& covered = ShowButton();
   covered.BindOnClick([this] { Note(-1); });

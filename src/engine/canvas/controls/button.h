@@ -28,6 +28,11 @@ class Button : public CanvasComponent, public PointerHandler {
   Signal<> OnClickUp;
 
   void PlaySound() const;
+  // Whether a click would set anything going: someone listens, or the button acts by itself. Without that, an
+  // interactable button only takes the touch.
+  virtual bool HasAction() const {
+    return OnClick.HasListeners() || OnClickDown.HasListeners() || OnClickUp.HasListeners();
+  }
 
   void Affect(Inherited& inherited) const override;
   bool CatchesPointer() const override { return true; }

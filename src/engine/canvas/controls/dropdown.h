@@ -32,6 +32,7 @@ class Dropdown : public Button {
   void SetValue(int index);
 
   void Close();
+  bool HasAction() const override { return true; }
 
  private:
   void OnCreate() override { SetValue(_value); }

@@ -17,6 +17,7 @@ class Toggle : public Button {
 
   bool IsOn() const { return _isOn; }
   void SetIsOn(bool isOn);
+  bool HasAction() const override { return true; }
 
  private:
   void OnCreate() override;

@@ -15,6 +15,7 @@ class ButtonWithEventTrigger : public Button {
 
   void AttatchButtonPressedAction(std::function<void()> action, bool isOneTimeAction);
   void AttatchButtonExitAction(std::function<void()> action) { OnButtonExit = std::move(action); }
+  bool HasAction() const override { return OnButtonPressed || Button::HasAction(); }
 
  private:
   void OnFrame() override;

@@ -41,6 +41,7 @@ class CustomButton : public Button {
   // Red with the first count, or else green with the second. Throws before `InitBadge`.
   void RefreshBadge(int count, int upgradableCount = 0);
 
+  bool HasAction() const override { return _boundAction || Button::HasAction(); }
   void Affect(Inherited& inherited) const override;
 
  protected:
