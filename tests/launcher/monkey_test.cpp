@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/button.h"
 #include "support/launcher/battle_steps.h"
 #include "support/launcher/monkey.h"
+#include "ui/dialogs/arguments/chest.h"
 #include "ui/guide/menu_guide.h"
 #include "ui/widgets/buttons/touch_behaviours.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
+
+// A chest that is ready to open.
+constexpr int kWoodenChest = 10010101;
 
 class MonkeyTest : public GameTest {
  protected:
@@ -64,8 +69,37 @@ TEST_F(MonkeyTest, FailsAfterAMinuteWithNothingToTouch) {
   EXPECT_THAT([&] { Monkey(*this, 1).Play(90 * 60); },
               testing::ThrowsMessage<std::runtime_error>(
                   AllOf(HasSubstr("Nothing can be touched"), HasSubstr("GoBackButton [covered control]"),
-                        HasSubstr("StatBar/Level/Progress [control]"), HasSubstr("The last moves:\n"))));
+                        HasSubstr("StatBar/Gold/PlusButton [goods bar control]"), Not(HasSubstr(" [control]")),
+                        HasSubstr("The last moves:\n"))));
   EXPECT_NEAR(G::Time().RealTime() - start, 60, 1);
+}
+
+// With its buttons gone below the window, a dialog leaves only its backdrop, which is something to touch only if the
+// touch closes the dialog.
+TEST_F(MonkeyTest, ABackdropCountsOnlyWhenItClosesItsDialog) {
+  StartOffline({.Edit = [](TrackableUserContext& uc) {
+    uc.Chests.Set(1, {.ChestId = kWoodenChest, .OpenableTime = Clock::ServiceMinTime()});
+  }});
+  const struct {
+    std::string Dialog;
+    std::any Argument;
+    bool Closes;
+  } cases[] = {{"SettingDialog", {}, false}, {"ChestOpenDialog", ChestOpenDialogArgument{1}, true}};
+  for (const auto& [name, argument, closes] : cases) {
+    SCOPED_TRACE(name);
+    const UiDialogHandle dialog = Open(name, argument);
+    Get(name + "/Contents").SetAnchoredPosition({0, -1000});
+    Step();
+    EXPECT_EQ(CanTouchAnything(*this), closes);
+    const std::string backdrop = Get(name + "/Background").Path();
+    EXPECT_THAT(DescribeScreen(), HasSubstr(fmt::format("{} [{}]", backdrop, closes ? "control" : "inert control")));
+
+    Tap(backdrop);
+    Wait(1);
+    EXPECT_EQ(dialog.Visible(), !closes);
+    if (dialog.Visible()) Back();
+    WaitUntilHidden(dialog);
+  }
 }
 
 // The hand and the field take touches in a battle, though neither is a control.

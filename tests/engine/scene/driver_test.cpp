@@ -2,6 +2,7 @@
 
 #include "core/time/manual_time_source.h"
 #include "engine/animation/tweens.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/component_registry.h"
@@ -11,7 +12,10 @@ namespace velmor {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
 
 struct Till : Component {
   VELMOR_COMPONENT(Till, Component, Total, OnBuyClicked, OnNameEntered)
@@ -34,6 +38,9 @@ constexpr auto kShop = R"xml(
       <InputField name="Name" pos="200 100" size="320 56" placeholder="Your name" onEndEdit="OnNameEntered"/>
       <Button name="Chest" style="primary" pos="200 0" size="320 72" text="Buy" onClick="OnBuyClicked(100)"/>
       <Button name="Gems" pos="200 -100" size="320 72" text="Sold out" interactable="false" onClick="OnBuyClicked(7)"/>
+      <Button name="Sign" pos="140 -200" size="160 56" text="Open"/>
+      <Box name="Badge" with="PointerEvents" pos="320 -200" size="48"/>
+      <Toggle name="Music" pos="10 -200" size="80 56"/>
       <ScrollView name="List" pos="-200 -30" size="320 360">
         <Column stretch="true">
           <For i="1 2 3 4 5 6 7 8"><Button name="Offer$i" size="0 64" text="Offer $i" onClick="OnBuyClicked($i)"/></For>
@@ -102,6 +109,20 @@ TEST_F(DriverTest, GivesUpWithAListOfWhatIsShown) {
                                                   HasSubstr("in vain for Curtain"), HasSubstr("Chest/Text \"Buy\""),
                                                   HasSubstr("Offer8 [covered control]"))));
   EXPECT_NEAR(clock->RealTime(), 2, 0.05);
+}
+
+// A greyed-out button, and a button or pointer events that nobody listens to, take the touch and do nothing with it. A
+// toggle switches itself.
+TEST_F(DriverTest, CountsAsTouchableOnlyWhatWouldAnswer) {
+  EXPECT_THAT(DescribeScreen(),
+              AllOf(HasSubstr("Chest [control]"), HasSubstr("Name [control]"), HasSubstr("Gems [inert control]"),
+                    HasSubstr("Sign [inert control]"), HasSubstr("Badge [inert control]"), HasSubstr("Music [control]"),
+                    HasSubstr("Offer8 [covered control]")));
+  EXPECT_THAT(TouchableControls(), Not(Contains(&Get("Badge"))));
+  Get("Badge").Require<PointerEvents>().OnClick.Add(_till, [] {});
+  Get("Sign").Require<Button>().OnClick.Add(_till, [] {});
+  EXPECT_THAT(TouchableControls(), IsSupersetOf({&Get("Badge"), &Get("Sign")}));
+  EXPECT_THAT(DescribeScreen(), AllOf(HasSubstr("Sign [control]"), HasSubstr("Badge [control]")));
 }
 
 class OffscreenDriverTest : public DriverTest {

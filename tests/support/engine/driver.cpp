@@ -9,6 +9,8 @@
 #include "core/time/manual_time_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_graph.h"
@@ -20,7 +22,13 @@ namespace {
 // Longer than a button ignores a second click, and than a list remembers its speed.
 constexpr float kRestSeconds = 0.25f;
 
+constexpr std::string_view kTouchable = "control";
+
 int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrame); }
+
+std::vector<Node*> Controls() {
+  return Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches();
+}
 
 }  // namespace
 
@@ -166,20 +174,46 @@ void Driver::Screenshot(std::string_view name) {
   G::Engine().SavePng(std::filesystem::path(folder) / fmt::format("{}.png", name));
 }
 
+std::vector<Node*> Driver::TouchableControls() const {
+  std::vector<Node*> controls = Reachable(Controls());
+  std::erase_if(controls, [&](const Node* node) { return MarkOf(*node, true) != kTouchable; });
+  return controls;
+}
+
 std::string Driver::DescribeScreen() const {
-  const std::vector<Node*> controls =
-      Reachable(Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches());
+  const std::vector<Node*> reachable = Reachable(Controls());
   std::string lines;
   G::SceneGraph().FindFirst([&](const Node& node) {
     if (const std::string text = ShownText(node); !text.empty())
       lines += fmt::format("  {} \"{}\"\n", node.Path(), text);
     if (node.GetComponent<PointerHandler>()) {
-      const bool isReachable = std::ranges::find(controls, &node) != controls.end();
-      lines += fmt::format("  {} [{}]\n", node.Path(), isReachable ? "control" : "covered control");
+      const bool isReachable = std::ranges::find(reachable, &node) != reachable.end();
+      lines += fmt::format("  {} [{}]\n", node.Path(), MarkOf(node, isReachable));
     }
     return false;
   });
   return lines;
+}
+
+bool Driver::Answers(const Component& handler) const {
+  if (const auto* field = dynamic_cast<const InputField*>(&handler)) return field->Interactable;
+  if (const auto* button = dynamic_cast<const Button*>(&handler)) return button->Interactable && button->HasAction();
+  if (const auto* events = dynamic_cast<const PointerEvents*>(&handler)) {
+    return events->OnDown.HasListeners() || events->OnUp.HasListeners() || events->OnClick.HasListeners() ||
+           events->OnExit.HasListeners();
+  }
+  return true;
+}
+
+std::string_view Driver::MarkOf(const Node& control, bool isReachable) const {
+  if (!isReachable) return "covered control";
+  const bool answers = std::ranges::any_of(control.Components(), [&](const std::unique_ptr<Component>& component) {
+    return dynamic_cast<const PointerHandler*>(component.get()) && component->IsActiveAndEnabled() &&
+           Answers(*component);
+  });
+  if (!answers) return "inert control";
+  const std::string_view aside = SetAside(control);
+  return aside.empty() ? kTouchable : aside;
 }
 
 void Driver::Fail(std::string_view problem) const {

@@ -66,12 +66,28 @@ class Driver {
   void Press(Key key);
   void Back();
 
+  // The nodes with a pointer handler that a touch on their middle would reach and that would answer it, less those
+  // that `SetAside` names: what a player could do something with right now.
+  std::vector<Node*> TouchableControls() const;
+
   // Saves "<name>.png" in the folder that VELMOR_SCREENSHOTS names. Without that, or without a picture, does nothing.
   void Screenshot(std::string_view name);
-  // The active texts and controls with their paths, one to a line.
+  // The active texts and controls with their paths, one to a line. Those of `TouchableControls` are marked
+  // "[control]", each other control with why it is none.
   std::string DescribeScreen() const;
 
+ protected:
+  ~Driver() = default;
+
+  // Whether a touch would set going this handler, which is switched on. Not a button or a field that is not
+  // interactable, nor a button with nothing to do (`Button::HasAction`) or pointer events that nobody listens to.
+  virtual bool Answers(const Component& handler) const;
+  // Why a control that would answer a touch is still not counted, in the words of the screen's description, or empty.
+  virtual std::string_view SetAside(const Node& /*control*/) const { return {}; }
+
  private:
+  // "control" for one of `TouchableControls`, or else why it is none.
+  std::string_view MarkOf(const Node& control, bool isReachable) const;
   [[noreturn]] void Fail(std::string_view problem) const;
 };
 

@@ -14,7 +14,9 @@
 #include "ui/dialogs/boxes/message_box_dialog.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
+#include "ui/widgets/bars/stat_bar.h"
 #include "ui/widgets/buttons/custom_button.h"
+#include "ui/widgets/buttons/touch_behaviours.h"
 
 namespace velmor {
 namespace {
@@ -29,6 +31,11 @@ const CustomButton& ButtonFor(const MessageBoxDialog& box, QuestionResult answer
 }
 
 }  // namespace
+
+bool IsForDevelopers(const Node& node) {
+  const std::string path = node.Path();
+  return path.starts_with("Dev") || path.find("/Dev") != std::string::npos;
+}
 
 void SavedPlayer::ApplyTo(TrackableUserContext& uc) const {
   if (TutorialCompleted) LocalRules::ProgressTutorial(uc, UserTutorial::TutorialAll);
@@ -86,6 +93,17 @@ void SaveOfflinePlayer(const SavedPlayer& player) {
   player.ApplyTo(G::Uc());
   OfflineHelper::SaveUserData();
   G::MainContext() = {};
+}
+
+bool GameTest::Answers(const Component& handler) const {
+  return !dynamic_cast<const InputBlocker*>(&handler) && Driver::Answers(handler);
+}
+
+std::string_view GameTest::SetAside(const Node& control) const {
+  // The goods bar stays over every screen, and its buttons would hide one that has nothing else.
+  if (control.GetComponentInParent<StatBar>()) return "goods bar control";
+  if (IsForDevelopers(control)) return "developer control";
+  return {};
 }
 
 void GameTest::WaitForScene(const std::string& name, float timeout) {

@@ -40,6 +40,9 @@ struct SavedPlayer {
 // session would have left it. Nothing is announced, so the game finds neither new badges nor anything to celebrate.
 void SaveOfflinePlayer(const SavedPlayer& player);
 
+// The developer's cheats, which a player never meets.
+bool IsForDevelopers(const Node& node);
+
 class GameTest : public testing::Test, public Driver {
  public:
   FakeClock Time;
@@ -77,6 +80,10 @@ class GameTest : public testing::Test, public Driver {
   void TearDown() override { _game.reset(); }
 
   virtual void OnLaunched() {}
+  // A blocker only swallows the pointer.
+  bool Answers(const Component& handler) const override;
+  // The goods bar and the developer's cheats.
+  std::string_view SetAside(const Node& control) const override;
   // The main scene, or the first lesson for a player who has it ahead.
   void WaitForFirstScene();
 

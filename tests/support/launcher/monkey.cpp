@@ -8,15 +8,11 @@
 #include "core/logging/console.h"
 #include "core/time/frame_time.h"
 #include "engine/canvas/canvas_system.h"
-#include "engine/canvas/controls/button.h"
-#include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
 #include "engine/system/screen.h"
 #include "support/launcher/battle_steps.h"
 #include "ui/dialogs/ui_manager.h"
-#include "ui/widgets/bars/stat_bar.h"
-#include "ui/widgets/buttons/touch_behaviours.h"
 
 namespace velmor {
 
@@ -35,23 +31,6 @@ constexpr std::array kDevDialogs{"DevToolDialog", "DevGameOptionDialog"};
 namespace {
 
 constexpr std::array kWords{"a", "Bramble", "  ", "<b>loud", "한글", "{0}", "12345678901234567890123456789012345"};
-
-bool IsForDevelopers(const Node& node) {
-  const std::string path = node.Path();
-  return path.starts_with("Dev") || path.find("/Dev") != std::string::npos;
-}
-
-// Whether a touch would do anything there: a handler that is switched on and no mere blocker, on a button or a field
-// that is interactable.
-bool Responds(const Node& control) {
-  return std::ranges::any_of(control.Components(), [](const std::unique_ptr<Component>& component) {
-    const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
-    if (!handler || !component->IsActiveAndEnabled() || dynamic_cast<const InputBlocker*>(handler)) return false;
-    const auto* button = dynamic_cast<const Button*>(handler);
-    const auto* field = dynamic_cast<const InputField*>(handler);
-    return (!button || button->Interactable) && (!field || field->Interactable);
-  });
-}
 
 // A touch on the field reaches it wherever no canvas takes the touch first.
 bool CanTouchField() {
@@ -97,12 +76,7 @@ std::vector<Node*> ReachableControls(const Driver& driver) {
   return driver.Reachable(std::move(controls));
 }
 
-bool CanTouchAnything(const Driver& driver, const std::vector<Node*>& reachableControls) {
-  // The goods bar stays over every screen, and its buttons would hide one that has nothing else.
-  const bool hasControl = std::ranges::any_of(
-      reachableControls, [](const Node* node) { return Responds(*node) && !node->GetComponentInParent<StatBar>(); });
-  return hasControl || CanTouchBattle(driver);
-}
+bool CanTouchAnything(const Driver& driver) { return !driver.TouchableControls().empty() || CanTouchBattle(driver); }
 
 void Monkey::Play(int frames) {
   std::string error;
@@ -112,7 +86,7 @@ void Monkey::Play(int frames) {
   _untouchableSince.reset();
   for (int played = 0; played < frames;) {
     const std::vector<Node*> controls = ReachableControls(_game);
-    WatchTouchable(controls);
+    WatchTouchable();
     const int pause = _dice.NextInt(1, 2 * kPauseFrames);
     Move(controls);
     _game.Step(pause);
@@ -127,8 +101,8 @@ void Monkey::Play(int frames) {
   }
 }
 
-void Monkey::WatchTouchable(const std::vector<Node*>& controls) {
-  if (CanTouchAnything(_game, controls)) return _untouchableSince.reset();
+void Monkey::WatchTouchable() {
+  if (CanTouchAnything(_game)) return _untouchableSince.reset();
   const float now = G::Time().RealTime();
   if (!_untouchableSince) {
     _untouchableSince = now;

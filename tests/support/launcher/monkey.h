@@ -10,12 +10,11 @@
 namespace velmor {
 
 // The nodes that take the pointer and that a touch on their middle would reach (`Driver::Reachable`), less the
-// developer's tools.
+// developer's tools, whether or not a touch would do anything there.
 std::vector<Node*> ReachableControls(const Driver& driver);
-// Whether a player could touch anything but the goods bar: one of those controls, or in a battle that takes touches,
-// a card of the hand or the field.
-bool CanTouchAnything(const Driver& driver, const std::vector<Node*>& reachableControls);
-inline bool CanTouchAnything(const Driver& driver) { return CanTouchAnything(driver, ReachableControls(driver)); }
+// Whether a player could touch anything but the goods bar: one of `Driver::TouchableControls`, or in a battle that
+// takes touches, a card of the hand or the field.
+bool CanTouchAnything(const Driver& driver);
 
 class Monkey {
  public:
@@ -29,7 +28,7 @@ class Monkey {
  private:
   void Move(const std::vector<Node*>& controls);
   // Fails once nothing on the screen could be touched for too long.
-  void WatchTouchable(const std::vector<Node*>& controls);
+  void WatchTouchable();
   Vec2 AnyPoint() { return {_dice.NextFloat(0, 1280), _dice.NextFloat(0, 720)}; }
   void Note(std::string move);
   [[noreturn]] void Fail(std::string_view problem) const { Fail(problem, _lastMoves); }
