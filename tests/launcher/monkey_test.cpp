@@ -107,7 +107,7 @@ TEST_F(MonkeyTest, ABattleIsTouchedOnItsCardsAndItsField) {
   StartOffline();
   BattleSteps::EnterCampaign();
   BattleSteps::WaitForStart(*this);
-  for (std::vector<Node*> controls; !(controls = ReachableControls(*this)).empty();) {
+  for (std::vector<Node*> controls; !(controls = ReachableControls()).empty();) {
     for (Node* control : controls) control->SetActive(false);
   }
   EXPECT_TRUE(CanTouchAnything(*this));

@@ -26,10 +26,6 @@ constexpr std::string_view kTouchable = "control";
 
 int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrame); }
 
-std::vector<Node*> Controls() {
-  return Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches();
-}
-
 }  // namespace
 
 void Driver::Step(int frames) {
@@ -174,14 +170,19 @@ void Driver::Screenshot(std::string_view name) {
   G::Engine().SavePng(std::filesystem::path(folder) / fmt::format("{}.png", name));
 }
 
+std::vector<Node*> Driver::ReachableControls() const {
+  return Reachable(
+      Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches());
+}
+
 std::vector<Node*> Driver::TouchableControls() const {
-  std::vector<Node*> controls = Reachable(Controls());
+  std::vector<Node*> controls = ReachableControls();
   std::erase_if(controls, [&](const Node* node) { return MarkOf(*node, true) != kTouchable; });
   return controls;
 }
 
 std::string Driver::DescribeScreen() const {
-  const std::vector<Node*> reachable = Reachable(Controls());
+  const std::vector<Node*> reachable = ReachableControls();
   std::string lines;
   G::SceneGraph().FindFirst([&](const Node& node) {
     if (const std::string text = ShownText(node); !text.empty())

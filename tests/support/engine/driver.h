@@ -66,8 +66,10 @@ class Driver {
   void Press(Key key);
   void Back();
 
-  // The nodes with a pointer handler that a touch on their middle would reach and that would answer it, less those
-  // that `SetAside` names: what a player could do something with right now.
+  // The nodes with a pointer handler that a touch on their middle would reach, whether or not it would do anything.
+  std::vector<Node*> ReachableControls() const;
+  // Those of them that would answer the touch, less those that `SetAside` names: what a player could do something with
+  // right now.
   std::vector<Node*> TouchableControls() const;
 
   // Saves "<name>.png" in the folder that VELMOR_SCREENSHOTS names. Without that, or without a picture, does nothing.

@@ -8,7 +8,6 @@
 #include "core/logging/console.h"
 #include "core/time/frame_time.h"
 #include "engine/canvas/canvas_system.h"
-#include "engine/canvas/events/pointer_handler.h"
 #include "engine/scene/engine.h"
 #include "engine/system/screen.h"
 #include "support/launcher/battle_steps.h"
@@ -71,9 +70,9 @@ bool CanTouchBattle(const Driver& driver) {
 }  // namespace
 
 std::vector<Node*> ReachableControls(const Driver& driver) {
-  auto controls = Selector("a control", [](const Node& node) { return node.GetComponent<PointerHandler>(); }).Matches();
+  std::vector<Node*> controls = driver.ReachableControls();
   std::erase_if(controls, [](const Node* node) { return IsForDevelopers(*node); });
-  return driver.Reachable(std::move(controls));
+  return controls;
 }
 
 bool CanTouchAnything(const Driver& driver) { return !driver.TouchableControls().empty() || CanTouchBattle(driver); }

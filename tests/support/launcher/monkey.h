@@ -9,8 +9,7 @@
 
 namespace velmor {
 
-// The nodes that take the pointer and that a touch on their middle would reach (`Driver::Reachable`), less the
-// developer's tools, whether or not a touch would do anything there.
+// `Driver::ReachableControls` less the developer's tools.
 std::vector<Node*> ReachableControls(const Driver& driver);
 // Whether a player could touch anything but the goods bar: one of `Driver::TouchableControls`, or in a battle that
 // takes touches, a card of the hand or the field.
