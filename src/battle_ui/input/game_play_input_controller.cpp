@@ -121,7 +121,7 @@ void GamePlayInputController::OnSpellReservationDropped(int teamId, const Battle
 }
 
 void GamePlayInputController::OnUpdate() {
-  if (!BattleStarted || _disableInput) return;
+  if (!TakesTouches()) return;
   const std::span<const Touch> touches = G::Input().Touches();
   UpdateInput(touches);
   if (touches.empty()) {
@@ -147,9 +147,19 @@ void GamePlayInputController::OnInputPressed(Vec2 position) {
   }
 }
 
-bool GamePlayInputController::TrySelect(Vec2 position) {
+BattleCardSlot* GamePlayInputController::CardSlotAt(Vec2 position) const {
+  if (IsUnderTheHud(position)) return nullptr;
+  if (BattleChampionSlot* slot = FindSlotAt(_gestures.Ui.ChampionSlots(), position)) return slot;
+  return FindSlotAt(_gestures.Ui.SpellCardButtons(), position);
+}
+
+bool GamePlayInputController::IsUnderTheHud(Vec2 position) const {
   const Node* hud = _gestures.Ui.CancelArea();
-  if (hud && IsHudCovered(*hud, position)) return false;
+  return hud && IsHudCovered(*hud, position);
+}
+
+bool GamePlayInputController::TrySelect(Vec2 position) {
+  if (IsUnderTheHud(position)) return false;
   if (TrySelectSlot(position)) return true;
 
   UnitChampion* champion = IsIgnoreMapScrollUi(position) ? nullptr : GetSkillChargedChampion(position);
@@ -161,9 +171,7 @@ bool GamePlayInputController::TrySelect(Vec2 position) {
 }
 
 bool GamePlayInputController::TrySelectSlot(Vec2 position) {
-  BattleChampionSlot* championSlot = FindSlotAt(_gestures.Ui.ChampionSlots(), position);
-  BattleSpellCardSlot* spellSlot = FindSlotAt(_gestures.Ui.SpellCardButtons(), position);
-  const BattleCardSlot* slot = championSlot ? static_cast<BattleCardSlot*>(championSlot) : spellSlot;
+  BattleCardSlot* slot = CardSlotAt(position);
   if (!slot) return false;
   if (_selection && _selection->Slot == slot) {
     _selection->Resume(true);
@@ -171,8 +179,9 @@ bool GamePlayInputController::TrySelectSlot(Vec2 position) {
   }
 
   ClearAllSelectedObjects();
+  auto* championSlot = dynamic_cast<BattleChampionSlot*>(slot);
   if (!championSlot) {
-    Select(SelectSpellCard(*this, *spellSlot), position);
+    Select(SelectSpellCard(*this, static_cast<BattleSpellCardSlot&>(*slot)), position);
   } else if (UnitChampion& champion = championSlot->BattleChampionCard->Champion;
              !champion.IsDeadOrDespawned() && champion.Charge.IsActiveSkillActivated()) {
     Select(SelectActiveSkill(*this, champion, championSlot), position);

@@ -14,6 +14,7 @@
 
 namespace velmor {
 
+class BattleCardSlot;
 class BattleVisuals;
 struct DialogOpening;
 class CastingIndicators;
@@ -43,7 +44,11 @@ class GamePlayInputController : public InputController, public GameControlListen
 
   // Stops all touches, the map's too. What is selected stays until it is cancelled.
   void SetDisableInput(bool isDisabled);
-  bool IsInputDisabled() const { return _disableInput; }
+  // Once the battle has started and while the input is not stopped.
+  bool TakesTouches() const { return BattleStarted && !_disableInput; }
+  // The card of the hand that a press here picks up: in a slot's area, not locked, not under the HUD. Whether its kind
+  // may be played is the selection's to say.
+  BattleCardSlot* CardSlotAt(Vec2 position) const;
 
   // Each puts back what is held, if it is of its kind, and tells the gesture handler that it was let go of.
   void CancelSelectedChampion();
@@ -78,6 +83,7 @@ class GamePlayInputController : public InputController, public GameControlListen
   // A dialog over the battle takes the input: what the finger holds goes back, and the map stops following it.
   void OnDialogOpening(const DialogOpening& event);
 
+  bool IsUnderTheHud(Vec2 position) const;
   bool TrySelectSlot(Vec2 position);
   void CancelSelected(SelectionKind kind, bool isTakenAway = false);
   void Select(std::shared_ptr<Selection> selection, Vec2 position);

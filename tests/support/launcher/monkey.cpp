@@ -4,9 +4,9 @@
 
 #include "battle_ui/hud/cards/battle_champion_slot.h"
 #include "battle_ui/hud/cards/battle_spell_card_slot.h"
-#include "battle_ui/input/hit_tests.h"
 #include "core/logging/console.h"
 #include "core/time/frame_time.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/scene/engine.h"
 #include "engine/system/screen.h"
@@ -43,15 +43,12 @@ bool CanTouchField() {
   return std::ranges::find(hits, nullptr) != hits.end();
 }
 
-// As the battle's input picks a card: in its slot's area, not under another canvas, not locked, and of a kind that is
-// not blocked.
-bool CanTouchCard(const Driver& driver, const GameUiHandler& ui, const GamePlayInputController& input) {
-  const Node* hud = ui.CancelArea();
+// A card that the battle's input would pick up at its middle, of a kind that may be played now.
+bool CanTouchCard(const GameUiHandler& ui, const GamePlayInputController& input) {
   const Rect screen{0, 0, Screen::Width, Screen::Height};
   const auto canTouch = [&](BattleCardSlot* slot) {
-    if (!slot->GetNode().ActiveInHierarchy() || slot->IsLocked()) return false;
-    const Vec2 middle = driver.PointOf(slot->GetNode());
-    return screen.Contains(middle) && slot->IsInSlotArea(middle) && !(hud && IsHudCovered(*hud, middle));
+    const Vec2 middle = ScreenMiddleOf(slot->GetNode());
+    return screen.Contains(middle) && input.CardSlotAt(middle) == slot;
   };
   const bool takesChampions = !input.IsSpawnChampionDisabled() || !input.IsActiveSkillDisabled();
   return (!input.IsCastSpellCardDisabled() && std::ranges::any_of(ui.SpellCardButtons(), canTouch)) ||
@@ -59,12 +56,12 @@ bool CanTouchCard(const Driver& driver, const GameUiHandler& ui, const GamePlayI
 }
 
 // A battle takes touches on its field and on the cards of the hand, which no control stands for.
-bool CanTouchBattle(const Driver& driver) {
+bool CanTouchBattle() {
   const GameScene* scene = BattleSteps::Scene();
   if (!scene || !scene->InputController || !scene->UiHandler) return false;
   const GamePlayInputController& input = *scene->InputController;
-  if (!input.BattleStarted || input.IsInputDisabled()) return false;
-  return CanTouchField() || CanTouchCard(driver, *scene->UiHandler, input);
+  if (!input.TakesTouches()) return false;
+  return CanTouchField() || CanTouchCard(*scene->UiHandler, input);
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ std::vector<Node*> ReachableControls(const Driver& driver) {
   return controls;
 }
 
-bool CanTouchAnything(const Driver& driver) { return !driver.TouchableControls().empty() || CanTouchBattle(driver); }
+bool CanTouchAnything(const Driver& driver) { return !driver.TouchableControls().empty() || CanTouchBattle(); }
 
 void Monkey::Play(int frames) {
   std::string error;
