@@ -117,6 +117,8 @@ TEST_F(MonkeyTest, ABattleIsTouchedOnItsCardsAndItsField) {
   for (BattleCardSlot* slot : scene.UiHandler->SpellCardButtons()) slots.push_back(slot);
   for (BattleCardSlot* slot : scene.UiHandler->ChampionSlots()) slots.push_back(slot);
   for (BattleCardSlot* slot : slots) slot->Lock();
+  // A slot switched off between deals is passed over.
+  slots.back()->GetNode().SetActive(false);
   EXPECT_TRUE(CanTouchAnything(*this));
   // A blocker, which takes the pointer and does nothing with it, over the field and under the cards.
   CoverUnder(scene.UiHandler->CancelArea()->GetComponentInParent<Canvas>()->GetNode());
