@@ -73,6 +73,33 @@ TEST_F(CountdownTest, EachKindReadsItsOwnClock) {
   EXPECT_EQ(server.ElapsedTime(), 60);
 }
 
+// Nothing is left of a countdown that has run out, on whichever clock it counts.
+TEST_F(CountdownTest, PastItsEndACountdownHasNothingLeftAndIsOver) {
+  FakeClock device;
+  std::vector<ActiveTimer> timers;
+  for (const TimerUpdateType type : {TimerUpdateType::Update, TimerUpdateType::FixedStepUpdate,
+                                     TimerUpdateType::IndependentUpdate, TimerUpdateType::ServerUpdate}) {
+    timers.emplace_back(type, 0.5f);
+  }
+  const ActiveTicker ticker(0.5f);
+  Pass(2);
+  while (_time->TakeFixedStep()) {
+  }
+  device.AdvanceSeconds(2);
+
+  for (const ActiveTimer& timer : timers) {
+    EXPECT_GT(timer.ElapsedTime(), timer.DurationTime());
+    EXPECT_FALSE(timer.Active());
+    EXPECT_EQ(timer.RemainTime(), 0);
+    EXPECT_EQ(timer.Progress(), 1);
+  }
+  EXPECT_GT(ticker.ElapsedTick(), ticker.DurationTick());
+  EXPECT_FALSE(ticker.Active());
+  EXPECT_EQ(ticker.RemainTick(), 0);
+  EXPECT_EQ(ticker.RemainTime(), 0);
+  EXPECT_EQ(ticker.Progress(), 1);
+}
+
 TEST_F(CountdownTest, ASecondIsThirtyTicks) {
   EXPECT_EQ(std::bit_cast<uint32_t>(kFixedStep), 0x3D088888u);
   EXPECT_EQ(ActiveTicker(0.1f).DurationTick(), 3);
