@@ -141,6 +141,8 @@ TEST_F(Rows, AnAiTriggerIsValidOnlyForADeckWithItsCards) {
       {R"("Actions": [{"$type": "AiTriggerActionCastSpell", "SpellId": 1}])", true},
       {R"("Actions": [{"$type": "AiTriggerActionCastSpell", "SpellId": 2}])", false},
       {R"("Conditions": [{"$type": "AiTriggerConditionSpellReady", "SpellId": 3}])", true},
+      {R"("Conditions": [{"$type": "AiTriggerConditionSpellReady"}])", false},
+      {R"("Actions": [{"$type": "AiTriggerActionCastSpell", "SpellId": 0}])", false},
   };
   for (const auto& [members, isValid] : cases) {
     EXPECT_EQ(DeserializeObject<AiTrigger>(R"({"SummonerId": -1, )" + members + "}").IsValid(deck), isValid) << members;
