@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "battle/ai/ai_positions.h"
@@ -75,6 +76,19 @@ class BotTest : public BattleTest {
                     conditions, actions));
     Content.Data.Rule(R"({"AiManaCostValuation": 1000, "ManaRegenerationAmountPerTick": 0})");
     Row().AiTriggerIds = {99, 1};
+  }
+
+  // The spells that the bot casts in the six seconds after `happen`, against a player of that progress, in a battle of
+  // its own.
+  size_t CastsAfter(UserTutorial progress, const std::function<void(StagedBattle&)>& happen) {
+    Options.Context.CompletedTutorials = progress;
+    StagedBattle battle(Options);
+    Casts casts;
+    battle.AddListener(casts);
+    battle.Start();
+    happen(battle);
+    battle.RunSeconds(6);
+    return casts.Spells.size();
   }
 
   static std::string CastAction(int spellId, std::string_view where) {
@@ -443,17 +457,23 @@ TEST_F(BotTest, TestsEachKindOfCondition) {
 TEST_F(BotTest, ALeadSlowsItDownOnlyAgainstAPlayerPastTheLessons) {
   Content.Data.Rule().InitManaBarCount = 10;
   Row().CarelessFactor = 2;
-  const auto castsAfterTakingATower = [&](UserTutorial progress) {
-    Options.Context.CompletedTutorials = progress;
-    StagedBattle battle(Options);
-    Casts casts;
-    battle.AddListener(casts);
-    battle.Start();
+  const auto takeATower = [](StagedBattle& battle) { battle.Kill(*battle.Left().GuardTowers[0]); };
+  EXPECT_GE(CastsAfter(UserTutorial::None, takeATower), 2 * CastsAfter(UserTutorial::TutorialAll, takeATower));
+}
+
+// A fallen summoner counts as the rule's points, whatever the towers: a bot whose own summoner is gone is not ahead for
+// the tower it has just taken, and plays on at its pace.
+TEST_F(BotTest, ASummonerGoneOutweighsATowerTaken) {
+  Content.Data.Rule().InitManaBarCount = 10;
+  Row().CarelessFactor = 2;
+  const auto loseTheSummonerAndTakeATower = [](StagedBattle& battle) {
+    battle.Right().Summoner->OnDespawn(true, 0);
     battle.Kill(*battle.Left().GuardTowers[0]);
-    battle.RunSeconds(6);
-    return casts.Spells.size();
+    EXPECT_EQ(battle.Right().GetDeadOrDespawnedHonorBuildingCount(), 3);
   };
-  EXPECT_GE(castsAfterTakingATower(UserTutorial::None), 2 * castsAfterTakingATower(UserTutorial::TutorialAll));
+  const size_t unhurried = CastsAfter(UserTutorial::None, loseTheSummonerAndTakeATower);
+  EXPECT_GE(unhurried, 4);
+  EXPECT_EQ(CastsAfter(UserTutorial::TutorialAll, loseTheSummonerAndTakeATower), unhurried);
 }
 
 // Whatever it would cast now, at once; nothing before it has had its first look.
