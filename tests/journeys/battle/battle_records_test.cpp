@@ -246,6 +246,28 @@ TEST_F(BattleRecordsTest, AReplayNameFromTheServerThatIsNoPlainFileNameKeepsTheB
   EXPECT_TRUE(fs::exists(DataFolder / plain));
 }
 
+// This build plays only its own version of the replay file, so a battle of another one offers none, file or no file.
+TEST_F(BattleRecordsTest, OnlyABattleOfTheReplayVersionOfThisBuildOffersItsReplay) {
+  const int current = GameRule::ReplayFileVersion;
+  for (const auto& [version, offered] : {std::pair{current, true}, {current - 1, false}, {current + 1, false}}) {
+    SCOPED_TRACE(version);
+    BattleRecord record = MakeRecord(PlainReplayName());
+    record.Version = version;
+    Store().BattleRecords.clear();
+    Store().ReplayMessages = MessagesOf(record);
+    Store().InsertAndSaveBattleRecord(record);
+    ASSERT_TRUE(fs::exists(DataFolder / PlainReplayName()));
+
+    const UiDialogHandle log = Open("BattleLogDialog");
+    EXPECT_EQ(Sees("BattleLogSlot/ReplayButton"), offered);
+    EXPECT_EQ(Sees("BattleLogSlot/ReplayNotAvailableText"), !offered);
+    G::UiManager().HideModal("BattleLogDialog");
+    WaitUntilHidden(log);
+    if (!offered) EXPECT_FALSE(Store().StartReplay(record));
+  }
+  EXPECT_FALSE(G::GameContext().IsReplay);
+}
+
 // The battle's result must follow all the same.
 TEST_F(BattleRecordsTest, AListThatCannotBeWrittenKeepsTheBattleAndGoesOn) {
   fs::create_directories(DataFolder / GameRule::MakeBattleRecordKey(G::Uid()) / "in the way");
