@@ -218,7 +218,7 @@ void NormalGameUiHandler::OnSpellReservationDropped(int teamId, const BattleSpel
 
 void NormalGameUiHandler::OnUpdateMana(int teamId, int, bool, bool showChargeEffect) {
   if (GameSceneSpell* bar = SpellBarOf(teamId)) bar->OnUpdateMana(showChargeEffect);
-  if (_indicatorDescription) _indicatorDescription->OnUpdateManaUis();
+  if (_indicatorDescription && teamId == TeamHandler->Id) _indicatorDescription->OnUpdateManaUis();
 }
 
 void NormalGameUiHandler::OnChangeManaRegenSpeed(int teamId) {

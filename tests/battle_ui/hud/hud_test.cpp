@@ -246,6 +246,9 @@ TEST_F(HudTest, ThePanelOverTheFingerStaysOnTheScreenAboveTheCancelStripAndCount
     EXPECT_LE(middle.y + half.y, Screen::Height + 0.5f) << finger.x << ", " << finger.y;
     EXPECT_GE(middle.y - half.y, stripTop - 0.5f) << finger.x << ", " << finger.y;
   }
+  // The mana is counted at its next change, within half a second.
+  EXPECT_FALSE(Sees("IndicatorDescription/ManaUis"));
+  Wait(0.5f);
   EXPECT_EQ(TextOf("IndicatorDescription/ManaUis"), "3/4");
   TouchUp();
   Step();

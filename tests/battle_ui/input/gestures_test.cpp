@@ -198,6 +198,7 @@ TEST_F(GestureTest, SaysWhyACardCannotBePlayed) {
   EXPECT_TRUE(IsRefusedWith("유효한 대상이 없습니다."));
   SetMana(0);
   Hold(SpellSlot(kFireball), field);
+  Wait(0.5f);
   EXPECT_EQ(TextOf("ManaUis"), "0/4");
   TouchUp();
   EXPECT_TRUE(IsRefusedWith("마나가 부족합니다."));

@@ -35,7 +35,6 @@ void IndicatorDescription::SetByBattleSpellCard(BattleSpellCardSlot& slot, TeamH
   Set(spell.Name, "spellTitle", SkillTextHelper::GenerateSkillText(spell, *team.Summoner));
   _battleSpellCardSlot = &slot;
   _team = &team;
-  OnUpdateManaUis();
 }
 
 void IndicatorDescription::SetByBattleChampionSlot(BattleChampionSlot& slot) {
@@ -75,8 +74,10 @@ void IndicatorDescription::Hide() {
   SetActive(false);
 }
 
+// Drawn at the first change of the mana after the press, not at the press itself.
 void IndicatorDescription::OnUpdateManaUis() {
-  const BattleSpellCard* card = _battleSpellCardSlot ? _battleSpellCardSlot->BattleSpellCard : nullptr;
+  const BattleSpellCard* card =
+      _battleSpellCardSlot && GetNode().ActiveInHierarchy() ? _battleSpellCardSlot->BattleSpellCard : nullptr;
   const int have = card ? _team->Mana.TotalMana / GameRule::Data().ManaUnitMax : 0;
   const bool isShort = card && have < card->ManaCost();
   Accessor.ManaUis->SetActive(isShort);
@@ -100,8 +101,9 @@ std::optional<IndicatorDescription::Wait> IndicatorDescription::GetWait() const 
   if (const UnitObject* actor = _actorOfActiveSkill.Get()) {
     // Only a crowd control is shown here: a skill that is still charging cannot be picked up.
     const CrowdControlSystem& controls = *actor->CrowdControlSystem;
+    if (actor->Charge.IsActiveSkillActivated() || actor->CcState().IsSkillCastable) return std::nullopt;
     const CrowdControlType longest = controls.GetLongestWaitCcToCastSkill();
-    if (actor->CcState().IsSkillCastable || longest == CrowdControlType::None) return std::nullopt;
+    if (longest == CrowdControlType::None) return std::nullopt;
     return Wait{controls.RemainTimeOfCrowdControl(longest), controls.RemainProgressOfCrowdControl(longest),
                 _normalCoolTimeColor};
   }
