@@ -175,6 +175,8 @@ TEST_F(HudTest, AnEmotionIsSaidAndTheButtonRests) {
   WaitAndTap("GameSceneEmotion/Button");
   Wait(0.3f);
   Battle->Raise(&GameControlListener::OnEmotionExpressed, Theirs().Id, EmotionType::Threat);
+  // The speaker's panel comes in anew from above, although it was still in sight.
+  EXPECT_EQ(Get("Enemy/AccountInfo").AnchoredPosition().y, 100);
   Wait(0.3f);
   Screenshot("hud_emotions");
   Tap("Thanks");

@@ -63,6 +63,8 @@ void TopBarSide::OnHide(float duration) {
 void TopBarSide::StartShowAccountInfoAnimation(float showDuration) {
   Node& panel = *Accessor.AccountInfo;
   _accountMove.Kill();
+  // From above the screen each time, also when it was still in sight.
+  panel.SetAnchoredPosition({panel.AnchoredPosition().x, kAccountHiddenY});
   _accountMove = Tweens::Sequence(this)
                      .Append(Tweens::AnchoredMoveY(panel, 0, kAccountSlideSeconds))
                      .AppendInterval(showDuration)
