@@ -80,6 +80,13 @@ TEST_F(Rows, ARuneDescribesEachBonusOnALine) {
   EXPECT_EQ(Rune::GetMaxCollectableRuneCountGroupByType(), 0);
 }
 
+TEST(Booster, DescribesItselfWithItsFirstValue) {
+  const Booster booster = DeserializeObject<Booster>(
+      R"({"Description": "Spells cost {0} less for {1:0} s", "BoosterSpec": {"Values": [1.5, 30]}})");
+  EXPECT_EQ(booster.GetDescription(), "Spells cost 1.5 less for {1:0} s");
+  EXPECT_EQ(Booster{}.GetDescription(), "");
+}
+
 TEST_F(Rows, ABotDeckNeverFieldsAChampionTwice) {
   _data.Table<ChampionCard>(R"([
       {"Id": 1, "IsEnable": true, "Type": "Tanker", "SortPriority": 2}, {"Id": 2, "IsEnable": true, "Type": "Tanker"},

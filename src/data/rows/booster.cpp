@@ -1,5 +1,7 @@
 #include "data/rows/booster.h"
 
+#include "core/text/format.h"
+
 namespace velmor {
 
 VELMOR_FIELDS(BoosterSpec, Category, StatusTypes, TargetFlag, ApplyRespawnUnit, Values, IsRateStatus, BoosterType,
@@ -15,5 +17,12 @@ std::deque<bool> Converter<std::deque<bool>>::FromJson(const Json& json) {
   for (const Json& item : json.AsArray()) list.push_back(item.AsBool());
   return list;
 }
+
+std::string Booster::GetDescription() const {
+  const std::vector<float>& values = BoosterSpec.Values;
+  return values.empty() ? Format(Description) : Format(Description, values.front());
+}
+
+std::string_view GetBoosterNoticeSfxSound(BoosterCategory) { return "SFX_NoticeGeneral"; }
 
 }  // namespace velmor

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/enums/units.h"
@@ -48,6 +49,12 @@ struct Booster : TableRow<Booster> {
   bool IsShow = false;
   uint8_t RequiredUserLevel = 0;
   velmor::BoosterSpec BoosterSpec;
+
+  // The description, with the booster's first value in its place {0}.
+  std::string GetDescription() const;
 };
+
+// Every kind of booster is announced with the same sound.
+std::string_view GetBoosterNoticeSfxSound(BoosterCategory category);
 
 }  // namespace velmor
