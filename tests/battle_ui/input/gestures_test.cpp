@@ -346,7 +346,10 @@ TEST_F(GestureTest, ASingleTargetSkillReleasedOnNobodyIsPutBack) {
 
   const UnitObject& nyx = ChampionSlot(0).BattleChampionCard->Champion;
   const UnitObject& victim = Pose(Theirs(), kFootman, nyx.Position + Vec3(1, 0, 4));
-  Drag(PointOf(ChampionSlot(0)), OnScreen(victim.Position));
+  Hold(ChampionSlot(0), OnScreen(victim.Position));
+  // Its mark on the one it would hit keeps its plain colour, where a spell's takes the colour of its side.
+  EXPECT_EQ(ColorToHex(Get("ui_skill_single_target").Require<Model>().Material.Color), "FFFBE0");
+  TouchUp();
   StepUntil([&] { return Seen.ActiveSkills == 1; }, 1);
 }
 

@@ -71,8 +71,14 @@ void SkillIndicators::ShowChampionSpawnSkillIndicator(Vec3 position) {
 
 void SkillIndicators::ShowSpellSkillIndicator(Vec3 position, const UnitObject* firstTarget) {
   ShowTargetingRangeIndicator(position);
-  if (_skill.IsSingleTargeting && firstTarget) return ShowEffectArea(0, position, {firstTarget->Position, true}, true);
-  ShowEffectRange(0, position, firstTarget != nullptr);
+  if (!_skill.IsSingleTargeting) {
+    ShowEffectRange(0, position, firstTarget != nullptr);
+  } else if (firstTarget) {
+    return ShowEffectArea(0, position, {firstTarget->Position, true}, true);
+  } else {
+    // Over nobody, every area of the spell waits at the point.
+    for (size_t index = 0; index < _effectRanges.size(); ++index) ShowEffectRange(index, position, false);
+  }
   _direction.Hide();
 }
 
@@ -83,7 +89,8 @@ void SkillIndicators::ShowChampionActiveSkillIndicator(Vec3 actorPosition, const
     if (!_skill.IsSingleTargeting) {
       ShowEffectArea(index, actorPosition, aim, !group.empty());
     } else if (!group.empty()) {
-      return ShowEffectArea(index, aim.Position, {group.front()->Position, true}, true);
+      // Unlike a spell's, a skill's mark on its one target keeps its plain colour.
+      return ShowEffectArea(index, aim.Position, {group.front()->Position, true}, false);
     }
   }
   if (_skill.IsSingleTargeting) HideSkillIndicators();
