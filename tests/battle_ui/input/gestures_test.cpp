@@ -182,11 +182,24 @@ TEST_F(GestureTest, ACardThatIsPutBackCostsNothing) {
     TapAt(home);
     expectPutBack("by a second tap");
 
+    const bool isChampion = slot == &ChampionSlot(0);
+    Tap(*slot);
+    isChampion ? Touches->DisableSpawnChampion() : Touches->DisableCastSpellCard();
+    expectPutBack("blocked between taps");
+    Touches->EnableSpawnChampion();
+    Touches->EnableCastSpellCard();
+
     G::Config().TwoTab = false;
     Tap(*slot);
     expectPutBack("without two-tap");
     G::Config().TwoTab = true;
   }
+  // The bot on auto-play, say, casts the card that waits for its second tap.
+  BattleSpellCardSlot& fireball = SpellSlot(kFireball);
+  Tap(fireball);
+  Mine().Deck.Discard(*fireball.BattleSpellCard);
+  Wait(0.3f);
+  ExpectAtRest();
   EXPECT_TRUE(Seen.Spells.empty());
   EXPECT_TRUE(ChampionSlot(0).BattleChampionCard->IsUseable());
 }
