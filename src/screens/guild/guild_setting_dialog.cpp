@@ -6,6 +6,7 @@
 #include "core/text/word_checker.h"
 #include "data/enums/result_code.h"
 #include "data/rules/game_rule.h"
+#include "engine/scene/engine.h"
 #include "net/caches/caches.h"
 #include "net/requests/families/guild_task_processor.h"
 #include "ui/dialogs/boxes/question.h"
@@ -68,6 +69,12 @@ Task SelectGuildIconDialog::ProcessPrepareShow(std::any) {
     icon.Require<CustomButton>().BindOnClick(this, &SelectGuildIconDialog::OnGuildIconClicked, i);
   }
   co_await pictures;
+}
+
+// Every emblem was loaded to choose from; those that nothing shows may go at the next change of scene.
+void SelectGuildIconDialog::OnCancelButtonClick() {
+  G::Engine().UnloadUnusedAssets();
+  Hide();
 }
 
 }  // namespace velmor

@@ -35,7 +35,7 @@ class SelectGuildIconDialog : public UiDialog {
  private:
   Task ProcessPrepareShow(std::any param) override;
   void OnGuildIconClicked(int guildIconId) { Hide(guildIconId); }
-  void OnCancelButtonClick() { Hide(); }
+  void OnCancelButtonClick();
 };
 
 }  // namespace velmor
