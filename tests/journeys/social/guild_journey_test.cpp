@@ -52,6 +52,15 @@ class GuildJourneyTest : public SocialTest {
   void WaitForGuild(int guildId) {
     StepUntil([=] { return G::Gc().Guild->GuildId == guildId; }, kPatience, "the guild to arrive");
   }
+  // As a co-leader of the guild that Marlow leads.
+  void OpenSettingsOfMarlowsGuild() {
+    server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
+    StartSocial();
+    Guilds().Admit(guild, Account(), GuildMemberGrade::CoLeder);
+    WaitForGuild(guild.Id());
+    WaitAndTap("GuildSettingButton");
+    WaitForDialog("GuildSettingDialog");
+  }
 };
 
 TEST_F(GuildJourneyTest, APlayerFindsAGuildAsksAndIsAdmitted) {
@@ -207,12 +216,7 @@ TEST_F(GuildJourneyTest, AGiftToARequestThatGoesMeanwhileIsStillRewarded) {
 }
 
 TEST_F(GuildJourneyTest, TheSettingsAreSavedAndReachTheGuild) {
-  server::ServerGuild& guild = MarlowFounds("Larks", GuildJoinType::None);
-  StartSocial();
-  Guilds().Admit(guild, Account(), GuildMemberGrade::CoLeder);
-  WaitForGuild(guild.Id());
-  WaitAndTap("GuildSettingButton");
-  WaitForDialog("GuildSettingDialog");
+  OpenSettingsOfMarlowsGuild();
   EXPECT_EQ(TextOf("GuildSettingDialog/GuildName"), "Larks");
   WaitAndTap("LimitTier/LeftButton");
   WaitAndTap("JoinType/LeftButton");
@@ -231,6 +235,40 @@ TEST_F(GuildJourneyTest, TheSettingsAreSavedAndReachTheGuild) {
   EXPECT_EQ(G::Gc().Guild->Notice, "Battle at eight");
   EXPECT_EQ(G::Gc().Guild->LimitTier, TierLevel::MaxLevel());
   EXPECT_EQ(G::Gc().Guild->Locale, static_cast<int16_t>(LocaleCode::AR));
+}
+
+// The words are checked here, before anything is sent: a description that would be refused is told by a toast, a
+// notice by a box, and the texts are cleaned first, so a hidden mark cannot split a word the list forbids.
+TEST_F(GuildJourneyTest, SettingsWithAForbiddenWordAreNotSent) {
+  OpenSettingsOfMarlowsGuild();
+  struct Case {
+    const char* desc;
+    const char* notice;
+    ResultCode code;
+  };
+  const Case cases[] = {
+      {"We are no idiots", "", ResultCode::GuildDescInvalid},
+      {" no id\u200Biots\x07 here ", "", ResultCode::GuildDescInvalid},
+      {"", "Shitty weather", ResultCode::GuildNoticeInvalid},
+      {"idiots", "shit", ResultCode::GuildDescInvalid},  // the description is looked at first
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.desc);
+    Get("DescField").Require<InputField>().SetText(test.desc);
+    Get("NoticeField").Require<InputField>().SetText(test.notice);
+    WaitAndTap("SaveButton");
+    if (test.code == ResultCode::GuildDescInvalid) {
+      WaitFor(ByText(Nls::Str(test.code)).In("SimpleTextBoxDialog"));
+      EXPECT_FALSE(Sees("MessageBoxDialog"));
+      WaitUntilGone("SimpleTextBoxDialog");
+    } else {
+      AnswerBox(Nls::Str(test.code));
+    }
+    EXPECT_EQ(Get("DescField").Require<InputField>().Text(), test.desc);
+  }
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("GuildSettingDialog"));
+  EXPECT_TRUE(Server.ReceivedOf<PqSetGuildSetting>().empty());
 }
 
 TEST_F(GuildJourneyTest, AnOpenGuildIsJoinedAtOnceAndAnApplicationIsNotMadeTwice) {
