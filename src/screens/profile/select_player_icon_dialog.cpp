@@ -92,24 +92,28 @@ void SelectPlayerIconDialog::OnPlayerIconClick(int playerIconId) {
   if (const Node* cell = IconSlots->Find(std::to_string(playerIconId))) ShowInfo(*cell);
 }
 
-// Brings the cell's row into view first when it is cut off, and puts the bubble on the side with more room.
+// Brings the cell's row to the edge of the view first when its middle lies outside it, and puts the bubble on the side
+// with more room.
 void SelectPlayerIconDialog::ShowInfo(const Node& cell) {
   RebuildLayout(*IconSlots);
-  const float pitch = cell.Size().y + kRowGap;
+  const float height = cell.Size().y;
+  const float pitch = height + kRowGap;
   const int columns = std::max(IconSlots->Require<Grid>().Columns, 1);
   const int row = cell.SiblingIndex() / columns;
   const float top = IconSlots->Require<Grid>().Padding.Top + row * pitch;
-  const float bottom = top + cell.Size().y;
+  const float middle = top + height / 2;
   const float visible = ScrollRect->GetNode().Size().y;
   const float scrolled = IconSlots->AnchoredPosition().y;
 
   std::optional<float> target;
   bool below = cell.Position().y >= 0;
-  if (top < scrolled) {
-    target = top;
+  if (scrolled > middle) {
+    target = row * pitch;
     below = true;
-  } else if (bottom > scrolled + visible) {
-    target = bottom - visible;
+  } else if (middle > scrolled + visible) {
+    // Counted from the cell's own lower edge rather than in whole rows of the view, which would leave the cell cut
+    // off whenever the view is not a whole number of rows high.
+    target = top + height - visible;
     below = false;
   }
   if (!target) return PlaceInfo(cell, below);
@@ -126,8 +130,8 @@ void SelectPlayerIconDialog::ShowInfo(const Node& cell) {
 }
 
 void SelectPlayerIconDialog::PlaceInfo(const Node& cell, bool below) {
+  const float offset = cell.Size().y;
   Node& bubble = *InfoDialogAccessor.Content;
-  const float offset = (cell.Size().y + bubble.Size().y) / 2;
   bubble.SetPosition(cell.Position() + Vec3(0, below ? -offset : offset, 0));
   bubble.SetActive(true);
   _isInAutoRelocation = true;

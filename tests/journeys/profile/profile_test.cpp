@@ -38,7 +38,11 @@ TEST_F(ProfileTest, ThePlayersOwnIconIsChosenHere) {
   const PlayerIcon& gained = *std::ranges::find_if(PlayerIcon::Table(), [&](const PlayerIcon& row) {
     return row.Id != missing && row.Id != G::Uc().User->PlayerIconId && row.IconType != PlayerIconType::Social;
   });
-  ChangeUser([&](TrackableUserContext& uc) { UserExtensions::UnlockPlayerIcon(uc, gained.Id); });
+  const int social = std::ranges::find(PlayerIcon::Table(), PlayerIconType::Social, &PlayerIcon::IconType)->Id;
+  ChangeUser([&](TrackableUserContext& uc) {
+    UserExtensions::UnlockPlayerIcon(uc, gained.Id);
+    UserExtensions::UnlockPlayerIcon(uc, social);
+  });
   G::BadgeContext().AddNewPlayerIconId(gained.Id);
 
   WaitAndTap("Battle/Profile");
@@ -63,6 +67,14 @@ TEST_F(ProfileTest, ThePlayersOwnIconIsChosenHere) {
   WaitFor("SelectPlayerIconDialog/Content");
   EXPECT_EQ(TextOf("SelectPlayerIconDialog/Content"), PlayerIcon::Table()[missing].Description);
   Screenshot("player_icon_bubble");
+  WaitAndTap("SelectPlayerIconDialog/Content");
+  WaitUntilGone("SelectPlayerIconDialog/Content");
+
+  // The platform's picture, though owned, is worn only by a player signed in with Facebook: it explains itself.
+  WaitAndTap("IconSlots/" + std::to_string(social));
+  WaitFor("SelectPlayerIconDialog/Content");
+  EXPECT_EQ(TextOf("SelectPlayerIconDialog/Content"), PlayerIcon::Table()[social].Description);
+  EXPECT_TRUE(Sees("SelectPlayerIconDialog"));
   WaitAndTap("SelectPlayerIconDialog/Content");
   WaitUntilGone("SelectPlayerIconDialog/Content");
 
@@ -91,11 +103,11 @@ TEST_F(ProfileTest, AnIconListStoppedWhileItMovesIntoViewIsScrolledByThePlayerAg
   WaitAndTap("ProfileDialog/IconButton");
   WaitFor("SelectPlayerIconDialog");
   Wait(0.5f);
-  // A view of a row and a half, so that the second row is cut off.
   Node& view = Get("SelectPlayerIconDialog/ScrollRect");
-  view.SetSizeDelta(view.SizeDelta() - Vec2(0, view.Size().y - 220));
-  Wait(0.1f);
-
+  const auto setViewHeight = [&](float height) {
+    view.SetSizeDelta(view.SizeDelta() - Vec2(0, view.Size().y - height));
+    Wait(0.1f);
+  };
   std::vector<std::string> missing;
   for (const Node& cell : Get("IconSlots").Children()) {
     if (cell.ActiveSelf() && !UserExtensions::HasPlayerIcon(G::Uc(), std::stoi(cell.Name))) {
@@ -105,13 +117,24 @@ TEST_F(ProfileTest, AnIconListStoppedWhileItMovesIntoViewIsScrolledByThePlayerAg
   ASSERT_GE(missing.size(), 2u);
   const std::string& shown = missing.front();
   const std::string& cutOff = missing[1];
-  ASSERT_LT(RectOf(cutOff).Y, RectOf("SelectPlayerIconDialog/ScrollRect").Y) << "a second row, cut off";
+  const auto tapWhatShows = [&] { TapAt({PointOf(cutOff).x, RectOf(cutOff).YMax() - 8}); };
 
+  // A cell cut off below its middle is explained where it stands.
+  setViewHeight(220);
+  ASSERT_LT(RectOf(cutOff).Y, RectOf("SelectPlayerIconDialog/ScrollRect").Y) << "a second row, cut off";
+  tapWhatShows();
+  WaitFor("SelectPlayerIconDialog/Content");
+  EXPECT_EQ(Get("IconSlots").AnchoredPosition().y, 0);
+  WaitAndTap("SelectPlayerIconDialog/Content");
+  WaitUntilGone("SelectPlayerIconDialog/Content");
+
+  // A view too low for the middle of the second row, so that the list must move to show it.
+  setViewHeight(170);
   WaitAndTap(shown);
   WaitFor("SelectPlayerIconDialog/Content");
   Wait(0.1f);
   const float scrolled = Get("IconSlots").AnchoredPosition().y;
-  Tap(cutOff);
+  tapWhatShows();
   Wait(0.05f);
   ASSERT_NE(Get("IconSlots").AnchoredPosition().y, scrolled) << "the list on its way";
   G::Animations().KillTweens();
