@@ -122,6 +122,8 @@ Task QuestDialog::ProcessRenewQuest(int questId) {
   }
   const Operation<> renewal = BasicTaskProcessor::ProcessRenewQuest(questId);
   co_await renewal;
+  // Offline nothing was asked, and nothing answers: the dialog stays as it is until it closes.
+  if (G::OfflineMode()) co_return;
   _isRenewing = false;
   if (renewal.Code() == ResultCode::QuestRenewLimitExceed) {
     G::UiManager().ShowSimpleMessageBox(Nls::Str(ResultCode::QuestRenewLimitExceed));
@@ -141,9 +143,9 @@ void QuestDialog::OnClaimReward() {
 Task QuestDialog::ProcessClaimQuestReward(int questId) {
   const Quest& quest = Quest::Table()[questId];
   const auto claimed = co_await BasicTaskProcessor::ProcessClaimQuestReward(questId);
-  // A refusal has been explained already, and the player may try again.
-  _isClaiming = false;
+  // A refusal has been explained already; the claim is offered again only when the dialog opens again.
   if (!claimed) co_return;
+  _isClaiming = false;
 
   AnimateClaimQuestReward(claimed->Rewards, false);
   AnimateClaimQuestReward(claimed->GrindedRewards, true);

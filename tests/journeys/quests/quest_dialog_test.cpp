@@ -143,18 +143,24 @@ TEST_F(QuestDialogTest, TheServersLimitOnSwapsKeepsTheDialogOpen) {
   EXPECT_FALSE(Sees("QuestDialog/ChangeButton"));
 }
 
-TEST_F(QuestDialogTest, AFailedClaimCanBeTriedAgain) {
+TEST_F(QuestDialogTest, AFailedClaimIsOfferedAgainOnlyWhenTheDialogOpensAgain) {
   StartOnline();
   SetProgress(Account().Uc, kWinningWays, 3);
   Step(5);
   const int gold = G::Uc().User->Gold;
-  const UiDialogHandle dialog = OpenQuest(kWinningWays);
+  UiDialogHandle dialog = OpenQuest(kWinningWays);
   Server.RefuseNext<PqClaimQuestReward>(ResultCode::LogicFail);
   WaitAndTap("QuestDialog/ClaimButton");
   WaitFor(ByText(Nls::Str(ResultCode::LogicFail)));
+  WaitUntilGone(ByText(Nls::Str(ResultCode::LogicFail)));
+  WaitAndTap("QuestDialog/ClaimButton");
+  Wait(1);
   EXPECT_TRUE(dialog.Visible());
+  EXPECT_THAT(Server.ReceivedOf<PqClaimQuestReward>(), SizeIs(1));
 
-  Wait(1.5f);
+  WaitAndTap("QuestDialog/CloseButton");
+  WaitUntilHidden(dialog);
+  dialog = OpenQuest(kWinningWays);
   WaitAndTap("QuestDialog/ClaimButton");
   WaitUntilHidden(dialog);
   EXPECT_THAT(Server.ReceivedOf<PqClaimQuestReward>(), SizeIs(2));
@@ -199,19 +205,42 @@ TEST_F(QuestDialogTest, ANewDayReplacesThePaidQuestsAndAllowsSwapsAgain) {
 
 class OfflineQuestDialogTest : public GameTest {};
 
-TEST_F(OfflineQuestDialogTest, TheClaimIsRefusedAndStaysAvailable) {
+// Nothing is sent and nothing answers, so the dialog stays, and offers the same again only once it opens again.
+TEST_F(OfflineQuestDialogTest, TheClaimAndTheSwapAreRefusedUntilTheDialogOpensAgain) {
   StartOffline({.Edit = [](TrackableUserContext& uc) {
     uc.Quests.Set(kDailyDrill, {});
+    uc.Quests.Set(kWinningWays, {});
     SetProgress(uc, kDailyDrill, 2);
   }});
-  const UiDialogHandle dialog = Open("QuestDialog", QuestDialogArgument{kDailyDrill});
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    WaitAndTap("QuestDialog/ClaimButton");
-    WaitFor(ByText(Nls::Str("오프라인 모드에서는 이용할 수 없습니다.")));
-    WaitUntilGone(ByText(Nls::Str("오프라인 모드에서는 이용할 수 없습니다.")));
+  const std::string refusal = Nls::Str("오프라인 모드에서는 이용할 수 없습니다.");
+  const std::string question = Nls::Str("이 일일 퀘스트를 새로운 퀘스트로 교체하시겠습니까?");
+  // The first ask is refused; the second is not even asked.
+  const auto expectRefusedOnce = [&](const std::string& button, bool isQuestioned) {
+    WaitAndTap(button);
+    if (isQuestioned) AnswerBox(question, QuestionResult::Yes);
+    WaitFor(ByText(refusal));
+    WaitUntilGone(ByText(refusal));
+    WaitAndTap(button);
+    Wait(1);
+    EXPECT_FALSE(Sees(ByText(refusal)));
+    EXPECT_FALSE(Sees(ByText(question)));
+  };
+
+  for (int opening = 0; opening < 2; ++opening) {
+    UiDialogHandle dialog = Open("QuestDialog", QuestDialogArgument{kDailyDrill});
+    expectRefusedOnce("QuestDialog/ClaimButton", false);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(G::Uc().Quests[kDailyDrill].Received, 0);
+    WaitAndTap("QuestDialog/CloseButton");
+    WaitUntilHidden(dialog);
+
+    dialog = Open("QuestDialog", QuestDialogArgument{kWinningWays});
+    expectRefusedOnce("QuestDialog/ChangeButton", true);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_TRUE(G::Uc().Quests.ContainsKey(kWinningWays));
+    WaitAndTap("QuestDialog/CloseButton");
+    WaitUntilHidden(dialog);
   }
-  EXPECT_TRUE(dialog.Visible());
-  EXPECT_EQ(G::Uc().Quests[kDailyDrill].Received, 0);
 }
 
 }  // namespace
