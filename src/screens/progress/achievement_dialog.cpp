@@ -104,7 +104,7 @@ void AchievementSlot::ShowReward(int index, Goods reward) {
   Node& node = *(index == 0 ? Accessor.Reward1st : Accessor.Reward2nd);
   Image& icon = *(index == 0 ? Accessor.Reward1st_Icon : Accessor.Reward2nd_Icon);
   Label& value = *(index == 0 ? Accessor.Reward1st_ValueText : Accessor.Reward2nd_ValueText);
-  _shownRewards[index] = reward;
+  _shownTypes[index] = reward.Type;
 
   const auto show = [&](ResourceCategoryType category, const std::string& sprite, std::string text) {
     node.SetActive(true);
@@ -123,6 +123,7 @@ void AchievementSlot::ShowReward(int index, Goods reward) {
       break;
     case GoodsType::PlayerIcon:
       if (UserExtensions::HasPlayerIcon(G::Uc(), reward.Value)) {
+        _shownTypes[index] = GoodsType::Dust;
         show(ResourceCategoryType::IconCommon, "Icon_Dust", std::to_string(GetDustOnGrind(reward)));
       } else {
         show(ResourceCategoryType::IconPlayer, std::to_string(reward.Value), "");
@@ -166,17 +167,16 @@ Task AchievementSlot::ProcessClaim() {
 void AchievementSlot::OnClaimAchievementCompleted(const PrClaimAchievement& claimed) {
   const Achievement* row = Achievement::Table().TryGet(_achievementId);
   const int nextId = row ? row->NextAchievementId : 0;
-  const auto originOf = [this](const Goods& gain) { return OriginOf(gain); };
-  FlyRewardsToStatBar(claimed.Rewards, false, originOf);
-  FlyRewardsToStatBar(claimed.GrindedRewards, true, originOf);
+  FlyRewardsToStatBar(claimed.Rewards, false, [this](const Goods& gain) { return OriginOf(gain.Type); });
+  FlyRewardsToStatBar(claimed.GrindedRewards, true, [this](const Goods&) { return OriginOf(GoodsType::Dust); });
   if (nextId > 0) _achievementId = nextId;
   UpdateAsync();
   if (G::MainContext().LevelUp) UiDialogHelper::ShowMainSceneDialogs();
 }
 
-Vec3 AchievementSlot::OriginOf(const Goods& gain) const {
+Vec3 AchievementSlot::OriginOf(GoodsType shown) const {
   for (int index = 0; index < 2; ++index) {
-    if (_shownRewards[index] == gain) {
+    if (_shownTypes[index] == shown) {
       return (index == 0 ? Accessor.Reward1st_Icon : Accessor.Reward2nd_Icon)->GetNode().Position();
     }
   }

@@ -50,11 +50,12 @@ class AchievementSlot : public Component {
   void OnTakeButtonClick();
   Task ProcessClaim();
   void OnClaimAchievementCompleted(const PrClaimAchievement& claimed);
-  // Where a gain starts: the reward that shows it, or else the row.
-  Vec3 OriginOf(const Goods& gain) const;
+  // Where a gain of that type starts: the first reward whose picture shows that type, or else the row.
+  Vec3 OriginOf(GoodsType shown) const;
 
   int _achievementId = 0;
-  std::array<Goods, 2> _shownRewards{};
+  // What each reward's picture shows: an icon already owned shows its dust.
+  std::array<GoodsType, 2> _shownTypes{};
   bool _isClaiming = false;
 };
 
