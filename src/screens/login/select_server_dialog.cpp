@@ -41,6 +41,7 @@ void SelectServerDialog::OnDevLoginButtonClick() {
 }
 
 void SelectServerDialog::OnLogViewerValueChanged(bool isOn) {
+  if (G::Config().LogViewer == isOn) return;
   G::Config().LogViewer = isOn;
   G::Config().ApplyLogViewer();
 }

@@ -178,6 +178,7 @@ void MailboxDialog::OnCollectAllButtonClick() {
   G::AppTasks().Start(ProcessTakePosts(std::move(gifts), GetNode().Position()));
 }
 
+// Counts gifts as the preparation does: a collect-all button over letters alone would collect nothing.
 void MailboxDialog::OnUserPostChange(const UserPostChangeEvent&) {
   Empty->SetActive(G::Uc().Posts.Count() == 0);
   CollectAllButton->SetActive(HasGift());
