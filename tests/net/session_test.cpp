@@ -207,6 +207,24 @@ TEST_F(SessionTest, TriesForFiveMinutes) {
   EXPECT_THAT(failures[0], HasSubstr(fmt::format("{}:{}", comm.ServerEndPoint.Address, comm.ServerEndPoint.Port)));
 }
 
+// Connections that the server takes and lets go before the session is bound are tries of one drop, not a line that
+// comes back and goes again: the drop is heard once, and the five minutes count from it.
+TEST_F(SessionTest, TriesThatAreTakenAndDroppedAtOnceAreOneDrop) {
+  Communicator& comm = Player.LogIn();
+  int drops = 0;
+  comm.OnDisconnected.Add(this, [&] { ++drops; });
+  const LogCapture log;
+  Server.AcceptsConnections = false;
+  Line().Cut();
+  Wait(4.5f);
+  EXPECT_GE(log.Count(fmt::format("Connected {}:{}", comm.ServerEndPoint.Address, comm.ServerEndPoint.Port)), 3);
+  Jump(290);
+  Wait(2);
+  EXPECT_FALSE(comm.IsStopped());
+  EXPECT_EQ(WaitForStop(), Reason::ConnectTimeout);
+  EXPECT_EQ(drops, 1);
+}
+
 TEST_F(SessionTest, ARequestThatCannotBeSentForTwentySecondsStopsIt) {
   Communicator& comm = Player.LogIn();
   Server.ReplyNext<PqPing>(std::nullopt);

@@ -125,9 +125,7 @@ void Communicator::UpdateHandshake() {
 
 void Communicator::OnConnection() {
   SetState(StateType::WaitingForFirst);
-  _offlineStartTime.reset();
   _idleEchoSendTime.reset();
-  _connected = true;
 }
 
 void Communicator::OnClose() {
@@ -181,8 +179,14 @@ void Communicator::OnSessionBound(const PcBindSession& answer) {
   RunGuarded("OnReconnected", OnReconnected);
 }
 
+// Only here is the line back. A server that takes each connection and lets it go before the session is bound, as one
+// whose game service is down behind a front that still answers does, has to count as one long drop: otherwise every try
+// would report a new drop, and the battle's wait for the line and the five minutes of tries would start again each
+// time.
 void Communicator::OnSessionReady() {
   SetState(StateType::Connected);
+  _offlineStartTime.reset();
+  _connected = true;
   for (Packet& packet : std::exchange(_unsent, {})) Post(std::move(packet));
 }
 

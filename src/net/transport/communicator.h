@@ -43,7 +43,9 @@ class Communicator : public std::enable_shared_from_this<Communicator> {
   int64_t SessionToken = 0;
   PcFirst FirstMessage;
   std::map<const RecordType*, std::function<void(const AnyMessage&)>> SimplePacketHandlerMap;
+  // The line of a usable session has gone; a connection that closes before the session is bound again is no news.
   Signal<> OnDisconnected;
+  // The session is bound again on a new line.
   Signal<> OnReconnected;
 
   StateType State() const { return _state; }
@@ -108,7 +110,7 @@ class Communicator : public std::enable_shared_from_this<Communicator> {
   std::optional<DateTime> _idleEchoSendTime;
 
   std::unique_ptr<TcpConnection> _tcpConnection;
-  // The current connection got as far as being established.
+  // The session has been usable on the current connection, so that its close is a drop.
   bool _connected = false;
   RequestQueue _requests;
   std::vector<Packet> _unsent;
