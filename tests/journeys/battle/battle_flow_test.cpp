@@ -323,6 +323,49 @@ TEST_F(OnlineBattleFlowTest, TheBackKeyOnTheOwnDropLeavesForTheTitleAtOnce) {
   WaitForScene(SceneName::Main);
 }
 
+struct OwnDrop {
+  std::string Name;
+  // The end has been decided when the line goes, and has not come back from the room.
+  bool IsDecided;
+  // What the server makes of each try to come back.
+  std::function<void(server::TestServer&)> Break;
+};
+
+const OwnDrop kOwnDrops[] = {
+    {"Undecided_EveryTryDropped", false, [](auto& server) { server.AcceptsConnections = false; }},
+    {"Undecided_Silent", false, [](auto& server) { server.IsSilent = true; }},
+    {"Decided_EveryTryDropped", true, [](auto& server) { server.AcceptsConnections = false; }},
+    {"Decided_Silent", true, [](auto& server) { server.IsSilent = true; }},
+};
+
+void PrintTo(const OwnDrop& drop, std::ostream* out) { *out << drop.Name; }
+
+class OwnDropTest : public OnlineBattleFlowTest, public testing::WithParamInterface<OwnDrop> {};
+
+// Half a minute from the drop, whether the server says nothing or takes each try and lets it go at once: a line that
+// closes before the session is bound again is no way back into the battle, and does not start the wait anew.
+TEST_P(OwnDropTest, LeadsToTheTitleHalfAMinuteAfterTheCut) {
+  WaitAndTap("StartButton");
+  WaitForStart(*this);
+  GetParam().Break(Server);
+  const DateTime cut = Time.UtcNow();
+  Account().Link->Cut();
+  if (GetParam().IsDecided) Battle().OnGiveUp();
+  WaitFor("DisconnectionDialog");
+
+  StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; }, 40, "the title");
+  const double waited = (Time.UtcNow() - cut).TotalSeconds();
+  EXPECT_GE(waited, 30);
+  EXPECT_LT(waited, 31.5);
+  Server.AcceptsConnections = true;
+  Server.IsSilent = false;
+  AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
+  WaitForScene(SceneName::Main);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecidedOrNot, OwnDropTest, testing::ValuesIn(kOwnDrops),
+                         [](const auto& info) { return info.param.Name; });
+
 // The room may have gone on while the line was down: the client asks where it stands, and the pause that the drop
 // brought is forgotten.
 TEST_F(OnlineBattleFlowTest, ALineThatDropsWhileTheBattleLoadsAsksTheRoomAndStartsUnpaused) {
