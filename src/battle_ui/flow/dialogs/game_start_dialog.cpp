@@ -1,5 +1,6 @@
 #include "battle_ui/flow/dialogs/game_start_dialog.h"
 
+#include "core/time/active_timer.h"
 #include "data/rules/game_rule.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_player.h"
@@ -19,8 +20,13 @@ void GameStartDialog::OnHide() {
   Accessor.BattleStart->SetActive(false);
 }
 
+// On the fixed step, as is the battle's own wait for the end of the camera's walk.
 Task GameStartDialog::ProcessBanner() {
-  co_await WaitForSeconds{GameRule::Data().CameraWalkDurationTime - kSecondsBeforeArrival};
+  for (const ActiveTimer timer(TimerUpdateType::FixedStepUpdate,
+                               GameRule::Data().CameraWalkDurationTime - kSecondsBeforeArrival);
+       timer.Active();) {
+    co_await WaitForFixedStep{};
+  }
   GameStartDialogAnimation->Play();
   G::Audio().Play(Constant::Sound::BattleStart);
 }
