@@ -20,9 +20,9 @@
 
 namespace velmor {
 
-// The card is enlarged, and its gauge would be too.
+// The card is enlarged, and its gauge would be too: it is drawn smaller, and a little wider than the card.
 constexpr float kGaugeScale = 0.7f;
-constexpr float kGaugeWidth = 240;
+constexpr float kGaugeWidth = 280;
 
 Task SummonerCardInfoDialog::ProcessPrepareShow(std::any param) {
   const auto& argument = ArgumentOf<Argument>(param);
