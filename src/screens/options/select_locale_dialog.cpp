@@ -16,7 +16,7 @@ Task SelectLocaleDialog::ProcessPrepareShow(std::any) {
     slot.Name = CountryName(code);
     slot.SetActive(true);
     flags.Add(LoadFlagAsync(slot.At("Flag").Require<Image>(), code));
-    slot.At("Text").Require<Label>().Text = CountryText(code);
+    slot.At("Text").Require<Label>().Text = slot.Name;
     slot.Require<CustomButton>().BindOnClick(this, &SelectLocaleDialog::OnLocaleButtonClicked, code);
   }
   co_await flags;

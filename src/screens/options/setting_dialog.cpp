@@ -179,7 +179,7 @@ void SettingDialog::OnUserDataChange(const UserDataChangeEvent&) { ShowCountry()
 
 void SettingDialog::ShowCountry() {
   const LocaleCode locale = G::Uc().User->LocaleCode;
-  Accessor.Country_Value->Text = CountryText(locale);
+  Accessor.Country_Value->Text = CountryName(locale);
   LoadFlagAsync(*Accessor.Country_Flag, locale);
 }
 

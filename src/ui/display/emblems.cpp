@@ -1,6 +1,5 @@
 #include "ui/display/emblems.h"
 
-#include "core/locale/nls.h"
 #include "data/rows/levels.h"
 #include "data/rules/game_rule.h"
 #include "ui/display/images.h"
@@ -11,8 +10,6 @@ namespace velmor {
 std::string CountryName(LocaleCode locale) {
   return std::string(GuildLocaleCodeHelper::ToLocaleName(IsDefined(locale) ? locale : LocaleCode::None));
 }
-
-std::string CountryText(LocaleCode locale) { return Nls::Str(CountryName(locale)); }
 
 AsyncHandle LoadFlagAsync(Image& image, LocaleCode locale) {
   return LoadSpriteAsync(image, ResourceCategoryType::IconNationalFlag, CountryName(locale));

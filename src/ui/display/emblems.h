@@ -12,10 +12,8 @@ namespace velmor {
 
 class Image;
 
-// The name of the flag's picture, which is the country's English name in one word.
+// The country's English name in one word, as the chooser and the settings write it and as its flag's picture is named.
 std::string CountryName(LocaleCode locale);
-// The country's name as the player reads it.
-std::string CountryText(LocaleCode locale);
 AsyncHandle LoadFlagAsync(Image& image, LocaleCode locale);
 
 std::string TierName(int tierLevel);

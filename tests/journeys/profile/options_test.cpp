@@ -167,7 +167,7 @@ TEST_F(OptionsTest, TheCountryIsChosenFromEveryOneAndKept) {
   WaitAndTap("SelectLocaleDialog/SouthKorea");
   WaitUntilGone("SelectLocaleDialog");
   StepUntil([] { return G::Uc().User->LocaleCode == LocaleCode::KR; });
-  EXPECT_EQ(TextOf("SettingDialog/Country/Value"), Nls::Str("SouthKorea"));
+  EXPECT_EQ(TextOf("SettingDialog/Country/Value"), "SouthKorea");
 
   Restart();
   EXPECT_EQ(G::Uc().User->LocaleCode, LocaleCode::KR);
