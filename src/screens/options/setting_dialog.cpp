@@ -168,7 +168,7 @@ AsyncHandle SettingDialog::SetPlatformUiAsycn(ServicePlatformKind platform, Conn
     case ConnectionState::Connected:
       return button->SetLook(PlateLook::Done);
     case ConnectionState::NotSupported:
-      return button->SetLook(PlateLook::Disabled);
+      return button->SetLook(PlateLook::Unsupported);
     case ConnectionState::None:
       break;
   }

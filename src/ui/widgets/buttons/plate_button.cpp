@@ -11,8 +11,10 @@ struct Plate {
 };
 
 // In the order of the looks.
-constexpr std::array<Plate, 3> kPlates{
-    {{"Button_02", "plateReady"}, {"Button_03", "plateDone"}, {"Button_02_Disable", "plateDisabled"}}};
+constexpr std::array<Plate, 4> kPlates{{{"Button_02", "plateReady"},
+                                        {"Button_03", "plateDone"},
+                                        {"Button_02_Disable", "plateDisabled"},
+                                        {"Button_02_Disable", "plateUnsupported"}}};
 
 }  // namespace
 

@@ -9,8 +9,8 @@ namespace velmor {
 
 class Label;
 
-// Gold, green and grey.
-enum class PlateLook { Ready, Done, Disabled };
+// Gold, green and grey, and a lighter grey for what this device does not offer at all.
+enum class PlateLook { Ready, Done, Disabled, Unsupported };
 
 class PlateButton : public CustomButton {
  public:
