@@ -101,15 +101,25 @@ void SpawnSpellInfoDialog::InitSummonUnit(const SkillDescription& spell, int sum
     const auto slot = G::ResourceManager().Instantiate<SummonUnitSlot>(ResourceCategoryType::UiTemplateMainScene,
                                                                        "SummonUnitSlot", SummonUnit_Slots.Get());
     pictures.Add(slot->SetAsync(spawn->UnitId, spawn->UnitCount));
-    slot->BindOnClick(this, &SpawnSpellInfoDialog::UpdateUnitInfo, static_cast<int>(_unitSlots.size()));
     _unitSlots.push_back(slot);
+  }
+  // A single unit is shown already, and its slot is no button.
+  if (_unitSlots.size() > 1) {
+    for (int i = 0; i < std::ssize(_unitSlots); ++i) {
+      _unitSlots[i]->BindOnClick(this, &SpawnSpellInfoDialog::OnSummonUnitIconClicked, i);
+    }
   }
   SummonUnit->SetActive(!_unitSlots.empty());
   UnitInfo->SetActive(!_unitSlots.empty());
   if (!_unitSlots.empty()) UpdateUnitInfo(0);
 }
 
+void SpawnSpellInfoDialog::OnSummonUnitIconClicked(int index) {
+  if (index != _focusedIndex) UpdateUnitInfo(index);
+}
+
 void SpawnSpellInfoDialog::UpdateUnitInfo(int index) {
+  _focusedIndex = index;
   UnitInfo->Set(_unitSlots[index]->CardId(), _summonerCardLevel);
   const bool hasChoice = _unitSlots.size() > 1;
   for (int i = 0; i < std::ssize(_unitSlots); ++i) _unitSlots[i]->Glow->SetActive(hasChoice && i == index);

@@ -61,9 +61,11 @@ class SpawnSpellInfoDialog : public SpellInfoDialog {
 
  private:
   void InitSummonUnit(const SkillDescription& spell, int summonerCardLevel, AsyncGroupHandle& pictures) override;
+  void OnSummonUnitIconClicked(int index);
   void UpdateUnitInfo(int index);
 
   std::vector<Ref<SummonUnitSlot>> _unitSlots;
+  int _focusedIndex = 0;
   int _summonerCardLevel = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "ui/dialogs/arguments/progress.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -125,6 +126,8 @@ TEST_F(CardDialogsTest, EverySpellOpensItsDialog) {
     EXPECT_EQ(Sees("CoolTime"), card.IsUltimate);
     if (card.Id == kFootmen) {
       EXPECT_TRUE(Sees("UnitInfo"));
+      // Its one unit is in the panel already: there is nothing to choose.
+      EXPECT_FALSE(Get("SummonUnit/Slots").Child(0).Require<CustomButton>().HasAction());
       Screenshot("spawn_spell");
       ExpectReadableCaptions("SpawnSpellInfoDialog");
     }
