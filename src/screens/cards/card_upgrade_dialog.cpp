@@ -14,11 +14,11 @@ Task CardUpgradeDialog::ProcessPrepareShow(std::any param) {
   const UnitCard card(_argument.CardId);
   const int oldLevel = _argument.Level - 1;
   Name->Text = card.Name;
-  SummonerCardSlot->SetActive(card.IsSummoner());
-  ChampionCardSlot->SetActive(!card.IsSummoner());
+  SummonerCardSlot->SetActive(IsSummoner());
+  ChampionCardSlot->SetActive(!IsSummoner());
   Status.ShowValues(card.UnitRow(), oldLevel, false);
   Status.ShowIncrements(card.UnitRow(), true);
-  MinionAndTower->SetActive(card.IsSummoner());
+  MinionAndTower->SetActive(IsSummoner());
   MinionAndTower_Value->Text = Format("Lv.{0}", oldLevel);
   MinionAndTower_UpgradeValue->Text = "+1";
   co_await ShowCard(oldLevel);
@@ -26,7 +26,7 @@ Task CardUpgradeDialog::ProcessPrepareShow(std::any param) {
 
 AsyncGroupHandle CardUpgradeDialog::ShowCard(int level) const {
   const UserCard shown{.Level = static_cast<uint8_t>(level), .Count = _argument.Count};
-  LeveledCardSlot& slot = UnitCard(_argument.CardId).IsSummoner() ? *SummonerCardSlot : *ChampionCardSlot;
+  LeveledCardSlot& slot = IsSummoner() ? *SummonerCardSlot : *ChampionCardSlot;
   return slot.SetAsync(_argument.CardId, &shown);
 }
 

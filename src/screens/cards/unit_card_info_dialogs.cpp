@@ -111,8 +111,10 @@ Task UnitCardInfoDialog::ProcessLevelUp() {
   if (!co_await card.LevelUp()) co_return;
 
   const UserCard upgraded = *card.OwnCard();
-  G::UiManager().ShowModal("CardUpgradeDialog", CardUpgradeDialog::Argument{card.Id, upgraded.Level, upgraded.Count},
-                           Constant::Sound::PopupNormal);
+  G::UiManager().ShowModal(
+      "CardUpgradeDialog",
+      CardUpgradeDialog::Argument{EidHelper::GetCategory(card.Id), card.Id, upgraded.Level, upgraded.Count},
+      Constant::Sound::PopupNormal);
   if (StatBar* bar = G::StatBar()) bar->ShowExpAnimation(card.LevelRow(upgraded.Level)->GainedUserExp, buttonPosition);
   G::BadgeContext().OnCardUpgrade();
   Hide();
