@@ -87,8 +87,11 @@ void UnitCardInfoDialog::UpdateUpgradeUis() const {
   const CardLevel* next = card.LevelRow(_arg.CardLevel + 1);
   const std::string price = next ? std::to_string(next->RequiredGold) : Nls::Str("최대");
   Accessor.UpgradeButton_Price_Text->Text = Accessor.DisableUpgradeButton_Price_Text->Text = price;
-  Accessor.UpgradeButton_Price_Text->Color =
-      VelmorUtility::GetNotEnoughCostColor(card.CheckUpgradable() == ResultCode::Ok);
+  // Only the gold can be short when the button shows.
+  if (isUpgradable) {
+    Accessor.UpgradeButton_Price_Text->Color =
+        VelmorUtility::GetNotEnoughCostColor(card.CheckUpgradable() == ResultCode::Ok);
+  }
   Accessor.UpgradeButton_Price_Icon->SetActive(next != nullptr);
   Accessor.DisableUpgradeButton_Price_Icon->SetActive(next != nullptr);
   if (!next) return;
