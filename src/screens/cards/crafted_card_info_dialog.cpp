@@ -2,6 +2,7 @@
 
 #include "core/locale/nls.h"
 #include "engine/audio/audio_player.h"
+#include "engine/scene/templates/theme.h"
 #include "model/player_state.h"
 #include "net/requests/families/card_task_processor.h"
 #include "resources/constants.h"
@@ -10,9 +11,6 @@
 #include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
-
-constexpr Color kAffordableColor{1, 221 / 255.f, 101 / 255.f, 1};
-constexpr Color kUnaffordableColor{204 / 255.f, 0, 0, 1};
 
 void CraftedCardInfoDialog::ShowOffer(CraftedCardSlot& card, const Offer& offer) {
   _card = &card;
@@ -27,7 +25,7 @@ void CraftedCardInfoDialog::UpdateButtonUi() const {
   const bool isOwned = !_card->IsLocked();
   MakeButton->SetActive(!_offer.HideButtonUis && !isOwned && _offer.IsCraftable);
   MakeButton_Price_Text->Text = Format("{0:#,##0}", _offer.DustOnPurchase);
-  MakeButton_Price_Text->Color = IsAffordable() ? kAffordableColor : kUnaffordableColor;
+  MakeButton_Price_Text->Color = G::Theme().GetColor(IsAffordable() ? "dustAffordable" : "dustUnaffordable");
   OfferUse(!_offer.HideButtonUis && isOwned && !_offer.IsInDeck);
   BottomUis->SetActive(MakeButton->ActiveSelf() || UseButton->ActiveSelf());
 }
