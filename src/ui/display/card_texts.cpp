@@ -30,7 +30,7 @@ std::string UnitSkillText(const std::string& cardName, int unitId, SkillActionTy
 
 Color GetGradeColor(CardGradeType grade) {
   const bool hasColor = grade != CardGradeType::None && IsDefined(grade);
-  return G::Theme().GetColor(hasColor ? Format("gradeText{0}", static_cast<int>(grade)) : "white");
+  return G::Theme().GetColor(hasColor ? Format("grade{0}", static_cast<int>(grade)) : "white");
 }
 
 std::string GetNameWithGrade(const std::string& name, const UserCard* userCard) {
