@@ -58,8 +58,7 @@ Task BattleStarter::ProcessStartAgainstOpponent() {
     if (co_await box.WaitForResult<QuestionResult>() != QuestionResult::Yes) co_return CancelBattle();
   }
   if (G::OfflineMode()) {
-    G::UiManager().ShowSimpleMessageBox(Nls::Str("Pvp 는 오프라인 모드에서는 진행할 수 없습니다."));
-    CancelBattle();
+    RefuseOffline();
   } else if (TutorialSequenceManager::IsAllInGameTutorialIncludeTrainingCompeted(G::Uc().User->Tutorial)) {
     co_await ProcessRequestMatch(GameModeType::Pvp, -1, nullptr);
   } else {
@@ -69,12 +68,17 @@ Task BattleStarter::ProcessStartAgainstOpponent() {
 
 void BattleStarter::StartTutorialBattle(GameModeType gameMode) {
   const UserTutorial stage = TutorialSequenceManager::GetOpenedInGameTutorialIncludeTraining(G::Uc().User->Tutorial);
+  if (stage == UserTutorial::None) {
+    kLog.GameError("StartTutorialBattle", "All Tutorial is Completed.");
+    return CancelBattle();
+  }
   const TutorialDeck* deck = PickTutorialDeck(stage);
   if (!deck) {
     kLog.GameErrorFormat("StartTutorialBattle", "TutorialDeck does not exist.", "TutorialType={0}", EnumName(stage));
     return CancelBattle();
   }
   if (G::OfflineMode()) {
+    if (gameMode == GameModeType::Training) return RefuseOffline();
     OfflineHelper::PrepareTutorial(deck->Id, deck->MapTemplateName, gameMode);
     return EnterBattle();
   }
@@ -124,6 +128,11 @@ void BattleStarter::OnBattlePrepared(const BattlePreparedEvent& event) {
                             .NumUsers = 1,
                             .WithAI = event.IsBotPvp ? "AI" : "HU",
                             .Master = battle.MasterUserUid == G::Uid()});
+}
+
+void BattleStarter::RefuseOffline() {
+  G::UiManager().ShowSimpleMessageBox(Nls::Str("Pvp 는 오프라인 모드에서는 진행할 수 없습니다."));
+  CancelBattle();
 }
 
 void BattleStarter::CancelBattle() {

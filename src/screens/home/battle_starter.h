@@ -37,6 +37,8 @@ class BattleStarter : public Component {
   Task ProcessRequestMatch(GameModeType gameMode, int modeExtraValue, Ref<GameMatchingDialog> matchingDialog);
   void ShowMatchingDialog(GameModeType gameMode, int modeExtraValue);
   void OnBattlePrepared(const BattlePreparedEvent& event);
+  // Battles against an opponent, the training ones included, need the server.
+  void RefuseOffline();
   void CancelBattle();
   void SendAnalyticsEndMatching(const MatchingEnd& end);
 
