@@ -6,6 +6,7 @@
 #include "model/rules/progress.h"
 #include "net/requests/families/basic_task_processor.h"
 #include "net/requests/families/guild_task_processor.h"
+#include "net/session/main_context.h"
 #include "net/session/session.h"
 #include "platform/store/in_app_purchase_manager.h"
 #include "resources/resource_manager.h"
@@ -77,13 +78,16 @@ void MainScene_Home::OnDisable() {
 
 void MainScene_Home::OnPageShow(const std::any& parameter) {
   PageItem::OnPageShow(parameter);
-  G::SummonerModelManager().LoadOneSideSummonerModelAsync(G::Uc().User->MainSummonerId, false);
-  G::SummonerModelManager().ShiftAndShow(false);
+  // On the way back from a battle that another page started, this page only passes by.
+  if (HasFlag(G::MainContext().ReturnMode, MainContext::ReturnModeType::Home)) {
+    G::SummonerModelManager().LoadOneSideSummonerModelAsync(G::Uc().User->MainSummonerId, false);
+  }
   RefreshPanels();
   Accessor.QuestBanner->Refresh();
   Accessor.Notification->Refresh();
   GuidePlayer();
   if (HasFinishedTraining()) G::InAppPurchaseManager().TryResumeUnfinishedPurchases();
+  G::SummonerModelManager().ShiftAndShow(false);
 }
 
 void MainScene_Home::OnPageHide(bool onDestroy) {
