@@ -107,10 +107,14 @@ void MainScene_Home::BuildChestSlots() {
   }
 }
 
+// The slot of the player's first lesson chest that is not counting down, in the order in which the chests came.
 Node* MainScene_Home::FindTutorialChestSlot() const {
-  for (const NormalChestSlot* slot : Accessor.ChestSlots->GetComponentsInChildren<NormalChestSlot>()) {
-    const UserChest* chest = G::Uc().Chests.TryGetValue(slot->SlotId);
-    if (chest && !chest->IsInProgress() && IsTutorialChest(*chest)) return &slot->GetNode();
+  for (const auto& [slotId, chest] : G::Uc().Chests) {
+    if (chest.IsInProgress() || !IsTutorialChest(chest)) continue;
+    for (const NormalChestSlot* slot : Accessor.ChestSlots->GetComponentsInChildren<NormalChestSlot>()) {
+      if (slot->SlotId == slotId) return &slot->GetNode();
+    }
+    return nullptr;
   }
   return nullptr;
 }
