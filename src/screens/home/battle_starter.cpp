@@ -38,6 +38,10 @@ const TutorialDeck* PickTutorialDeck(UserTutorial stage) {
 
 void BattleStarter::OnCreate() {
   G::EventSystem().RegisterListener<BattlePreparedEvent>(this, &BattleStarter::OnBattlePrepared);
+  // Under the caption, above the button's face.
+  StartButton_Glow->SetAsFirstSibling();
+  StartButton->OnClickDown.Add(this, &BattleStarter::OnBattleStartButtonClickDown);
+  StartButton->OnClickUp.Add(this, &BattleStarter::OnBattleStartButtonClickUp);
 }
 
 void BattleStarter::OnBattleStartButtonClicked() {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "data/enums/battle.h"
-#include "engine/scene/component.h"
+#include "engine/canvas/controls/button.h"
 
 namespace velmor {
 
@@ -14,7 +14,11 @@ struct BattlePreparedEvent;
 
 class BattleStarter : public Component {
  public:
-  VELMOR_COMPONENT(BattleStarter, Component, OnBattleStartButtonClicked)
+  VELMOR_COMPONENT(BattleStarter, Component, StartButton, StartButton_Glow, OnBattleStartButtonClicked)
+
+  Ref<Button> StartButton;
+  // Lights the button while it is held.
+  Ref<Node> StartButton_Glow;
 
   // From the click until the start is refused, declined, cancelled or has failed.
   bool IsStarting() const { return _isBattleStartButtonClicked; }
@@ -30,6 +34,8 @@ class BattleStarter : public Component {
   };
 
   void OnCreate() override;
+  void OnBattleStartButtonClickDown() { StartButton_Glow->SetActive(true); }
+  void OnBattleStartButtonClickUp() { StartButton_Glow->SetActive(false); }
   void OnBattleStartButtonClicked();
   Task ProcessStartAgainstOpponent();
   void StartTutorialBattle(GameModeType gameMode);

@@ -2,7 +2,10 @@
 
 namespace velmor {
 
+constexpr float kPressedScale = 1.05f;
+
 void HomeMenuButton::OnCreate() {
+  PressedScale = kPressedScale;
   OnClickDown.Add(this, [this] { ShowHeld(true); });
   OnClickUp.Add(this, [this] { ShowHeld(false); });
   ShowHeld(false);

@@ -6,7 +6,8 @@
 
 namespace velmor {
 
-// A menu button whose frame lights up, and whose icon and text change colour, while it is held.
+// A menu button whose frame lights up, and whose icon and text change colour, while it is held. It grows a little
+// as it is pressed, where other buttons shrink.
 class HomeMenuButton : public CustomButton {
  public:
   VELMOR_COMPONENT(HomeMenuButton, CustomButton, Frame, Icon, Text, NormalColor, PointerDownColor)

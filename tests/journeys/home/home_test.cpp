@@ -57,6 +57,30 @@ TEST_F(HomeTest, WhatNeedsAServerSaysSoAndStaysUsable) {
   EXPECT_EQ(Page(), "Home");
 }
 
+// While held, the battle button lights up and a menu button grows; both settle again when let go.
+TEST_F(HomeTest, HeldButtonsShowThatTheyAreHeld) {
+  StartOffline();
+  WaitFor("StartButton");
+  Wait(1);
+  TouchDown(PointOf("StartButton"));
+  Wait(0.2f);
+  EXPECT_TRUE(Sees("StartButton/Glow"));
+  Screenshot("home_battle_held");
+  TouchUp();
+  Wait(0.2f);
+  EXPECT_FALSE(Sees("StartButton/Glow"));
+
+  WaitFor(ByText(Nls::Str("Pvp 는 오프라인 모드에서는 진행할 수 없습니다.")));
+  const Node& deck = Get("DeckButton");
+  TouchDown(PointOf("DeckButton"));
+  Wait(0.2f);
+  EXPECT_FLOAT_EQ(deck.LocalScale().x, 1.05f);
+  TouchMove(PointOf("DeckButton") + Vec2(0, 300));
+  TouchUp();
+  Wait(0.2f);
+  EXPECT_FLOAT_EQ(deck.LocalScale().x, 1);
+}
+
 TEST_F(HomeTest, ANewPlayerIsKeptToTheTraining) {
   StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
                   UserExtensions::MarkTutorialCompleted(uc, UserTutorial::InGameTutorialStage1);

@@ -6,7 +6,6 @@
 namespace velmor {
 namespace {
 
-constexpr float kPressedScale = 0.95f;
 constexpr float kPressSeconds = 0.1f;
 
 }  // namespace
@@ -31,7 +30,7 @@ void Button::OnPointerDown(const PointerEvent&) {
   StopScaling();
   _isHeld = true;
   _baseScale = GetNode().LocalScale();
-  ScaleTo(_baseScale * kPressedScale);
+  ScaleTo(_baseScale * PressedScale);
   OnClickDown();
 }
 

@@ -17,6 +17,8 @@ class Button : public CanvasComponent, public PointerHandler {
   // While false, the button still swallows the pointer.
   bool Interactable = true;
   bool InteractableAnimation = true;
+  // Of its own scale, while held.
+  float PressedScale = 0.95f;
   // False leaves the look of a button that is not interactable to its owner.
   bool DisabledLook = true;
   // An audio id, or empty.
