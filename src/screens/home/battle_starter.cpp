@@ -128,10 +128,8 @@ void BattleStarter::ShowMatchingDialog(GameModeType gameMode, int modeExtraValue
 void BattleStarter::OnBattlePrepared(const BattlePreparedEvent& event) {
   const GameContext& battle = G::GameContext();
   if (battle.GameMode != GameModeType::Pvp) return;
-  SendAnalyticsEndMatching({.Succeeded = true,
-                            .NumUsers = 1,
-                            .WithAI = event.IsBotPvp ? "AI" : "HU",
-                            .Master = battle.MasterUserUid == G::Uid()});
+  SendAnalyticsEndMatching(
+      {.Succeeded = true, .NumUsers = 1, .WithAI = event.IsBotPvp ? "AI" : "HU", .Master = battle.IsMaster()});
 }
 
 void BattleStarter::RefuseOffline() {
