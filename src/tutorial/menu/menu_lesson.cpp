@@ -78,9 +78,10 @@ Task MenuLesson::PointAt(Step step) {
   Guide.MoveUiAboveCurtain(*control);
   ShowNextText(step.Caption);
 
-  // The finger points only at what can be touched: a list brings the control into view, and what still covers it
-  // may yet go, as a dialog over the curtain does when the player closes it, and the input's own curtain or the
-  // request indicator when the server answers, however slowly. Else the lesson would leave the player nothing to touch.
+  // The finger points only at what can be touched. A list brings the control into view, and what still covers it may
+  // yet go: a dialog over a control lifted under the dialogs, when the player closes it; the input's own curtain and
+  // the request indicator, which lie over every depth that a lesson lifts to, once the dialog has settled or the server
+  // has answered, however slowly. Else the lesson would leave the player nothing to touch.
   const auto mayYetBeUncovered = [&step] {
     const UiManager& ui = G::UiManager();
     return IsUnderADialog(step.Depth) || ui.CallingCount() > 0 || ui.CurtainCount() > 0;

@@ -8,11 +8,14 @@
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
+#include "protocol/messages/cards.h"
+#include "protocol/messages/chests.h"
 #include "screens/cards/spell_info_dialog.h"
 #include "screens/cards/unit_card_info_dialogs.h"
 #include "screens/deck/card_selection.h"
 #include "support/launcher/game_test.h"
 #include "support/launcher/menu_pupil.h"
+#include "support/launcher/online_game_test.h"
 #include "tutorial/menu/menu_lesson.h"
 #include "ui/guide/menu_guide.h"
 #include "ui/navigation/page_navigator.h"
@@ -99,18 +102,13 @@ class LessonTest : public GameTest {
   // Reads the text that asks for the lifted control, and touches the control as the case says, checking after each
   // frame that its list is neither dragged nor gliding, and stays where it was until the step is done.
   void Touch(const Lifted& target, const Gesture& touch);
-  // Taps what the finger points at, text after text, from the first text to the last, and closes the upgrade's
-  // result. A text that the lesson has already gone past is left out.
-  void FollowOn(int firstText, int lastText);
+  void FollowOn(int firstText, int lastText) { Pupil.FollowOn(firstText, lastText); }
   void ExpectToEndAtHome() {
     StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); }, 30);
     Step(3);
     EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
     EXPECT_TRUE(CanReach("StartButton"));
   }
-
- private:
-  bool SeesText(int textId) const { return Sees(ByText(TutorialText::Table()[textId].Text)); }
 };
 
 void LessonTest::Touch(const Lifted& target, const Gesture& touch) {
@@ -164,29 +162,6 @@ void LessonTest::Touch(const Lifted& target, const Gesture& touch) {
   stepAndCheck(30);
 }
 
-void LessonTest::FollowOn(int firstText, int lastText) {
-  for (int textId = firstText; textId <= lastText; ++textId) {
-    const auto isPast = [&] {
-      for (int later = textId + 1; later <= lastText; ++later) {
-        if (SeesText(later)) return true;
-      }
-      return !TutorialHelper::IsDoingPreGametutorial();
-    };
-    StepUntil([&] { return SeesText(textId) || isPast(); }, 30, fmt::format("text {}", textId));
-    if (!SeesText(textId)) continue;
-    if (textId == kUpgradeResultText) {
-      Wait(2);
-      TapAt({1040, 360});
-      continue;
-    }
-    Wait(0.4f);
-    const auto finger = [] { return TutorialHelper::Guide()->FingerTarget(); };
-    StepUntil([&] { return !SeesText(textId) || (finger() && CanReach(const_cast<Node&>(*finger()))); }, kPatience,
-              fmt::format("something to tap at text {}", textId));
-    if (SeesText(textId)) WaitAndTap(const_cast<Node&>(*finger()));
-  }
-}
-
 class LiftedControlTest : public LessonTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(LiftedControlTest, KeepsItsListStillAndTheLessonGoesOn) {
@@ -219,6 +194,85 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LiftedControlTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
                            return fmt::format("{}_{}", info.param.Target->Name, info.param.Touch.Name);
                          });
+
+// A lesson's step whose control sends a request when it is tapped, at each depth to which the lessons lift.
+struct AskingStep {
+  std::string_view Name;
+  // The text that asks for the tap.
+  int Text;
+  // How many requests of the kind that the tap sends have reached the server.
+  size_t (*Sent)(const server::TestServer& server);
+};
+
+template <RecordClass Request>
+size_t SentOf(const server::TestServer& server) {
+  return server.ReceivedOf<Request>().size();
+}
+
+const AskingStep kAskingSteps[]{
+    // Lifted under the dialogs.
+    {"TutorialChest", 860301, SentOf<PqOpenTutorialChest>},
+    // Lifted over them, in the champion card's dialog.
+    {"UpgradeButton", 860307, SentOf<PqLevelUpChampionCard>},
+};
+
+// While the server has yet to answer the tap on a lifted control, the input's curtain and the request indicator cover
+// that control as they cover everything else: a second tap sends nothing. The answer to the first then takes the
+// lesson on to its end.
+class HeldReplyTest : public OnlineGameTest, public testing::WithParamInterface<AskingStep> {
+ protected:
+  MenuPupil Pupil{*this};
+};
+
+TEST_P(HeldReplyTest, ASecondTapSendsNothing) {
+  constexpr float kHeldSeconds = 3;
+  const AskingStep& step = GetParam();
+  StartOnline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
+                 LocalRules::ProgressTutorial(uc,
+                                              InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
+               }});
+  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  const std::vector<int> championsBefore = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards();
+  Pupil.UnlockTheChest();
+  // The chest's lesson begins once its countdown is over.
+  Pupil.Read(860301);
+  Pupil.FollowOn(860301, step.Text - 1);
+  Pupil.Read(step.Text);
+  StepUntil([] { return TutorialHelper::Guide()->IsFingerTapGestureActive(); });
+  Node& control = const_cast<Node&>(*TutorialHelper::Guide()->FingerTarget());
+  StepUntil([&] { return CanReach(control); });
+  const Vec2 at = PointOf(control);
+  G::UiManager().ShowInvisibleCurtain();
+  EXPECT_FALSE(CanReach(control)) << "under the input's curtain";
+  G::UiManager().HideCurtain();
+
+  const size_t sentBefore = step.Sent(Server);
+  Server.ReplyDelaySeconds = kHeldSeconds;
+  TapAt(at);
+  StepUntil([&] { return step.Sent(Server) > sentBefore; });
+  EXPECT_GT(G::UiManager().CallingCount(), 0);
+  EXPECT_FALSE(CanReach(control)) << "under the request indicator";
+  TapAt(at);
+  Wait(kHeldSeconds / 2);
+  TapAt(at);
+  Server.ReplyDelaySeconds = 0;
+  StepUntil([] { return G::UiManager().CallingCount() == 0; }, kHeldSeconds * 2);
+  Wait(1);
+  EXPECT_EQ(step.Sent(Server), sentBefore + 1);
+
+  Pupil.FollowOn(step.Text + 1, kLastChampionText);
+  StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); }, 30);
+  Step(3);
+  EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
+  EXPECT_EQ(SentOf<PqLevelUpChampionCard>(Server), 1);
+  const int champion = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards()[0];
+  EXPECT_EQ(std::ranges::count(championsBefore, champion), 0);
+  EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
+  EXPECT_EQ(Account().Uc.ChampionCards[champion].Level, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, HeldReplyTest, testing::ValuesIn(kAskingSteps),
+                         [](const testing::TestParamInfo<AskingStep>& info) { return std::string(info.param.Name); });
 
 // The use button of the card's menu, carried out of the window with its list: the lesson brings it back into view,
 // before it points and while it waits.

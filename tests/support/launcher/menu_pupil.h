@@ -24,6 +24,9 @@ class MenuPupil {
   void Follow(int textId);
   // Once the finger has gone on to something else in the same step, takes a picture of it and taps that.
   void FollowOnTo(std::string_view picture);
+  // Taps what the finger points at, text after text, from the first text to the last: it opens the chest and closes
+  // the upgrade's result as the texts ask. A text that the lesson has already gone past is left out.
+  void FollowOn(int firstText, int lastText);
 
   // From the first text to the home page.
   void LearnTheUltimateSpell();
@@ -31,13 +34,17 @@ class MenuPupil {
   void OpenTheLessonChest();
   // The first half of that: the chest unlocked, opened and closed.
   void UnlockAndOpenTheLessonChest();
+  // Up to the chest's countdown.
+  void UnlockTheChest();
   // From a chest that is ready to the upgraded champion in the deck.
   void OpenTheReadyLessonChest();
 
  private:
-  void UnlockTheChest();
   // Opened and closed.
   void OpenTheChest();
+  // Once opened: until the last of its cards shows, with the text beside it.
+  void RevealTheChest();
+  bool SeesText(int textId) const;
 
   GameTest& _game;
 };
