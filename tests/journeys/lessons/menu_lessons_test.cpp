@@ -5,7 +5,9 @@
 #include "core/events/event_system.h"
 #include "core/time/clock.h"
 #include "data/rows/tutorial.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/scene/scene_graph.h"
 #include "model/player_state.h"
 #include "model/user_extensions.h"
 #include "net/offline/local_rules.h"
@@ -49,6 +51,17 @@ class MenuLessonsTest : public GameTest {
     EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
     EXPECT_TRUE(CanReach("StartButton"));
     EXPECT_TRUE(CanReach("StatBar/Gem/PlusButton"));
+    ExpectNothingLifted();
+  }
+  // However a lesson ended, what it lifted above its curtain is back in its place, on any page.
+  static void ExpectNothingLifted() {
+    const Node* lifted = G::SceneGraph().FindFirst(
+        [](Node& node) {
+          const auto* lift = node.GetComponent<SortingOverride>();
+          return lift && lift->Enabled() && lift->KeepsDrags;
+        },
+        Inactive::Include);
+    EXPECT_EQ(lifted, nullptr) << lifted->Path() << " is still lifted";
   }
   static bool IsCompleted(UserTutorial step) { return UserExtensions::IsTutorialCompleted(G::Uc(), step); }
 };
@@ -341,6 +354,7 @@ TEST_F(MenuLessonsTest, AStoppedLessonGivesTheScreenBackAStepLater) {
   Step(3);
   EXPECT_TRUE(CanReach("StartButton"));
   EXPECT_FALSE(Sees(ByText(TutorialText::Table()[860101].Text)));
+  ExpectNothingLifted();
 
   G::EventSystem().Trigger(TutorialStartEvent{GuideForGainUltimateSpell});
   Read(860101);
