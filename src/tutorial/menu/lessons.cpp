@@ -27,6 +27,8 @@ constexpr Vec2 kAboveCentre{0, 15};
 // From the champion card that came out of the chest.
 constexpr Vec2 kOpenChestTextOffset{-90, 230};
 const MenuLesson::Text kBelowDialog{{0, -270}, Vec2{800, 120}};
+// As low on the spell's dialog, but right of its card, which the step is about and which the middle would partly cover.
+const MenuLesson::Text kBesideTheSpellCard{{130, -270}, Vec2{800, 120}};
 // How long the finger on a dialog's close button is left alone before the lesson watches for the dialog to go.
 constexpr float kBeforeTheCloseSeconds = 0.5f;
 // Between the goods bar and the chest's dialog.
@@ -152,7 +154,7 @@ Task ProcessStartUltimateSpellTutorial(MenuLesson& lesson) {
   co_await lesson.Pause(Depth::OverDialogs);
   lesson.Guide.HideCurtain();
   HideGuideWithDialog(lesson.Guide);
-  lesson.ShowNextText(kBelowDialog);
+  lesson.ShowNextText(kBesideTheSpellCard);
   if (const Node* closeButton = FindTutorialControl(TutorialControl::CloseDialogButton))
     lesson.Guide.ShowFingerTapGesture(*closeButton);
   co_await WaitForSeconds{kBeforeTheCloseSeconds};

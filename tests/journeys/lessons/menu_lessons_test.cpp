@@ -187,9 +187,8 @@ std::vector<Node*> MenuLessonsLookTest::InSight(std::string_view step) const {
     return onTheDeckPage({"Spells/Place0", "Spells/Place1", "Spells/Place2", "Spells/Place3", "Spells/Place4",
                           "Spells/Place5", "Spells/Place6", "Spells/Place7"});
   }
-  // The text on the spell's dialog stands low on it, over the card's lower half and its last line of figures: only the
-  // close button that the finger points at is to be left free there.
-  if (step == "860104") return {};
+  // The text on the spell's dialog stands low on it, over its last line of figures but beside the card.
+  if (step == "860104") return Whole({"SpawnSpellInfoDialog/Card"});
   if (step == "860105") return onTheDeckPage({"Spells/CardSlots"});
   if (step == "860201_unlock") return Whole({"ChestOpenDialog/Contents"});
   if (step == "860302") return Whole({"OpenChestDialog/GoodsSlots"});
