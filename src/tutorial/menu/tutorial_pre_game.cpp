@@ -48,9 +48,9 @@ void TutorialPreGame::StartTutorial(UserTutorial tutorialType) {
   StopLesson();
   MenuGuide->HideAllTutorialUis();
   SetDoing(true);
-  G::AnalyticsContext().FunnelInfoCollector.SendStartTutorialEvent(tutorialType);
   _current = ProcessStartTutorial(tutorialType);
   StartTask(_current);
+  G::AnalyticsContext().FunnelInfoCollector.SendStartTutorialEvent(tutorialType);
 }
 
 void TutorialPreGame::StopCurrentTutorial(bool isDelayed) {
@@ -82,8 +82,8 @@ Task TutorialPreGame::ProcessStartTutorial(UserTutorial tutorialType) {
   if (status != TaskStatus::Completed) co_return GiveScreenBack();
   // Each step has put back what it lifted. What the lesson leaves on the screen at its end, the finger on the battle
   // button, stays.
-  SetDoing(false);
   G::AnalyticsContext().FunnelInfoCollector.SendEndTutorialEvent(tutorialType);
+  SetDoing(false);
 }
 
 Task TutorialPreGame::ProcessGuidedLesson(UserTutorial tutorialType) {
