@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <type_traits>
 
 #include "data/rows/tutorial.h"
 #include "engine/canvas/controls/scroll_view.h"
@@ -86,29 +87,45 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-// A lifted control keeps a wheel or a drag to itself. Nothing behind the lesson's curtain moves under the player's
-// hand, its list least of all; only the lesson brings a card to the middle. Whatever the gesture did, the lesson then
-// goes on to its end.
-class LessonTest : public GameTest {
+// Plays the menu's lessons, offline or online, from a player who has done the steps before.
+template <class Game>
+class LessonTestOf : public Game {
  protected:
   MenuPupil Pupil{*this};
 
   void StartAfter(UserTutorial steps) {
-    StartOffline({.TutorialCompleted = false,
-                  .Edit = [steps](TrackableUserContext& uc) { LocalRules::ProgressTutorial(uc, steps); }});
-    StepUntil(TutorialHelper::IsDoingPreGametutorial);
+    const SavedPlayer player{.TutorialCompleted = false,
+                             .Edit = [steps](TrackableUserContext& uc) { LocalRules::ProgressTutorial(uc, steps); }};
+    if constexpr (std::is_base_of_v<OnlineGameTest, Game>) {
+      this->StartOnline(player);
+    } else {
+      this->StartOffline(player);
+    }
+    this->StepUntil(TutorialHelper::IsDoingPreGametutorial);
   }
+  void ExpectToEndAtHome() {
+    this->StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); }, 30);
+    this->Step(3);
+    EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
+    EXPECT_TRUE(this->CanReach("StartButton"));
+  }
+  // The champion out of the lesson's chest is upgraded once, and in the deck.
+  static void ExpectTheNewChampionInTheDeck(const std::vector<int>& championsBefore) {
+    const int champion = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards()[0];
+    EXPECT_EQ(std::ranges::count(championsBefore, champion), 0);
+    EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
+  }
+};
 
+// A lifted control keeps a wheel or a drag to itself. Nothing behind the lesson's curtain moves under the player's
+// hand, its list least of all; only the lesson brings a card to the middle. Whatever the gesture did, the lesson then
+// goes on to its end.
+class LessonTest : public LessonTestOf<GameTest> {
+ protected:
   // Reads the text that asks for the lifted control, and touches the control as the case says, checking after each
   // frame that its list is neither dragged nor gliding, and stays where it was until the step is done.
   void Touch(const Lifted& target, const Gesture& touch);
   void FollowOn(int firstText, int lastText) { Pupil.FollowOn(firstText, lastText); }
-  void ExpectToEndAtHome() {
-    StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); }, 30);
-    Step(3);
-    EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
-    EXPECT_TRUE(CanReach("StartButton"));
-  }
 };
 
 void LessonTest::Touch(const Lifted& target, const Gesture& touch) {
@@ -185,9 +202,7 @@ TEST_P(LiftedControlTest, KeepsItsListStillAndTheLessonGoesOn) {
   Touch(*target, touch);
   FollowOn(target->Text, kLastChampionText);
   ExpectToEndAtHome();
-  const int champion = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards()[0];
-  EXPECT_EQ(std::ranges::count(championsBefore, champion), 0);
-  EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
+  ExpectTheNewChampionInTheDeck(championsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LiftedControlTest, testing::ValuesIn(Cases()),
@@ -219,19 +234,12 @@ const AskingStep kAskingSteps[]{
 // While the server has yet to answer the tap on a lifted control, the input's curtain and the request indicator cover
 // that control as they cover everything else: a second tap sends nothing. The answer to the first then takes the
 // lesson on to its end.
-class HeldReplyTest : public OnlineGameTest, public testing::WithParamInterface<AskingStep> {
- protected:
-  MenuPupil Pupil{*this};
-};
+class HeldReplyTest : public LessonTestOf<OnlineGameTest>, public testing::WithParamInterface<AskingStep> {};
 
 TEST_P(HeldReplyTest, ASecondTapSendsNothing) {
   constexpr float kHeldSeconds = 3;
   const AskingStep& step = GetParam();
-  StartOnline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
-                 LocalRules::ProgressTutorial(uc,
-                                              InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
-               }});
-  StepUntil(TutorialHelper::IsDoingPreGametutorial);
+  StartAfter(InGameTutorialStage1 | InGameTutorialStage2 | GuideForGainUltimateSpell);
   const std::vector<int> championsBefore = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards();
   Pupil.UnlockTheChest();
   // The chest's lesson begins once its countdown is over.
@@ -261,14 +269,10 @@ TEST_P(HeldReplyTest, ASecondTapSendsNothing) {
   EXPECT_EQ(step.Sent(Server), sentBefore + 1);
 
   Pupil.FollowOn(step.Text + 1, kLastChampionText);
-  StepUntil([] { return !TutorialHelper::IsDoingPreGametutorial(); }, 30);
-  Step(3);
-  EXPECT_EQ(G::ActivePageNavigator()->CurrentPageName(), "Home");
+  ExpectToEndAtHome();
   EXPECT_EQ(SentOf<PqLevelUpChampionCard>(Server), 1);
-  const int champion = UserExtensions::GetMainTeam(G::Uc()).GetChampionCards()[0];
-  EXPECT_EQ(std::ranges::count(championsBefore, champion), 0);
-  EXPECT_EQ(G::Uc().ChampionCards[champion].Level, 2);
-  EXPECT_EQ(Account().Uc.ChampionCards[champion].Level, 2);
+  ExpectTheNewChampionInTheDeck(championsBefore);
+  EXPECT_EQ(Account().Uc.User->Gold, G::Uc().User->Gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, HeldReplyTest, testing::ValuesIn(kAskingSteps),
