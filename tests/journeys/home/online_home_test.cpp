@@ -68,6 +68,30 @@ TEST_F(OnlineHomeTest, ARankedSearchIsCancelledRetriedAndFought) {
   WaitFor("GameMatchingDialog/CancelButton");
 }
 
+// A search asked for again that the server refuses is over: its dialog goes, rather than wait for a match that nobody
+// looks for, and the button starts a new one.
+TEST_F(OnlineHomeTest, ARefusedSecondSearchClosesTheSearch) {
+  StartOnline();
+  Rooms().BotWaitSeconds = 1e6;
+  WaitAndTap("StartButton");
+  WaitFor("GameMatchingDialog/CancelButton");
+  Account().Push(PcEnteringInPvpBattleRoom{});
+  WaitUntilGone("GameMatchingDialog/CancelButton");
+  Wait(3);
+  Account().Push(PcExitPvpBattleRoomBeforeStart{});
+  Server.RefuseNext<PqRequestMatch>(ResultCode::DbFail);
+  AnswerBox(Nls::Str("전투 상대를 찾는데 지연되고 있습니다.\n지금 다시 찾으시겠습니까?"), QuestionResult::Yes);
+  ExpectToast(Nls::Str(ResultCode::DbFail));
+  WaitUntilGone("GameMatchingDialog");
+  EXPECT_EQ(Page(), "Home");
+  EXPECT_THAT(Server.ReceivedOf<PqRequestMatch>(), SizeIs(2));
+
+  Wait(1.5f);
+  WaitAndTap("StartButton");
+  WaitFor("GameMatchingDialog/CancelButton");
+  EXPECT_THAT(Server.ReceivedOf<PqRequestMatch>(), SizeIs(3));
+}
+
 TEST_F(OnlineHomeTest, ARefusedCampaignStageLeavesThePageUsable) {
   StartOnline();
   BattleSteps::OpenCampaignStages(*this);
