@@ -19,6 +19,16 @@ class OnlineHomeTest : public OnlineGameTest {
   static std::string Page() { return G::ActivePageNavigator()->CurrentPageName(); }
   server::Rooms& Rooms() { return Server.State<server::Rooms>(); }
   void ExpectToast(const std::string& text) { WaitFor(ByText(text)); }
+
+  // From a search under way: the server puts the player in a room, which falls apart before the battle, and the
+  // player asks to search again.
+  void SearchAgainAfterTheRoomFallsApart() {
+    Account().Push(PcEnteringInPvpBattleRoom{});
+    WaitUntilGone("GameMatchingDialog/CancelButton");
+    Wait(3);
+    Account().Push(PcExitPvpBattleRoomBeforeStart{});
+    AnswerBox(Nls::Str("전투 상대를 찾는데 지연되고 있습니다.\n지금 다시 찾으시겠습니까?"), QuestionResult::Yes);
+  }
 };
 
 TEST_F(OnlineHomeTest, ARankedSearchIsCancelledRetriedAndFought) {
@@ -44,12 +54,7 @@ TEST_F(OnlineHomeTest, ARankedSearchIsCancelledRetriedAndFought) {
 
   WaitAndTap("StartButton");
   WaitFor("GameMatchingDialog/CancelButton");
-  // The server puts the player in a room, which falls apart before the battle.
-  Account().Push(PcEnteringInPvpBattleRoom{});
-  WaitUntilGone("GameMatchingDialog/CancelButton");
-  Wait(3);
-  Account().Push(PcExitPvpBattleRoomBeforeStart{});
-  AnswerBox(Nls::Str("전투 상대를 찾는데 지연되고 있습니다.\n지금 다시 찾으시겠습니까?"), QuestionResult::Yes);
+  SearchAgainAfterTheRoomFallsApart();
   StepUntil([&] { return Server.ReceivedOf<PqRequestMatch>().size() == 3; });
   EXPECT_EQ(Server.ReceivedOf<PqRequestMatch>().back(), (PqRequestMatch{GameModeType::Pvp, -1}));
   StepUntil([&] { return TextOf("GameMatchingDialog/Calling/Text").starts_with("0 "); });
@@ -75,12 +80,8 @@ TEST_F(OnlineHomeTest, ARefusedSecondSearchClosesTheSearch) {
   Rooms().BotWaitSeconds = 1e6;
   WaitAndTap("StartButton");
   WaitFor("GameMatchingDialog/CancelButton");
-  Account().Push(PcEnteringInPvpBattleRoom{});
-  WaitUntilGone("GameMatchingDialog/CancelButton");
-  Wait(3);
-  Account().Push(PcExitPvpBattleRoomBeforeStart{});
   Server.RefuseNext<PqRequestMatch>(ResultCode::DbFail);
-  AnswerBox(Nls::Str("전투 상대를 찾는데 지연되고 있습니다.\n지금 다시 찾으시겠습니까?"), QuestionResult::Yes);
+  SearchAgainAfterTheRoomFallsApart();
   ExpectToast(Nls::Str(ResultCode::DbFail));
   WaitUntilGone("GameMatchingDialog");
   EXPECT_EQ(Page(), "Home");
