@@ -31,11 +31,17 @@ void Announce(const Event& event) {
 // The toast takes no touch, and stands over whatever is on the screen without covering it.
 bool IsToast(const UiDialog* dialog) { return dynamic_cast<const SimpleTextBoxDialog*>(dialog) != nullptr; }
 
+// The one dialog layer is made from its template at the first call.
+Node& LayerRoot() {
+  CanvasGlobalDialog* layer = CanvasGlobalDialog::Instance();
+  Node* root = layer ? layer->DialogRoot() : nullptr;
+  if (!root) throw std::runtime_error("The dialog layer has no Panel/GlobalDialogs");
+  return *root;
+}
+
 }  // namespace
 
-UiManager::UiManager()
-    : _dialogRoot(G::Templates().Instantiate<CanvasGlobalDialog>("Templates/CanvasGlobalDialog").DialogRoot),
-      _tasks(G::Engine().Tasks()) {
+UiManager::UiManager() : _dialogRoot(&LayerRoot()), _tasks(G::Engine().Tasks()) {
   G::Scenes().SceneLoaded.Add(this, &UiManager::OnSceneChanged);
 }
 

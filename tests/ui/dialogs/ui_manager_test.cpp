@@ -7,7 +7,9 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/templates/template_library.h"
 #include "support/ui/ui_test.h"
+#include "ui/dialogs/canvas_global_dialog.h"
 #include "ui/dialogs/dialog_events.h"
 
 namespace velmor {
@@ -209,6 +211,15 @@ TEST_F(UiManagerTest, ASceneChangeKeepsWhatIsCommonOrItsOwn) {
     EXPECT_EQ(_ui.FindFromDialogRoot(scene) != nullptr, kept) << scene;
     EXPECT_EQ(_ui.IsShowingModalRoot(scene), kept) << scene;
   }
+}
+
+TEST_F(UiManagerTest, ASecondDialogLayerGoesAndTheFirstKeepsItsDialogs) {
+  Open("Probe");
+  const Ref<Node> copy = &G::Templates().Instantiate("Templates/CanvasGlobalDialog");
+  Step();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(CanvasGlobalDialog::Instance()->DialogRoot(), &_ui.DialogRoot());
+  EXPECT_TRUE(CanReach("Probe/CloseButton"));
 }
 
 Task AskTwice(std::shared_ptr<std::vector<std::optional<int>>> answers) {
