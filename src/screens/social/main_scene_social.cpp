@@ -28,10 +28,10 @@ void MainScene_Social::OnPageHide(bool onDestroy) {
 
 void MainScene_Social::SetGuildPage() {
   if (G::Gc().Guild->GuildId < 1) {
-    TabController->SetButtonOrder({kOrderWithoutGuild.begin(), kOrderWithoutGuild.end()});
+    TabController->SetButtonOrder({_tapBtnOrderAtLeaveGuild.begin(), _tapBtnOrderAtLeaveGuild.end()});
     TabController->SelectTab(GuildSearchIndex);
   } else {
-    TabController->SetButtonOrder({kOrderInGuild.begin(), kOrderInGuild.end()});
+    TabController->SetButtonOrder({_tapBtnOrderAtJoinGuild.begin(), _tapBtnOrderAtJoinGuild.end()});
     // The home's page-show work runs on every visit, also when it was the tab shown last.
     TabController->SetDirty();
     TabController->SelectTab(GuildHomeIndex);
@@ -42,12 +42,13 @@ void MainScene_Social::RemoveFriendlyBattleRequest(int uid) { G::Gc().FriendlyBa
 
 void MainScene_Social::OnEnable() {
   EventSystem& events = G::EventSystem();
-  // The main scene starts the battle; it only has to come back here afterwards.
-  events.RegisterListener<PrepareGameReceivedEvent>(
-      this, [] { G::MainContext().ReturnMode = MainContext::ReturnModeType::Social; });
-  events.RegisterListener<GuildJoinEvent>(this, &MainScene_Social::SetGuildPage);
-  events.RegisterListener<GuildLeaveEvent>(this, &MainScene_Social::SetGuildPage);
+  events.RegisterListener<PrepareGameReceivedEvent>(this, &MainScene_Social::OnPrePareGameReceived);
+  events.RegisterListener<GuildJoinEvent>(this, &MainScene_Social::OnGuildJoin);
+  events.RegisterListener<GuildLeaveEvent>(this, &MainScene_Social::OnGuildLeave);
 }
+
+// The main scene starts the battle; it only has to come back here afterwards.
+void MainScene_Social::OnPrePareGameReceived() { G::MainContext().ReturnMode = MainContext::ReturnModeType::Social; }
 
 void MainScene_Social::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
 

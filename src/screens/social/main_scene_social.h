@@ -39,10 +39,13 @@ class MainScene_Social : public PageItem {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnPrePareGameReceived();
+  void OnGuildJoin() { SetGuildPage(); }
+  void OnGuildLeave() { SetGuildPage(); }
 
   // By tab button: the place it takes, or none.
-  static constexpr std::array kOrderInGuild{1, TabController::kNoTab, 0, 2};
-  static constexpr std::array kOrderWithoutGuild{0, 1, TabController::kNoTab, 2};
+  static constexpr std::array _tapBtnOrderAtJoinGuild{1, TabController::kNoTab, 0, 2};
+  static constexpr std::array _tapBtnOrderAtLeaveGuild{0, 1, TabController::kNoTab, 2};
 };
 
 }  // namespace velmor
