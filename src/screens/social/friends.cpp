@@ -172,7 +172,6 @@ void FriendOptionDialog::OnShow(const std::any& param) {
   if (!argument) return;
   _guildId = argument->Gid;
   _uid = argument->Uid;
-  _tryingRequestPersonalMatch = false;
   const bool hasGuild = _guildId >= 1;
   const bool online = IsCachedOnline(_uid);
   GuildButton->SetActive(hasGuild);
