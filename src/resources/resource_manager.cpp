@@ -1,8 +1,5 @@
 #include "resources/resource_manager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/log.h"
 #include "core/text/strings.h"
 #include "engine/audio/audio_controller.h"
@@ -16,10 +13,10 @@ namespace {
 
 constexpr Logger kLog("ResourceManager");
 
-// The login scene plays its music and its dialogs' sounds before there are bundles, so its banks are built in.
-constexpr std::array<std::string_view, 2> kBuiltInBanks{"LoginScene_BGM", "LoginScene_UI"};
+// The login scene's music plays before there are bundles, so its bank is built in.
+constexpr std::string_view kBuiltInBank = "LoginScene_BGM";
 
-bool IsBuiltInBank(const std::string& name) { return std::ranges::find(kBuiltInBanks, name) != kBuiltInBanks.end(); }
+bool IsBuiltInBank(const std::string& name) { return name == kBuiltInBank; }
 
 std::string BankResourceName(const std::string& bank) { return ToLowerAscii("AudioController_" + bank); }
 

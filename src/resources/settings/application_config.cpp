@@ -67,8 +67,8 @@ void ApplicationConfig::Apply() const {
 
 void ApplicationConfig::ApplyAudio() const {
   SwitchSounds(Bgm, {"LoginScene_BGM", "Common_BGM", "GameScene_BGM", "MainScene_BGM"});
-  SwitchSounds(Sfx, {"LoginScene_UI", "Common_UI", "GameScene_SFX", "GameScene_SFX_Summoner", "GameScene_SFX_Hero",
-                     "GameScene_SFX_Minion"});
+  SwitchSounds(Sfx,
+               {"Common_UI", "GameScene_SFX", "GameScene_SFX_Summoner", "GameScene_SFX_Hero", "GameScene_SFX_Minion"});
 }
 
 void ApplicationConfig::ApplyQuality() const {

@@ -48,8 +48,6 @@ void LoginScene::OnStart() {
   DataFiles::LoadTableDataInResources();
   G::Config().Init();
 
-  // Before any dialog, so that it is heard.
-  G::ResourceManager().LoadAudioControllerAsync("LoginScene_UI", false);
   const bool wasKicked = G::Session().CommStopReason == Communicator::StopReasonType::Kicked;
   ShowStopMessage();
   if (wasKicked) {

@@ -156,22 +156,13 @@ TEST_F(OfflineStartTest, AnAlphaBuildOffersItsOwnServerAndNoLogViewer) {
 
 TEST_F(OfflineStartTest, ADeveloperChoosesTheServerAndSkipsTheTutorial) {
   Options.Target = "Dev";
-  LogCapture log;
   Launch();
   WaitAndTap("LogViewerToggle");
   Back();
   Wait(0.5f);
   Screenshot("select_server");
   EXPECT_TRUE(Sees(ByTextContaining("Scene LoginScene").In("LogViewer")));
-  // The dialog comes before the content and its banks, and it and its boxes are heard all the same.
-  WaitAndTap("TagToLoginButton");
-  Step();
-  EXPECT_TRUE(G::Audio().IsPlaying("SFX_NoticeGeneral"));
-  WaitUntilGone("SimpleTextBoxDialog");
   WaitAndTap("SkipTutorialButton");
-  Step();
-  EXPECT_TRUE(G::Audio().IsPlaying("SFX_ButtonConfirm"));
-  EXPECT_FALSE(log.Contains("No loaded bank has the sound"));
   WaitForScene(SceneName::Main);
 
   EXPECT_EQ(G::Uc().User->Tutorial, UserTutorial::TutorialAll);
