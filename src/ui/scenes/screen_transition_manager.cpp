@@ -64,6 +64,8 @@ Task ScreenTransitionManager::ProcessLoadSceneWithFading(std::string scene) {
   const Ref<Image> veil = fader->GetComponentInChildren<Image>();
 
   co_await ProcessFade(*veil, FadeType::FadeOut);
+  // The title starts afresh: what was read for the scene before it, and is held by nothing, goes once that has left.
+  if (scene == SceneName::Login) G::Engine().UnloadUnusedAssets();
   co_await G::Scenes().LoadAsync(scene);
   co_await ProcessFade(*veil, FadeType::FadeIn);
 }

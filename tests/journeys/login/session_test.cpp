@@ -191,6 +191,18 @@ TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {
   WaitForScene(SceneName::Main);
 }
 
+// The title starts afresh, and the menu's assets that nothing holds go as it comes.
+TEST_F(SessionTest, TheWayToTheTitleUnloadsWhatTheMenuRead) {
+  struct : Referable {
+  } listener;
+  std::vector<int> unloaded;
+  G::Scenes().UnloadingAssets.Add(&listener, [&](int scene) { unloaded.push_back(scene); });
+  const int menu = G::Scenes().SceneNumber();
+  G::Comm()->Stop(Communicator::StopReasonType::ConnectTimeout);
+  WaitForScene(SceneName::Login);
+  EXPECT_THAT(unloaded, ElementsAre(menu));
+}
+
 // The stop leaves whatever was moving where it stands, a tween of what outlives the scene too.
 TEST_F(SessionTest, AStopHaltsEveryTween) {
   float shown = 0;
