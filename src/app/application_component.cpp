@@ -5,6 +5,7 @@
 #include "app/local_notices.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
+#include "core/text/format.h"
 #include "core/time/time_source.h"
 #include "engine/animation/animation_system.h"
 #include "engine/scene/engine.h"
@@ -23,12 +24,20 @@ namespace {
 using StopReason = Communicator::StopReasonType;
 
 constexpr Logger kLog("Application");
+constexpr Logger kGLog("G");
 // After a longer pause the line may have died unnoticed.
 constexpr TimeSpan kPauseTimeout = TimeSpan::FromMinutes(1);
 
 // The other reasons belong to whoever stopped the session or is still connecting it.
 bool LeadsToLoginScene(StopReason reason) {
   return reason != StopReason::None && reason != StopReason::Explicit && reason != StopReason::ConnectClosed;
+}
+
+// What the log is told: the player's message, or why the server let the session expire, for whoever tests the game.
+std::string MakeCommLogMessage(const Communicator& comm) {
+  if (comm.StopReason() != StopReason::Expired) return MakeCommErrorMessage(comm);
+  if (BuildSetting::IsPublicTarget()) return {};
+  return Format("{0}\nCode:{1}", Nls::Str(comm.StopReason()), comm.StateRefValue());
 }
 
 }  // namespace
@@ -81,24 +90,24 @@ void ApplicationComponent::PumpSession() {
 
 void ApplicationComponent::GoToLoginSceneOnCommStop() {
   Session& session = G::Session();
-  session.CommStopReason = session.Comm->StopReason();
-  session.CommErrorMessage = MakeCommErrorMessage(*session.Comm);
-  if (!BuildSetting::IsPublicTarget()) {
-    kLog.Info("GoToLoginSceneOnCommStop: {0}\nCode:{1}", Nls::Str(session.CommStopReason),
-              session.Comm->StateRefValue());
-  }
+  const Communicator& comm = *session.Comm;
+  const std::string message = MakeCommLogMessage(comm);
+  // At the log's own level rather than below it, where the line would reach nobody.
+  if (!message.empty()) kGLog.Info("GoToLoginSceneOnCommStop: {0}", message);
+  session.CommStopReason = comm.StopReason();
+  session.CommErrorMessage = MakeCommErrorMessage(comm);
   G::SetComm(nullptr);
   // Its room went with it. Kept, its number would pass the next session's first room for a repeated notice, should
   // the server give that number out again.
   G::GameContext().RoomToken = 0;
+  // First, so that no change of scene that the battle's end may ask for can take the title's place.
   G::ScreenTransitionManager().ReturnToLoginScene();
 
-  // Nothing that was moving goes on into the title, as on the way home from a battle.
+  // A battle ends, and then nothing that was moving goes on into the title, as on the way home from a battle.
+  if (ActiveSceneObject) ActiveSceneObject->OnSessionStopped();
   G::Animations().KillTweens();
   G::AppTasks().StopAll();
-  if (!ActiveSceneObject) return;
-  ActiveSceneObject->StopAllTasks();
-  ActiveSceneObject->OnSessionStopped();
+  if (ActiveSceneObject) ActiveSceneObject->StopAllTasks();
 }
 
 void ApplicationComponent::GoToMainSceneFromGameScene() {
@@ -128,8 +137,7 @@ void ApplicationComponent::OnPaused() {
 
 void ApplicationComponent::OnResumed() {
   kLog.Info("OnApplicationPause: False");
-  const std::optional<DateTime> pausedAt = std::exchange(_pauseStartTime, std::nullopt);
-  if (!G::Comm() || !pausedAt || G::TimeSource().UtcNow() - *pausedAt <= kPauseTimeout) return;
+  if (!G::Comm() || !_pauseStartTime || G::TimeSource().UtcNow() - *_pauseStartTime <= kPauseTimeout) return;
   kLog.Info("Request a liveness check");
   G::Comm()->RequestCheckLiveness();
 }

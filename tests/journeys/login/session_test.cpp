@@ -1,4 +1,7 @@
 #include "net/session/session.h"
+
+#include <tuple>
+
 #include "app/application_component.h"
 #include "app/local_notices.h"
 #include "app/login/game_service_move.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "model/user/user_ban_info.h"
+#include "net/config/build_setting.h"
 #include "net/config/server_end_point_data.h"
 #include "net/requests/request_channel.h"
 #include "net/room/room_events.h"
@@ -21,6 +25,7 @@
 #include "protocol/messages/matching.h"
 #include "protocol/messages/posts.h"
 #include "protocol/messages/user.h"
+#include "support/core/log_capture.h"
 #include "support/launcher/online_game_test.h"
 #include "support/net/server/areas/dyn_data.h"
 #include "support/net/server/areas/web.h"
@@ -189,6 +194,43 @@ TEST_F(SessionTest, AStopDuringATransitionStillLeadsToTheTitleAndNeverOffline) {
   EXPECT_THAT(Server.ReceivedOf<PqLogin>(), SizeIs(1)) << "The login waits for the box";
   AnswerBox(Nls::Str("게임과 연결이 끊어졌습니다.\n다시 접속해주세요."));
   WaitForScene(SceneName::Main);
+}
+
+// The stop fails the request that was out, and that failure takes its indicator down: nothing is left to take down
+// on the way to the title.
+TEST_F(SessionTest, ARequestOutWhenTheSessionStopsTakesItsIndicatorWithIt) {
+  LogCapture log;
+  Server.ReplyDelaySeconds = 10;
+  const CallPtr call = G::ChannelSend(PqPing{});
+  Step();
+  EXPECT_EQ(G::UiManager().CallingCount(), 1);
+  G::Comm()->Stop(Communicator::StopReasonType::InGameConnectionTimeout);
+  StepUntil([] { return G::Scenes().CurrentScene() == SceneName::Login; });
+  EXPECT_EQ(call->Reply.Code, ResultCode::ClientSendFail);
+  EXPECT_EQ(G::UiManager().CallingCount(), 0);
+  EXPECT_FALSE(log.Contains("Invalid count on CallingDialogCount"));
+}
+
+// Outside a public build the log hears why the session expired. Of the stops that the player is told nothing about,
+// that is the only one the log hears.
+TEST_F(SessionTest, AnExpiredSessionIsExplainedOnlyToTheLog) {
+  using enum Communicator::StopReasonType;
+  const std::string expired = "GoToLoginSceneOnCommStop: " + Nls::Str(Expired) + "\nCode:0";
+  const std::string target = BuildSetting::Target();
+  const std::tuple<Communicator::StopReasonType, const char*, std::string> cases[] = {
+      {Expired, "Qa", expired}, {Expired, "Public", ""}, {ConnectTimeout, "Qa", ""}};
+  for (const auto& [reason, build, line] : cases) {
+    LogCapture log;
+    BuildSetting::Target() = build;
+    G::Comm()->Stop(reason);
+    Step(2);
+    BuildSetting::Target() = target;
+    EXPECT_EQ(log.Count("GoToLoginSceneOnCommStop"), line.empty() ? 0 : 1) << build;
+    if (!line.empty()) EXPECT_TRUE(log.Contains(line)) << build;
+    EXPECT_TRUE(G::Session().CommErrorMessage.empty()) << build;
+    // With no box to wait for.
+    WaitForNewLogin();
+  }
 }
 
 // The title starts afresh, and the menu's assets that nothing holds go as it comes.
