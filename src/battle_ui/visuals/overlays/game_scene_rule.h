@@ -14,7 +14,7 @@ VELMOR_ENUM(FloatingShiftGroup, int, None, Group1, Group2, Group3);
 class FloatFontSetting : public Component {
  public:
   VELMOR_COMPONENT(FloatFontSetting, Component, AnimationType, ShiftGroup, FontSize, OffsetPosY, IsBold, IsFollowObject,
-                   TopColor, BottomColor, OutlineColor, OutlineThickness, IsEnable)
+                   TopColor, BottomColor, OutlineColor, OutlineThickness, FadeOutDurationSeconds, IsEnable)
 
   FloatingAnimationType AnimationType = FloatingAnimationType::Damage;
   FloatingShiftGroup ShiftGroup = FloatingShiftGroup::Group1;
@@ -26,6 +26,8 @@ class FloatFontSetting : public Component {
   Color TopColor, BottomColor, OutlineColor;
   // From 0 to 1.
   float OutlineThickness = 0.5f;
+  // Nothing reads it: each clip fades its text out in its own time.
+  float FadeOutDurationSeconds = 1.2f;
   bool IsEnable = true;
 };
 
