@@ -172,6 +172,12 @@ TEST_F(BodiesTest, ShaderStatesResolveInTheirOrder) {
   shaders.TryChangeShader(Paused);
   EXPECT_EQ(material.Shader, MaterialShader::Toon);
   EXPECT_EQ(material.Brightness, 0.8f);
+
+  // The skill's outline is on the body only once a refresh has put it there.
+  shaders.TryChangeShader(ActiveSkill);
+  EXPECT_FALSE(shaders.IsOnType(ActiveSkill));
+  shaders.TryRemoveShader(Paused);
+  EXPECT_TRUE(shaders.IsOnType(ActiveSkill));
   EXPECT_TRUE(shaders.TryChangeShader(Dead));
   EXPECT_FALSE(shaders.TryChangeShader(Dead));
 }

@@ -41,8 +41,6 @@ constexpr Look kLooks[] = {
     {SpawnReady, Color::White(), Color::FromBytes(100, 100, 100), {}},
 };
 
-bool IsCounterShaderType(ShaderTypeFlag flag) { return flag == Cold || flag == Decay || flag == Poisoning; }
-
 Material Wear(const Look& look, const Material& own, float brightness) {
   Material material = own;
   if (look.Flag == Targeted) material.Shader = MaterialShader::Blink;
@@ -56,10 +54,14 @@ Material Wear(const Look& look, const Material& own, float brightness) {
 
 }  // namespace
 
+bool ShaderSystem::IsCounterShaderType(ShaderTypeFlag flag) {
+  return flag == Cold || flag == Decay || flag == Poisoning;
+}
+
 void ShaderSystem::Init(Model& model) {
   _model = &model;
   _defaults = model.Material;
-  _flags = 0;
+  _flags = _onFlags = 0;
   _counts.clear();
 }
 
@@ -67,6 +69,7 @@ void ShaderSystem::Release() {
   _dissolve.Kill();
   if (_model) _model->Material = _defaults;
   _model = nullptr;
+  _onFlags = 0;
 }
 
 bool ShaderSystem::TryChangeShader(ShaderTypeFlag flag) {
@@ -98,6 +101,7 @@ void ShaderSystem::OnUpdateShader() {
   Material& material = _model->Material;
   // Any look below replaces this: a gold outline for as long as a skill waits would wash the champion out.
   if (HasType(ActiveSkill)) material.OutlineColor = kActiveSkillOutline;
+  _onFlags = HasType(ActiveSkill) ? static_cast<int>(ActiveSkill) : 0;
   const auto look = std::ranges::find_if(kLooks, [this](const Look& row) { return HasType(row.Flag); });
   if (look != std::end(kLooks)) material = Wear(*look, _defaults, material.Brightness);
 }

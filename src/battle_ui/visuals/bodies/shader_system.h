@@ -23,6 +23,9 @@ class ShaderSystem {
   // Leaves `Default` alone on.
   void ResetShaderSystem();
   bool HasType(ShaderTypeFlag flag) const { return (_flags & static_cast<int>(flag)) != 0; }
+  // Whether the overlay of that state is on the body now; only the active skill's outline is one.
+  bool IsOnType(ShaderTypeFlag flag) const { return (_onFlags & static_cast<int>(flag)) != 0; }
+  static bool IsCounterShaderType(ShaderTypeFlag flag);
 
  private:
   void OnUpdateShader();
@@ -31,6 +34,7 @@ class ShaderSystem {
   Ref<Model> _model;
   Material _defaults;
   int _flags = 0;
+  int _onFlags = 0;
   std::map<ShaderTypeFlag, int> _counts;
   Tween _dissolve;
 };
