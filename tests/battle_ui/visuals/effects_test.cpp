@@ -4,6 +4,7 @@
 #include "battle_ui/visuals/effects/effect_manager.h"
 #include "battle_ui/visuals/effects/effect_parts.h"
 #include "core/records/json_helper.h"
+#include "core/time/frame_time.h"
 #include "engine/scene/scene_graph.h"
 #include "support/battle_ui/shown_field.h"
 #include "support/core/log_capture.h"
@@ -105,6 +106,15 @@ TEST_F(EffectsTest, ADelayedEffectIsNotSeenBeforeItsTimeAndForgetsItsLastUse) {
   EXPECT_EQ(node->LocalScale(), Vec3(1));
   Wait(0.4f);
   EXPECT_FALSE(node->ActiveSelf());
+
+  // A replay played four times as fast does not shorten the wait.
+  G::Time().TimeScale = 4;
+  EffectManager::ShowEffectAsync("probe", {1, 0, 2}, 1, 0.5f);
+  Wait(0.4f);
+  EXPECT_FALSE(node->ActiveSelf());
+  Wait(0.2f);
+  EXPECT_TRUE(node->ActiveSelf());
+  G::Time().TimeScale = 1;
 }
 
 TEST_F(EffectsTest, ATextureScrollsAndATiltStaysWithinItsLimits) {

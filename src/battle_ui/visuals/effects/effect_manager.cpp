@@ -1,7 +1,8 @@
 #include "battle_ui/visuals/effects/effect_manager.h"
 
+#include "core/tasks/waits.h"
+#include "core/time/active_ticker.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/hierarchy.h"
 #include "resources/pools/pool_mananger.h"
 #include "ui/widgets/timing/call_back_timer.h"
 
@@ -20,8 +21,9 @@ PooledRef SpawnInactive(const std::string& name, Vec3 localPosition, Node* paren
   return effect;
 }
 
+// The delay is counted on the real clock, which a replay played faster does not hurry.
 Task ProcessShowLater(PooledRef effect, float duration, float delay) {
-  co_await WaitForSecondsOnFixedStep(delay);
+  for (const ActiveTicker countdown(delay); countdown.Active();) co_await WaitForFixedStep{};
   if (!effect) co_return;
   effect->SetActive(true);
   DespawnAfter(effect, duration);
