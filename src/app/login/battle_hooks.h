@@ -15,8 +15,8 @@ class BattlePreloader {
   virtual ~BattlePreloader() = default;
 
   virtual void StartPreloadExtraObjects() {}
-  // Its skill descriptions, bodies and effects.
-  virtual void StartPreloadMainDeck() {}
+  // The extras, and the main deck's skill descriptions, bodies and effects.
+  virtual void StartPreloadingToSpeedUp() {}
   virtual bool IsPreloadingMainDeck() const { return false; }
   virtual void StopPreloadingToSpeedUp() {}
 };

@@ -51,8 +51,7 @@ ValueTask<bool> ProcessLoadTutorialTables() {
 Task ProcessPostLogin(Ref<LoadingBar> loadingBar) {
   BattlePreloader& preloader = Installed<BattlePreloader>::GetOrDefault();
   loadingBar->UpdateProgress(0.35f, 0.2f);
-  preloader.StartPreloadExtraObjects();
-  preloader.StartPreloadMainDeck();
+  preloader.StartPreloadingToSpeedUp();
   loadingBar->UpdateProgress(0.45f, 1);
 
   if (TutorialSequenceManager::IsAllInGameTutorialCompeted(G::Uc().User->Tutorial)) co_await ProcessLoadSocialData();

@@ -49,14 +49,19 @@ TEST_F(PreloadTest, TheMainDeckIsLoadedOnceUntilThePreloadsAreStopped) {
   BattleResourceLoadHelper helper;
   helper.StartPreloadingToSpeedUp();
   EXPECT_FALSE(helper.IsPreloadingMainDeck()) << "There is no deck yet.";
+  EXPECT_TRUE(helper.PreloadMainDeckCompleted());
 
   const TestUser user;
   helper.StartPreloadingToSpeedUp();
   EXPECT_FALSE(helper.IsPreloadingMainDeck());
   helper.StopPreloadingToSpeedUp();
+  EXPECT_TRUE(helper.PreloadMainDeckCompleted());
   helper.StartPreloadingToSpeedUp();
   EXPECT_TRUE(helper.IsPreloadingMainDeck());
+  EXPECT_FALSE(helper.PreloadMainDeckCompleted());
   StepUntil([&] { return !helper.IsPreloadingMainDeck(); });
+  helper.StartPreloadingToSpeedUp();
+  EXPECT_TRUE(helper.PreloadMainDeckCompleted());
   for (const char* body : {"200001", "200011", "200101", "200201"}) {
     EXPECT_TRUE(G::PreLoader().IsAlreadyCaching(ResourceCategoryType::Character, body)) << body;
   }

@@ -33,37 +33,43 @@ std::optional<DeckIds> GetMainDeckIds() {
   return ids;
 }
 
-void StopAndForget(std::optional<Task>& task) {
-  if (!task) return;
-  task->Stop();
-  task.reset();
-}
-
 Task ProcessSpawnMap(std::string mapName, Ref<Node> parent) {
   co_await G::ResourceManager().ProcessInstantiate(ResourceCategoryType::Map, mapName, parent);
 }
 
 }  // namespace
 
+void BattleResourceLoadHelper::StopAndForget(std::optional<Task>& task) {
+  if (!task) return;
+  task->Stop();
+  task.reset();
+}
+
 void BattleResourceLoadHelper::StartPreloadingToSpeedUp() {
   StartPreloadExtraObjects();
+  StartPreloadMainDeckSkillDescription();
   StartPreloadMainDeck();
 }
 
 void BattleResourceLoadHelper::StopPreloadingToSpeedUp() {
-  StopAndForget(_extraObjects);
-  StopAndForget(_skillDescriptions);
-  StopAndForget(_mainDeck);
+  StopPreloadExtraObjects();
+  StopPreloadMainDeckSkillDescription();
+  StopPreloadMainDeck();
 }
 
 void BattleResourceLoadHelper::StartPreloadExtraObjects() {
-  StopAndForget(_extraObjects);
+  StopPreloadExtraObjects();
   _extraObjects = G::AppTasks().Start(ProcessPreloadExtraObjects());
 }
 
-void BattleResourceLoadHelper::StartPreloadMainDeck() {
+void BattleResourceLoadHelper::StartPreloadMainDeckSkillDescription() {
   if (!_skillDescriptions) _skillDescriptions = G::AppTasks().Start(ProcessPreloadSkillDescriptions());
-  if (!_mainDeck) _mainDeck = G::AppTasks().Start(ProcessPreloadMainDeck());
+}
+
+void BattleResourceLoadHelper::StartPreloadMainDeck() {
+  if (_mainDeck) return;
+  _isMainDeckCompleted = false;
+  _mainDeck = G::AppTasks().Start(ProcessPreloadMainDeck());
 }
 
 Task BattleResourceLoadHelper::ProcessPreloadExtraObjects() {
@@ -89,18 +95,20 @@ Task BattleResourceLoadHelper::ProcessPreloadSkillDescriptions() {
   }
 }
 
-// Pools end with their scene, so from the menus only the templates are worth loading.
+// Pools end with their scene, so from the menus only the templates are worth loading. The listing would load every
+// skill description at once, so it waits for their own preload to have spread them over the frames.
 Task BattleResourceLoadHelper::ProcessPreloadMainDeck() {
   co_await WaitUntil{[skills = _skillDescriptions] { return !skills || skills->IsOver(); }};
-  const std::optional<DeckIds> deck = GetMainDeckIds();
-  if (!deck) co_return;
-  AsyncGroupHandle loads;
-  for (const ResourceInfo& info : GetBattleResourceInfos(deck->Units, deck->Spells)) {
-    if (G::PreLoader().IsAlreadyCaching(info.CategoryType, info.ResourceName)) continue;
-    loads.Add(G::PreLoader().PreloadAsync<ObjectTemplate>(info.CategoryType, info.ResourceName));
-    co_await NextFrame{};
+  if (const std::optional<DeckIds> deck = GetMainDeckIds()) {
+    AsyncGroupHandle loads;
+    for (const ResourceInfo& info : GetBattleResourceInfos(deck->Units, deck->Spells)) {
+      if (G::PreLoader().IsAlreadyCaching(info.CategoryType, info.ResourceName)) continue;
+      loads.Add(G::PreLoader().PreloadAsync<ObjectTemplate>(info.CategoryType, info.ResourceName));
+      co_await NextFrame{};
+    }
+    co_await loads;
   }
-  co_await loads;
+  _isMainDeckCompleted = true;
 }
 
 AsyncHandle BattleResourceLoadHelper::SpawnMapAsync(const std::string& mapName, Node& parent) {

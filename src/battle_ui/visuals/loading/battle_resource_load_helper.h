@@ -14,13 +14,21 @@ namespace velmor {
 
 class BattleResourceLoadHelper : public Referable, public BattlePreloader {
  public:
-  // The extras start afresh each time. The main deck's two preloads run only once until they have been stopped.
-  void StartPreloadingToSpeedUp();
+  // The extras, then the main deck's skill descriptions and its resources. The extras start afresh each time; the main
+  // deck's two run only once until they have been stopped.
+  void StartPreloadingToSpeedUp() override;
   void StopPreloadingToSpeedUp() override;
 
   void StartPreloadExtraObjects() override;
-  void StartPreloadMainDeck() override;
+  void StopPreloadExtraObjects() { StopAndForget(_extraObjects); }
+  void StartPreloadMainDeckSkillDescription();
+  void StopPreloadMainDeckSkillDescription() { StopAndForget(_skillDescriptions); }
+  void StartPreloadMainDeck();
+  void StopPreloadMainDeck() { StopAndForget(_mainDeck); }
+
   bool IsPreloadingMainDeck() const override { return _mainDeck && !_mainDeck->IsOver(); }
+  // Stays true from the end of a main deck's preload until the next one starts, even across a stop.
+  bool PreloadMainDeckCompleted() const { return _isMainDeckCompleted; }
 
   // A missing map is logged, and the handle completes all the same.
   static AsyncHandle SpawnMapAsync(const std::string& mapName, Node& parent);
@@ -30,8 +38,11 @@ class BattleResourceLoadHelper : public Referable, public BattlePreloader {
   Task ProcessPreloadSkillDescriptions();
   Task ProcessPreloadMainDeck();
 
+  static void StopAndForget(std::optional<Task>& task);
+
   Installed<BattlePreloader> _asPreloader{*this};
   std::optional<Task> _extraObjects, _skillDescriptions, _mainDeck;
+  bool _isMainDeckCompleted = false;
 };
 
 namespace G {
