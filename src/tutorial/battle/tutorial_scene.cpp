@@ -29,14 +29,21 @@ std::unique_ptr<GamePlayInputController> TutorialScene::CreateInputController() 
 }
 
 void TutorialScene::TrySkipTutorial() {
-  if (!Controller || Controller->IsBattleEnding()) return;
+  if (!Controller) return;
   G::UiManager()
       .ShowMessageBox(Nls::Str("튜토리얼 스킵"),
                       Nls::Str("튜토리얼은 게임을 이해하는 데 많은 도움이 됩니다.\n그래도 스킵하시겠습니까?"),
                       QuestionType::YesNo, Constant::Sound::PopupNormal)
       .Hidden(this, [this](const UiDialogHandle& box) {
-        if (box.Result<QuestionResult>() == QuestionResult::Yes) Controller->OnSkipTutorial();
+        if (box.Result<QuestionResult>() == QuestionResult::Yes) SkipGameTutorial();
       });
+}
+
+// A battle whose end is already on its way goes on to that end.
+void TutorialScene::SkipGameTutorial() {
+  if (!Controller) return;
+  _isSkippingTutorial = true;
+  Controller->OnSkipTutorial();
 }
 
 }  // namespace velmor

@@ -18,11 +18,17 @@ class TutorialScene final : public GameScene {
   std::unique_ptr<NormalGameUiHandler> CreateUiHandler() override;
   std::unique_ptr<GestureHandler> CreateGestureHandler() override;
   std::unique_ptr<GamePlayInputController> CreateInputController() override;
-  void OnEscapeInBattle() override { TrySkipTutorial(); }
+  // Once a skip is confirmed the back key asks no more. The button still asks, though a second yes changes nothing.
+  void OnEscapeInBattle() override {
+    if (!_isSkippingTutorial) TrySkipTutorial();
+  }
 
   TutorialGameController& Lesson() const;
   void OnSkipTutorialButtonClicked() { TrySkipTutorial(); }
   void TrySkipTutorial();
+  void SkipGameTutorial();
+
+  bool _isSkippingTutorial = false;
 };
 
 }  // namespace velmor

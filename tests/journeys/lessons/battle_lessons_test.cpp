@@ -123,7 +123,20 @@ TEST_F(BattleLessonsTest, IsSkippedOnlyWhenThePlayerSaysSo) {
 
   WaitAndTap("SkipTutorialButton");
   WaitAndTap("MessageBoxDialog/FirstButton");
+  WaitUntilGone("MessageBoxDialog");
+  ASSERT_TRUE(battle.IsBattleEnding());
+  // The end waits here as it would for a slow line. Meanwhile the button still asks, and a second yes changes nothing;
+  // the back key asks no more.
+  battle.GamePaused = true;
+  WaitAndTap("SkipTutorialButton");
+  WaitAndTap("MessageBoxDialog/FirstButton");
+  WaitUntilGone("MessageBoxDialog");
+  Back();
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("MessageBoxDialog"));
+  battle.GamePaused = false;
   BattleSteps::WaitForResult(*this);
+  EXPECT_EQ(G::GameContext().BattleEndType, BattleEndType::SkipTutorial);
   ExpectLearnt(InGameTutorialStage2);
   BattleSteps::GoHome(*this);
 }
