@@ -103,8 +103,10 @@ TEST_F(TriggerActionsTest, SpawnsForTheComputerOnlyAChampionThatIsFree) {
   }
 }
 
-// A second boost takes the place of the first, on both sides, and on champions that are not on the field.
+// A second boost takes the place of the first, on both sides, and on champions that are not on the field or whose
+// skill comes only with a grade.
 TEST_F(TriggerActionsTest, ReplacesTheSkillChargeBoost) {
+  Content.Data.Rule().EnableActiveSkillFromThisChampionGrade = 2;
   Once(R"({"$type": "TutorialTriggerActionActiveSkillChargeSpeedBuff", "Value": 0.5})");
   Row(R"({"TriggerType": "Once", "Conditions": [{"$type": "TutorialTriggerConditionPlayTime", "CheckTime": 1}],
           "Actions": [{"$type": "TutorialTriggerActionActiveSkillChargeSpeedBuff", "Value": 0.25}]})");

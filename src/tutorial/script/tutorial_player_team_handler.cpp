@@ -121,8 +121,9 @@ void TutorialPlayerTeamHandler::BuffSkillChargeSpeed(float value) {
   buff->DurationSeconds = static_cast<float>(GameRule::Data().GameTimeOutSeconds);
   buff->MaximumStackCount = 1;
   buff->StatusChangeDatas = {{.Type = StatusType::SkillChargeSpeed, .Value = value}};
+  // Also a skill that a grade has yet to unlock: it charges the faster once it is.
   for (BattleChampionCard& card : BattleChampionCards) {
-    if (card.Champion.Charge.IsUnlocked()) card.Champion.Conditions.AddTutorialBuff(buff);
+    if (card.Champion.Skills->ActiveDesc) card.Champion.Conditions.AddTutorialBuff(buff);
   }
 }
 
