@@ -48,10 +48,10 @@ void CameraController::OnCreate() {
   G::Config().BillboardApplied.Add(this, [this](bool) { SetBillboardCarmeraEnabled(); });
 }
 
-void CameraController::Init(const GameContext& context, Node* canvasDevUi) {
+void CameraController::Init(CameraMode mode, const GameContext& context, Node* canvasDevUi) {
   _isRightPlayer = context.MyTeamSide == TeamSide::PlayerRight;
   _isOneGuardTowerMode = context.IsOneGuardTowerMode;
-  ChangeMode(context.CameraMode);
+  ChangeMode(mode);
   if (GameCameraRule::Data.UseCameraControlUi && canvasDevUi) DevCameraControlUis::Build(*this, *canvasDevUi);
 }
 

@@ -36,9 +36,9 @@ class CameraController : public Component {
   static Quat MainCameraRotation();
   static constexpr float GetActiveSkillButtonScale() { return 1.5f; }
 
-  // Takes the preset, the side and the kind of map from the context. The developer's panel, when it is switched on,
-  // goes under `canvasDevUi`.
-  void Init(const GameContext& context, Node* canvasDevUi = nullptr);
+  // Starts in that preset, and takes the side and the kind of map from the context. The developer's panel, when it is
+  // switched on, goes under `canvasDevUi`.
+  void Init(CameraMode mode, const GameContext& context, Node* canvasDevUi = nullptr);
   // A mode that is not valid selects the first.
   void ChangeMode(CameraMode mode);
   void ChangeToNextCameraMode();

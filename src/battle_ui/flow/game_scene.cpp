@@ -14,6 +14,7 @@
 #include "core/events/event_system.h"
 #include "core/guard.h"
 #include "core/locale/nls.h"
+#include "core/log.h"
 #include "core/math/random.h"
 #include "core/time/clock.h"
 #include "core/time/frame_time.h"
@@ -30,6 +31,8 @@
 
 namespace velmor {
 namespace {
+
+constexpr Logger kLog("GameScene");
 
 bool IsVersusBattle(GameModeType mode) {
   using enum GameModeType;
@@ -88,7 +91,7 @@ Task GameScene::ProcessStart() {
 void GameScene::SetUpBattle() {
   DestroyBattle();
   EndSequenceFinished = _hasResult = _isGivingUp = false;
-  if (!RunGuarded("Setting up the battle", [this] { CreateBattle(); })) {
+  if (!RunGuarded("Setting up the battle", [this] { CreateBattle(); }) || !Controller) {
     DestroyBattle();
     StartTask(ProcessAbandonBattle());
     return;
@@ -100,7 +103,7 @@ void GameScene::SetUpBattle() {
 void GameScene::CreateBattle() {
   GameContext& context = G::GameContext();
   context.CompletedTutorials = G::Uc().User->Tutorial;
-  Field->CameraController->Init(context, DevUi.Get());
+  Field->CameraController->Init(GetCurrentCameraMode(context.CameraMode), context, DevUi.Get());
 
   View = std::make_unique<BattleSceneView>(*Field);
   Controller = CreateGameController({.Context = context,
@@ -109,6 +112,7 @@ void GameScene::CreateBattle() {
                                      .View = *View,
                                      .ServiceNow = Clock::ServiceNow,
                                      .LocalSeed = RandomUtility::GetRandomIndex(std::numeric_limits<int>::max())});
+  if (!Controller) return;
   View->Attach(*Controller);
   Field->CameraController->KeepInView(Controller->Map.Description.WholeBattleArea.ToRect());
   if (!context.IsReplay) {
@@ -135,10 +139,14 @@ void GameScene::DestroyBattle() {
   G::Time().TimeScale = 1;
 }
 
+CameraMode GameScene::GetCurrentCameraMode(CameraMode /*defaultMode*/) { return CameraMode::Camera1; }
+
 std::unique_ptr<UserGameController> GameScene::CreateGameController(GameController::Argument argument) {
   const GameModeType mode = argument.Context.GameMode;
   if (!IsVersusBattle(mode) && mode != GameModeType::Campaign) {
-    throw std::invalid_argument(Format("Failed to create gamecontroller GameMode={0}", EnumName(mode)));
+    kLog.GameErrorFormat("ProcessCreateGameController", "Failed to create gamecontroller", "GameMode={0}",
+                         EnumName(mode));
+    return nullptr;
   }
   return std::make_unique<UserGameController>(std::move(argument));
 }

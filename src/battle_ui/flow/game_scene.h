@@ -40,7 +40,9 @@ class GameScene : public SceneObject {
  protected:
   bool EndSequenceFinished = false;
 
-  // The scene initialises what these give.
+  // The battle always starts in the side view, whatever the context holds.
+  static CameraMode GetCurrentCameraMode(CameraMode defaultMode);
+  // The scene initialises what these give. No controller, for a mode that this scene cannot play, leaves the battle.
   virtual std::unique_ptr<UserGameController> CreateGameController(GameController::Argument argument);
   virtual std::unique_ptr<NormalGameUiHandler> CreateUiHandler();
   virtual std::unique_ptr<GestureHandler> CreateGestureHandler();

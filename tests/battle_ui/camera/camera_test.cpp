@@ -26,7 +26,7 @@ MATCHER_P(IsAt, expected, "") { return Distance(arg, expected) < 0.01f; }
 class CameraTest : public ShownFieldTest {
  protected:
   void Init(TeamSide side, bool isOneTower = false) {
-    FieldCamera().Init({.MyTeamSide = side, .IsOneGuardTowerMode = isOneTower});
+    FieldCamera().Init(CameraMode::Camera1, {.MyTeamSide = side, .IsOneGuardTowerMode = isOneTower});
   }
   Vec3 Rig() const { return FieldCamera().Preset()->GetNode().Position(); }
   Vec3 Pin() const { return FieldCamera().Preset()->GetPinPosition(); }
@@ -307,7 +307,7 @@ TEST_F(CameraTest, TheDevelopersPanelPinsTurnsAndResets) {
   StagedBattle& battle = Show(IdleBattle());
   battle.SpawnChampion(battle.Left(), 200102, -10);
   Node& canvas = Build(R"(<Canvas layer="UI"/>)");
-  FieldCamera().Init(battle.Context, &canvas);
+  FieldCamera().Init(CameraMode::Camera1, battle.Context, &canvas);
   auto& panel = *canvas.GetComponentInChildren<DevCameraControlUis>();
   Wait(4.1f);
   const Vec3 eye = Eye();

@@ -8,6 +8,7 @@
 #include "battle_ui/hud/cards/battle_spell_card_slot.h"
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/events/event_system.h"
+#include "core/locale/nls.h"
 #include "core/text/format.h"
 #include "core/time/clock.h"
 #include "data/rows/campaign.h"
@@ -73,6 +74,18 @@ TEST_F(BattleFlowTest, ADeckWithAnEmptyChampionPlaceIsLoadedAndPlayedWithoutIt) 
   EXPECT_FALSE(Sees("Ally/ChampionCardSlots/ChampionCardSlotSmall03"));
   WaitForStart(*this);
   EXPECT_EQ(Battle().MyTeamHandler->TeamData.ChampionCardInfos.size(), 2);
+}
+
+// Only a mode that the scene cannot play has no controller. The loading dialog takes no back key, so the player is
+// taken home rather than left behind it.
+TEST_F(BattleFlowTest, ABattleOfAModeWithoutAControllerIsLoggedAndLeftForHome) {
+  StartOffline();
+  EnterCampaign();
+  G::GameContext().GameMode = GameModeType::WaveDefence;
+  ExpectError("[Game][ProcessCreateGameController() : Failed to create gamecontroller] GameMode=WaveDefence");
+  WaitFor(ByText(Nls::Str(ResultCode::Fail)));
+  WaitForScene("MainScene");
+  EXPECT_FALSE(Sees("GameLoadingDialog"));
 }
 
 // A result that names no winner, and has no honour points, still ends the battle with a banner and a way home.

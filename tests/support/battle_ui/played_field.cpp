@@ -72,7 +72,7 @@ void PlayedFieldTest::SitOnTheRight() {
 void PlayedFieldTest::Play() {
   StopPlaying();
   DestroyChildAll(*Field->MapObjects);
-  FieldCamera().Init(Options.Context);
+  FieldCamera().Init(Options.Context.CameraMode, Options.Context);
   BattleResourceLoadHelper::SpawnMapAsync(Options.Context.MapObjectName, *Field->MapObjects);
   staged::Options options = Options;
   options.View = &Visuals.emplace(*Field);

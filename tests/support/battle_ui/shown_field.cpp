@@ -90,7 +90,7 @@ staged::Options ShownField::IdleBattle(const std::string& mapName) const {
 StagedBattle& ShownField::Show(staged::Options options) {
   ClearBattle();
   DestroyChildAll(*Field->MapObjects);
-  FieldCamera().Init(options.Context);
+  FieldCamera().Init(options.Context.CameraMode, options.Context);
   BattleResourceLoadHelper::SpawnMapAsync(options.Context.MapObjectName, *Field->MapObjects);
   options.View = &Visuals.emplace(*Field);
   Visuals->Attach(Battle.emplace(std::move(options)));
