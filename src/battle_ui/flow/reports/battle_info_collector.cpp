@@ -72,6 +72,10 @@ void BattleInfoCollector::CollectSpellUseInfo(TeamSide side, const SpellCard& ca
   ++_tally.Sides[side].SpellUses[card.Id];
 }
 
+void BattleInfoCollector::CountDefeat(TeamSide side, int SideCounts::* count) {
+  if (side != TeamSide::None) ++(_tally.Sides[side].*count);
+}
+
 void BattleInfoCollector::StartMeasurePingTime(const SpellCardSentEvent& event) {
   const RbCastSpellCard& cast = event.Message;
   _tally.PendingCasts.push_back({cast.ExecutionTick, cast.TeamId, cast.SpellCardId, G::Time().RealTime()});

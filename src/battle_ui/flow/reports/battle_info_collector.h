@@ -41,9 +41,10 @@ class BattleInfoCollector final : public GameControlListener, public Referable {
 
   void CollectChampionSpawnInfo(UnitChampion& champion, int cardTableId) override;
   void CollectSpellUseInfo(TeamSide side, const SpellCard& card) override;
-  void CountDefeatTower(TeamSide side) override { ++_tally.Sides[side].DefeatedTowers; }
-  void CountDefeatChampion(TeamSide side) override { ++_tally.Sides[side].DefeatedChampions; }
-  void CountDefeatMinion(TeamSide side) override { ++_tally.Sides[side].DefeatedMinions; }
+  // A unit of no side counts for nobody.
+  void CountDefeatTower(TeamSide side) override { CountDefeat(side, &SideCounts::DefeatedTowers); }
+  void CountDefeatChampion(TeamSide side) override { CountDefeat(side, &SideCounts::DefeatedChampions); }
+  void CountDefeatMinion(TeamSide side) override { CountDefeat(side, &SideCounts::DefeatedMinions); }
   void CollectPingTimeInfo(const RbCastSpellCard& cast) override;
   void CollectWastedManaFullTime() override;
 
@@ -63,6 +64,7 @@ class BattleInfoCollector final : public GameControlListener, public Referable {
 
   void OnPlayTimeEachSecond(int playTimeSeconds) override;
   void OnUpdateMana(int teamId, int diff, bool allowExceed, bool showChargeEffect) override;
+  void CountDefeat(TeamSide side, int SideCounts::* count);
   void StartMeasurePingTime(const SpellCardSentEvent& event);
   void CollectFpsInfo();
 
