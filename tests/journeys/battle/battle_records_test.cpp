@@ -268,6 +268,37 @@ TEST_F(BattleRecordsTest, OnlyABattleOfTheReplayVersionOfThisBuildOffersItsRepla
   EXPECT_FALSE(G::GameContext().IsReplay);
 }
 
+// A row is made for every battle before the log appears, but only the three in view are filled by then.
+TEST_F(BattleRecordsTest, TheLogAppearsWithItsFirstThreeBattlesAndFillsTheOthersOnceShown) {
+  for (int i = 0; i < 10; ++i) {
+    BattleRecord record = MakeRecord({});
+    record.StartTime = Clock::ServiceNow().AddMinutes(-i);
+    Store().BattleRecords.push_back(record);
+  }
+  const auto filledRows = [this] {
+    return std::ranges::count_if(Get("BattleLogDialog/Slots").Children(),
+                                 [](const Node& row) { return row.ActiveSelf(); });
+  };
+  const UiDialogHandle log = G::UiManager().ShowPopup("BattleLogDialog");
+  StepUntil([&] { return log.Dialog() && log.Dialog()->GetNode().ActiveInHierarchy(); });
+  EXPECT_EQ(Get("BattleLogDialog/Slots").ChildCount(), 10);
+  EXPECT_EQ(filledRows(), 3);
+  StepUntil([&] { return log.Dialog()->IsShowAnimationFinished(); });
+  EXPECT_EQ(filledRows(), 10);
+}
+
+// Even a developer's own line opens the profile that the server keeps: the record's bot profile is the opponent's.
+TEST_F(BattleRecordsTest, ThePlayersOwnLineInTheLogOpensTheirOwnProfile) {
+  BattleRecord record = MakeRecord({});
+  record.TeamDatas[0].IsDevUser = true;
+  record.TeamDatas[0].Nickname = "Played as";
+  Store().BattleRecords = {record};
+  Open("BattleLogDialog");
+  WaitAndTap("BattleLogSlot/MyInfo");
+  WaitFor(ByText(G::Uc().User->Name.value()).In("ProfileDialog"));
+  EXPECT_FALSE(Sees(ByText("Played as").In("ProfileDialog")));
+}
+
 // The battle's result must follow all the same.
 TEST_F(BattleRecordsTest, AListThatCannotBeWrittenKeepsTheBattleAndGoesOn) {
   fs::create_directories(DataFolder / GameRule::MakeBattleRecordKey(G::Uid()) / "in the way");

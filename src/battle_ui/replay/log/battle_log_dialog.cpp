@@ -11,7 +11,8 @@
 namespace velmor {
 namespace {
 
-constexpr size_t kSlotsInView = 3;
+// The rows in view.
+constexpr size_t kFirstBatchCount = 3;
 constexpr float kTimeRefreshSeconds = 1;
 
 bool CanBeShown(const BattleRecord& record) {
@@ -21,25 +22,37 @@ bool CanBeShown(const BattleRecord& record) {
 }  // namespace
 
 Task BattleLogDialog::ProcessPrepareShow(std::any) {
+  DestroyChildAll(*Slots);
+  _slotInstances.clear();
+  _battleRecords.clear();
   std::ranges::copy_if(G::BattleRecordContext().BattleRecords, std::back_inserter(_battleRecords), CanBeShown);
   std::ranges::stable_sort(_battleRecords, std::greater{}, &BattleRecord::StartTime);
   Empty->SetActive(_battleRecords.empty());
 
-  AsyncGroupHandle pictures;
-  while (_slotInstances.size() < std::min(kSlotsInView, _battleRecords.size())) pictures.Add(AddNextSlot());
-  co_await pictures;
+  for (size_t i = 0; i < _battleRecords.size(); ++i) {
+    auto& slot = G::Templates().Instantiate<BattleLogSlot>("UiTemplateMainScene/BattleLogSlot", Slots.Get());
+    slot.SetActive(false);
+    _slotInstances.push_back(&slot);
+  }
+  _loadStartIndex = 0;
+  _loadCount = std::min(kFirstBatchCount, _battleRecords.size());
+  co_await FillSlots(_loadStartIndex, _loadCount);
   ScrollRect->SetVerticalNormalizedPosition(1);
 }
 
-AsyncGroupHandle BattleLogDialog::AddNextSlot() {
-  const BattleRecord& record = _battleRecords[_slotInstances.size()];
-  auto& slot = G::Templates().Instantiate<BattleLogSlot>("UiTemplateMainScene/BattleLogSlot", Slots.Get());
-  _slotInstances.push_back(&slot);
-  return slot.SetAsync(record);
+AsyncGroupHandle BattleLogDialog::FillSlots(size_t start, size_t count) {
+  AsyncGroupHandle pictures;
+  for (size_t i = start; i < start + count; ++i) {
+    _slotInstances[i]->SetActive(true);
+    pictures.Add(_slotInstances[i]->SetAsync(_battleRecords[i]));
+  }
+  return pictures;
 }
 
-Task BattleLogDialog::SetRemainSlots() {
-  for (; _slotInstances.size() < _battleRecords.size(); co_await NextFrame{}) AddNextSlot();
+void BattleLogDialog::SetRemainSlots() {
+  _loadStartIndex = _loadCount;
+  _loadCount = _battleRecords.size() - _loadStartIndex;
+  if (_loadCount > 0) FillSlots(_loadStartIndex, _loadCount);
 }
 
 void BattleLogDialog::OnHide() {
@@ -51,7 +64,9 @@ void BattleLogDialog::OnHide() {
 void BattleLogDialog::OnFrame() {
   if (_tickTimer.Active()) return;
   _tickTimer.Start(kTimeRefreshSeconds);
-  for (const Ref<BattleLogSlot>& slot : _slotInstances) slot->UpdateTimeAgoUi();
+  for (const Ref<BattleLogSlot>& slot : _slotInstances) {
+    if (slot->GetNode().ActiveSelf()) slot->UpdateTimeAgoUi();
+  }
 }
 
 }  // namespace velmor

@@ -1,5 +1,5 @@
-// The player's past battles, newest first. It takes no argument. The rows in view are there when it appears, and the
-// others follow one a frame.
+// The player's past battles, newest first. It takes no argument. A row is made for each battle before the dialog
+// appears, but only the first three are filled then; the others are filled together once it is shown.
 #pragma once
 
 #include "core/time/active_timer.h"
@@ -21,15 +21,19 @@ class BattleLogDialog : public UiDialog {
 
  private:
   Task ProcessPrepareShow(std::any param) override;
-  void OnShowAnimationFinished() override { StartTask(SetRemainSlots()); }
+  void OnShowAnimationFinished() override { SetRemainSlots(); }
   void OnHide() override;
   void OnFrame() override;
 
-  AsyncGroupHandle AddNextSlot();
-  Task SetRemainSlots();
+  // Fills the rows that the first batch left, and shows them.
+  void SetRemainSlots();
+  // Fills and shows `count` rows from `start` on, and gives their pictures.
+  AsyncGroupHandle FillSlots(size_t start, size_t count);
 
   std::vector<BattleRecord> _battleRecords;
   std::vector<Ref<BattleLogSlot>> _slotInstances;
+  size_t _loadStartIndex = 0;
+  size_t _loadCount = 0;
   ActiveTimer _tickTimer{TimerUpdateType::FixedStepUpdate};
 };
 

@@ -6,6 +6,9 @@
 #include "battle_ui/replay/log/battle_log_deck_slot.h"
 #include "core/text/format.h"
 #include "engine/canvas/graphics/label.h"
+#include "model/player_state.h"
+#include "ui/dialogs/arguments/profile.h"
+#include "ui/dialogs/ui_manager.h"
 
 namespace velmor {
 
@@ -26,7 +29,10 @@ AsyncGroupHandle BattleSummary::SetAsync(const BattleRecord& record, int myTeamI
   return pictures;
 }
 
+// The player's own profile is always the server's: what the record holds of a profile is the bot opponent's.
 void BattleSummary::OnMyInfoAccountClicked() {
+  if (_myTeamId == G::Uid())
+    return void(G::UiManager().ShowPopup("ProfileDialog", ProfileDialogArgument{.Uid = _myTeamId}));
   PlayerTeamDataExtensions::ShowProfileDialog(TeamOf(_record.TeamDatas, _myTeamId), _record);
 }
 
