@@ -11,6 +11,7 @@
 #include "social_test.h"
 #include "support/launcher/battle_steps.h"
 #include "ui/dialogs/ui_manager.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -184,6 +185,9 @@ TEST_F(GuildBattleTest, ARankedBattlesReplayIsSharedIntoTheChat) {
   Wait(1);
   Screenshot("guild_shared_replay");
   WaitAndTap("SharedReplayBalloon/WatchButton");
+  WaitFor("GameLoadingDialog");
+  // One replay is on its way, and the button takes no second tap.
+  EXPECT_FALSE(Get("SharedReplayBalloon/WatchButton").Require<CustomButton>().Interactable);
   StepUntil([] { return BattleSteps::Scene() != nullptr && G::GameContext().IsReplay; });
 }
 

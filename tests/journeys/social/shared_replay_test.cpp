@@ -8,6 +8,7 @@
 #include "support/net/server/areas/web.h"
 #include "ui/dialogs/ui_manager.h"
 #include "ui/scenes/screen_transition_manager.h"
+#include "ui/widgets/buttons/custom_button.h"
 
 namespace velmor {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(SharedReplayTest, ADownloadThatIsNoReplayIsNotKept) {
   EXPECT_EQ(TextOf("SharedReplayBalloon/MyInfo/Account/Nickname"), "Ann");
   WaitAndTap("SharedReplayBalloon/WatchButton");
   WaitFor(ByText(Nls::Str("Replay no longer available.")));
+  EXPECT_TRUE(Get("SharedReplayBalloon/WatchButton").Require<CustomButton>().Interactable);
   EXPECT_FALSE(fs::exists(Cached("20991231/junk.replay")));
   EXPECT_FALSE(G::GameContext().IsReplay);
 }

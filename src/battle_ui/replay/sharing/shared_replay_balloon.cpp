@@ -94,18 +94,20 @@ Task SharedReplayBalloon::ProcessShowProfile(std::string nickname) {
   }
 }
 
+// The button stays off once the replay is on its way, and comes back after any failure.
 Task SharedReplayBalloon::ProcessWatch() {
   const std::optional<SharedReplayLink> link = AvailableLink();
   if (!link) co_return;
   Accessor.WatchButton->Enable(false);
-  const bool isDownloaded = co_await ProcessDownloadReplayData(*link) == true;
-  Accessor.WatchButton->Enable(true);
-
-  if (!isDownloaded) co_return Toast(Nls::Str("Can not download replay."));
+  const auto fail = [this](const std::string& toast) {
+    Accessor.WatchButton->Enable(true);
+    if (!toast.empty()) Toast(toast);
+  };
+  if (co_await ProcessDownloadReplayData(*link) != true) co_return fail(Nls::Str("Can not download replay."));
   // The player may have set off for a battle of their own while this was downloading.
-  if (BattleLoadingDialog::Find() || G::UiManager().GetOpenedDialog("GameMatchingDialog")) co_return;
+  if (BattleLoadingDialog::Find() || G::UiManager().GetOpenedDialog("GameMatchingDialog")) co_return fail({});
   if (!G::BattleRecordContext().StartSharedReplay(link->CachedFile())) {
-    co_return Toast(Nls::Str("Replay no longer available."));
+    co_return fail(Nls::Str("Replay no longer available."));
   }
   G::MainContext().ReturnMode = MainContext::ReturnModeType::Social;
 }
