@@ -12,9 +12,11 @@
 #include "core/text/format.h"
 #include "core/time/clock.h"
 #include "data/rows/campaign.h"
+#include "data/rows/player_icon.h"
 #include "data/rows/quest.h"
 #include "engine/animation/tweens.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/templates/template_library.h"
@@ -103,6 +105,27 @@ TEST_F(BattleFlowTest, AnAbortedResultPlaysTheDrawAndLetsThePlayerLeave) {
   EXPECT_EQ(TextOf("Ally/Score"), "0");
   EXPECT_EQ(TextOf("Enemy/Score"), "0");
   GoHome(*this);
+}
+
+// Each side shows the picture of its icon's id, also an icon that stands for the player's social network picture.
+TEST_F(BattleFlowTest, TheResultShowsThePictureOfEachPlayersIconId) {
+  StartOffline();
+  const PlayerIcon& social = *std::ranges::find(PlayerIcon::Table(), PlayerIconType::Social, &PlayerIcon::IconType);
+  EnterCampaign();
+  std::ranges::find(G::GameContext().TeamDatas, G::Uid(), &PlayerTeamData::Id)->PlayerIconId = social.Id;
+  WaitForStart(*this);
+  PcGameResult result;
+  result.Result = GameResult::Victory;
+  result.GameModeType = GameModeType::Campaign;
+  G::EventSystem().Trigger(GameResultReceivedEvent{result});
+  G::EventSystem().Trigger(EndSequenceFinishedEvent{});
+  WaitForResult(*this);
+  const auto pictureOf = [this](const std::string& side) {
+    const Image& icon = Get(side + "/AccountInfo/Icon").Require<Image>();
+    return icon.Sprite ? icon.Sprite->Name() : "none";
+  };
+  EXPECT_EQ(pictureOf("Ally"), Format("IconPlayer/{0}", social.Id));
+  EXPECT_EQ(pictureOf("Enemy"), Format("IconPlayer/{0}", Battle().EnemyTeamHandler->TeamData.PlayerIconId));
 }
 
 // The menu's pictures stay loaded through a battle. What the battle loaded for itself, its map, its sounds, is let go

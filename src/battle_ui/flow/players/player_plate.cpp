@@ -15,10 +15,14 @@ constexpr float kNamesEdgeMargin = 16;
 
 }  // namespace
 
-AsyncGroupHandle PlayerPlate::SetAsync(const PlayerTeamData& team, bool isRanked) {
+AsyncGroupHandle PlayerPlate::SetAsync(const PlayerTeamData& team, bool isRanked, IconSource icon) {
   AsyncGroupHandle pictures;
-  pictures.Add(team.Id == G::Uid() ? LoadPlayerIconAsync(*Icon, team.PlayerIconId)
-                                   : LoadOtherPlayerIconAsync(*Icon, team.PlayerIconId, team.FacebookUserId));
+  if (icon == IconSource::IconId) {
+    pictures.Add(LoadSpriteAsync(*Icon, ResourceCategoryType::IconPlayer, std::to_string(team.PlayerIconId)));
+  } else {
+    pictures.Add(team.Id == G::Uid() ? LoadPlayerIconAsync(*Icon, team.PlayerIconId)
+                                     : LoadOtherPlayerIconAsync(*Icon, team.PlayerIconId, team.FacebookUserId));
+  }
   Nickname->Text = team.Nickname.value_or("");
   GuildName->Text = team.GuildName.value_or("");
   GuildName->SetActive(HasText(team.GuildName));

@@ -24,8 +24,12 @@ class PlayerPlate : public Component {
   Ref<Label> Nickname, GuildName, Rating_Text;
   Ref<Node> Rating;
 
+  // Where the icon's picture comes from: the player's own or another player's, which may be a social network's picture,
+  // or only the picture of the icon's id.
+  enum class IconSource { Player, IconId };
+
   // Without `isRanked` it shows neither the rating nor the flag.
-  AsyncGroupHandle SetAsync(const PlayerTeamData& team, bool isRanked = true);
+  AsyncGroupHandle SetAsync(const PlayerTeamData& team, bool isRanked = true, IconSource icon = IconSource::Player);
   AsyncHandle SetTierAsync(int tierLevel);
 
  private:

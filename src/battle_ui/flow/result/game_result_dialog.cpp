@@ -62,7 +62,8 @@ AsyncGroupHandle GameResultSide::SetAsync(const TeamHandler& team, const PcGameR
   Hp->SetHp(static_cast<float>(std::max(team.Summoner->Hp, 0)));
   Hp->Settle();
 
-  AsyncGroupHandle pictures = AccountInfo->SetAsync(team.TeamData, team.IsAlly || HasRankedOpponent(mode));
+  AsyncGroupHandle pictures =
+      AccountInfo->SetAsync(team.TeamData, team.IsAlly || HasRankedOpponent(mode), PlayerPlate::IconSource::IconId);
   const SummonerCard& summoner = SummonerCard::Table()[team.SummonerInfo().TableId];
   pictures.Add(LoadSpriteAsync(*Deck_Summoner_Illust, ResourceCategoryType::IconUnit, summoner.ResourceName()));
   return pictures;
