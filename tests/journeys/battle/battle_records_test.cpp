@@ -285,6 +285,7 @@ TEST_F(BattleRecordsTest, TheLogAppearsWithItsFirstThreeBattlesAndFillsTheOthers
   EXPECT_EQ(filledRows(), 3);
   StepUntil([&] { return log.Dialog()->IsShowAnimationFinished(); });
   EXPECT_EQ(filledRows(), 10);
+  Screenshot("battle_log_rows");
 }
 
 // Even a developer's own line opens the profile that the server keeps: the record's bot profile is the opponent's.
