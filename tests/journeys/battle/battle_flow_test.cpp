@@ -53,6 +53,17 @@ class BattleFlowTest : public GameTest {
   }
   // The middle of the field.
   static Vec2 FieldPoint() { return Screen::Size * Vec2(0.5f, 0.55f); }
+
+  // Ends the campaign battle that has started with that result, as it arrives, and waits for the result's dialog.
+  void EndCampaignWith(GameResult outcome) {
+    WaitForStart(*this);
+    PcGameResult result;
+    result.Result = outcome;
+    result.GameModeType = GameModeType::Campaign;
+    G::EventSystem().Trigger(GameResultReceivedEvent{result});
+    G::EventSystem().Trigger(EndSequenceFinishedEvent{});
+    WaitForResult(*this);
+  }
 };
 
 // Counts the scenes loaded by name.
@@ -94,13 +105,7 @@ TEST_F(BattleFlowTest, ABattleOfAModeWithoutAControllerIsLoggedAndLeftForHome) {
 TEST_F(BattleFlowTest, AnAbortedResultPlaysTheDrawAndLetsThePlayerLeave) {
   StartOffline();
   EnterCampaign();
-  WaitForStart(*this);
-  PcGameResult result;
-  result.Result = GameResult::Abort;
-  result.GameModeType = GameModeType::Campaign;
-  G::EventSystem().Trigger(GameResultReceivedEvent{result});
-  G::EventSystem().Trigger(EndSequenceFinishedEvent{});
-  WaitForResult(*this);
+  EndCampaignWith(GameResult::Abort);
   EXPECT_TRUE(Sees("Draw"));
   EXPECT_EQ(TextOf("Ally/Score"), "0");
   EXPECT_EQ(TextOf("Enemy/Score"), "0");
@@ -113,13 +118,7 @@ TEST_F(BattleFlowTest, TheResultShowsThePictureOfEachPlayersIconId) {
   const PlayerIcon& social = *std::ranges::find(PlayerIcon::Table(), PlayerIconType::Social, &PlayerIcon::IconType);
   EnterCampaign();
   std::ranges::find(G::GameContext().TeamDatas, G::Uid(), &PlayerTeamData::Id)->PlayerIconId = social.Id;
-  WaitForStart(*this);
-  PcGameResult result;
-  result.Result = GameResult::Victory;
-  result.GameModeType = GameModeType::Campaign;
-  G::EventSystem().Trigger(GameResultReceivedEvent{result});
-  G::EventSystem().Trigger(EndSequenceFinishedEvent{});
-  WaitForResult(*this);
+  EndCampaignWith(GameResult::Victory);
   const auto pictureOf = [this](const std::string& side) {
     const Image& icon = Get(side + "/AccountInfo/Icon").Require<Image>();
     return icon.Sprite ? icon.Sprite->Name() : "none";
