@@ -84,7 +84,7 @@ std::vector<UnitList> GetChampionActiveSkillTargets(const SkillDescription& skil
   std::vector<UnitList> groups;
   for (const Vec3& offset : spec.Offsets | std::views::take(std::max(spec.RangeCount, 0))) {
     const Vec3 origin = base + LookRotation(direction) * offset;
-    UnitList& units = groups.emplace_back(FindAimedTargets(skill.TargetDescForTargeting, actor, origin));
+    UnitList& units = groups.emplace_back(FindAimedTargets(skill.TargetDescForTargeting, actor, origin, direction));
     std::erase_if(units,
                   [&](const UnitObject* unit) { return !CheckTargetInAngle(*unit, origin, halfAngle, direction); });
     if (skill.IsSingleTargeting && units.size() > 1) units.resize(1);

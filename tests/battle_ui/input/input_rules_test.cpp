@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/descriptions/skill_description.h"
+#include "battle/skills/targeting/target_filters.h"
 #include "battle_ui/input/input_controller.h"
 #include "battle_ui/input/skill_aiming.h"
 #include "engine/input/input.h"
@@ -78,6 +79,32 @@ TEST(SkillAiming, ASpellIsKeptInTheBattleAreaGrownByItsRangeIfItHasOne) {
   EXPECT_THAT(GetNearestValidPosition(spell, battle.Left(), beyond, false), Near(32, 0, 0));
   spell.TargetingSpecForSkillEffect.reset();
   EXPECT_THAT(GetNearestValidPosition(spell, battle.Left(), beyond, false), Near(30, 0, 0));
+}
+
+// The box is turned the way the finger aims from the champion, even for an area centred on the champion itself, where
+// the way from the champion to the area is none.
+TEST(SkillAiming, AnActiveSkillsBoxTurnsTheWayItIsAimed) {
+  staged::Content content;
+  StagedBattle battle;
+  battle.Start();
+  UnitChampion& actor = battle.SpawnChampion(battle.Left(), staged::kKnightUnit, -10, 0);
+  UnitObject& ahead = battle.Spawn(battle.Right(), staged::kDummy, -6, 0);
+  auto box = std::make_shared<TargetFilterInBoxFromPosition>();
+  box->Width = 1;
+  box->Height = 10;
+  SkillDescription skill;
+  skill.TargetDescForTargeting =
+      TargetDescription{.ObjectType = UnitObjectTypeFlag::All, .Side = TargetSideTypeFlag::Enemy, .Filters = {box}};
+  TargetingSpecForSkillEffect& effect = *skill.TargetingSpecForSkillEffect;
+  effect.Range = TargetingRange{.RangeType = AttackObjectType::Box, .BasePositionType = BasePositionType::Actor};
+  effect.Offsets = {Vec3(0)};
+
+  const auto aimed = [&](Vec3 way) {
+    return GetChampionActiveSkillTargets(skill, actor, actor.Position + way).at(0) == UnitList{&ahead};
+  };
+  EXPECT_TRUE(aimed({5, 0, 0}));
+  EXPECT_FALSE(aimed({0, 0, 5}));
+  EXPECT_EQ(box->Direction, Vec3(0));
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ void DropHidden(const UnitObject& actor, UnitList& units) {
 
 VELMOR_FIELDS(TargetDescription, ObjectType, Side, Filters, OrderType, Descending);
 
-UnitList TargetDescription::GetTargets(UnitObject& actor, Vec3 position, bool includeEnemyHiddenUnit,
-                                       TargetDraws draws) const {
+UnitList TargetDescription::GetTargets(UnitObject& actor, Vec3 position, bool includeEnemyHiddenUnit, TargetDraws draws,
+                                       std::optional<Vec3> boxDirection) const {
   const auto place = IsNearlyZero(position) ? std::nullopt : std::optional(position);
   UnitList units;
-  Select(*this, {actor, place, includeEnemyHiddenUnit, draws}, units);
+  Select(*this, {actor, place, includeEnemyHiddenUnit, draws, boxDirection}, units);
 
   if (OrderType == TargetOrderType::Distance) {
     std::ranges::stable_sort(units, {}, [&](const UnitObject* unit) {
@@ -53,8 +53,9 @@ UnitList TargetDescription::GetTargets(UnitObject& actor, Vec3 position, bool in
   return units;
 }
 
-UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position) {
-  return description ? description->GetTargets(actor, position, true, TargetDraws::Local) : UnitList{};
+UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position,
+                          std::optional<Vec3> boxDirection) {
+  return description ? description->GetTargets(actor, position, true, TargetDraws::Local, boxDirection) : UnitList{};
 }
 
 bool TargetDescription::HasAnyTarget(UnitObject& actor, UnitList& scratch) const {

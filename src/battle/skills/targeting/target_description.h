@@ -23,6 +23,9 @@ struct TargetQuery {
   std::optional<Vec3> Position;
   bool IncludeEnemyHiddenUnit = false;
   TargetDraws Draws = TargetDraws::Local;
+  // The way a touch aims an active skill. It turns every box round the position for this query alone, where the
+  // description's own direction, shared by both sides, would carry one player's aim into everybody's skills.
+  std::optional<Vec3> BoxDirection;
 };
 
 // One step of a target description. The kinds are in target_filters.h.
@@ -47,7 +50,8 @@ struct TargetDescription {
   bool Descending = false;
 
   // The position (0, 0, 0) means none, as it does in commands.
-  UnitList GetTargets(UnitObject& actor, Vec3 position, bool includeEnemyHiddenUnit, TargetDraws draws) const;
+  UnitList GetTargets(UnitObject& actor, Vec3 position, bool includeEnemyHiddenUnit, TargetDraws draws,
+                      std::optional<Vec3> boxDirection = std::nullopt) const;
   // Without a position and without hidden enemies. `scratch` saves an allocation, and is left empty.
   bool HasAnyTarget(UnitObject& actor, UnitList& scratch) const;
   // Only drops the hidden ones and runs the filters, on candidates that the caller has gathered.
@@ -56,8 +60,9 @@ struct TargetDescription {
 };
 
 // What a touch or a bot aims at with `description` around `position`: hidden enemies included, by the local draws. None
-// without a description.
-UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position);
+// without a description. `boxDirection` is the way an active skill is aimed, from its actor.
+UnitList FindAimedTargets(const std::optional<TargetDescription>& description, UnitObject& actor, Vec3 position,
+                          std::optional<Vec3> boxDirection = std::nullopt);
 
 // The side and the kinds that an actor really gets when it asks for these: confusion turns it on the wrong side, a
 // taunt narrows it to its target's kind and a siege to structures.

@@ -116,7 +116,9 @@ bool TargetFilterInBoxFromPosition::Filter(const TargetQuery& query, UnitList& u
     return true;
   }
   const bool isAimed = IsNearlyZero(Direction) && query.Actor.UnitObjectType != UnitObjectType::Team;
-  const Vec3 direction = isAimed ? EngineUtility::GetDirection(query.Actor.Position, *query.Position) : Direction;
+  const Vec3 direction = query.BoxDirection ? *query.BoxDirection
+                         : isAimed          ? EngineUtility::GetDirection(query.Actor.Position, *query.Position)
+                                            : Direction;
   const Polygon box = EngineUtility::MakePolygonWithRotatedRectInfo(*query.Position, Width, Height, direction);
   std::erase_if(units, [&](const UnitObject* unit) {
     return EngineUtility::IsPointInPolygon(box, ToVector2(unit->Position)) == Exclude;

@@ -122,8 +122,9 @@ struct TargetFilterInOccupiedArea : TargetFilterPredicate {
   VELMOR_RECORD(TargetFilterInOccupiedArea, TargetFilterPredicate);
 };
 
-// Centred on the position, with `Height` along the direction. Without a `Direction` of its own that runs from the actor
-// to the position; for a spell, whose actor stands nowhere, it runs across the lanes.
+// Centred on the position, with `Height` along the direction: the query's, when a touch aims a skill. Without a
+// `Direction` of its own that runs from the actor to the position; for a spell, whose actor stands nowhere, it runs
+// across the lanes.
 struct TargetFilterInBoxFromPosition : TargetFilter {
   float Width = 0;
   float Height = 0;
