@@ -6,6 +6,7 @@
 #include "battle/simulation/control/game_context.h"
 #include "battle/simulation/units/unit_object.h"
 #include "battle_ui/camera/camera_controller.h"
+#include "core/log.h"
 #include "data/rows/spell_card.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/tweens.h"
@@ -16,6 +17,7 @@
 namespace velmor {
 namespace {
 
+constexpr Logger kLog("GameSceneHud");
 constexpr float kOneShotEffectSeconds = 0.5f;
 constexpr float kPopUpSeconds = 0.2f;
 constexpr float kPopDownSeconds = 0.1f;
@@ -24,7 +26,9 @@ constexpr float kCardBandHeight = 150;
 }  // namespace
 
 Node* AddUiEffect(Node& parent, const std::string& resourceName) {
-  return G::ResourceManager().Instantiate(ResourceCategoryType::EffectUiGameScene, resourceName, &parent);
+  Node* effect = G::ResourceManager().Instantiate(ResourceCategoryType::EffectUiGameScene, resourceName, &parent);
+  if (!effect) kLog.GameErrorFormat("ProcessAddUiEffect", "ProcessLoad fail", "resourceName {0}", resourceName);
+  return effect;
 }
 
 void ShowUiEffect(Node& parent, const std::string& resourceName) {

@@ -14,6 +14,7 @@
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
 #include "engine/animation/animation_system.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/render/rays/colliders.h"
 #include "engine/system/screen.h"
@@ -227,6 +228,36 @@ TEST_F(HudTest, TheGaugeAndTheSlotsFollowTheMana) {
   Step();
   EXPECT_EQ(bar.ManaIcon->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(bar.Gauge->FillAmount, 0.8f);
+
+  // Coming back in, the gauge plays the rise of the bars it holds at the next change of mana.
+  Ui->Hide(false);
+  Ui->Show();
+  SetMana(8.1f);
+  Step(3);
+  EXPECT_GT(bar.ManaIcon->LocalScale().x, 1);
+}
+
+// A slot is hit where it is drawn: shrunk, its edge is no longer part of it. Locked, it still bounces once it can be
+// played.
+TEST_F(HudTest, ASlotIsHitAtItsDrawnSizeAndALockedOneStillBounces) {
+  Play();
+  BattleSpellCardSlot& slot = SpellSlot(kFireball);
+  const Vec2 nearTheEdge =
+      PointOf(slot) + CanvasToScreen(Vec3(slot.GetNode().Size().x * 0.4f, 0, 0)) - CanvasToScreen(Vec3(0));
+  EXPECT_TRUE(slot.IsInSlotArea(nearTheEdge));
+  slot.GetNode().SetLocalScale(0.5f);
+  EXPECT_FALSE(slot.IsInSlotArea(nearTheEdge));
+  EXPECT_FALSE(slot.IsInSlotOriginalArea(nearTheEdge));
+  slot.GetNode().SetLocalScale(1);
+
+  Battle->GamePaused = true;
+  SetMana(0);
+  Step(2);
+  slot.Lock();
+  SetMana(10);
+  Step(3);
+  EXPECT_EQ(slot.CurrentLayout(), BattleSpellCardSlot::Layout::Normal);
+  EXPECT_GT(slot.GetNode().LocalScale().x, 1);
 }
 
 TEST_F(HudTest, ThePanelOverTheFingerStaysOnTheScreenAboveTheCancelStripAndCountsTheMissingMana) {

@@ -55,8 +55,9 @@ bool BattleCardSlot::IsInSlotArea(Vec2 position) const { return IsInAreaAround(G
 
 bool BattleCardSlot::IsInSlotOriginalArea(Vec2 position) const { return IsInAreaAround(_restingPosition, position); }
 
+// The slot's own scale counts, so a card that pulses or shrinks is hit where it is drawn.
 bool BattleCardSlot::IsInAreaAround(Vec3 localCenter, Vec2 position) const {
-  const Vec2 size = GetNode().Size();
+  const Vec2 size = GetNode().Size() * Vec2(GetNode().LocalScale());
   const Vec3 point = GetNode().Parent()->WorldToLocal(ScreenToCanvas(position));
   return EngineUtility::IsInArea(point, localCenter, size.x, size.y);
 }
@@ -79,6 +80,7 @@ void BattleCardSlot::OnButtonPressingInCancelArea(Vec2 position) {
   ResetFormat();
   const Vec2 point(GetNode().Parent()->WorldToLocal(ScreenToCanvas(position)));
   GetNode().SetLocalPosition({point, 0});
+  GetNode().SetAsLastSibling();
 }
 
 void BattleCardSlot::OnButtonClicked() {

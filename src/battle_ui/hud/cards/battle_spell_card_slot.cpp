@@ -91,7 +91,7 @@ void BattleSpellCardSlot::OnFrame() {
   if (const Layout layout = GetNewLayout(); layout != _currentLayout) {
     _currentLayout = layout;
     DrawLayout();
-    if (layout == Layout::Normal && !IsLocked()) StartUsableAnimation();
+    if (layout == Layout::Normal) StartUsableAnimation();
   }
   UpdateUis();
 }

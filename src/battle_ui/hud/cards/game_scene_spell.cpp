@@ -95,6 +95,7 @@ void GameSceneSpell::OnFrame() {
 }
 
 void GameSceneSpell::OnShow(float duration) {
+  Accessor.ManaBar->OnShow();
   if (!IsHiddenByTutorial(_team->Battle().Context, TutorialActionUiControlType::Spell)) _slide.In(GetNode(), duration);
 }
 

@@ -103,9 +103,10 @@ void ManaBar::ShowChargeEffect() {
 
 void ManaBar::UpdateManaSpeedUis(float speed) {
   Accessor.Speed_Text->Text = fmt::format("X {}", RoundHalfEven(speed * 100) / 100);
+  if (std::abs(speed - _prevManaRegenSpeed) < kEpsilon) return;
+  if (speed > _prevManaRegenSpeed) Pop(Accessor.Speed_Text->GetNode(), kManaIconTweenScale);
   Accessor.Speed->Grayscale = speed <= 0;
-  if (speed - std::exchange(_prevManaRegenSpeed, speed) >= kEpsilon)
-    Pop(Accessor.Speed_Text->GetNode(), kManaIconTweenScale);
+  _prevManaRegenSpeed = speed;
 }
 
 }  // namespace velmor

@@ -26,6 +26,8 @@ class ManaBar : public Component {
 
   // Empty.
   void Init();
+  // The bars in sight are counted again, so the next change of mana replays their rise as the bar comes in.
+  void OnShow() { _lastManaBarCount = 0; }
   void UpdateSpellManaUis(int totalMana, bool showChargeEffect);
   void UpdateManaSpeedUis(float speed);
 
