@@ -552,8 +552,8 @@ TEST_F(HudTest, AReplaysFeedReportsDeathsWithOrWithoutAKiller) {
   Battle->Kill(Battle->SpawnChampion(Theirs(), kPyra, -2), Mine().Summoner);
   Wait(0.5f);
   EXPECT_EQ(TextOf("AllyBattle/KillInfo"), Nls::Str("Destroy"));
-  EXPECT_FALSE(Sees("AllyBattle/KillerIcon"));
-  EXPECT_TRUE(Sees("EnemyBattle/KillerIcon"));
+  EXPECT_FALSE(Sees("AllyBattle/KillInfo/KillerIcon"));
+  EXPECT_TRUE(Sees("EnemyBattle/KillInfo/KillerIcon"));
   Screenshot("hud_replay_feed");
 }
 

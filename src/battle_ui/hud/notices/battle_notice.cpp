@@ -58,7 +58,7 @@ void ShowPicture(Image& icon, Image& frame, const Picture& picture) {
 BattleNoticeData BattleNoticeData::CastSpell(const SpellCard& spell, int manaCost) {
   BattleNoticeData entry = MakeEntry(PictureOf(spell), spell.Name);
   entry.TextHead = fmt::format("{} {}", manaCost, Nls::Str("마나"));
-  entry.TextHeadColor = G::Theme().GetColor("feedMana");
+  entry.TextHeadColor = G::Theme().GetColor("mana");
   return entry;
 }
 
@@ -113,9 +113,9 @@ void BattleNotice::Set(const BattleNoticeData& data) {
   Accessor.CastingInfo_TextHead->Text = data.TextHead;
   Accessor.CastingInfo_TextHead->Color = data.TextHeadColor;
   if (kill) {
-    LoadSprite(*Accessor.KillMark, ResourceCategoryType::UiGameSceneCommon, kill->MarkName);
-    Accessor.KillerIcon->SetActive(kill->Killer.has_value());
-    if (kill->Killer) ShowPicture(*Accessor.KillerIcon, *Accessor.KillerIcon_Frame, *kill->Killer);
+    LoadSprite(*Accessor.KillInfo_Icon, ResourceCategoryType::UiGameSceneCommon, kill->MarkName);
+    Accessor.KillInfo_KillerIcon->SetActive(kill->Killer.has_value());
+    if (kill->Killer) ShowPicture(*Accessor.KillInfo_KillerIcon, *Accessor.KillInfo_KillerIcon_Frame, *kill->Killer);
   }
 
   _freshness.Kill();

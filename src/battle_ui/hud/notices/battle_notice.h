@@ -45,11 +45,13 @@ struct BattleNoticeData {
 };
 
 struct BattleNoticeAccessor {
-  Ref<Image> Icon, Icon_Frame, Freshness, KillMark, KillerIcon, KillerIcon_Frame;
+  // `KillInfo_Icon` is the kind of kill.
+  Ref<Image> Icon, Icon_Frame, Freshness, KillInfo_Icon, KillInfo_KillerIcon, KillInfo_KillerIcon_Frame;
   Ref<Node> Icon_DeadMark, CastingInfo, KillInfo;
   Ref<Label> CastingInfo_TextHead, CastingInfo_Text, KillInfo_Text;
-  VELMOR_ACCESSOR(BattleNoticeAccessor, Icon, Icon_Frame, Freshness, KillMark, KillerIcon, KillerIcon_Frame,
-                  Icon_DeadMark, CastingInfo, KillInfo, CastingInfo_TextHead, CastingInfo_Text, KillInfo_Text)
+  VELMOR_ACCESSOR(BattleNoticeAccessor, Icon, Icon_Frame, Freshness, KillInfo_Icon, KillInfo_KillerIcon,
+                  KillInfo_KillerIcon_Frame, Icon_DeadMark, CastingInfo, KillInfo, CastingInfo_TextHead,
+                  CastingInfo_Text, KillInfo_Text)
 };
 
 class BattleNotice : public Component {

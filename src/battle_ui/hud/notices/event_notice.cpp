@@ -15,8 +15,8 @@ namespace velmor {
 namespace {
 
 constexpr Vec2 kBelowCountDown{0, -55};
-// By `EventNoticeTitleColorType`.
-constexpr std::array kTitleColors{"noticeNormal", "noticeRed", "noticeBlue"};
+// By `EventNoticeTitleColorType`. A tower of the opponent's is red and one of the player's blue, as their sides are.
+constexpr std::array kTitleColors{"", "noticeNormal", "enemy", "ally"};
 
 }  // namespace
 
@@ -50,7 +50,8 @@ void EventNotice::ShowNext() {
 
   LoadSprite(*Icon, ResourceCategoryType::IconCommon, fmt::format("Notice_Event_{:02}", static_cast<int>(notice.Type)));
   Title->Text = notice.Title;
-  Title->Color = G::Theme().GetColor(kTitleColors[static_cast<size_t>(notice.TitleColorType)]);
+  if (notice.TitleColorType != EventNoticeTitleColorType::None)
+    Title->Color = G::Theme().GetColor(kTitleColors[static_cast<size_t>(notice.TitleColorType)]);
   Text->Text = notice.Text;
   SetActive(true);
   G::Audio().Play(Constant::Sound::NoticeGeneral);

@@ -15,7 +15,8 @@ class Label;
 
 // The number names the icon.
 enum class EventNoticeType { None, AllyTowerBroken, EnemyTowerBroken, PhaseLevelUp, RemainTime, Info, Pause };
-enum class EventNoticeTitleColorType { Normal, Red, Blue };
+// `None` leaves the title in the colour it has.
+enum class EventNoticeTitleColorType { None, Normal, Red, Blue };
 
 class EventNotice : public Component {
  public:
