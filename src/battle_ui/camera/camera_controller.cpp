@@ -184,8 +184,9 @@ void CameraController::LookAt(Vec3 targetPosition, float duration) {
   _lookAt = Tweens::Move(rig, rig.Position() + targetPosition - hit->Point, duration);
 }
 
+// Only the developer's pins make a transition, and while one runs neither another pin nor unpinning is taken.
 void CameraController::SetCameraTraceUnit(const UnitObject* unit) {
-  if (unit && _pinTransition) return;
+  if (_pinTransition) return;
   _traceUnitObject = unit;
   _pinTransition.reset();
   if (!GameCameraRule::Data.UseCameraControlUi || !_preset) return;
