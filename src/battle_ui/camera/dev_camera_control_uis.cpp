@@ -8,6 +8,7 @@
 #include "battle_ui/visuals/battle_visuals.h"
 #include "core/log.h"
 #include "core/time/frame_time.h"
+#include "data/rows/champion_card.h"
 #include "resources/resource_manager.h"
 #include "ui/display/images.h"
 
@@ -18,35 +19,24 @@ constexpr Logger kLog("DevCameraControlUis");
 constexpr float kPanelScale = 0.5f;
 constexpr float kPortraitFadeSeconds = 0.15f;
 
+const GameController* FindBattle() { return BattleVisuals::Current() ? BattleVisuals::Current()->Battle() : nullptr; }
+
 const TeamHandler* FindTeam(bool isAlly) {
-  const GameController* battle = BattleVisuals::Current() ? BattleVisuals::Current()->Battle() : nullptr;
+  const GameController* battle = FindBattle();
   if (!battle) return nullptr;
   return isAlly ? battle->MyTeamHandler : battle->EnemyTeamHandler;
 }
 
-bool HasSummonerFallen(bool isAlly) {
+// Null when the battle has no such unit, or it is gone.
+const UnitObject* FindLivingUnit(bool isAlly, int championIndex) {
   const TeamHandler* team = FindTeam(isAlly);
-  return team && team->Summoner && team->Summoner->IsDeadOrDespawned();
-}
-
-}  // namespace
-
-const UnitObject* DevCameraPin::FindLivingUnit() const {
-  const TeamHandler* team = FindTeam(IsAlly);
-  if (!team || ChampionIndex >= std::ssize(team->BattleChampionCards)) return nullptr;
+  if (!team || championIndex >= std::ssize(team->BattleChampionCards)) return nullptr;
   const UnitObject* unit = team->Summoner;
-  if (ChampionIndex >= 0) unit = &team->BattleChampionCards[ChampionIndex].Champion;
+  if (championIndex >= 0) unit = &team->BattleChampionCards[championIndex].Champion;
   return unit && !unit->IsDeadOrDespawned() ? unit : nullptr;
 }
 
-void DevCameraPin::ShowPortrait(const UnitObject* champion) const {
-  auto* portrait = GetNode().Find<Image>("ChampionImage");
-  if (!portrait || portrait->GetNode().ActiveSelf() == (champion != nullptr)) return;
-  portrait->SetActive(champion != nullptr);
-  if (!champion) return;
-  LoadSpriteFadeInAsync(*portrait, ResourceCategoryType::IconUnit, std::to_string(champion->OriginalUnitId),
-                        kPortraitFadeSeconds, false);
-}
+}  // namespace
 
 void DevCameraControlUis::Build(CameraController& camera, Node& parent) {
   auto* panel = G::ResourceManager().Instantiate<DevCameraControlUis>(ResourceCategoryType::UiTemplateGameScene,
@@ -54,54 +44,145 @@ void DevCameraControlUis::Build(CameraController& camera, Node& parent) {
   if (!panel) return kLog.GameError("BuildCameraControlUis", "DevCameraControlUis load fail");
   panel->GetNode().SetLocalScale(kPanelScale);
   panel->_camera = &camera;
-  panel->AttachCameraControlUisButtonAction();
+  panel->InitCameraControlUis();
 }
 
-void DevCameraControlUis::AttachCameraControlUisButtonAction() {
-  Accessor.RotateResetBtn->AttatchButtonPressedAction([this] { RotateReset(); }, true);
-  Accessor.DigitalOrAnalogBtn->AttatchButtonPressedAction([this] { ToggleRotateMode(); }, true);
+void DevCameraControlUis::InitCameraControlUis() {
+  AttachCameraControlUisButtonAction(true, false);
+  SetChampionImages();
+  InitAllPinControl();
+  ResetPinControlUisText();
+  ResetChangeCameraModeText();
+  SetActive(true);
+}
 
-  const auto attach = [this](ButtonWithEventTrigger& button, std::function<void()> action) {
-    button.AttatchButtonPressedAction(std::move(action), _isDigitalRotateMode);
-  };
-  attach(*Accessor.RotateCwBtn, [this] { RotateYAround(true); });
-  attach(*Accessor.RotateCcwBtn, [this] { RotateYAround(false); });
-  attach(*Accessor.RotateUpBtn, [this] { MoveUpAndDown(true); });
-  attach(*Accessor.RotateDownBtn, [this] { MoveUpAndDown(false); });
-  attach(*Accessor.PinOffBtn, [this] { _camera->SetCameraTraceUnit(nullptr); });
-  for (const Ref<DevCameraPin>& pin : Accessor.PinControlUis) {
-    attach(pin->GetNode().Require<ButtonWithEventTrigger>(), [this, pin] {
-      if (const UnitObject* unit = pin->FindLivingUnit()) _camera->SetCameraTraceUnit(unit);
-    });
+std::array<DevCameraControlUis::Pin, 8> DevCameraControlUis::Pins() {
+  DevCameraControlUisAccessor& a = Accessor;
+  return {{
+      {*a.PinOnAllySummoner, *a.PinOnAllySummoner_Text, nullptr, true, -1, PinControlOnAllySummoner},
+      {*a.PinOnAllyChampionOne, *a.PinOnAllyChampionOne_Text, a.PinOnAllyChampionOne_ChampionImage.Get(), true, 0,
+       PinControlOnAllyChampion[0]},
+      {*a.PinOnAllyChampionTwo, *a.PinOnAllyChampionTwo_Text, a.PinOnAllyChampionTwo_ChampionImage.Get(), true, 1,
+       PinControlOnAllyChampion[1]},
+      {*a.PinOnAllyChampionThree, *a.PinOnAllyChampionThree_Text, a.PinOnAllyChampionThree_ChampionImage.Get(), true, 2,
+       PinControlOnAllyChampion[2]},
+      {*a.PinOnEnemySummoner, *a.PinOnEnemySummoner_Text, nullptr, false, -1, PinControlOnEnemySummoner},
+      {*a.PinOnEnemyChampionOne, *a.PinOnEnemyChampionOne_Text, a.PinOnEnemyChampionOne_ChampionImage.Get(), false, 0,
+       PinControlOnEnemyChampion[0]},
+      {*a.PinOnEnemyChampionTwo, *a.PinOnEnemyChampionTwo_Text, a.PinOnEnemyChampionTwo_ChampionImage.Get(), false, 1,
+       PinControlOnEnemyChampion[1]},
+      {*a.PinOnEnemyChampionThree, *a.PinOnEnemyChampionThree_Text, a.PinOnEnemyChampionThree_ChampionImage.Get(),
+       false, 2, PinControlOnEnemyChampion[2]},
+  }};
+}
+
+std::array<Label*, 3> DevCameraControlUis::ModeTexts() {
+  return {Accessor.CameraOne_Text.Get(), Accessor.CameraTwo_Text.Get(), Accessor.CameraThree_Text.Get()};
+}
+
+void DevCameraControlUis::AttachCameraControlUisButtonAction(bool isInit, bool isOneTimeAction) {
+  DevCameraControlUisAccessor& a = Accessor;
+  if (isInit) {
+    a.RotateResetBtn->AttatchButtonPressedAction([this] { RotateReset(); }, true);
+    a.DigitalOrAnalogBtn->AttatchButtonPressedAction(
+        [this] {
+          IsDigitalRotateMode = !IsDigitalRotateMode;
+          AttachCameraControlUisButtonAction(false, IsDigitalRotateMode);
+          Accessor.DigitalOrAnalogBtn_Text->Text = IsDigitalRotateMode ? "D" : "A";
+        },
+        true);
   }
-  for (int i = 0; i < std::ssize(Accessor.ChangeCameraModeUis); ++i) {
-    attach(*Accessor.ChangeCameraModeUis[i], [this, i] { ChangeCameraMode(i); });
+  a.RotateCwBtn->AttatchButtonPressedAction([this] { RotateYAround(true); }, isOneTimeAction);
+  a.RotateCcwBtn->AttatchButtonPressedAction([this] { RotateYAround(false); }, isOneTimeAction);
+  a.RotateUpBtn->AttatchButtonPressedAction([this] { MoveUpAndDown(true); }, isOneTimeAction);
+  a.RotateDownBtn->AttatchButtonPressedAction([this] { MoveUpAndDown(false); }, isOneTimeAction);
+  a.PinOffBtn->AttatchButtonPressedAction(
+      [this] {
+        _camera->SetCameraTraceUnit(nullptr);
+        InitAllPinControl();
+        ResetPinControlUisText();
+      },
+      isOneTimeAction);
+  const auto pins = Pins();
+  for (size_t i = 0; i < pins.size(); ++i) {
+    pins[i].Button.AttatchButtonPressedAction([this, i] { PinOn(Pins()[i]); }, isOneTimeAction);
+  }
+  const std::array<ButtonWithEventTrigger*, 3> modes = {a.CameraOne.Get(), a.CameraTwo.Get(), a.CameraThree.Get()};
+  for (int i = 0; i < 3; ++i) {
+    modes[i]->AttatchButtonPressedAction(
+        [this, i] {
+          ChangeCameraMode(i);
+          ResetChangeCameraModeText();
+        },
+        isOneTimeAction);
   }
 }
 
-void DevCameraControlUis::ToggleRotateMode() {
-  _isDigitalRotateMode = !_isDigitalRotateMode;
-  Accessor.DigitalOrAnalogBtn_Text->Text = _isDigitalRotateMode ? "D" : "A";
-  _isRebindDue = true;
+void DevCameraControlUis::PinOn(const Pin& pin) {
+  const UnitObject* unit = FindLivingUnit(pin.IsAlly, pin.ChampionIndex);
+  if (!unit) return;
+  _camera->SetCameraTraceUnit(unit);
+  InitAllPinControl();
+  PinControlOff = false;
+  pin.Flag = true;
+  ResetPinControlUisText();
+}
+
+void DevCameraControlUis::InitAllPinControl() {
+  PinControlOff = true;
+  PinControlOnAllySummoner = PinControlOnEnemySummoner = false;
+  PinControlOnAllyChampion = PinControlOnEnemyChampion = {};
+}
+
+void DevCameraControlUis::ResetPinControlUisText() {
+  Accessor.PinOffBtn_Text->Color = PinControlOff ? SelectedColor : NormalColor;
+  for (const Pin& pin : Pins()) pin.Text.Color = pin.Flag ? SelectedColor : NormalColor;
+}
+
+void DevCameraControlUis::ResetChangeCameraModeText() {
+  const auto selected = static_cast<size_t>(_camera->Mode());
+  const auto texts = ModeTexts();
+  for (size_t i = 0; i < texts.size(); ++i) texts[i]->Color = i == selected ? SelectedColor : NormalColor;
+}
+
+// The first three champions of each side's deck, shown once they are on the field.
+void DevCameraControlUis::SetChampionImages() {
+  const GameController* battle = FindBattle();
+  if (!battle) return;
+  for (const bool isAlly : {true, false}) {
+    const TeamHandler* team = FindTeam(isAlly);
+    const auto data = team ? std::ranges::find(battle->Context.TeamDatas, team->Id, &PlayerTeamData::Id)
+                           : battle->Context.TeamDatas.end();
+    if (data == battle->Context.TeamDatas.end()) continue;
+    size_t index = 0;
+    for (const Pin& pin : Pins()) {
+      if (pin.IsAlly != isAlly || !pin.ChampionImage) continue;
+      if (index >= data->ChampionCardInfos.size()) break;
+      const ChampionCard& card = ChampionCard::Table()[data->ChampionCardInfos[index++].TableId];
+      LoadSpriteFadeInAsync(*pin.ChampionImage, ResourceCategoryType::IconUnit, card.ResourceName(),
+                            kPortraitFadeSeconds, false);
+    }
+  }
+}
+
+void DevCameraControlUis::ResetChampionImagesOfCameraControlUis() {
+  const TeamHandler* ally = FindTeam(true);
+  const TeamHandler* enemy = FindTeam(false);
+  if (!ally || !enemy || !ally->Summoner || !enemy->Summoner) return;
+  if (ally->Summoner->IsDeadOrDespawned() || enemy->Summoner->IsDeadOrDespawned()) return SetActive(false);
+  for (const Pin& pin : Pins()) {
+    if (pin.ChampionImage) pin.ChampionImage->SetActive(FindLivingUnit(pin.IsAlly, pin.ChampionIndex) != nullptr);
+  }
 }
 
 void DevCameraControlUis::OnFrame() {
   if (!_camera) return;
-  if (HasSummonerFallen(true) || HasSummonerFallen(false)) return SetActive(false);
-  if (std::exchange(_isRebindDue, false)) AttachCameraControlUisButtonAction();
-  Highlight(*Accessor.PinOffBtn, !_camera->TracedUnit());
-  for (const Ref<DevCameraPin>& pin : Accessor.PinControlUis) {
-    const UnitObject* unit = pin->FindLivingUnit();
-    Highlight(*pin, unit && unit == _camera->TracedUnit());
-    pin->ShowPortrait(unit);
+  // The rig lets a unit go when it falls, and so does a skill's trace when it ends.
+  if (!PinControlOff && !_camera->TracedUnit()) {
+    InitAllPinControl();
+    ResetPinControlUisText();
   }
-  for (int i = 0; i < std::ssize(Accessor.ChangeCameraModeUis); ++i) {
-    Highlight(*Accessor.ChangeCameraModeUis[i], i == static_cast<int>(_camera->Mode()));
-  }
-}
-
-void DevCameraControlUis::Highlight(const Component& button, bool isSelected) const {
-  button.GetNode().At("Text").Require<Label>().Color = isSelected ? SelectedColor : NormalColor;
+  ResetChampionImagesOfCameraControlUis();
 }
 
 bool DevCameraControlUis::ChangeCameraMode(int index) {

@@ -13,7 +13,7 @@
 namespace velmor {
 
 void RegisterBattleVisualComponents(ComponentRegistry& registry) {
-  registry.Add<BattleField, CameraController, CameraPreset, DevCameraControlUis, DevCameraPin>();
+  registry.Add<BattleField, CameraController, CameraPreset, DevCameraControlUis>();
   registry.Add<UnitBody, UnitModel>();
   registry.Add<HpSlider, MiniStatusUiBase, MiniStatusUiMinion, MiniStatusUiChampion>();
   registry.Add<GameSceneRule, FloatFontSetting, FloatingText, MiniText, BillboardText>();

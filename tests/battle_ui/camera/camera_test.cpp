@@ -314,11 +314,17 @@ TEST_F(CameraTest, TheDevelopersPanelPinsTurnsAndResets) {
 
   Tap("PinOnEnemyChampionOne");
   EXPECT_EQ(FieldCamera().TracedUnit(), nullptr);
+  const auto isLit = [&](const char* label) { return Get(label).Require<Label>().Color == panel.SelectedColor; };
+  EXPECT_TRUE(isLit("PinOffBtn/Text"));
   Tap("PinOnEnemySummoner");
   Wait(1);
   EXPECT_THAT(Pin(), IsAt(Vec3(22, 0, 0)));
+  EXPECT_TRUE(isLit("PinOnEnemySummoner/Text"));
+  EXPECT_FALSE(isLit("PinOffBtn/Text"));
   Screenshot("field_developer_panel");
   Tap("PinOffBtn");
+  EXPECT_TRUE(isLit("PinOffBtn/Text"));
+  EXPECT_FALSE(isLit("PinOnEnemySummoner/Text"));
   Tap("DigitalOrAnalogBtn");
   EXPECT_EQ(TextOf("DigitalOrAnalogBtn/Text"), "D");
   Tap("RotateCwBtn");
@@ -332,6 +338,8 @@ TEST_F(CameraTest, TheDevelopersPanelPinsTurnsAndResets) {
   for (const int index : {-1, 0, 3}) EXPECT_FALSE(panel.ChangeCameraMode(index));
   Tap("CameraTwo");
   EXPECT_EQ(FieldCamera().Mode(), CameraMode::Camera2);
+  EXPECT_TRUE(isLit("CameraTwo/Text"));
+  EXPECT_FALSE(isLit("CameraOne/Text"));
   Screenshot("field_camera_two");
 }
 
