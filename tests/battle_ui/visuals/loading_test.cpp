@@ -68,5 +68,13 @@ TEST_F(PreloadTest, TheMainDeckIsLoadedOnceUntilThePreloadsAreStopped) {
   EXPECT_TRUE(G::PreLoader().IsAlreadyCaching(ResourceCategoryType::BillboardText, "FloatingText"));
 }
 
+TEST_F(PreloadTest, AMissingMapIsLoggedAndItsSpawnStillEnds) {
+  Node& parent = Build("<Node/>");
+  ExpectError("Map/Nowhere.xml: no such file");
+  const AsyncHandle spawn = BattleResourceLoadHelper::SpawnMapAsync("Nowhere", parent);
+  StepUntil([&] { return spawn.Completed(); });
+  EXPECT_EQ(parent.ChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmor
