@@ -39,19 +39,30 @@ TEST_F(TimingTest, ATimerCallsItsLatestActionOnceUnlessStopped) {
   EXPECT_EQ(calls, "b");
 }
 
+// Whether a countdown keeps the replay's time is settled when it starts.
 TEST_F(TimingTest, APausedReplayHoldsATimerButNotAToast) {
+  std::string calls;
+  Show("<CallBackTimer/>").Require<CallBackTimer>().StartTimer(2, [&](Node&) { calls += "before "; });
   bool isPaused = true;
-  Service<ReplayPause> replay{ReplayPause{[&] { return isPaused; }}};
-  bool isCalled = false;
-  Show("<CallBackTimer/>").Require<CallBackTimer>().StartTimer(2, [&](Node&) { isCalled = true; });
+  std::optional<Service<ReplayPause>> replay;
+  replay.emplace(ReplayPause{[&] { return isPaused; }});
+  auto& inReplay = Show("<CallBackTimer/>").Require<CallBackTimer>();
+  inReplay.StartTimer(2, [&](Node&) { calls += "in "; });
   G::UiManager().ShowSimpleMessageBox("Paused");
   Wait(5);
   EXPECT_FALSE(Sees("SimpleTextBoxDialog"));
+  EXPECT_EQ(calls, "before ");
   isPaused = false;
   Wait(1.9f);
-  EXPECT_FALSE(isCalled);
+  EXPECT_EQ(calls, "before ");
   Wait(0.2f);
-  EXPECT_TRUE(isCalled);
+  EXPECT_EQ(calls, "before in ");
+
+  // Without a battle running, a replay's countdown holds.
+  inReplay.StartTimer(1, [&](Node&) { calls += "after"; });
+  replay.reset();
+  Wait(2);
+  EXPECT_EQ(calls, "before in ");
 }
 
 TEST_F(TimingTest, ReleasedTweensStopWhereTheyAre) {

@@ -48,7 +48,7 @@ class ReplayScene : public GameScene {
 
   Ref<ReplayGameController> _replay;
   size_t _speedIndex = 0;
-  ReplayPause _timerPause{[this] { return Controller && Controller->IsGamePaused(); }};
+  ReplayPause _timerPause{[this] { return !Controller || Controller->IsGamePaused(); }};
   std::optional<Installed<ReplayPause>> _installedTimerPause;
 };
 

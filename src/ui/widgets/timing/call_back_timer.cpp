@@ -7,6 +7,7 @@ namespace velmor {
 void CallBackTimer::StartTimer(float delaySeconds, std::function<void(Node&)> onCompleted) {
   _delayTimer.emplace(TimerUpdateType::Update).Start(delaySeconds);
   _onCompleted = std::move(onCompleted);
+  _isReplayMode = !IgnoresReplayPause && Installed<ReplayPause>::Find() != nullptr;
 }
 
 void CallBackTimer::StopTimer() {
@@ -16,9 +17,11 @@ void CallBackTimer::StopTimer() {
 
 void CallBackTimer::OnFrame() {
   if (!_delayTimer) return;
-  const ReplayPause* replay = IgnoresReplayPause ? nullptr : Installed<ReplayPause>::Find();
-  if (replay && replay->IsPaused()) return _delayTimer->Pause();
-  _delayTimer->Resume();
+  if (_isReplayMode) {
+    const ReplayPause* replay = Installed<ReplayPause>::Find();
+    if (!replay || replay->IsPaused()) return _delayTimer->Pause();
+    _delayTimer->Resume();
+  }
   if (_delayTimer->Active()) return;
 
   _delayTimer.reset();

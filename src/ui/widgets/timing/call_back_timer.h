@@ -11,7 +11,7 @@
 
 namespace velmor {
 
-// Whoever plays a replay keeps one installed for as long as it runs.
+// Whoever plays a replay keeps one installed for as long as it runs. It reads paused also while no battle runs.
 struct ReplayPause {
   std::function<bool()> IsPaused;
 };
@@ -20,7 +20,7 @@ class CallBackTimer : public Component {
  public:
   VELMOR_COMPONENT(CallBackTimer, Component, IgnoresReplayPause)
 
-  // For what is no part of the battle, such as a toast.
+  // For what is no part of the battle, such as a toast, which would otherwise stand for as long as a replay is paused.
   bool IgnoresReplayPause = false;
 
   // Replaces the pending action. The handler may take the timer's node.
@@ -42,6 +42,8 @@ class CallBackTimer : public Component {
 
   std::optional<ActiveTimer> _delayTimer;
   std::function<void(Node&)> _onCompleted;
+  // Whether a replay was playing when the countdown started.
+  bool _isReplayMode = false;
 };
 
 }  // namespace velmor
