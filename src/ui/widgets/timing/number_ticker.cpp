@@ -28,8 +28,13 @@ void NumberTickerText::StartTick(int current, int dest, float delay) {
   G::AppTasks().Start(ProcessStartTick(current, dest, delay));
 }
 
+void NumberTickerText::Tick() {
+  _currentNumber = _numberTicker.Current();
+  SetText();
+}
+
 void NumberTickerText::OnFrame() {
-  if (_currentNumber != Value()) SetText(_numberTicker.Current());
+  if (_currentNumber != Value()) Tick();
 }
 
 Task NumberTickerText::ProcessStartTick(int current, int dest, float delay) {
@@ -39,11 +44,12 @@ Task NumberTickerText::ProcessStartTick(int current, int dest, float delay) {
 
 void NumberTickerText::DoStartTick(int current, int dest) {
   _numberTicker.Start(TickTime, current, dest);
-  SetText(_numberTicker.Current());
+  _currentNumber = current;
+  SetText();
 }
 
-void NumberTickerText::SetText(int number) {
-  _currentNumber = number;
+void NumberTickerText::SetText() {
+  const int number = _currentNumber;
   const std::string digits = StringType == NumberType::MoneyComma ? IntToCommaString(number) : std::to_string(number);
   GetNode().Require<Label>().Text = FowardText + digits + BackwordText;
 }

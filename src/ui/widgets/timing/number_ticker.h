@@ -44,13 +44,16 @@ class NumberTickerText : public Component {
   void SetValue(int value) { DoStartTick(_numberTicker.Current(), value); }
   // The delay runs even while the node is inactive.
   void StartTick(int current, int dest, float delay = 0);
+  // Takes the count's present value.
+  void Tick();
+  // Writes the value shown.
+  void SetText();
 
  private:
   void OnFrame() override;
 
   Task ProcessStartTick(int current, int dest, float delay);
   void DoStartTick(int current, int dest);
-  void SetText(int number);
 
   int _currentNumber = 0;
   NumberTicker _numberTicker;
