@@ -74,7 +74,7 @@ ValueTask<bool> ProcessPatchBundles(Ref<LoadingBar> loadingBar) {
 }
 
 Step ProcessPrepareAssetBundle(bool isOffline, Ref<LoadingBar> loadingBar) {
-  loadingBar->Init(Nls::Str("변경된 리소스가 있는지 확인 중입니다."), Nls::Str("다운로드 중..."));
+  loadingBar->Init(Nls::Str("변경된 리소스가 있는지 확인 중입니다."), Nls::Str("다운로드 중..."), 0, true);
   if (G::AssetBundleManager().LoadingType != AssetBundleLoadingType::FromRemote) {
     if (G::AssetBundleManager().InitAssetBundleFromLocal()) co_return Outcome::Done;
     co_return Passed(co_await ProcessExplainDamagedContent());

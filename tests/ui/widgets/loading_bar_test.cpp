@@ -30,7 +30,7 @@ TEST_F(LoadingBarTest, GlidesFromStepToStep) {
 }
 
 TEST_F(LoadingBarTest, AddsUpEachBundlesLatestCountAndNeverPassesTheTotal) {
-  _bar.Init("Checking", "Downloading");
+  _bar.Init("Checking", "Downloading", 0, true);
   _bar.OnBundleDownloadStarted(100 * kMiB);
   EXPECT_FALSE(_bar.IsDownloading());
   _bar.OnBundleDownloadUpdated("a", 30 * kMiB);

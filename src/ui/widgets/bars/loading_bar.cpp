@@ -12,10 +12,11 @@ namespace velmor {
 
 constexpr Logger kLog("G");
 
-void LoadingBar::Init(std::string initText, std::string progressText, uint64_t totalValue) {
+void LoadingBar::Init(std::string initText, std::string progressText, uint64_t totalValue, bool isByteType) {
   _glide.Kill();
   _progressText = std::move(progressText);
   _totalValue = totalValue;
+  _isByteType = isByteType;
   _targetProgress = 0;
   ProgressBar->FillAmount = 0;
   ProgressText->Text.clear();
@@ -26,6 +27,7 @@ void LoadingBar::UpdateProgress(float progress, float duration) {
   const float start = std::exchange(_targetProgress, std::min(progress, 1.0f));
   ShowProgress(start);
   _glide.Kill();
+  if (_isByteType) return;
   _glide = Tweens::Number(*this, start, _targetProgress, duration, [this](float shown) { ShowProgress(shown); });
   _glide.SetEase(Ease::Linear);
 }

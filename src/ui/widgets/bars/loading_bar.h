@@ -22,11 +22,13 @@ class LoadingBar : public Component {
   Ref<Image> ProgressBar;
   Ref<Label> ProgressText;
 
-  // Starts a phase with an empty bar. `progressText` goes before the byte counts of a download.
-  void Init(std::string initText, std::string progressText = {}, uint64_t totalValue = 0);
+  // Starts a phase with an empty bar. `progressText` goes before the byte counts of a download. A phase counted in
+  // bytes shows each count as it comes, and its steps do not glide.
+  void Init(std::string initText, std::string progressText = {}, uint64_t totalValue = 0, bool isByteType = false);
 
   // Jumps to the last step's end and glides on from there.
   void UpdateProgress(float progress, float duration);
+  void OnUpdateProgress(float progress, float duration) { UpdateProgress(progress, duration); }
   void OnCompleted();
 
   void OnBundleDownloadStarted(uint64_t totalBytes);
@@ -40,6 +42,7 @@ class LoadingBar : public Component {
 
   std::string _progressText;
   uint64_t _totalValue = 0;
+  bool _isByteType = false;
   std::map<std::string, uint64_t> _downloadedBytesMap;
   float _targetProgress = 0;
   Tween _glide;
