@@ -97,8 +97,10 @@ TEST_F(StatBarTest, InterruptedGainsLeaveTheTrueAmountAndNoIcons) {
   EXPECT_EQ(Purse(), "300 100");
 }
 
-// A whole screen left at once stops every animation wherever it is: before the count, while it climbs, or on its last
-// frame. The counter still ends at the amount, the floating text goes and the level panel stands where it was moving.
+// A whole screen left at once stops every animation wherever it is: while the icons load, before the count, while it
+// climbs, or on its last frame. The counter still ends at the amount, the floating text goes and the level panel stands
+// where it was moving. A count stopped on its way ends at once; one that has not begun yet begins once the icons are
+// in.
 TEST_F(StatBarTest, AGainCutShortAnywhereStillEndsWhole) {
   const int exp = RequiredExpOfLevel(4) + 30;
   Node& panel = *_bar.Accessor.Level;
@@ -116,11 +118,17 @@ TEST_F(StatBarTest, AGainCutShortAnywhereStillEndsWhole) {
     Wait(killedAfter);
     G::Animations().KillTweens();
     Step();
-    EXPECT_EQ(Purse(), "1,730 100");
-    EXPECT_EQ(Level(), Format("Lv.4 30 /{0}", RequiredExpOfLevel(5) - RequiredExpOfLevel(4)));
+    const std::string purse = "1,730 100";
+    const std::string level = Format("Lv.4 30 /{0}", RequiredExpOfLevel(5) - RequiredExpOfLevel(4));
+    if (killedAfter > 0) {
+      EXPECT_EQ(Purse(), purse);
+      EXPECT_EQ(Level(), level);
+    }
     EXPECT_FALSE(Sees(ByText("+730")));
     EXPECT_EQ(panel.AnchoredPosition(), Vec2(resting.x, 13));
     Wait(2);
+    EXPECT_EQ(Purse(), purse);
+    EXPECT_EQ(Level(), level);
     EXPECT_FALSE(Sees("ui_coin"));
     EXPECT_EQ(Get("StatBar/Gold").LocalScale(), Vec3(1));
   }

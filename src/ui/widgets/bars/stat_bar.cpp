@@ -70,6 +70,11 @@ void StatBar::OnCreate() {
       this, [this](const SetUserDataChangeFlagEvent& event) { _showsGainsAtOnce = event.ChangeFlag; });
 }
 
+// The menu that the bar belongs to goes with it.
+void StatBar::OnDestroy() {
+  if (ActiveNavigator* active = Installed<ActiveNavigator>::Find()) active->Navigator = nullptr;
+}
+
 void StatBar::OnEnable() {
   G::EventSystem().RegisterListener<UserDataChangeEvent>(this, &StatBar::OnUserDataChange);
   G::EventSystem().RegisterListener<DialogShown>(this, &StatBar::OnDialogShown);

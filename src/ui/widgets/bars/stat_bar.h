@@ -10,6 +10,7 @@
 #include "core/service.h"
 #include "data/goods/goods.h"
 #include "engine/scene/component.h"
+#include "resources/object_template.h"
 #include "ui/widgets/timing/tween_manager.h"
 
 namespace velmor {
@@ -81,6 +82,7 @@ class StatBar : public Component {
   void Release(GoodsType type, std::optional<int> amount = {});
 
   void OnCreate() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -93,9 +95,10 @@ class StatBar : public Component {
 
   Gain GainOf(GoodsType type) const;
   Task ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 position);
-  Sequence StartCount(GoodsType type, int from, int to);
+  void SetCountBack(GoodsType type, int from);
+  Sequence StartCount(GoodsType type, int to);
   Tween Count(GoodsType type, int from, int to, float seconds);
-  Task ProcessFlyIcons(Gain gain, int amount, Vec3 position);
+  Task ProcessFlyIcons(Gain gain, ObjectTemplatePtr loaded, int amount, Vec3 position);
   Tween Fly(Node& icon, const Gain& gain);
 
   bool _showsGainsAtOnce = true;

@@ -41,6 +41,10 @@ Vec3 Scatter(Vec3 position) {
   return position + Vec3(x, RandomUtility::GetRandomInt(-kScatterY, kScatterY), 0);
 }
 
+ValueTask<ObjectTemplatePtr> LoadIcon(const char* iconTemplate) {
+  return G::ResourceManager().ProcessLoad<ObjectTemplate>(ResourceCategoryType::EffectUiCommon, iconTemplate);
+}
+
 }  // namespace
 
 StatBar::Gain StatBar::GainOf(GoodsType type) const {
@@ -75,8 +79,11 @@ void StatBar::ShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountO
 Task StatBar::ProcessShowGoodsAnimation(GoodsType type, int amount, Vec3 position) {
   Release(type, amount);
   const int to = AmountToShow(type);
-  StartCount(type, to - amount, to).Append(Count(type, to - amount, to, IconCount(amount) * kSecondsPerIcon));
-  co_await ProcessFlyIcons(GainOf(type), amount, position);
+  SetCountBack(type, to - amount);
+  const Gain gain = GainOf(type);
+  const ObjectTemplatePtr icon = (co_await LoadIcon(gain.IconTemplate)).value_or(nullptr);
+  StartCount(type, to).Append(Count(type, to - amount, to, IconCount(amount) * kSecondsPerIcon));
+  co_await ProcessFlyIcons(gain, icon, amount, position);
 }
 
 Task StatBar::ProcessShowExpAnimation(int amount, Vec3 position, float gainGoodsAmountOffsetX) {
@@ -89,13 +96,16 @@ Task StatBar::ProcessShowExpAnimation(int amount, Vec3 position, float gainGoods
 
   const int to = AmountOwned(kExp);
   int from = to - amount;
-  const Sequence count = StartCount(kExp, from, to);
+  SetCountBack(kExp, from);
+  const Gain gain = GainOf(kExp);
+  const ObjectTemplatePtr icon = (co_await LoadIcon(gain.IconTemplate)).value_or(nullptr);
+  const Sequence count = StartCount(kExp, to);
   for (int level = LevelOfExp(from) + 1; level <= LevelOfExp(to); ++level) {
     count.Append(Count(kExp, from, RequiredExpOfLevel(level), kSecondsPerLevel));
     from = RequiredExpOfLevel(level);
   }
   count.Append(Count(kExp, from, to, kSecondsPerLevel));
-  co_await ProcessFlyIcons(GainOf(kExp), amount, position);
+  co_await ProcessFlyIcons(gain, icon, amount, position);
 }
 
 void StatBar::ShowGainGoodsText(int amount, Vec3 position, Color color, float offsetX) {
@@ -110,15 +120,18 @@ void StatBar::ShowGainGoodsText(int amount, Vec3 position, Color color, float of
   Tweens::Fade(label, 0, kTextSeconds).SetEase(Ease::InCubic).OnKill(&node, &Node::Destroy);
 }
 
-// Sets the counter back and gives the sequence, in place of any earlier one, to which the caller adds the counting.
-Sequence StatBar::StartCount(GoodsType type, int from, int to) {
+// Stops the count that is running, which shows where it was going, and shows the amount before the gain.
+void StatBar::SetCountBack(GoodsType type, int from) {
   G::Audio().Play(GainOf(type).Sound);
   GetNode().SetAsLastSibling();
-  // Before the counter is set back, since a count that is cut short shows where it was going.
+  _tweens.RemoveSequence(_valueChangeSequenceMap[type]);
+  ShowCount(type, from);
+}
+
+// Gives the sequence, in place of any earlier one, to which the caller adds the counting.
+Sequence StatBar::StartCount(GoodsType type, int to) {
   Sequence& current = _valueChangeSequenceMap[type];
   _tweens.RemoveSequence(current);
-  ShowCount(type, from);
-
   const Sequence count = Tweens::Sequence(this).AppendInterval(kLingerSeconds + kFlightSeconds);
   // However the count ends, even stopped half-way by a whole screen left at once, the counter ends at the amount: the
   // player may have spent some of it meanwhile.
@@ -140,10 +153,8 @@ Tween StatBar::Count(GoodsType type, int from, int to, float seconds) {
   });
 }
 
-Task StatBar::ProcessFlyIcons(Gain gain, int amount, Vec3 position) {
-  const ObjectTemplatePtr loaded = (co_await G::ResourceManager().ProcessLoad<ObjectTemplate>(
-                                        ResourceCategoryType::EffectUiCommon, gain.IconTemplate))
-                                       .value_or(nullptr);
+// Without its icon, the gain only counts.
+Task StatBar::ProcessFlyIcons(Gain gain, ObjectTemplatePtr loaded, int amount, Vec3 position) {
   if (!loaded) co_return;
 
   const Ref<Node> flock = &Node::Create("FlyingIcons", &GetNode());
