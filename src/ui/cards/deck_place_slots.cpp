@@ -15,9 +15,11 @@ namespace velmor {
 
 constexpr std::string_view kSpellFrame = "Frame_Skillicon_{0:00}";
 
-AsyncGroupHandle ChampionCardSlotSmall::Set(int championCardId) {
+AsyncGroupHandle ChampionCardSlotSmall::Set(int championCardId) { return SetOwnCard(championCardId, true); }
+
+AsyncGroupHandle ChampionCardSlotSmall::SetOwnCard(int championCardId, bool completeAfterFadeIn) {
   _isOwnCard = true;
-  return {{ShowIcon(championCardId), Refresh()}};
+  return {{ShowIcon(championCardId, completeAfterFadeIn), Refresh()}};
 }
 
 AsyncHandle ChampionCardSlotSmall::Refresh() {
@@ -30,9 +32,16 @@ AsyncHandle ChampionCardSlotSmall::Refresh() {
 
 AsyncGroupHandle ChampionCardSlotSmall::SetForBattleLogAsync(int championCardId, int level) {
   _isOwnCard = false;
+  _cardId = championCardId;
   CardCount->SetActive(false);
   Frame->SetActive(championCardId >= 1);
-  return {{ShowIcon(championCardId), ShowLevel(championCardId >= 1 ? level : 0)}};
+  if (championCardId < 1) {
+    ClearSprite(*Icon);
+    Level->SetActive(false);
+    return {};
+  }
+  const std::string icon = ChampionCard::Table()[championCardId].ResourceName();
+  return {{LoadSpriteAsync(*Icon, ResourceCategoryType::IconUnit, icon), ShowLevel(level)}};
 }
 
 void ChampionCardSlotSmall::OnEnable() {
@@ -44,14 +53,14 @@ void ChampionCardSlotSmall::OnEnable() {
 
 void ChampionCardSlotSmall::OnDisable() { G::EventSystem().UnregisterListenerAll(this); }
 
-AsyncHandle ChampionCardSlotSmall::ShowIcon(int championCardId) {
+AsyncHandle ChampionCardSlotSmall::ShowIcon(int championCardId, bool completeAfterFadeIn) {
   const bool isOther = std::exchange(_cardId, championCardId) != championCardId;
   if (_cardId < 1) {
     ClearSprite(*Icon);
     ClearSprite(*OldIcon);
   } else if (isOther) {
     return ReplacePicture(*Icon, *OldIcon, ResourceCategoryType::IconUnit,
-                          ChampionCard::Table()[_cardId].ResourceName(), true);
+                          ChampionCard::Table()[_cardId].ResourceName(), completeAfterFadeIn);
   }
   return AsyncHandle().Complete();
 }
@@ -63,7 +72,7 @@ AsyncHandle ChampionCardSlotSmall::ShowLevel(int level) {
 
 AsyncGroupHandle ChampionCardSlotInDeck::Set(int championCardId) {
   Name->Text = championCardId < 1 ? "" : ChampionCard::Table()[championCardId].Name;
-  return ChampionCardSlotSmall::Set(championCardId);
+  return SetOwnCard(championCardId, false);
 }
 
 AsyncGroupHandle SpellSlot::SetAsync(int spellCardId, const SpellSlotLook& look) {

@@ -26,11 +26,16 @@ class ChampionCardSlotSmall : public DeckPlaceSlot {
 
   int ChampionCardId() const { return _cardId; }
 
+ protected:
+  // A changed icon fades in over the old one. The handle completes once the new icon is in place, or only once it
+  // has faded in with `completeAfterFadeIn`.
+  AsyncGroupHandle SetOwnCard(int championCardId, bool completeAfterFadeIn);
+
  private:
   void OnEnable() override;
   void OnDisable() override;
   Node* WobblingPart() const override { return _cardId < 1 ? nullptr : SlotUis.Get(); }
-  AsyncHandle ShowIcon(int championCardId);
+  AsyncHandle ShowIcon(int championCardId, bool completeAfterFadeIn);
   AsyncHandle ShowLevel(int level);
 
   bool _isOwnCard = false;

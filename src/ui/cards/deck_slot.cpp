@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/hierarchy.h"
 #include "model/player_state.h"
 #include "ui/badges/badge_context.h"
 #include "ui/display/card_texts.h"
@@ -59,10 +60,10 @@ void DeckSlot::RefreshBadge() { Badge->SetActive(G::BadgeContext().IsNewCard(Car
 Task DeckSlot::ProcessUnlockAnimation() {
   LockIcon->SetActive(true);
   Tween rattle = Tweens::LocalRotate(*LockIcon, {0, 0, 5}, 0.1f).SetLoops(kLoopForever, LoopType::Restart);
-  co_await WaitForSeconds{0.8f};
+  co_await WaitForSecondsOnFixedStep(0.8f);
   UnlockDeckEffect->SetActive(true);
   G::Audio().Play("SFX_DeckUnlock");
-  co_await WaitForSeconds{0.1f};
+  co_await WaitForSecondsOnFixedStep(0.1f);
   RefreshLock();
   rattle.Kill();
   GetNode().Require<CustomButton>().Interactable = true;

@@ -67,6 +67,27 @@ TEST_F(CardSlotsTest, AnotherPlayersCardIgnoresOurs) {
   Own(kWren, 3, 0);
   EXPECT_EQ(ours.Level->Text, "+2");
   EXPECT_EQ(theirs.Level->Text, "+6");
+
+  // A place left empty in their deck has nothing to load.
+  const AsyncGroupHandle none = theirs.SetForBattleLogAsync(0, 7);
+  EXPECT_TRUE(none.WaitingHandles.empty());
+  EXPECT_FALSE(theirs.Level->GetNode().ActiveSelf() || theirs.Frame->GetNode().ActiveSelf());
+  EXPECT_FALSE(theirs.Icon->Sprite);
+}
+
+// The deck page goes on as soon as a changed champion is in place; the overview waits for it to fade in.
+TEST_F(CardSlotsTest, OnlyTheOverviewsChampionWaitsForItsIconToFadeIn) {
+  auto& inDeck = Make<ChampionCardSlotInDeck>("ChampionCardSlotInDeck");
+  auto& small = Make<ChampionCardSlotSmall>("ChampionCardSlotSmall");
+  WaitFor(inDeck.Set(kNyx));
+  WaitFor(small.Set(kNyx));
+  const AsyncGroupHandle deckLoads = inDeck.Set(kWren);
+  const AsyncGroupHandle overviewLoads = small.Set(kWren);
+  Wait(0.25f);
+  EXPECT_TRUE(deckLoads.IsDone());
+  EXPECT_FALSE(overviewLoads.IsDone());
+  Wait(0.35f);
+  EXPECT_TRUE(overviewLoads.IsDone());
 }
 
 TEST_F(CardSlotsTest, AnEmptiedSpellPlaceForgetsItsSpell) {
