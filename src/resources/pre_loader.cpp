@@ -1,5 +1,7 @@
 #include "resources/pre_loader.h"
 
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/scene/asset_source.h"
@@ -53,7 +55,14 @@ PreLoader::Asset PreLoader::LoadInternal(const Request& request) {
 
 PreLoader::Asset PreLoader::LoadAsset(const Request& request, Keep keep) {
   if (const Asset* cached = FindCached(request.Type, request.Name, keep)) return *cached;
-  const Asset asset = LoadInternal(request);
+  Asset asset;
+  try {
+    asset = LoadInternal(request);
+  } catch (const ContentError& error) {
+    // Says first how the category was to be loaded, then what the engine found wrong.
+    const ResourceLoadType loadType = G::ResourceCategories()[request.Type].LoadType();
+    throw ContentError(fmt::format("{0} {1}: {2}", EnumName(loadType), request.Name, error.what()));
+  }
   Store(request, asset, keep);
   return asset;
 }

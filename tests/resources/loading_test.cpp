@@ -59,6 +59,8 @@ TEST_F(LoadingTest, EachCategoryTableReplacesTheLastUnlessItIsFaulty) {
 
 TEST_F(LoadingTest, AMissingAssetIsLoggedAndNeverLeavesAnybodyWaiting) {
   ExpectError("missing");
+  // How the category loads, the name, and then what the engine found.
+  ExpectError("AssetBundle missing: IconRune/missing.png: no such file");
   AllowErrors("Bundle info not found");
   ExpectError("There is no resource category None");
   ExpectError("ProcessPreloadPool() : The template failed to load.");
