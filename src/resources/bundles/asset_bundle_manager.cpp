@@ -87,9 +87,9 @@ bool AssetBundleManager::InitAssetBundleFromLocal() {
     text = ReadFileText(_localAssetBundlePath / AssetBundleConst::AssetBundleListFile).value_or("");
     UseList(DeserializeAssetBundleListInfo(text));
     return true;
-  } catch (const std::exception& error) {
-    kLog.GameErrorFormat("ProcessInitAssetBundleFromLocal", "DeserializeAssetBundleListInfo error.",
-                         "Length={0}, error={1}", text.size(), error.what());
+  } catch (const std::exception&) {
+    kLog.GameErrorFormat("ProcessInitAssetBundleFromLocal", "DeserializeAssetBundleListInfo error.", "Length={0}",
+                         text.size());
     return false;
   }
 }
