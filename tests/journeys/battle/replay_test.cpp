@@ -172,6 +172,16 @@ TEST_F(ReplayTest, ARankedBattlePlaysBackFromTheLogToTheSameEndAtEverySpeedAndAg
   Back();
   WaitFor("BattleLogDialog");
 
+  // The stop button leaves at once, at normal speed and as no replay, for where the replay was started.
+  WaitAndTap("BattleLogSlot/ReplayButton");
+  WaitForStart(*this);
+  SetSpeed("x4");
+  Tap("StopButton");
+  EXPECT_FLOAT_EQ(G::Time().TimeScale, 1);
+  EXPECT_FALSE(G::GameContext().IsReplay);
+  WaitForScene("MainScene");
+  WaitFor("BattleLogDialog");
+
   // A session that ends under a fast replay leaves the clock at its pace for the title.
   WaitAndTap("BattleLogSlot/ReplayButton");
   WaitForStart(*this);

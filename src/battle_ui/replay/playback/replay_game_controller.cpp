@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "app/application_component.h"
 #include "battle/simulation/team/player_team_handler.h"
 #include "battle/simulation/units/kinds/unit_team.h"
 #include "core/events/event_system.h"
+#include "core/time/frame_time.h"
 #include "data/rules/game_rule.h"
 #include "net/room/room_events.h"
 
@@ -57,8 +59,25 @@ void ReplayGameController::ResumeReplay() {
   if (std::exchange(_replayPaused, false)) Raise(&GameControlListener::OnResumeReplay);
 }
 
+void ReplayGameController::StopReplay() {
+  G::Time().TimeScale = 1;
+  Context.IsReplay = false;
+  Context.GameState = GameState::BattleFinished;
+  Tasks.StopAll();
+  G::ApplicationComponent().GoToMainSceneFromGameScene();
+}
+
+void ReplayGameController::StartGame(DateTime) {
+  if (Context.GameState < GameState::GameStarted) G::Time().TimeScale = 1;
+  BeginStart(std::nullopt);
+}
+
+void ReplayGameController::TriggerFinishGame(TeamSide, BattleEndType) {
+  if (std::exchange(Context.FinishBattleTrigger, true)) return;
+  View.FadeOutMusic(GameRule::Data().BGMFadeOutTime);
+}
+
 void ReplayGameController::FinishGame(TeamSide winnerSide) {
-  ResumeReplay();
   UserGameController::FinishGame(winnerSide);
   G::EventSystem().Trigger(GameResultReceivedEvent{_result});
 }

@@ -15,9 +15,14 @@ class ReplayGameController final : public UserGameController {
   void StartReplay(const ReplayMessageList& recording);
   void PauseReplay();
   void ResumeReplay();
+  // Back to the menu, at normal speed. The battle stands still for the fade, and from here on it is no replay.
+  void StopReplay();
 
   bool IsGamePaused() const override { return _replayPaused; }
-  void StartGame(DateTime) override { BeginStart(std::nullopt); }
+  // The recorded time is past long ago; the battle begins when the camera has walked in, at normal speed.
+  void StartGame(DateTime) override;
+  // Our own end checks only fade the music: the recording says who won, and how, when its finish comes.
+  void TriggerFinishGame(TeamSide winnerSide, BattleEndType endType) override;
   // Also raises `GameResultReceivedEvent`, with the recorded result as the watched side sees it.
   void FinishGame(TeamSide winnerSide) override;
 

@@ -1,6 +1,5 @@
 #include "battle_ui/replay/playback/replay_scene.h"
 
-#include "app/application_component.h"
 #include "battle_ui/flow/loading/battle_loading_dialog.h"
 #include "battle_ui/flow/result/game_result_dialog.h"
 #include "battle_ui/replay/playback/replay_game_controller.h"
@@ -69,7 +68,7 @@ void ReplayScene::RestartReplay() {
 }
 
 void ReplayScene::OnReplayPauseButtonClicked() {
-  if (!_replay || !_replay->IsBattleStarted()) return;
+  if (!_replay || !_replay->Initialized) return;
   _replay->PauseReplay();
   RefreshControls();
 }
@@ -87,12 +86,8 @@ void ReplayScene::OnReplayChangeSpeedButtonClicked() {
   RefreshControls();
 }
 
-// It stays a replay until the scene has gone, so that nothing is sent while the screen fades.
 void ReplayScene::OnReplayStopButtonClicked() {
-  if (!_replay) return;
-  G::Time().TimeScale = 1;
-  _replay->ExitGame();
-  G::ApplicationComponent().GoToMainSceneFromGameScene();
+  if (_replay && _replay->Initialized) _replay->StopReplay();
 }
 
 void ReplayScene::RefreshControls() {
