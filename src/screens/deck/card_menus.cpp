@@ -6,6 +6,7 @@
 #include "model/player_state.h"
 #include "screens/collection/card_list.h"
 #include "ui/display/card_texts.h"
+#include "ui/guide/menu_guide.h"
 
 namespace velmor {
 
@@ -43,7 +44,15 @@ void CardMenus::UpdateUpgradeButtonUis() {
   const UserChampionCard* card = G::Uc().ChampionCards.TryGetValue(_argument.CardId);
   const bool isUpgradable = card && card->IsUpgradable();
   ShowInfoOrUpgrade(isUpgradable);
-  if (isUpgradable) ShowGoldCost(*UpgradeButton_CostText, card->NextLevel()->RequiredGold);
+  ShowGoldCost(*UpgradeButton_CostText, isUpgradable ? card->NextLevel()->RequiredGold : 0);
+  if (!isUpgradable) UpgradeButton_CostText->Text.clear();
+}
+
+// A lesson may have lifted the button over its curtain. It goes back before the owner acts on the card.
+void CardMenus::OnUseButtonClick() {
+  if (MenuGuide* guide = TutorialHelper::Guide(); guide && guide->IsDoingPreGametutorial)
+    guide->RestoreLiftedUiWithin(GetNode());
+  Report(ButtonClickResult::Use);
 }
 
 void CardMenus::Report(ButtonClickResult result) const {

@@ -42,7 +42,7 @@ class CardMenus : public Component {
   void UpdateUpgradeButtonUis();
   void OnInfoButtonClick() { Report(ButtonClickResult::Info); }
   void OnUpgradeButtonClick() { Report(ButtonClickResult::Upgrade); }
-  void OnUseButtonClick() { Report(ButtonClickResult::Use); }
+  void OnUseButtonClick();
   void Report(ButtonClickResult result) const;
 
   Argument _argument;
