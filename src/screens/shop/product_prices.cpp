@@ -26,7 +26,7 @@ bool CheckBuyCondition(const ShopProduct& product, std::optional<int> price) {
 }
 
 Color GetPriceColor(const ShopProduct& product, std::optional<int> price) {
-  return G::Theme().GetColor(CheckBuyCondition(product, price) ? "white" : "priceTooHigh");
+  return G::Theme().GetColor(CheckBuyCondition(product, price) ? "text" : "priceTooHigh");
 }
 
 }  // namespace velmor::ProductExtensions
