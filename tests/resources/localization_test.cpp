@@ -3,6 +3,8 @@
 #include "core/locale/nls.h"
 #include "data/rows/localization_info.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/component_registry.h"
 #include "resources/settings/localization_manager.h"
 #include "support/core/log_capture.h"
 #include "support/data/test_data.h"
@@ -66,6 +68,30 @@ TEST_F(LocalizationTest, AFontThatIsNotThereOrARowThatIsNotThereKeepsTheFont) {
   languages.SetLanguageForNlsString(LanguageCode::Spanish);
   EXPECT_EQ(languages.GetFont(), "NanumSquareRound");
   EXPECT_EQ(FaceOf(U'A'), korean);
+}
+
+TEST_F(LocalizationTest, ALabelSwitchedOffFollowsTheLanguageOnlyWhenItIsBack) {
+  Nls::LoadTableFromText(LanguageCode::English, "전투\tBattle", true);
+  Nls::LoadTableFromText(LanguageCode::Spanish, "전투\tBatalla", true);
+  Nls::LoadTableFromText(LanguageCode::German, "전투\tKampf", true);
+  G::Localization().SetLanguageForNlsString(LanguageCode::English);
+  G::Components().Add<Localization>();
+  Node& root =
+      Build(R"(<Node><Label name="Word" with="Localization" rawText="전투" changeToUpperCase="true"/></Node>)");
+  Node& word = *root.Find("Word");
+  const auto shown = [&] { return word.Require<Label>().Text; };
+  EXPECT_EQ(shown(), "BATTLE");
+
+  word.SetActive(false);
+  G::Localization().SetLanguageForNlsString(LanguageCode::Spanish);
+  word.Require<Label>().Text = "left alone";
+  G::Localization().SetLanguageForNlsString(LanguageCode::German);
+  EXPECT_EQ(shown(), "left alone");
+
+  word.SetActive(true);
+  EXPECT_EQ(shown(), "KAMPF");
+  G::Localization().SetLanguageForNlsString(LanguageCode::Spanish);
+  EXPECT_EQ(shown(), "BATALLA");
 }
 
 }  // namespace

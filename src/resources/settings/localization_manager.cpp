@@ -61,7 +61,9 @@ void LocalizationManager::SetLanguageForNlsString(LanguageCode code) {
 void LocalizationManager::SetLanguage(LanguageCode code, bool forceReloadNls) {
   if (std::exchange(_language, code) == code && !forceReloadNls) return;
   TranslateTables();
-  if (const auto text = ReadBundled(FileName(kUiStrings, code))) Nls::LoadTableFromText(code, *text, forceReloadNls);
+  if (forceReloadNls || !Nls::ContainsLanguage(code)) {
+    if (const auto text = ReadBundled(FileName(kUiStrings, code))) Nls::LoadTableFromText(code, *text, forceReloadNls);
+  }
   ReloadLocalizationFonts(code);
   Activate();
 }
@@ -95,11 +97,17 @@ void LocalizationManager::Activate() const {
   OnLanguageChanged();
 }
 
-void Localization::OnCreate() {
-  _key = GetNode().Require<Label>().Text;
+void Localization::OnCreate() { _key = GetNode().Require<Label>().Text; }
+
+// A label that is switched off hears nothing, and catches up when it comes back.
+void Localization::OnEnable() {
   if (auto* manager = Installed<LocalizationManager>::Find())
     manager->OnLanguageChanged.Add(this, &Localization::Refresh);
   Refresh();
+}
+
+void Localization::OnDisable() {
+  if (auto* manager = Installed<LocalizationManager>::Find()) manager->OnLanguageChanged.Remove(this);
 }
 
 void Localization::Refresh() const {

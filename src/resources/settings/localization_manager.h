@@ -50,6 +50,8 @@ class Localization : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Refresh() const;
 
   std::string _key;
