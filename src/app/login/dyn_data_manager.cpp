@@ -23,9 +23,10 @@ DynDataManager::DynDataManager(std::filesystem::path folder) : _rootPath(std::mo
       this, [this](const DynDataDigestsReceivedEvent& event) { G::AppTasks().Start(Sync(event.DynDataDigests)); });
 }
 
-void DynDataManager::Start(DataReady dataReady) {
+void DynDataManager::Start(DataReady dataReady, std::function<void()> onUpdateBadgeAction) {
   _loadedDatas.clear();
   _dataReady = std::move(dataReady);
+  _onUpdateBadgeAction = std::move(onUpdateBadgeAction);
   _valid = true;
 }
 
@@ -36,7 +37,8 @@ Task DynDataManager::Sync(std::vector<DynDataDigest> digests) {
     const bool isCurrent = loaded != _loadedDatas.end() && loaded->second == digest.Hash;
     if (!isCurrent && !TryStoredData(digest)) downloads.push_back(digest.DataId);
   }
-  for (const DynDataId id : downloads) co_await Update(id);
+  // Each download runs on the application, so that it ends whole even when whoever waits for it is stopped.
+  for (const DynDataId id : downloads) co_await G::AppTasks().Start(Update(id));
 }
 
 Task DynDataManager::Update(DynDataId id) {
@@ -68,20 +70,21 @@ bool DynDataManager::TakeDownload(DynDataId id, const PrGetDynData* reply) {
     kLog.Warn("PqGetDynData got has mismatch. Id={0}", EnumName(id));
     return false;
   }
-  if (!RunGuarded("Applying DynData", [&] { SetData(id, reply->Hash, reply->Data); })) return false;
-
   try {
     WriteFileAtomically(PathOf(id), reply->Data);
   } catch (const std::exception& error) {
     kLog.Write(LogLevel::Warn, "Exception in writing DynData. ", error);
   }
-  return true;
+  // A set that came whole but cannot be applied fails the login like one that could not be had. Its file stays: the
+  // next login finds it unreadable and downloads it again.
+  return RunGuarded("Applying DynData", [&] { SetData(id, reply->Hash, reply->Data); });
 }
 
 void DynDataManager::SetData(DynDataId id, int hash, const Bytes& bytes) {
   const Json tree = DynDataLoader::Decode(bytes);
-  if (_dataReady) _dataReady(id, tree);
   _loadedDatas[id] = hash;
+  if (_dataReady) _dataReady(id, tree);
+  if (_onUpdateBadgeAction) _onUpdateBadgeAction();
 }
 
 }  // namespace velmor

@@ -21,8 +21,9 @@ class DynDataManager : public Referable {
   // It synchronises by itself when a session has been bound again.
   explicit DynDataManager(std::filesystem::path folder);
 
-  // At each login, when the tables are fresh: forgets what was applied, and any earlier failure.
-  void Start(DataReady dataReady);
+  // At each login, when the tables are fresh: forgets what was applied, and any earlier failure. The second callback
+  // runs after each set that was applied.
+  void Start(DataReady dataReady, std::function<void()> onUpdateBadgeAction);
   // Applies the stored sets that are current and downloads the others, one after another.
   Task Sync(std::vector<DynDataDigest> digests);
   Task Update(DynDataId id);
@@ -40,6 +41,7 @@ class DynDataManager : public Referable {
   std::filesystem::path _rootPath;
   std::map<DynDataId, int> _loadedDatas;
   DataReady _dataReady;
+  std::function<void()> _onUpdateBadgeAction;
   bool _valid = true;
 };
 

@@ -102,11 +102,6 @@ void InstallSession(const PrLogin& reply, AuthType authType, std::string authTok
   if (reply.IsCreated) G::ApplyUserContextChange(reply.UserContextChange, reply.AnalyticsType);
 }
 
-void OnDynDataReady(DynDataId id, const Json& tree) {
-  DynDataLoader().OnDataReady(id, tree);
-  G::BadgeContext().UpdateInfoOnDynDataReady();
-}
-
 void SendEndDataLoading(double startTime, std::string_view outcome, bool succeeded) {
   AnalyticsManager::SendCustomEvent(CustomEventName::EndDataLoading,
                                     {{"Time", Now() - startTime}, {"Msg", outcome}, {"Succeeded", succeeded}});
@@ -136,7 +131,8 @@ ValueTask<LoginTaskResult> ProcessLogin(AuthType authType, std::string authToken
 
   // The tutorial's tables come first, so that the server's patch finds them.
   if (co_await ProcessLoadTutorialTables() != true) co_return LoginTaskResult{.IsContentDamaged = true};
-  G::DynData().Start(OnDynDataReady);
+  G::DynData().Start([](DynDataId id, const Json& tree) { DynDataLoader().OnDataReady(id, tree); },
+                     [] { G::BadgeContext().UpdateInfoOnDynDataReady(); });
   co_await G::DynData().Sync(reply->DynDataDigests);
   loadingBar->UpdateProgress(0.2f, 0.2f);
   if (!G::DynData().Valid()) {

@@ -138,7 +138,9 @@ TEST_P(FaultTest, IsExplainedAndTriedAgain) {
   AnswerBox(GetParam().Message(), GetParam().Answer);
   WaitForScene(SceneName::Main);
   EXPECT_TRUE(G::Comm()->IsConnected());
-  EXPECT_FALSE(exists(DataFolder / "DynData_Game"));
+  // Bytes that came whole are kept even when they cannot be read; the next login that is told of them fetches them
+  // again.
+  EXPECT_EQ(exists(DataFolder / "DynData_Game"), std::string_view(GetParam().Name) == "DynDataGarbage");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, FaultTest, testing::ValuesIn(kFaults), [](auto& info) { return info.param.Name; });
