@@ -74,10 +74,11 @@ void BadgeContext::InitFromPayerPref() {
   _lastCheckedNewsTime = LoadTime(NewsKey());
   _lastCheckedSpecialProductTime = LoadTime(SpecialProductKey());
 
-  const std::string arenaRecord = G::Preferences().GetString(ArenaProductKey());
-  const auto [id, time] = SplitOnce(arenaRecord, ',');
-  _lastArenaProductId = Contains(arenaRecord, ",") ? ParseNumber<int>(id).value_or(0) : 0;
-  _lastCheckedArenaProductTime = ParseCheckTime(time);
+  const std::string storedArenaRecord = G::Preferences().GetString(ArenaProductKey());
+  const auto arenaRecord = Split(storedArenaRecord, ',');
+  const bool isWhole = arenaRecord.size() >= 2;
+  _lastArenaProductId = isWhole ? ParseNumber<int>(arenaRecord[0]).value_or(0) : 0;
+  _lastCheckedArenaProductTime = isWhole ? ParseCheckTime(arenaRecord[1]) : DateTime();
 }
 
 void BadgeContext::AddNewCardId(CardType type, int cardId) {
@@ -161,20 +162,22 @@ int BadgeContext::GetAllUnlockedCampaignCount() const {
 }
 
 void BadgeContext::AddNewPlayerIconId(int iconId) {
-  if (_newPlayerIconIds.Add(iconId)) OnRefreshBadgeOnPlayerIconUis();
+  if (_newPlayerIconIds.Add(iconId)) RefreshBadgeForPlayerIconUis();
 }
 
 void BadgeContext::RemoveAllNewPlayerIconId() {
   _newPlayerIconIds.Clear();
-  OnRefreshBadgeOnPlayerIconUis();
+  RefreshBadgeForPlayerIconUis();
 }
 
 void BadgeContext::UpdateNewPostCount() {
   const auto isUnread = [this](const auto& post) {
     return post.second.PostType == PostType::Gift || IsNewPost(post.first);
   };
-  const int count = G::HasUc() ? _postArrivalNoticeCount + CountIf(G::Uc().Posts, isUnread) : 0;
-  if (Change(_newMailCount, count)) RefreshOptionMenu(OnRefreshBadgeOnMailButton);
+  // With nobody logged in, the button is told every time.
+  const bool hasUc = G::HasUc();
+  const int count = hasUc ? _postArrivalNoticeCount + CountIf(G::Uc().Posts, isUnread) : 0;
+  if (Change(_newMailCount, count) || !hasUc) RefreshBadgeOnMailButton();
 }
 
 void BadgeContext::SetLastPostId(int lastPostId, bool save) {
@@ -194,8 +197,9 @@ void BadgeContext::ResetPostArrivalNoticeCount() {
 }
 
 void BadgeContext::UpdateClaimableAchievementCount() {
-  const int count = G::HasUc() ? UserExtensions::GetClaimableAchievementCount(G::Uc()) : 0;
-  if (Change(_claimableAchievementCount, count)) RefreshOptionMenu(OnRefreshBadgeOnAchievementButton);
+  const bool hasUc = G::HasUc();
+  const int count = hasUc ? UserExtensions::GetClaimableAchievementCount(G::Uc()) : 0;
+  if (Change(_claimableAchievementCount, count) || !hasUc) RefreshBadgeOnAchievementButton();
 }
 
 void BadgeContext::UpdateNewNewsCount() {
@@ -203,18 +207,28 @@ void BadgeContext::UpdateNewNewsCount() {
   if (G::HasUc())
     news = G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
   if (Change(_newNewsCount, CountRegisteredAfter(news, _lastCheckedNewsTime)) || news.empty()) {
-    RefreshOptionMenu(OnRefreshBadgeOnNewsButton);
+    RefreshBadgeOnNewButton();
   }
 }
 
 void BadgeContext::ResetNewNewsCount() {
   _newNewsCount = 0;
-  RefreshOptionMenu(OnRefreshBadgeOnNewsButton);
+  RefreshBadgeOnNewButton();
   SaveTime(NewsKey(), _lastCheckedNewsTime = Clock::UtcNow());
 }
 
-void BadgeContext::RefreshOptionMenu(const Signal<>& entry) const {
-  entry();
+void BadgeContext::RefreshBadgeOnNewButton() const {
+  OnRefreshBadgeOnNewsButton();
+  OnRefreshBadgeOnOptionButton();
+}
+
+void BadgeContext::RefreshBadgeOnMailButton() const {
+  OnRefreshBadgeOnMailButton();
+  OnRefreshBadgeOnOptionButton();
+}
+
+void BadgeContext::RefreshBadgeOnAchievementButton() const {
+  OnRefreshBadgeOnAchievementButton();
   OnRefreshBadgeOnOptionButton();
 }
 
@@ -247,12 +261,13 @@ void BadgeContext::SetNewBadgeOnGuildMenu(bool show) {
 
 void BadgeContext::UpdateNewSpecialProductCount() {
   int count = 0;
-  if (G::HasUc()) {
+  const bool hasUc = G::HasUc();
+  if (hasUc) {
     const auto packages =
         G::FestivalManager().ShopPackageContext().GetFestivals(G::Uc().User->RegisterCountry.value_or(""));
     count = CountRegisteredAfter(packages, _lastCheckedSpecialProductTime) + GetNewArenaPackageCount();
   }
-  if (Change(_newSpecialProductCount, count)) OnRefreshBadgeOnShopMenu();
+  if (Change(_newSpecialProductCount, count) || !hasUc) OnRefreshBadgeOnShopMenu();
 }
 
 std::optional<int> BadgeContext::ArenaProductOnOffer() {

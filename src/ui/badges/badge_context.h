@@ -24,6 +24,7 @@ class BadgeContext : public BadgeSink {
 
   // Loads what is stored for the current user and counts everything again.
   void UpdateInfoOnLogin();
+  void InitFromPayerPref();
   void UpdateInfoOnDynDataReady();
 
   void AddNewCardId(CardType type, int cardId) override;
@@ -53,6 +54,7 @@ class BadgeContext : public BadgeSink {
   void RemoveAllNewPlayerIconId();
   bool IsExistNewPlayerIcon() const { return !_newPlayerIconIds.Ids().empty(); }
   bool IsNewPlayerIcon(int iconId) const { return _newPlayerIconIds.Contains(iconId); }
+  void RefreshBadgeForPlayerIconUis() const { OnRefreshBadgeOnPlayerIconUis(); }
 
   // A gift counts until it is taken, a letter until it has been seen.
   int NewMailCount() const { return _newMailCount; }
@@ -70,6 +72,10 @@ class BadgeContext : public BadgeSink {
   void UpdateNewNewsCount();
   void ResetNewNewsCount();
 
+  // Each of the option menu's entries, and then the option button.
+  void RefreshBadgeOnNewButton() const;
+  void RefreshBadgeOnMailButton() const;
+  void RefreshBadgeOnAchievementButton() const;
   bool IsShowMenuBadge() const { return _newNewsCount > 0 || _newMailCount > 0 || _claimableAchievementCount > 0; }
 
   int NewGuildRequestCount() const { return _newGuildRequestCount; }
@@ -90,9 +96,7 @@ class BadgeContext : public BadgeSink {
  private:
   const StoredIds& NewCards(CardType type) const { return _newCardIds.at(static_cast<size_t>(type)); }
   StoredIds& NewCards(CardType type) { return _newCardIds.at(static_cast<size_t>(type)); }
-  void InitFromPayerPref();
   static std::optional<int> ArenaProductOnOffer();
-  void RefreshOptionMenu(const Signal<>& entry) const;
 
   std::array<StoredIds, 4> _newCardIds{StoredIds("NewCardIds_Summoner_{0}"), StoredIds("NewCardIds_Champion_{0}"),
                                        StoredIds("NewCardIds_Spell_{0}"), StoredIds("NewCardIds_Rune_{0}")};

@@ -45,7 +45,14 @@ void StoredIds::Save() const {
 std::string FormatCheckTime(DateTime time) { return FormatDate(time, "yyyy/MM/dd HH:mm:ss"); }
 
 DateTime ParseCheckTime(std::string_view text) {
-  return DateTime::ParseIso(ReplaceAll(ReplaceAll(Trim(text), "/", "-"), " ", "T")).value_or(DateTime());
+  // The written form and nothing else: a date alone, a zone or a fraction of a second reads as nothing.
+  constexpr std::string_view kShape = "0000/00/00 00:00:00";
+  text = Trim(text);
+  const bool isShaped = text.size() == kShape.size() && std::ranges::equal(text, kShape, [](char letter, char shape) {
+                          return shape == '0' ? letter >= '0' && letter <= '9' : letter == shape;
+                        });
+  if (!isShaped) return {};
+  return DateTime::ParseIso(ReplaceAll(ReplaceAll(text, "/", "-"), " ", "T")).value_or(DateTime());
 }
 
 }  // namespace velmor

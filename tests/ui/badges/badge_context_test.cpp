@@ -9,6 +9,7 @@
 #include "support/data/starter_cards.h"
 #include "support/net/offline_player.h"
 #include "support/ui/ui_test.h"
+#include "ui/badges/badge_storage.h"
 #include "ui/navigation/page_navigator.h"
 
 namespace velmor {
@@ -68,11 +69,52 @@ TEST_F(BadgeContextTest, StoredFormsReadBackAndWhatDoesNotParseIsSkipped) {
   preferences.SetString(arenaKey, "77, " + FormatCheckTime(Clock::ServiceNow()));
   badges.UpdateInfoOnLogin();
   EXPECT_EQ(badges.GetNewArenaPackageCount(), 0);
+  preferences.SetString(arenaKey, "77, " + FormatCheckTime(Clock::ServiceNow()) + ", and more");
+  badges.UpdateInfoOnLogin();
+  EXPECT_EQ(badges.GetNewArenaPackageCount(), 0) << "Only the first two pieces are read";
   for (const char* damaged : {"77", "77; yesterday", "x, 2020/01/01 00:00:00"}) {
     preferences.SetString(arenaKey, damaged);
     badges.UpdateInfoOnLogin();
     EXPECT_EQ(badges.GetNewArenaPackageCount(), 1) << damaged;
   }
+}
+
+TEST_F(BadgeContextTest, OnlyTheWrittenFormOfATimeReadsBack) {
+  const DateTime time = DateTime::FromCalendar(2024, 2, 29, 23, 5, 9);
+  EXPECT_EQ(FormatCheckTime(time), "2024/02/29 23:05:09");
+  EXPECT_EQ(ParseCheckTime(" 2024/02/29 23:05:09"), time);
+  for (const char* other : {"", "2024/02/29", "2024-02-29T23:05:09", "2024/02/29 23:05:09Z", "2024/02/29 23:05:09.5",
+                            "2024/2/29 23:05:09", "2023/02/29 23:05:09", "2024/02/29 24:05:09"}) {
+    EXPECT_EQ(ParseCheckTime(other), DateTime()) << other;
+  }
+}
+
+TEST_F(BadgeContextTest, WithNobodyLoggedInTheCountsAreNoneAndTheirButtonsAreToldEachTime) {
+  BadgeContext& badges = G::BadgeContext();
+  G::Player().ApplyUserContextSnapshot(std::nullopt);
+  struct Count {
+    const char* Name;
+    void (BadgeContext::*Update)();
+    Signal<> BadgeContext::* Refreshed;
+  };
+  for (const Count count :
+       {Count{"mail", &BadgeContext::UpdateNewPostCount, &BadgeContext::OnRefreshBadgeOnMailButton},
+        {"achievements", &BadgeContext::UpdateClaimableAchievementCount,
+         &BadgeContext::OnRefreshBadgeOnAchievementButton},
+        {"news", &BadgeContext::UpdateNewNewsCount, &BadgeContext::OnRefreshBadgeOnNewsButton},
+        {"shop", &BadgeContext::UpdateNewSpecialProductCount, &BadgeContext::OnRefreshBadgeOnShopMenu},
+        {"guild", &BadgeContext::UpdateNewGuildRequestCount, &BadgeContext::OnRefreshBadgeOnSocialMenu}}) {
+    const struct : Referable {
+    } listener;
+    int refreshes = 0;
+    (badges.*count.Refreshed).Add(&listener, [&] { ++refreshes; });
+    (badges.*count.Update)();
+    (badges.*count.Update)();
+    EXPECT_EQ(refreshes, 2) << count.Name;
+  }
+  EXPECT_EQ(badges.NewMailCount() + badges.ClaimableAchievementCount() + badges.NewNewsCount() +
+                badges.NewSpecialProductCount() + badges.NewGuildRequestCount(),
+            0);
 }
 
 TEST_F(BadgeContextTest, AnArenaProductIsNewUntilSeenAndAgainWhenItCouldHaveEnded) {
