@@ -153,7 +153,7 @@ TEST_F(OperationTest, Decks) {
   EXPECT_EQ(G::UserMainTeamCache().Get(0)->SummonerCardId, kMaple);
 }
 
-TEST_F(OperationTest, TheOwnDeckDigestHasALevelForEveryPlaceOfTheDeck) {
+TEST_F(OperationTest, TheOwnDeckDigestHasALevelForEveryOwnedChampionOfTheDeck) {
   Player.Change([](auto& uc) {
     UserTeam deck = GetMainTeam(uc);
     deck.SetChampionCards(std::array{0, kBramble});
@@ -162,9 +162,8 @@ TEST_F(OperationTest, TheOwnDeckDigestHasALevelForEveryPlaceOfTheDeck) {
   G::UserMainTeamCache().EnsureSelf();
   const auto team = G::UserMainTeamCache().Get(0);
   ASSERT_TRUE(team);
-  ASSERT_EQ(team->ChampionCardLevels.size(), team->ChampionCardIds.size());
-  EXPECT_EQ(team->ChampionCardLevels[0], 0);
-  EXPECT_EQ(team->ChampionCardLevels[1], Uc.ChampionCards[kBramble].Level);
+  EXPECT_THAT(team->ChampionCardIds, testing::ElementsAre(0, kBramble, 0));
+  EXPECT_THAT(team->ChampionCardLevels, testing::ElementsAre(Uc.ChampionCards[kBramble].Level));
 }
 
 TEST_F(OperationTest, Chests) {

@@ -12,7 +12,7 @@ template <class Key, class Value>
 class LeastRecentlyUsedCache {
  public:
   explicit LeastRecentlyUsedCache(int capacity) : _capacity(capacity) {
-    if (capacity < 1) throw std::out_of_range("Capacity should be greater than zero");
+    if (capacity < 1) throw std::out_of_range("capacity: Capacity should be greater than zero");
   }
   LeastRecentlyUsedCache(LeastRecentlyUsedCache&&) = default;
   LeastRecentlyUsedCache& operator=(LeastRecentlyUsedCache&&) = default;

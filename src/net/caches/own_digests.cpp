@@ -37,10 +37,9 @@ std::optional<UserMainTeamData> MakeUserMainTeam(int uid, const TrackableUserCon
                         .SummonerCardLevel = summoner->Level,
                         .ChampionCardIds = team->GetChampionCards(),
                         .SpellCardIds = team->GetSpellCards()};
-  // One level for every place of the deck, so that it can be read by place; an empty one has 0.
+  // As the server gives them: a level for each place whose card is owned, so an empty place has none.
   for (const int id : data.ChampionCardIds) {
-    const UserChampionCard* card = uc.ChampionCards.TryGetValue(id);
-    data.ChampionCardLevels.push_back(card ? card->Level : uint8_t{0});
+    if (const UserChampionCard* card = uc.ChampionCards.TryGetValue(id)) data.ChampionCardLevels.push_back(card->Level);
   }
   return data;
 }
