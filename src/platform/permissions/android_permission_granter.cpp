@@ -20,14 +20,19 @@ class PendingRequest : public Referable {
   std::optional<PermissionRequester::Result> Result;
 
  private:
+  // One stand-by for each question, counting from the first return to the game.
   void ForceCompleteIfHang(WindowNotice notice) {
-    if (notice == WindowNotice::Resumed && !Result) G::AppTasks().Start(ForceComplete());
+    if (notice != WindowNotice::Resumed || Result || _isForceCompleteStarted) return;
+    _isForceCompleteStarted = true;
+    G::AppTasks().Start(ForceComplete());
   }
 
   Task ForceComplete() {
     co_await WaitForSeconds{kPatienceSeconds};
     if (!Result) Result.emplace();
   }
+
+  bool _isForceCompleteStarted = false;
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ void GameCenterSPManager::OnOAuthTokenLoaded(const std::string& token) {
   IsLoggedIn = !token.empty();
   const Player* player = IsLoggedIn ? _client.LocalPlayer() : nullptr;
   ID = player ? player->Id : "";
+  Email.clear();
   UserName = player ? player->DisplayName : "";
 }
 

@@ -9,7 +9,13 @@ class MockSPManager : public SPManager {
  public:
   MockSPManager() : SPManager(ServicePlatformKind::MockServicePlatform, "MockSPManager") {}
 
-  void Init() override { IsInited = true; }
+  void Init() override {
+    IsInited = true;
+    IsLoggedIn = false;
+    AccessToken.clear();
+    ID.clear();
+    UserName.clear();
+  }
   void Login(const std::vector<std::string>&, Callback callback) override { Refuse(callback); }
   void Logout() override {}
   void LoadUserData(Callback callback) override { Refuse(callback); }
