@@ -84,7 +84,7 @@ TEST_F(MonkeyTest, ABackdropCountsOnlyWhenItClosesItsDialog) {
     std::string Dialog;
     std::any Argument;
     bool Closes;
-  } cases[] = {{"SettingDialog", {}, false}, {"ChestOpenDialog", ChestOpenDialogArgument{1}, true}};
+  } cases[] = {{"SettingDialog", {}, false}, {"ChestOpenDialog", ChestOpenDialogArgument{G::Uc().Chests[1], 1}, true}};
   for (const auto& [name, argument, closes] : cases) {
     SCOPED_TRACE(name);
     const UiDialogHandle dialog = Open(name, argument);

@@ -1,5 +1,7 @@
 #include "screens/chests/chest_open_dialog.h"
 
+#include <limits>
+
 #include "core/locale/nls.h"
 #include "data/rows/chest.h"
 #include "engine/audio/audio_player.h"
@@ -39,10 +41,10 @@ Task OpenImmediately(int slotId) {
 
 Task ChestOpenDialog::ProcessPrepareShow(std::any param) {
   const auto& argument = ArgumentOf<Argument>(param);
+  _chest = argument.Chest;
   _slotId = argument.SlotId;
   _isTutorialForcedRewardChest = argument.IsTutorialForcedRewardChest;
-  _chest = G::Uc().Chests[_slotId];
-  _remainTime = TimeSpan::MaxValue();
+  _remainTotalSeconds = std::numeric_limits<double>::max();
   _currentLayoutType = ChooseLayout();
 
   const Chest& row = Chest::Table()[_chest.ChestId];
@@ -57,9 +59,9 @@ Task ChestOpenDialog::ProcessPrepareShow(std::any param) {
 void ChestOpenDialog::OnFrame() {
   if (_currentLayoutType != LayoutType::InProgress) return;
   const TimeSpan remaining = _chest.OpenableTime - Clock::ServiceNow();
-  if (remaining >= _remainTime) return;
-  _remainTime = remaining;
-  UpdateInProgress();
+  if (remaining.TotalSeconds() >= _remainTotalSeconds) return;
+  _remainTotalSeconds = remaining.TotalSeconds();
+  UpdateInProgress(remaining);
 }
 
 ChestOpenDialog::LayoutType ChestOpenDialog::ChooseLayout() const {
@@ -73,7 +75,7 @@ ChestOpenDialog::LayoutType ChestOpenDialog::ChooseLayout() const {
 
 void ChestOpenDialog::SetButtons(const Chest& row) {
   using enum LayoutType;
-  Accessor.UnlockButton->SetActive(_currentLayoutType == HasAd || _currentLayoutType == HasNotAd);
+  Accessor.UnlockButton->SetActive(OffersUnlock());
   Accessor.AdUnlockButton->SetActive(_currentLayoutType == HasAd);
   Accessor.InProgress->SetActive(_currentLayoutType == InProgress);
   Accessor.OtherChestInProgress->SetActive(_currentLayoutType == OtherChestInProgress);
@@ -89,17 +91,21 @@ void ChestOpenDialog::ShowSkipPrice(Label& text) const {
   text.Color = G::Theme().GetColor(CanPaySkipPrice(_chest) ? "skipPrice" : "priceTooHigh");
 }
 
-void ChestOpenDialog::UpdateInProgress() {
+void ChestOpenDialog::UpdateInProgress(TimeSpan remaining) {
   ShowSkipPrice(*Accessor.InProgress_OpenButton_Price_Text);
   Accessor.InProgress_RemainTime_Text->Text =
-      TimeExtension::ToElectronicClockTimeString(std::max(_remainTime, TimeSpan{}));
-  if (_remainTime > TimeSpan{}) return;
+      TimeExtension::ToElectronicClockTimeString(std::max(remaining, TimeSpan{}));
+  if (remaining > TimeSpan{}) return;
   _currentLayoutType = LayoutType::Openable;
   Hide();
 }
 
+bool ChestOpenDialog::OffersUnlock() const {
+  return _currentLayoutType == LayoutType::HasAd || _currentLayoutType == LayoutType::HasNotAd;
+}
+
 void ChestOpenDialog::OnUnlockButtonClick() {
-  if (_unlocking.IsRunning()) return;
+  if (!OffersUnlock() || _unlocking.IsRunning()) return;
   G::Audio().Play(Constant::Sound::Purchase);
   _unlocking = StartTask(ProcessHideWhenUnlocked(_isTutorialForcedRewardChest
                                                      ? ChestTaskProcessor::ProcessUnlockTutorialChest(_slotId)
@@ -107,7 +113,7 @@ void ChestOpenDialog::OnUnlockButtonClick() {
 }
 
 void ChestOpenDialog::OnAdUnlockButtonClick() {
-  if (_unlocking.IsRunning() || !CheckAdvertisementAvailable()) return;
+  if (_currentLayoutType != LayoutType::HasAd || _unlocking.IsRunning() || !CheckAdvertisementAvailable()) return;
   G::Audio().Play(Constant::Sound::Purchase);
   ShowAdvertisement(WeakCallback(this, &ChestOpenDialog::OnAdFinished));
 }

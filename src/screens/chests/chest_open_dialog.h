@@ -43,7 +43,9 @@ class ChestOpenDialog : public UiDialog {
   LayoutType ChooseLayout() const;
   void SetButtons(const Chest& row);
   void ShowSkipPrice(Label& text) const;
-  void UpdateInProgress();
+  void UpdateInProgress(TimeSpan remaining);
+  // Either layout that offers to start the countdown.
+  bool OffersUnlock() const;
 
   void OnUnlockButtonClick();
   void OnAdUnlockButtonClick();
@@ -57,7 +59,7 @@ class ChestOpenDialog : public UiDialog {
   bool _isTutorialForcedRewardChest = false;
   LayoutType _currentLayoutType = LayoutType::HasNotAd;
   // The countdown never goes back up, even when the clock is corrected.
-  TimeSpan _remainTime;
+  double _remainTotalSeconds = 0;
   Task _unlocking;
 };
 

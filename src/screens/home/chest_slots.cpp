@@ -131,7 +131,7 @@ void NormalChestSlot::OnChestButtonClicked() {
                         : ChestTaskProcessor::ProcessOpenChest(SlotId);
     });
   } else {
-    G::UiManager().ShowModal("ChestOpenDialog", ChestOpenDialogArgument{SlotId, isTutorial}, "SFX_PopupAppear");
+    G::UiManager().ShowModal("ChestOpenDialog", ChestOpenDialogArgument{*chest, SlotId, isTutorial}, "SFX_PopupAppear");
   }
 }
 

@@ -45,7 +45,9 @@ int FirstOfGrade(CardGradeType grade) {
 
 class ChestTest : public ShopTest {
  protected:
-  UiDialogHandle OpenSlot(int slotId) { return Open("ChestOpenDialog", ChestOpenDialogArgument{slotId}); }
+  UiDialogHandle OpenSlot(int slotId) {
+    return Open("ChestOpenDialog", ChestOpenDialogArgument{G::Uc().Chests[slotId], slotId});
+  }
   void StartCountdown(int slotId) {
     const UiDialogHandle dialog = OpenSlot(slotId);
     WaitAndTap("ChestOpenDialog/UnlockButton");
@@ -92,6 +94,7 @@ TEST_F(ChestTest, SkipsForExactlyItsPriceAndNoLess) {
   ExpectGoodsBarSettles();
 
   OpenSlot(1);
+  Screenshot("chest-too-few-gems");
   Tap("InProgress/OpenButton");
   AnswerBox(Nls::Str("보석이 부족합니다.\n상점으로 이동하시겠습니까?"), QuestionResult::No);
   EXPECT_THAT(Server.ReceivedOf<PqSkipChestOpenProgress>(), SizeIs(1));

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/math/vector.h"
+#include "model/user/user_chest.h"
 
 namespace velmor {
 
 struct ChestOpenDialogArgument {
-  // The chest is looked up by this each time, since the server may change or remove it meanwhile.
+  // The slot's chest as it was tapped; the dialog keeps to it, whatever changes meanwhile.
+  UserChest Chest;
   int SlotId = 0;
   bool IsTutorialForcedRewardChest = false;
 };
