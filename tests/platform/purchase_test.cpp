@@ -92,6 +92,19 @@ TEST_F(PurchaseTest, AVerifiedPurchaseIsConsumedAndThenShown) {
   ExpectIdleScreen();
 }
 
+TEST(InAppPurchaseTemplateTest, ItsLogLineWithholdsTheReceipt) {
+  const InAppPurchaseTemplate purchase{.ProductId = kGems,
+                                       .Tid = 7,
+                                       .Price = 0.99f,
+                                       .PriceCurrencyCode = "USD",
+                                       .ReceiptKey = "secret-order",
+                                       .ReceiptEncrypted = "secret-signature",
+                                       .ReceiptJson = R"({"secret":1})",
+                                       .StoreProductId = kGemsInStore};
+  EXPECT_EQ(purchase.ToString(), "500001|7|0.99|USD|(withheld)|(withheld)|velmor.gems80");
+  EXPECT_EQ(InAppPurchaseTemplate{}.ToString(), "0|0|0||||");
+}
+
 // A login meanwhile loads the tables again, so what is shown comes from the product as it is once the server has
 // answered.
 TEST_F(PurchaseTest, TheProductIsReadAgainOnceTheServerHasAnswered) {

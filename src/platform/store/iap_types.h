@@ -22,7 +22,7 @@ struct InAppPurchaseTemplate {
   bool IsResumable = false;
   std::string Date;
 
-  // For the log, so with no part of the receipt.
+  // For the log: every field but the receipt JSON, the flag and the date, joined by "|", with the receipt withheld.
   std::string ToString() const;
 
   bool operator==(const InAppPurchaseTemplate&) const = default;
