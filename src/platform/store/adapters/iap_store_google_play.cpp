@@ -55,12 +55,13 @@ std::vector<InAppPurchaseTemplate> IapStoreGooglePlay::UnfinishedPurchases() con
   return purchases;
 }
 
+bool IapStoreGooglePlay::CanLoad() const {
+  if (!_base64EncodedPublicKey.empty()) return true;
+  Debug::LogWarningFormat("[IAP] ProcessLoadStore: Failed. base64EncodedPublicKey key is not supplied.");
+  return false;
+}
+
 void IapStoreGooglePlay::StartLoading(const std::vector<std::string>& storeProductIds) {
-  if (_base64EncodedPublicKey.empty()) {
-    Debug::LogWarningFormat("[IAP] ProcessLoadStore: Failed. base64EncodedPublicKey key is not supplied.");
-    _isLoadingStore = false;
-    return;
-  }
   for (const std::string& id : storeProductIds) _client.AddProduct(id);
   _client.Connect(_base64EncodedPublicKey);
 }

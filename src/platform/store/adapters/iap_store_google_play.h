@@ -16,6 +16,7 @@ class IapStoreGooglePlay : public IapStoreListed {
 
  private:
   const std::vector<StoreProduct>& Products() const override { return _client.Inventory.Products; }
+  bool CanLoad() const override;
   void StartLoading(const std::vector<std::string>& storeProductIds) override;
   ValueTask<IapBillingResult> ProcessPurchaseInternal(int productId, int64_t tid) override;
   Task ProcessConsumeInternal(InAppPurchaseTemplate purchase) override;

@@ -8,6 +8,7 @@ Task IapStoreListed::ProcessLoadStore() {
     co_await WaitWhile{[this] { return _isLoadingStore; }};
     co_return;
   }
+  if (!CanLoad()) co_return;
   Debug::LogFormat("[IAP] ProcessLoadStore: start");
   std::vector<std::string> storeProductIds;
   for (const ShopProduct& product : ShopProduct::Table()) {

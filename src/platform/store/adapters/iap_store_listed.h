@@ -22,6 +22,8 @@ class IapStoreListed : public IapStoreBase {
   explicit IapStoreListed(std::string ShopProduct::* storeIdColumn) : _storeIdColumn(storeIdColumn) {}
 
   virtual const std::vector<StoreProduct>& Products() const = 0;
+  // Says why not, in the log, when the store cannot be asked at all.
+  virtual bool CanLoad() const { return true; }
   // Clears `_isLoadingStore` when the store has answered, or when there is no point in asking.
   virtual void StartLoading(const std::vector<std::string>& storeProductIds) = 0;
 
