@@ -224,7 +224,6 @@ void OpenChestDialog::ShowAllCards() {
   ArrangeSummary();
   Accessor.GoodsSlots->SetActive(true);
   Accessor.Chest->SetActive(false);
-  Accessor.OpenChestEffect->SetActive(false);
   Accessor.TapHint->SetActive(false);
   Accessor.CloseButton->SetActive(true);
 
