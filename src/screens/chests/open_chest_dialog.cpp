@@ -113,8 +113,11 @@ Task OpenChestDialog::ProcessPrepareShow(std::any param) {
   _chestModel = G::ResourceManager().Instantiate<velmor::Animation>(UiModelChest, Format("chest_{0:00}", rarity),
                                                                     Accessor.Chest.Get());
   AsyncGroupHandle loads = BuildChestGoodsSlots(result);
+  // The effects of the spells and runes, which go by grade; the rest share the plainest one.
   for (const auto& slot : _goodsSlots) {
-    loads.Add(G::PreLoader().PreloadAsync<ObjectTemplate>(EffectUiCommon, CardEffectName(*slot)));
+    if (IsSpellOrRune(slot->Goods())) {
+      loads.Add(G::PreLoader().PreloadAsync<ObjectTemplate>(EffectUiCommon, CardEffectName(*slot)));
+    }
   }
   co_await loads;
 }
