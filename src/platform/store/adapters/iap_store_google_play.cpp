@@ -103,7 +103,8 @@ void IapStoreGooglePlay::OnProductPurchased(const Result& result) {
 }
 
 void IapStoreGooglePlay::OnProductConsumed(const Result& result) {
-  _currentBillingResult = {{result.IsSuccess() ? IapResponseCode::Ok : IapResponseCode::Fail, result.Message},
+  // The store's own code, as nobody reads more than whether it is 0.
+  _currentBillingResult = {{static_cast<IapResponseCode>(result.Response), result.Message},
                            ToPurchase(PurchasingProductId(), result.Purchase.value_or(Record{}))};
   if (result.IsSuccess()) {
     Debug::LogFormat("[IAP] OnProductConsumed success: {}", _currentBillingResult->Purchase.ToString());
