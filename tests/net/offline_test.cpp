@@ -87,6 +87,28 @@ TEST_F(OperationTest, Profile) {
             std::tuple("Ada", 140002, LocaleCode::KR));
 }
 
+// A screen may answer one change with a request of its own. Offline that change is made while the first one's events
+// are still being raised, and must be announced and saved once, like any other.
+TEST_F(OperationTest, AChangeMadeByAListenerIsAnnouncedOnceOfItsOwn) {
+  std::vector<LocaleCode> announcedLocales;
+  bool hasAnswered = false;
+  G::EventSystem().RegisterListener<UserTeamChangeEvent>(this, [&] {
+    if (!std::exchange(hasAnswered, true)) BasicTaskProcessor::ProcessChangeLocale(LocaleCode::KR);
+  });
+  G::EventSystem().RegisterListener<UserDataChangeEvent>(this, [&](const UserDataChangeEvent& event) {
+    for (const auto& [field, change] : event.UserTracker.ChangeMap) {
+      if (field == &FieldOf(&UserData::LocaleCode)) announcedLocales.push_back(change.NewValue.As<LocaleCode>());
+    }
+  });
+
+  const uint8_t teamId = Uc.Teams.Keys().front();
+  const Operation<> rename = TeamTaskProcessor::ProcessSetTeamName("Second", teamId);
+  EXPECT_THAT(Seen, ElementsAre("team", "user"));
+  Did(rename, "team");
+  EXPECT_THAT(announcedLocales, ElementsAre(LocaleCode::KR));
+  EXPECT_EQ(Uc.Teams[teamId].Name, "Second");
+}
+
 TEST_F(OperationTest, OnlyAReachedAchievementGivesItsReward) {
   using enum AchievementStateType;
   AllowErrors("has no reward to claim");
