@@ -8,9 +8,9 @@
 
 namespace velmor {
 
-int NomivexTable::CalculateAlias(std::string_view fullName) {
+int NomivexTable::AutoAliasResolver(const RecordType& type) {
   // 21 bits fit a three-byte varint; the one-byte values are kept for aliases that are given by hand.
-  const int alias = static_cast<int>(Djb2Hash::GetHash(fullName) & 0x1FFFFF);
+  const int alias = static_cast<int>(Djb2Hash::GetHash(type.FullName()) & 0x1FFFFF);
   return alias > 127 ? alias : alias * 131;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 
 #include "core/records/value_type.h"
 
@@ -11,11 +10,11 @@ namespace velmor {
 
 class NomivexTable {
  public:
-  // The alias that a class of this full name, "GameCommon.Message.PqLogin", gets unless it is given another.
-  static int CalculateAlias(std::string_view fullName);
+  // The alias that a class gets unless it is given another, hashed from its full name, "GameCommon.Message.PqLogin".
+  static int AutoAliasResolver(const RecordType& type);
 
   // Both throw when the alias is not positive, or when it or the class is already in the table.
-  void Add(const RecordType& type) { AddNomivex(type, CalculateAlias(type.FullName())); }
+  void Add(const RecordType& type) { AddNomivex(type, AutoAliasResolver(type)); }
   void AddNomivex(const RecordType& type, int alias);
 
   // Null, and 0, for what is not in the table.
