@@ -3,10 +3,14 @@ set(VELMOR_APP_CODE 1 CACHE STRING "The game that a server must belong to")
 set(VELMOR_SZ_ID 2 CACHE STRING "The service that a server must belong to")
 set(VELMOR_COUNTRY_CODE 3 CACHE STRING "The country that a server must belong to")
 
+# The hosts are this machine until a build names its own; the ports are those of each profile's load balancer.
 set(profiles "")
-foreach(profile Studio1 Studio2 Localhost Hot Alpha Qa Public)
+foreach(profile_port Studio1:5015 Studio2:5015 Localhost:5015 Hot:6115 Alpha:6215 Qa:6115 Public:6115)
+  string(REPLACE ":" ";" profile_port ${profile_port})
+  list(GET profile_port 0 profile)
+  list(GET profile_port 1 port)
   string(TOUPPER VELMOR_${profile}_URL setting)
-  set(${setting} "http://127.0.0.1:5015" CACHE STRING "Load balancer of the server profile ${profile}")
+  set(${setting} "http://127.0.0.1:${port}" CACHE STRING "Load balancer of the server profile ${profile}")
   string(APPEND profiles "{\"${profile}\", R\"url(${${setting}})url\"}, ")
 endforeach()
 
