@@ -9,10 +9,10 @@
 
 namespace velmor {
 
-GuestAuthSelector::GuestAuthSelector(AuthType requestedType)
-    : _requestedType(requestedType), _selectedType(G::SocialPlatformManager().SelectInitialAuthType()) {
+GuestAuthSelector::GuestAuthSelector(Logger logger, AuthType requestedType)
+    : _log(logger), _requestedType(requestedType), _selectedType(G::SocialPlatformManager().SelectInitialAuthType()) {
   if (!G::SocialPlatformManager().IsAvailable(_selectedType)) _selectedType = _requestedType;
-  _requestLinkedGuestToken = _selectedType != _requestedType;
+  RequestLinkedGuestToken = _selectedType != _requestedType;
 }
 
 ValueTask<AuthenticationResult> GuestAuthSelector::ProcessAuthenticate() {
@@ -35,27 +35,27 @@ ValueTask<AuthenticationResult> GuestAuthSelector::ProcessAuthenticateInternal(A
     _selectedToken = result.AuthToken;
   } else if (isOptional) {
     co_await ShowNotLinkedWarningMessageBox();
-    _requestLinkedGuestToken = false;
+    RequestLinkedGuestToken = false;
   }
   co_return result;
 }
 
 Task GuestAuthSelector::ProcessTryToConvert() {
+  _log.Write(LogLevel::Trace, "GuestAuthSelector.ProcessTryToConvert");
   const auto link = co_await LoginTaskProcessor::ProcessGetLinkedGuestAuthToken(_selectedType, _selectedToken);
   if (!link || link->Code != ResultCode::AuthAlreadyBind) co_return;
+  ProcessConversion = true;
 
   const PlatformHelper::Conversion conversion{.Kind = ToServicePlatformKind(_selectedType),
                                               .LinkedGuestAuthToken = link->LinkedGuestAuthToken,
                                               .Warning = Nls::Str("이전에 플레이하던 진행 상황을 불러오시겠습니까?")};
-  _conversionAccepted = co_await PlatformHelper::ProcessConversion(conversion) == true;
-  if (_conversionAccepted) {
-    G::SocialPlatformManager().SetActiveGuestAuthToken(link->LinkedGuestAuthToken);
-  } else {
-    co_await ShowNotLinkedWarningMessageBox();
-  }
+  ConversionAccepted = co_await PlatformHelper::ProcessConversion(conversion) == true;
+  if (ConversionAccepted) G::SocialPlatformManager().SetActiveGuestAuthToken(link->LinkedGuestAuthToken);
+  if (RequestLinkedGuestToken && !ConversionAccepted) co_await ShowNotLinkedWarningMessageBox();
 }
 
 Task GuestAuthSelector::ProcessRegisterLinkedAuth() {
+  _log.Write(LogLevel::Trace, "GuestAuthSelector.ProcessRegisterLinkedAuth");
   const auto link = co_await LoginTaskProcessor::ProcessRegister(_selectedType, _selectedToken);
   const ResultCode code = link ? link->Code : ResultCode::Fail;
   AccountAnalytics::EndRegister(code);

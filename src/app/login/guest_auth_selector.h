@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/log.h"
 #include "core/ref.h"
 #include "core/tasks/task.h"
 #include "platform/accounts/account_types.h"
@@ -13,12 +14,17 @@ namespace velmor {
 
 class GuestAuthSelector : public Referable {
  public:
-  explicit GuestAuthSelector(AuthType requestedType);
+  // Its lines go to the log of whoever makes it.
+  GuestAuthSelector(Logger logger, AuthType requestedType);
 
   // A platform account has signed in, so the server is to be asked whose it is.
-  bool RequestLinkedGuestToken() const { return _requestLinkedGuestToken; }
-  // That account is to be linked once the player is in.
-  bool CreateGuestAuth() const { return _requestLinkedGuestToken && !_conversionAccepted; }
+  bool RequestLinkedGuestToken = false;
+  // The server said that the account belongs to a game account, so the player was asked to move there.
+  bool ProcessConversion = false;
+  bool ConversionAccepted = false;
+
+  // The platform account is to be linked once the player is in.
+  bool CreateGuestAuth() const { return RequestLinkedGuestToken && (!ProcessConversion || !ConversionAccepted); }
 
   // The selected kind, and failing that the requested one, whose failure shows a box.
   ValueTask<AuthenticationResult> ProcessAuthenticate();
@@ -31,11 +37,10 @@ class GuestAuthSelector : public Referable {
   ValueTask<AuthenticationResult> ProcessAuthenticateInternal(AuthType type);
   Task ShowNotLinkedWarningMessageBox() const;
 
+  Logger _log;
   AuthType _requestedType;
   AuthType _selectedType;
   std::string _selectedToken;
-  bool _requestLinkedGuestToken = false;
-  bool _conversionAccepted = false;
 };
 
 }  // namespace velmor

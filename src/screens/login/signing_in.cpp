@@ -69,7 +69,7 @@ Step ProcessLogin(Ref<LoadingBar> loadingBar) {
   }
   G::Session().OfflineMode = false;
   loadingBar->Init(Nls::Str("Authenticating User..."));
-  GuestAuthSelector selector(AuthType::Guest);
+  GuestAuthSelector selector(kLog, AuthType::Guest);
   AuthenticationResult auth = Passed(co_await selector.ProcessAuthenticate());
   if (!auth.IsSucceeded) co_return Outcome::LogInAgain;
 
@@ -77,7 +77,7 @@ Step ProcessLogin(Ref<LoadingBar> loadingBar) {
   const auto connection = LoginTaskResult::Of(co_await LoginTaskProcessor::ProcessConnect());
   if (!connection.IsSucceeded) co_return Passed(co_await ProcessExplain("Connect", connection));
 
-  if (selector.RequestLinkedGuestToken()) {
+  if (selector.RequestLinkedGuestToken) {
     co_await selector.ProcessTryToConvert();
     auth = Passed(co_await G::SocialPlatformManager().ProcessAuthenticate(AuthType::Guest, true, false));
     if (!auth.IsSucceeded) co_return Outcome::LogInAgain;
