@@ -33,8 +33,8 @@ Task ProcessLoadSocialData() {
   co_await ProcessReloadPostData();
   co_await ProcessGetBattleRecords();
   const int guildId = G::Uc().User->GuildId;
-  co_await ProcessJoinChatChannel(guildId);
   if (guildId < 1) co_return;
+  co_await ProcessJoinChatChannel(guildId);
 
   std::vector<int> members;
   for (const auto& [uid, member] : G::Gc().Members) members.push_back(uid);
@@ -49,7 +49,9 @@ ValueTask<bool> ProcessLoadTutorialTables() {
 }
 
 Task ProcessPostLogin(Ref<LoadingBar> loadingBar) {
+  if (!G::HasUc()) co_return;
   BattlePreloader& preloader = Installed<BattlePreloader>::GetOrDefault();
+  loadingBar->UpdateProgress(0.3f, 1);
   loadingBar->UpdateProgress(0.35f, 0.2f);
   preloader.StartPreloadingToSpeedUp();
   loadingBar->UpdateProgress(0.45f, 1);
@@ -69,12 +71,15 @@ Task ProcessPostLogin(Ref<LoadingBar> loadingBar) {
 }
 
 Task ProcessReloadPostData() {
+  if (!G::Comm()) co_await NextFrame{};
   const CallPtr call = G::ChannelSend(PqReloadPostData{});
   co_await call;
   if (IsRefused(*call)) co_return;
 
   std::vector<int> senders;
-  for (const auto& [id, post] : G::Uc().Posts) senders.push_back(post.SenderUid);
+  for (const auto& [id, post] : G::Uc().Posts) {
+    if (post.SenderUid != 0) senders.push_back(post.SenderUid);
+  }
   co_await G::UserDigestCache().Ensure(senders);
 
   std::vector<int> guilds;
@@ -89,8 +94,9 @@ Task ProcessGetBattleRecords() {
   const DateTime since = store.LoadStoredRecords().value_or(DateTime::UnixEpoch());
   const CallPtr call = G::ChannelSend(PqGetBattleRecords{.LastRecordStartTime = since});
   co_await call;
+  if (!call->Succeeded()) co_return;
   const auto* reply = call->As<PrGetBattleRecords>();
-  if (call->Succeeded() && reply) store.MergeServerRecords(reply->BattleRecords);
+  store.MergeServerRecords(reply ? reply->BattleRecords : std::vector<BattleRecord>{});
 }
 
 ValueTask<bool> ProcessJoinChatChannel(int guildId) {
