@@ -20,9 +20,11 @@
 #include "platform/store/in_app_purchase_manager.h"
 #include "resources/bundles/asset_bundle_manager.h"
 #include "resources/constants.h"
+#include "screens/deck/main_scene_deck.h"
 #include "screens/main/summoner_model_manager.h"
 #include "screens/main/top_bar.h"
 #include "screens/progress/important_notice_dialog.h"
+#include "screens/social/main_scene_social.h"
 #include "ui/dialogs/ui_dialog.h"
 #include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/dialogs/ui_manager.h"
@@ -43,9 +45,9 @@ void RouteNavigatorPage() {
   if (HasFlag(mode, ReturnMode::Campaign)) {
     navigator.GoTo("Campaign");
   } else if (HasFlag(mode, ReturnMode::Social)) {
-    navigator.GoTo("Social");
+    navigator.GoTo("Social", MainScene_Social::Argument{.PageIndex = 0});
   } else if (HasFlag(mode, ReturnMode::Deck)) {
-    navigator.GoTo("Deck");
+    navigator.GoTo("Deck", MainScene_Deck::Argument{.PageIndex = 0});
   }
   if (HasFlag(mode, ReturnMode::BattleLog)) G::UiManager().ShowPopup("BattleLogDialog");
   G::MainContext().ReturnMode = ReturnMode::Home;
