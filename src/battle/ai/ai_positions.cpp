@@ -155,8 +155,10 @@ std::optional<Vec3> GetPositionNearByUnit(TeamHandler& team, const UnitObject* u
   if (placement.SpawnUnitId > 0 && !placement.IsCastWholeBattleArea)
     return GetSpawnPositionNearByUnit(team, unit, placement);
   if (!unit) return std::nullopt;
-  return team.Battle().Map.GetNearestPositionInWholeBattleArea(
-      GetShakePosition(team, Beside(team, *unit, placement), placement.ShakeFactor));
+  const MapManager& map = team.Battle().Map;
+  return map.GetNearestPositionInWholeBattleArea(
+      map.WholeBattleArea, GetShakePosition(team, Beside(team, *unit, placement), placement.ShakeFactor), false,
+      team.Side);
 }
 
 std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search,
@@ -238,7 +240,8 @@ std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai
 
   const MapManager& map = team.Battle().Map;
   Vec3 position = Scatter(team, Lead(best->Position, *best, &card), ai.AiTable.ShakeCastPosition);
-  if (GetPlacementOf(spell).IsCastWholeBattleArea) position = map.GetNearestPositionInWholeBattleArea(position);
+  if (GetPlacementOf(spell).IsCastWholeBattleArea)
+    position = map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, position, false, team.Side);
   if (spell.CastPositionType == CastPositionType::SpawableArea)
     position = map.FindClosestPointInPolygon(position, true, team.Side);
   return RangeSpellAim{position, bestCount};
@@ -255,7 +258,8 @@ Vec3 GetActiveSkillShakePosition(const UnitObject& actor, Vec3 target, float sha
   Vec3 aim = Scatter(actor.Team(), target, shakeFactor);
   if (!IsInRange(actor.Position, aim, rangeRadius))
     aim = actor.Position + GetDirection(actor.Position, aim) * rangeRadius;
-  return actor.Battle().Map.GetNearestPositionInWholeBattleArea(aim);
+  const MapManager& map = actor.Battle().Map;
+  return map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, aim, false, actor.TeamSide);
 }
 
 }  // namespace velmor::AiUtil

@@ -39,7 +39,7 @@ Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& t
   const Rect area = skill.CastPositionType == CastPositionType::WholeBattleAreaPlusRange
                         ? map.MakeWholeBattleAreaPlusRange(skill.TargetingSpecForSkillEffect)
                         : map.WholeBattleArea;
-  return map.GetNearestPositionInWholeBattleArea(area, position, isSpawnMode);
+  return map.GetNearestPositionInWholeBattleArea(area, position, isSpawnMode, team.Side);
 }
 
 SpellAim AimSpell(const SkillDescription& spell, const TeamHandler& team, Vec3 hit) {

@@ -25,8 +25,10 @@ TEST(MapTest, ClampsIntoTheBattleAreaAlongTheLineFromItsCentre) {
                                          {{0, 0, -10}, {0, 0, -5}},
                                          {{1, 2, 0.5f}, {1, 2, 0.5f}}};
   for (const auto& [position, expected] : cases)
-    EXPECT_THAT(map.GetNearestPositionInWholeBattleArea(position), Near(expected));
-  EXPECT_THAT(map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, {1, 2, 0.5f}, true), Near(1, 0, 1));
+    EXPECT_THAT(map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, position, false, TeamSide::PlayerLeft),
+                Near(expected));
+  EXPECT_THAT(map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, {1, 2, 0.5f}, true, TeamSide::PlayerLeft),
+              Near(1, 0, 1));
 
   const TargetingSpecForSkillEffect box{.Range =
                                             TargetingRange{.RangeType = AttackObjectType::Box, .BoxSize = {2, 0, 6}}};
@@ -47,6 +49,8 @@ TEST(MapTest, AMoveStopsAtTheWallOrComesOutBehindIt) {
   EXPECT_THAT(map.GetNearestPositionForMoveSkill({}, {3.5f, 0, 0.2f}), Near(4, 0, 0.2f));
   EXPECT_THAT(map.GetNearestPositionForMoveSkill({}, {2.2f, 0, 0.9f}), Near(2.2f, 0, 1));
   EXPECT_THAT(map.GetNearestPositionForMoveSkill({}, {2, 0, 0}), Near(2, 0, -1));
+  // Too near the centre to have a direction: it goes the same way.
+  EXPECT_THAT(map.GetNearestPositionForMoveSkill({}, {2.000005f, 0, 0}), Near(2.000005f, 0, -1));
 }
 
 TEST(MapTest, SpawnsStayInTheSidesAreaAndOutOfTheWall) {

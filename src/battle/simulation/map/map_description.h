@@ -55,7 +55,9 @@ struct RallyPoint {
   float Radius = 4;
 
   Vec3 GetRallyPointOffset(Vec3 unitPosition) const {
-    return {0, 0, Clamp(unitPosition.z - Position.z, -Radius, Radius)};
+    if (unitPosition.z > Position.z + Radius) return {0, 0, Radius};
+    if (unitPosition.z < Position.z - Radius) return {0, 0, -Radius};
+    return {0, 0, unitPosition.z - Position.z};
   }
   VELMOR_RECORD(RallyPoint);
 };

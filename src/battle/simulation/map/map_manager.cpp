@@ -12,15 +12,6 @@ using namespace EngineUtility;
 
 constexpr float kRallyPointLead = 3;
 
-Vec3 PushOutOf(std::span<const Rect> areas, Vec3 position) {
-  const Vec2 point = ToVector2(position);
-  for (const Rect& area : areas) {
-    const Polygon outline = RectToPolygon(area);
-    if (IsPointInPolygon(outline, point)) return ToVector3(FindClosestPointOnPolygon(outline, point));
-  }
-  return position;
-}
-
 template <class Filter>
 const RallyPoint* FindNearest(const std::vector<RallyPoint>& points, Vec3 position, Filter filter) {
   const RallyPoint* nearest = nullptr;
@@ -51,18 +42,33 @@ bool MapManager::IsInSpawnablePolygon(Vec2 point, TeamSide side) const {
   return IsPointInPolygon(GetSpawnableArea(side).Outline, point);
 }
 
+const std::vector<Rect>& MapManager::GetOverlappedInvalidSpawnArea(TeamSide side, bool wholeBattleArea) const {
+  return wholeBattleArea ? _centerWalls : GetSpawnableArea(side).Overlapped;
+}
+
+Vec3 MapManager::GetNearestPosOutsideOverlappedInvalidSpawnArea(Vec3 position, Vec2 point, TeamSide side,
+                                                                bool wholeBattleArea) const {
+  for (const Rect& area : GetOverlappedInvalidSpawnArea(side, wholeBattleArea)) {
+    const Polygon outline = RectToPolygon(area);
+    if (IsPointInPolygon(outline, point)) return ToVector3(FindClosestPointOnPolygon(outline, point));
+  }
+  return position;
+}
+
 Vec3 MapManager::FindClosestPointInPolygon(Vec3 position, bool isSpawnMode, TeamSide side) const {
   const SpawnableArea& area = GetSpawnableArea(side);
   const Vec2 point = ToVector2(position);
   if (!IsPointInBounds(area.Bounds.Max(), area.Bounds.Min(), point) || !IsPointInPolygon(area.Outline, point)) {
     return ToVector3(FindClosestPointOnPolygon(area.Outline, point));
   }
-  return isSpawnMode ? PushOutOf(area.Overlapped, position) : position;
+  return isSpawnMode ? GetNearestPosOutsideOverlappedInvalidSpawnArea(position, point, side, false) : position;
 }
 
-Vec3 MapManager::GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 position, bool isSpawnMode) const {
-  if (!area.Contains(ToVector2(position))) return ToVector3(RectEdges::ProjectFromCenter(area, ToVector2(position)));
-  return isSpawnMode ? PushOutOf(_centerWalls, position) : position;
+Vec3 MapManager::GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 position, bool isSpawnMode,
+                                                     TeamSide side) const {
+  const Vec2 point = ToVector2(position);
+  if (!area.Contains(point)) return ToVector3(RectEdges::ProjectFromCenter(area, point));
+  return isSpawnMode ? GetNearestPosOutsideOverlappedInvalidSpawnArea(position, point, side, true) : position;
 }
 
 Rect MapManager::MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecForSkillEffect>& spec) const {
@@ -71,7 +77,8 @@ Rect MapManager::MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecF
   Vec2 margin{};
   if (range.RangeType == AttackObjectType::Sphere) margin = Vec2(range.SphereRadius);
   if (range.RangeType == AttackObjectType::Box) margin = Vec2(range.BoxSize.z, range.BoxSize.x) * 0.5f;
-  return Rect::FromMinMax(WholeBattleArea.Min() - margin, WholeBattleArea.Max() + margin);
+  return {WholeBattleArea.X - margin.x, WholeBattleArea.Y - margin.y, WholeBattleArea.Width + margin.x * 2,
+          WholeBattleArea.Height + margin.y * 2};
 }
 
 Vec3 MapManager::GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const {

@@ -24,12 +24,15 @@ class MapManager {
   void ExtendSpwanableArea(TeamSide side, ExtendAreaIndex stage);
   bool IsInSpawnablePolygon(Vec2 point, TeamSide side) const;
 
+  // The walls that stand inside the side's area instead of being cut out of it, or every wall in the middle.
+  const std::vector<Rect>& GetOverlappedInvalidSpawnArea(TeamSide side, bool wholeBattleArea) const;
+
   // Into the side's spawnable area, or into a rectangle. In spawn mode also out of the walls that stand inside it.
   Vec3 FindClosestPointInPolygon(Vec3 position, bool isSpawnMode, TeamSide side) const;
-  Vec3 GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 position, bool isSpawnMode) const;
-  Vec3 GetNearestPositionInWholeBattleArea(Vec3 position) const {
-    return GetNearestPositionInWholeBattleArea(WholeBattleArea, position, false);
-  }
+  Vec3 GetNearestPositionInWholeBattleArea(const Rect& area, Vec3 position, bool isSpawnMode, TeamSide side) const;
+  // Onto the edge of the first of those walls that `point` (the position on the map) lies in.
+  Vec3 GetNearestPosOutsideOverlappedInvalidSpawnArea(Vec3 position, Vec2 point, TeamSide side,
+                                                      bool wholeBattleArea) const;
   // Everywhere from which that skill still reaches into the battle area: the area itself for a skill without a range.
   Rect MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecForSkillEffect>& spec) const;
 

@@ -13,7 +13,10 @@ struct Edge {
 
 Edge FacingEdge(const Rect& rect, Vec2 point) {
   const Vec2 offset = point - rect.Center();
-  const int axis = std::abs(offset.y) * rect.Width < std::abs(offset.x) * rect.Height ? 0 : 1;
+  // A point at the centre, or too near it to have a direction, faces the upper or the lower edge.
+  const bool isAlongX =
+      Magnitude(offset) > kEpsilon && std::abs(offset.y) * rect.Width < std::abs(offset.x) * rect.Height;
+  const int axis = isAlongX ? 0 : 1;
   return offset[axis] > 0 ? Edge{axis, 1, rect.Max()[axis]} : Edge{axis, -1, rect.Min()[axis]};
 }
 
