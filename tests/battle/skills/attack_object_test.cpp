@@ -111,6 +111,14 @@ TEST_F(AttackObjects, AChainVisitsItsTargetsInOrderWithGrowingPower) {
   EXPECT_THAT(Losses(units), ElementsAre(100, 0, 150, 200));
 }
 
+TEST_F(AttackObjects, AChainWithoutItsTargetsEndsAtItsFirstHit) {
+  const UnitList line = Enemies({{-7, 5}, {-4, 5}});
+  Launch(Arrow("Direction", {}, "Chain"), kMarksItsEnd, line);
+  EXPECT_LT(StepsUntilAllEnd(), 15);
+  EXPECT_THAT(Losses(line), ElementsAre(100, 0));
+  EXPECT_THAT(View.Lines, testing::Contains("show End"));
+}
+
 TEST_F(AttackObjects, AnArcClearsUnitsAndComesDownOnTheGround) {
   const UnitList below = Enemies({{-5, 5}});
   const std::string lob = Arrow("Position", R"("WaypointHeightMax": 5, "CollisionTargetType": "MapOnly",
@@ -167,7 +175,6 @@ TEST_F(AttackObjects, OneThatMakesNoSenseIsLoggedAndNotLaunched) {
   const std::pair<std::string, std::string_view> cases[] = {
       {R"("MoveSpeed": 1)", "Invalid AttackObject Type Found."},
       {Arrow("Target"), "Move Target is empty"},
-      {Arrow("Direction", {}, "Chain"), "MoveType=Direction"},
       {Arrow("None", R"("WaypointHeightMax": 1,)"), "Invalid Waypont"},
   };
   for (const auto& [object, error] : cases) {

@@ -17,7 +17,7 @@ bool CanLaunch(const BehaviourDescSpawnAttackObject& spawn, const SkillArgument&
   if (type == AttackObjectType::None || !IsDefined(type)) {
     kLog.GameErrorFormat("ProcessSpawnAttackObject", "Invalid AttackObject Type Found.", "AttackObjectType={}",
                          EnumName(type));
-  } else if (!hasTargets && (object.BaseMoveType == BaseMoveType::Target || type == AttackObjectType::Chain)) {
+  } else if (!hasTargets && object.BaseMoveType == BaseMoveType::Target) {
     kLog.GameErrorFormat("ProcessInit", "Move Target is empty", "MoveType={}", EnumName(object.BaseMoveType));
   } else if (object.WaypointHeightMax > 0 && object.BaseMoveType == BaseMoveType::None) {
     kLog.GameErrorFormat("ProcessInit", "Invalid Waypont", "MoveType={}", EnumName(object.BaseMoveType));
