@@ -60,7 +60,10 @@ BattleVisuals::~BattleVisuals() {
 
 BattleVisuals* BattleVisuals::Current() { return CurrentVisuals().Get(); }
 
-void BattleVisuals::Attach(GameController& battle) { _battle = &battle; }
+void BattleVisuals::Attach(GameController& battle) {
+  _battle = &battle;
+  Indicators.Init(battle.Map);
+}
 
 UnitBody* BattleVisuals::FindBody(const UnitObject& unit) const {
   const auto found = _units.find(&unit);

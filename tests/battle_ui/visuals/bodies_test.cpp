@@ -259,10 +259,13 @@ TEST_F(BodiesTest, OnlyThePresentStageOfASpawnableAreaIsShaded) {
     return indicator && indicator->ActiveSelf();
   };
   const std::string stage = "PlayerLeft InvalidSpawnAreaIndicator ", wall = "CenterWall InvalidSpawnAreaIndicator";
+  // Built with the battle, and hidden until asked for.
+  for (const std::string& name : {stage + "FullExtend", std::string("PlayerRight InvalidSpawnAreaIndicator Up"), wall})
+    EXPECT_TRUE(Field->GetNode().Find(name) && !isShown(name)) << name;
   Visuals->Indicators.ShowInvalidSpawnAreaIndicator(Battle->Map, TeamSide::PlayerLeft);
   Battle->Map.ExtendSpwanableArea(TeamSide::PlayerLeft, ExtendAreaIndex::Up);
   Visuals->Indicators.ShowInvalidSpawnAreaIndicator(Battle->Map, TeamSide::PlayerLeft);
-  Visuals->Indicators.ShowCenterWallAreaIndicator(Battle->Map);
+  Visuals->Indicators.ShowCenterWallAreaIndicator();
   EXPECT_TRUE(isShown(stage + "Up") && isShown(wall) && !isShown(stage + "Base"));
   Visuals->Indicators.HideInvalidSpawnAreaIndicator(TeamSide::PlayerLeft);
   EXPECT_FALSE(isShown(stage + "Up") || isShown(wall));

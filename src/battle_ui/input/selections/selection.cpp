@@ -131,8 +131,7 @@ void Selection::ShowValidSpawnAreaIndicator(bool isSpawnMode) {
   const bool isInOwnArea = _skill->CastPositionType == CastPositionType::SpawableArea;
   if (isInOwnArea) _visuals.Indicators.ShowInvalidSpawnAreaIndicator(map, _team.Side);
   // Until the area has grown to the full, its outline shows the walls too.
-  if (isSpawnMode && (!isInOwnArea || map.IsFullExtend(_team.Side)))
-    _visuals.Indicators.ShowCenterWallAreaIndicator(map);
+  if (isSpawnMode && (!isInOwnArea || map.IsFullExtend(_team.Side))) _visuals.Indicators.ShowCenterWallAreaIndicator();
 }
 
 void Selection::ShowRefusal(std::string_view textKey) const {

@@ -30,33 +30,40 @@ Node& MapIndicators::Build(std::string name, const std::vector<Vec2>& outline) c
     edge.SetLocalScale({1, 1, Distance(from, to)});
   }
   edgePattern.SetActive(false);
+  indicator.SetActive(false);
   return indicator;
 }
 
-Node& MapIndicators::StageOf(const MapManager& map, TeamSide side) {
-  const ExtendAreaIndex stage = map.GetSpawnableArea(side).Stage;
-  Ref<Node>& indicator = _stages[{side, stage}];
-  if (!indicator) {
-    indicator = &Build(fmt::format("{} InvalidSpawnAreaIndicator {}", EnumName(side), EnumName(stage)),
-                       MakeInvalidSpawnAreaIndicator(map.Description, side, stage));
+void MapIndicators::Init(const MapManager& map) {
+  const MapDescription& description = map.Description;
+  for (TeamSide side : {TeamSide::PlayerLeft, TeamSide::PlayerRight}) {
+    for (const auto& [stage, outline] : description.StagesOf(side)) {
+      _stages[{side, stage}] = &Build(fmt::format("{} InvalidSpawnAreaIndicator {}", EnumName(side), EnumName(stage)),
+                                      MakeInvalidSpawnAreaIndicator(description, side, stage));
+    }
   }
-  return *indicator;
+  if (description.LeftSpawnablePolygons.empty()) return;
+  for (const std::vector<Vec2>& wall : MakeCenterWallIndicators(description)) {
+    _centerWalls.emplace_back(&Build("CenterWall InvalidSpawnAreaIndicator", wall));
+  }
+}
+
+Node* MapIndicators::StageOf(const MapManager& map, TeamSide side) const {
+  const auto found = _stages.find({side, map.GetSpawnableArea(side).Stage});
+  return found == _stages.end() ? nullptr : found->second.Get();
 }
 
 void MapIndicators::ShowInvalidSpawnAreaIndicator(const MapManager& map, TeamSide side) {
-  const Node& present = StageOf(map, side);
+  const Node* present = StageOf(map, side);
   for (const auto& [key, indicator] : _stages) {
-    if (key.first == side) indicator->SetActive(indicator.Get() == &present);
+    if (key.first == side && indicator) indicator->SetActive(indicator.Get() == present);
   }
 }
 
-void MapIndicators::ShowCenterWallAreaIndicator(const MapManager& map) {
-  if (_centerWalls.empty()) {
-    for (const std::vector<Vec2>& wall : MakeCenterWallIndicators(map.Description)) {
-      _centerWalls.emplace_back(&Build("CenterWall InvalidSpawnAreaIndicator", wall));
-    }
+void MapIndicators::ShowCenterWallAreaIndicator() {
+  for (const Ref<Node>& wall : _centerWalls) {
+    if (wall) wall->SetActive(true);
   }
-  for (const Ref<Node>& wall : _centerWalls) wall->SetActive(true);
 }
 
 void MapIndicators::HideInvalidSpawnAreaIndicator(TeamSide side) {
@@ -69,10 +76,11 @@ void MapIndicators::HideInvalidSpawnAreaIndicator(TeamSide side) {
 }
 
 void MapIndicators::Announce(const MapManager& map, TeamSide side, float seconds) {
-  G::AppTasks().Start(ProcessAnnounce(&StageOf(map, side), seconds));
+  if (Node* indicator = StageOf(map, side)) G::AppTasks().Start(ProcessAnnounce(indicator, seconds));
 }
 
 Task MapIndicators::ProcessAnnounce(Ref<Node> indicator, float seconds) {
+  if (!indicator) co_return;
   indicator->SetActive(true);
   co_await WaitForSecondsOnFixedStep(seconds);
   if (indicator) indicator->SetActive(false);

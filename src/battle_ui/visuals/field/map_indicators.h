@@ -1,4 +1,5 @@
-// Shades the ground where a side may not put anything down. An indicator is built when it is first needed.
+// Shades the ground where a side may not put anything down. Every stage's indicator is built, hidden, when the battle's
+// map is known, and afterwards only shown and hidden.
 #pragma once
 
 #include <map>
@@ -17,9 +18,11 @@ class MapIndicators : public Referable {
   explicit MapIndicators(Node& pattern) : _pattern(&pattern) {}
   ~MapIndicators();
 
-  // The one for the side's present stage.
+  // For each side, one for every stage that side's area has; and the walls in the middle, when the map shows them.
+  void Init(const MapManager& map);
+  // The one for the side's present stage, when that stage has one.
   void ShowInvalidSpawnAreaIndicator(const MapManager& map, TeamSide side);
-  void ShowCenterWallAreaIndicator(const MapManager& map);
+  void ShowCenterWallAreaIndicator();
   // All of that side's, and the walls'.
   void HideInvalidSpawnAreaIndicator(TeamSide side);
   // Shows the side's new stage for a while.
@@ -27,7 +30,7 @@ class MapIndicators : public Referable {
 
  private:
   Node& Build(std::string name, const std::vector<Vec2>& outline) const;
-  Node& StageOf(const MapManager& map, TeamSide side);
+  Node* StageOf(const MapManager& map, TeamSide side) const;
   Task ProcessAnnounce(Ref<Node> indicator, float seconds);
 
   Ref<Node> _pattern;
