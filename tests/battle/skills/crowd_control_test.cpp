@@ -1,5 +1,8 @@
 #include "skill_test.h"
 
+#include "core/io/file.h"
+#include "support/core/content_folders.h"
+
 namespace velmor {
 namespace {
 
@@ -81,6 +84,16 @@ TEST_F(CrowdControl, ThrowsCarryTheUnitTheirWayAndStunIt) {
   UnitObject& hut = Enemy(5, -5, staged::kHut);
   Apply(hut, "Stun");
   EXPECT_FALSE(hut.HasCc(Type::Stun));
+}
+
+TEST_F(CrowdControl, OneThatTheTableHasNoRowForIsRefused) {
+  UnitObject& unit = Ally();
+  CrowdControlState::Load(R"([{"Type": "Pause"}])");
+  ExpectError("The crowd control Stun has no rule and is refused.");
+  Apply(unit, "Stun");
+  CrowdControlState::Load(ReadFileText(SourceFolder() / "content/tables" / CrowdControlState::kFileName).value());
+  EXPECT_FALSE(unit.HasCc(Type::Stun));
+  EXPECT_TRUE(unit.IsSelfMovable());
 }
 
 TEST_F(CrowdControl, ProtectionsBlunt) {

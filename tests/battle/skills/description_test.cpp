@@ -8,8 +8,10 @@
 #include "battle/skills/spell_cards.h"
 #include "battle/skills/status/crowd_control_state.h"
 #include "battle/skills/targeting/target_filters.h"
+#include "core/io/file.h"
 #include "core/records/json_helper.h"
 #include "data/rows/unit.h"
+#include "support/core/content_folders.h"
 #include "support/core/near.h"
 #include "support/data/expect_error.h"
 #include "support/data/test_data.h"
@@ -193,9 +195,12 @@ TEST(TargetingSpec, ATouchIsPulledOntoTheCircle) {
   EXPECT_THAT(aim.GetPosition({1, 0, 0}, {4, 0, 0}), Near(6, 0, 0));
 }
 
-TEST(CrowdControlTable, NeedsExactlyOneRowForEachTypeAndAllowsOnlyWhatARowSays) {
-  EXPECT_ERROR(CrowdControlState::Load(R"([{"Type": "Pause"}])"), "Frozen has 0 rows");
+TEST(CrowdControlTable, HoldsAtMostOneRowForEachTypeAndAllowsOnlyWhatARowSays) {
   EXPECT_ERROR(CrowdControlState::Load(R"([{"Type": "Pause"}, {"Type": "Pause"}])"), "Pause has 2 rows");
+  CrowdControlState::Load(R"([{"Type": "Pause", "IsGainableExp": true}])");
+  EXPECT_TRUE(CrowdControlState::Find(CrowdControlType::Pause)->IsGainableExp);
+  EXPECT_EQ(CrowdControlState::Find(CrowdControlType::Frozen), nullptr);
+  CrowdControlState::Load(ReadFileText(SourceFolder() / "content/tables" / CrowdControlState::kFileName).value());
   EXPECT_FALSE(JsonHelper::DeserializeObject<CrowdControlState>(R"({"Type": "Stun"})").IsSelfMovable);
 }
 

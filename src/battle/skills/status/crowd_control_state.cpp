@@ -23,15 +23,16 @@ VELMOR_FIELDS(CrowdControlState, Type, TargetingType, TargetableType, AnimationT
               IsGainableExp, IsForceMovable, IsSelfMovable, IsSkillCastable, IsDefaultAttackable, IsForceCritical,
               IsInvincible, IsImmortal, IsUnStoppable, IsConfused, IsSiege, IsImmune);
 
+// A type left out has no row, and a crowd control of it is refused where it is applied.
 void CrowdControlState::Load(std::string_view text) {
   const auto rows = JsonHelper::DeserializeObject<std::vector<CrowdControlState>>(text);
   std::array<CrowdControlState, kTypeCount> loaded;
   for (size_t i = 1; i < kTypeCount; ++i) {
     const auto type = static_cast<CrowdControlType>(i);
-    if (const auto count = std::ranges::count(rows, type, &CrowdControlState::Type); count != 1) {
+    if (const auto count = std::ranges::count(rows, type, &CrowdControlState::Type); count > 1) {
       throw SerializationError(fmt::format("{}: {} has {} rows", kFileName, EnumName(type), count));
     }
-    loaded[i] = *std::ranges::find(rows, type, &CrowdControlState::Type);
+    if (const auto row = std::ranges::find(rows, type, &CrowdControlState::Type); row != rows.end()) loaded[i] = *row;
   }
   table = loaded;
 }

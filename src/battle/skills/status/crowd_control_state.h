@@ -42,9 +42,9 @@ struct CrowdControlState {
   // Of a row: an unstoppable unit refuses this type.
   bool IsImmune = false;
 
-  // Replaces the table with the rows in that text. Unless each type has exactly one, it throws and changes nothing.
+  // Replaces the table with the rows in that text. Two rows of one type throw and change nothing.
   static void Load(std::string_view text);
-  // Null for `None`, and before the table is loaded.
+  // Null for `None`, for a type the table has no row for, and before the table is loaded.
   static const CrowdControlState* Find(CrowdControlType type);
   VELMOR_RECORD(CrowdControlState);
 };
