@@ -125,6 +125,7 @@ TEST_F(MovementTest, ACorrectionGoesAtTwoASecondAndEndsOnItsPoint) {
 TEST_F(MovementTest, AKnockBackFliesStopsAtTheEdgeAndGivesWayToNothing) {
   UnitObject& unit = Walker(28, 9);
   Battle().ApplyCrowdControl(unit, "Airborne", 2, R"("MoveHeight": 2, "MoveDistance": 5, "MoveDurationSeconds": 1,)");
+  EXPECT_THAT(unit.Facing, Near(-1, 0, 0));
   Battle().Run(15);
   EXPECT_THAT(unit.Position, Near(29, 2, 9));
   EXPECT_FALSE(Dash(unit, kRight, 1));

@@ -75,7 +75,9 @@ MoveByKnockBack::MoveByKnockBack(UnitObject& actor, Vec3 destination, float dura
       _contact(ToVector3(ToVector2(actor.Battle().Map.GetContectPosition(actor.Position, destination)))),
       _duration(durationSeconds),
       _height(height) {
-  actor.LookAtFowardSmoothly(-GetDirection(actor.Position, destination));
+  // It turns at once to face where the push came from.
+  const Vec3 fromPush = -GetDirection(actor.Position, destination);
+  if (!IsNearlyZero(fromPush)) actor.LookAtDirection(fromPush);
   PredictedPosition = destination;
 }
 
