@@ -22,6 +22,9 @@ const EnvironmentObject* FindContaining(const FieldObjects::Colliders& colliders
 }  // namespace
 
 FieldObjects::FieldObjects(std::span<const EnvironmentObject> mapObstacles) {
+  UnitObjects.reserve(20);
+  BoundaryColliders.reserve(4);
+  WayColliders.reserve(3);
   for (const EnvironmentObject& obstacle : mapObstacles) Add(obstacle);
 }
 
