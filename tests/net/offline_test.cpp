@@ -296,6 +296,14 @@ TEST_F(OperationTest, ProgressSetsTheMenusFlagsAndEventsKnowTheOldValues) {
   EXPECT_FALSE(Finish(ProcessDevGainGoods(Goods::SpellCard(kBallista))));
 }
 
+TEST_F(OperationTest, AGoodsGrantAnnouncesItsOwnChangesAlone) {
+  Uc.Chests.Set(5, UserChest::CreateLocked(kCommonChest));
+  ASSERT_TRUE(Uc.Changed());
+  const auto grant = DevTaskProcessor::ProcessDevGainGoods(Goods::SummonerCard(kMaple, 1));
+  EXPECT_THAT(Seen, Not(Contains("chest")));
+  Did(grant, "summoner");
+}
+
 TEST_F(OperationTest, SkippingTheTutorialRewardsEachStageOnce) {
   using enum UserTutorial;
   int gold = Uc.User->Gold;

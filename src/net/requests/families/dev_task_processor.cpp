@@ -64,7 +64,13 @@ Operation<> ProcessDevGainGoods(Goods goods) {
     kLog.GameErrorFormat("ProcessDevGainGoods", "Gain Goods Failed.", "ResultCode={0}", EnumName(check));
     return {};
   }
-  return RequestPlan<>(PqDevGainGoods{goods}).Offline([=](auto& uc) { UserExtensions::GainGoods(uc, goods); }).Start();
+  // What is announced is this grant alone, not whatever the user had left unannounced before it.
+  return RequestPlan<>(PqDevGainGoods{goods})
+      .Offline([=](auto& uc) {
+        uc.Tracker()->Clear();
+        UserExtensions::GainGoods(uc, goods);
+      })
+      .Start();
 }
 
 Operation<> ProcessDevGainExp(int amount) {
