@@ -157,6 +157,27 @@ TEST_F(LoadingTest, PoolsHandOutTheOldestCopyAndIgnoreALateReturn) {
   EXPECT_TRUE(G::PoolMananger().SpawnEffect("a"));
 }
 
+// A waiting copy needs no template, so a spawn costs no load however the caches have moved on meanwhile.
+TEST_F(LoadingTest, PoolsLoadATemplateOnlyForANewCopy) {
+  PoolMananger& pools = G::PoolMananger();
+  PreLoader& loader = G::PreLoader();
+  pools.PreloadPool({kEffect, "a", 1});
+  loader.ClearCache(kEffect);
+  EXPECT_TRUE(pools.SpawnEffect("a"));
+  EXPECT_FALSE(loader.IsAlreadyCaching(kEffect, "a"));
+  EXPECT_TRUE(pools.SpawnEffect("a"));
+  EXPECT_TRUE(loader.IsAlreadyCaching(kEffect, "a"));
+
+  Node& parent = Node::Create("Parent");
+  const auto spawn = G::AppTasks().Start(pools.ProcessSpawn({kEffect, "b"}, &parent, false));
+  Step(3);
+  ASSERT_TRUE(spawn.IsOver());
+  const PooledRef copy = spawn.TakeResult().value_or(PooledRef());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Parent(), &parent);
+  EXPECT_FALSE(copy->ActiveSelf());
+}
+
 TEST_F(LoadingTest, OnlyKeptSoundBanksOutliveTheirScene) {
   ResourceManager& resources = G::ResourceManager();
   resources.LoadAudioController("LoginScene_BGM", false);

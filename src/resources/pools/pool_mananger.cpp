@@ -35,26 +35,31 @@ void PoolMananger::Preload(const ResourceInfo& info, const ObjectTemplatePtr& lo
 }
 
 PooledRef PoolMananger::Spawn(const SpawnRequest& request, Node* parent, bool activate) {
-  Node& instance = PoolOf(request.CategoryType).Spawn(*GetTemplate(request));
-  const PooledRef spawned = instance;
-  if (parent) instance.SetParent(parent, false);
-  instance.SetActive(activate);
-  return spawned;
+  SpawnPool& pool = PoolOf(request.CategoryType);
+  Node* queued = pool.Spawn(request.Name);
+  return HandOut(queued ? *queued : pool.InstantiateAndSpawn(*GetTemplate(request)), parent, activate);
 }
 
 PooledRef PoolMananger::TrySpawn(const SpawnRequest& request, Node* parent, bool activate) {
-  const bool exists = G::ResourceManager().Load<ObjectTemplate>(request.CategoryType, request.Name) != nullptr;
-  return exists ? Spawn(request, parent, activate) : PooledRef();
+  SpawnPool& pool = PoolOf(request.CategoryType);
+  if (Node* queued = pool.Spawn(request.Name)) return HandOut(*queued, parent, activate);
+  const auto loaded = G::ResourceManager().Load<ObjectTemplate>(request.CategoryType, request.Name);
+  return loaded ? HandOut(pool.InstantiateAndSpawn(*loaded), parent, activate) : PooledRef();
 }
 
-ValueTask<PooledRef> PoolMananger::ProcessSpawn(SpawnRequest request, bool activate) {
+ValueTask<PooledRef> PoolMananger::ProcessSpawn(SpawnRequest request, Ref<Node> parent, bool activate) {
+  if (Node* queued = PoolOf(request.CategoryType).Spawn(request.Name))
+    co_return HandOut(*queued, parent.Get(), activate);
   const auto loaded = co_await G::ResourceManager().ProcessLoad<ObjectTemplate>(request.CategoryType, request.Name);
-  co_return loaded.value_or(nullptr) ? Spawn(request, nullptr, activate) : PooledRef();
+  const ObjectTemplatePtr objectTemplate = loaded.value_or(nullptr);
+  if (!objectTemplate) co_return PooledRef();
+  // The scene, and the pools with it, may have changed while it loaded.
+  co_return HandOut(PoolOf(request.CategoryType).InstantiateAndSpawn(*objectTemplate), parent.Get(), activate);
 }
 
 ValueTask<PooledRef> PoolMananger::ProcessSpawnEffect(std::string name, bool activate) {
   const PooledRef effect =
-      (co_await ProcessSpawn({ResourceCategoryType::Effect, name}, activate)).value_or(PooledRef());
+      (co_await ProcessSpawn({ResourceCategoryType::Effect, name}, {}, activate)).value_or(PooledRef());
   if (effect) DisableTrailRenderersInChildren(*effect);
   co_return effect;
 }
@@ -63,6 +68,14 @@ ObjectTemplatePtr PoolMananger::GetTemplate(const SpawnRequest& request) {
   auto loaded = G::PreLoader().Load<ObjectTemplate>(request.CategoryType, request.Name);
   if (!loaded) throw ContentError(AssetName(request.CategoryType, request.Name) + ": the template failed to load");
   return loaded;
+}
+
+// The handle is taken first, so that it tests false when the copy's own hooks give it back on activation.
+PooledRef PoolMananger::HandOut(Node& instance, Node* parent, bool activate) {
+  const PooledRef spawned = instance;
+  if (parent) instance.SetParent(parent, false);
+  instance.SetActive(activate);
+  return spawned;
 }
 
 SpawnPool& PoolMananger::PoolOf(ResourceCategoryType type) {

@@ -24,12 +24,14 @@ class PoolMananger : public Referable {
   void PreloadPool(const ResourceInfo& info);
   AsyncHandle PreloadPoolAsync(ResourceInfo info) { return _tasks.Start(ProcessPreloadPool(std::move(info))); }
 
-  // The copy keeps its local pose under `parent`. Throws when the template is missing or broken.
+  // A copy that waits in the pool, or else a new one from the template, which only then is loaded. The copy keeps its
+  // local pose under `parent`, and is activated last. Throws when a new one is needed and the template is missing.
   PooledRef Spawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);
   // The same, but a missing template is logged and gives an empty handle.
   PooledRef TrySpawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);
-  // Loads the template first if need be, and gives an empty handle when it cannot. The copy stays under its pool.
-  ValueTask<PooledRef> ProcessSpawn(SpawnRequest request, bool activate = true);
+  // The same, loading a missing template over frames; an empty handle when it cannot. Without a parent, or when the
+  // parent has gone meanwhile, the copy stays under its pool.
+  ValueTask<PooledRef> ProcessSpawn(SpawnRequest request, Ref<Node> parent = {}, bool activate = true);
   // Prefer `PooledRef::Despawn`. This is for a copy that returns itself.
   void Despawn(ResourceCategoryType type, Node& instance) { PoolOf(type).Despawn(instance); }
 
@@ -42,6 +44,7 @@ class PoolMananger : public Referable {
 
  private:
   SpawnPool& PoolOf(ResourceCategoryType type);
+  static PooledRef HandOut(Node& instance, Node* parent, bool activate);
   Task ProcessPreloadPool(ResourceInfo info);
   // Logs under the caller's name when there is no template.
   void Preload(const ResourceInfo& info, const ObjectTemplatePtr& loaded, std::string_view function);

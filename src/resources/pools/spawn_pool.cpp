@@ -10,16 +10,18 @@ void SpawnPool::Preload(const ObjectTemplate& objectTemplate, int count) {
   for (int i = 0; i < count; ++i) Despawn(Create(objectTemplate));
 }
 
-Node& SpawnPool::Spawn(const ObjectTemplate& objectTemplate) {
-  auto& queue = _objectPools[objectTemplate.Name];
+Node* SpawnPool::Spawn(const std::string& objectName) {
+  const auto found = _objectPools.find(objectName);
+  if (found == _objectPools.end()) return nullptr;
+  auto& queue = found->second;
   while (!queue.empty()) {
     Node* instance = queue.front().Get();
     queue.pop_front();
     if (!instance || instance->IsDestroyed()) continue;
     instance->Require<PoolMember>().IsQueued = false;
-    return *instance;
+    return instance;
   }
-  return Create(objectTemplate);
+  return nullptr;
 }
 
 void SpawnPool::Despawn(Node& instance) {
@@ -39,6 +41,7 @@ void SpawnPool::Despawn(Node& instance) {
 }
 
 Node& SpawnPool::Create(const ObjectTemplate& objectTemplate) {
+  _objectPools.try_emplace(objectTemplate.Name);
   Node& instance = objectTemplate.InstantiateInactive(&GetNode());
   instance.SetPosition({});
   auto& member = instance.AddComponent<PoolMember>();

@@ -14,8 +14,10 @@ namespace velmor {
 class SpawnPool : public Component {
  public:
   void Preload(const ObjectTemplate& objectTemplate, int count);
-  // The copy that has waited longest, or else a new one. It is still inactive.
-  Node& Spawn(const ObjectTemplate& objectTemplate);
+  // The copy of that name that has waited longest, still inactive, or null when none waits. It never makes one.
+  Node* Spawn(const std::string& objectName);
+  // A new copy, handed out at once and never queued. It is still inactive.
+  Node& InstantiateAndSpawn(const ObjectTemplate& objectTemplate) { return Create(objectTemplate); }
   void Despawn(Node& instance);
 
  private:
