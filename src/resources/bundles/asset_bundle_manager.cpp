@@ -119,10 +119,22 @@ const AssetBundle* AssetBundleManager::LoadAssetBundleIncludeDependency(const st
   }
   for (const std::string& dependency : entry->second.Dependencies) LoadAssetBundleIncludeDependency(dependency);
 
+  if (IsRemote()) {
+    if (_remoteAssetBundleUrl.empty()) {
+      kLog.Info("remoteAssetBundleUrl was not set.");
+      return nullptr;
+    }
+    if (auto bundle = AssetBundle::Open(_cache.Read(entry->second).value_or(""))) {
+      return (_loadedAssetBundles[name] = std::move(bundle)).get();
+    }
+    kLog.Info(">>> bundle was not loaded. {0}", MakeBundleUrl(name));
+    return nullptr;
+  }
   const auto packagedPath = SafeChildPath(_localAssetBundlePath, name);
-  auto bundle = AssetBundle::Open((IsRemote() ? _cache.Read(entry->second) : ReadFileText(packagedPath)).value_or(""));
-  if (bundle) return (_loadedAssetBundles[name] = std::move(bundle)).get();
-  kLog.Info("bundle was not loaded. {0}", IsRemote() ? MakeBundleUrl(name) : packagedPath.string());
+  if (auto bundle = AssetBundle::Open(ReadFileText(packagedPath).value_or(""))) {
+    return (_loadedAssetBundles[name] = std::move(bundle)).get();
+  }
+  kLog.Info("bundle was not loaded. {0}", packagedPath.string());
   return nullptr;
 }
 
