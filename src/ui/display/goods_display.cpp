@@ -3,6 +3,7 @@
 #include "core/text/format.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/chest.h"
+#include "data/rows/rune.h"
 #include "data/rows/shop_product.h"
 #include "data/rows/spell_card.h"
 #include "data/rows/summoner_card.h"
@@ -40,7 +41,9 @@ std::string GetIconName(Goods goods, bool isReward) {
     case GoodsType::ChampionCard:
       return ChampionCard::Table()[goods.Value].ResourceName();
     case GoodsType::SpellCard:
+      return SpellCard::Table()[goods.Value].ResourceName();
     case GoodsType::Rune:
+      return Rune::Table()[goods.Value].ResourceName();
     case GoodsType::PlayerIcon:
       return std::to_string(goods.Value);
     case GoodsType::Gold:

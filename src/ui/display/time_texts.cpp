@@ -8,17 +8,17 @@
 namespace velmor::TimeExtension {
 namespace {
 
-std::string MakeTimeFormatText(TimeSpan time, std::string_view days, std::string_view seconds, std::string_view minutes,
-                               std::string_view hoursAndMinutes) {
-  if (time.TotalDays() >= 1) return Format(days, time.Days());
-  if (time.Hours() != 0) return Format(hoursAndMinutes, time.Hours(), time.Minutes());
-  if (time.Minutes() != 0) return Format(minutes, time.Minutes());
-  return Format(seconds, time.Seconds());
-}
-
 int64_t WholeHours(TimeSpan time) { return static_cast<int64_t>(time.TotalHours()); }
 
 }  // namespace
+
+std::string MakeTimeFormatText(TimeSpan time, std::string_view fmtDays, std::string_view fmtSec,
+                               std::string_view fmtMin, std::string_view fmtHourMin) {
+  if (time.TotalDays() >= 1) return Format(fmtDays, time.Days());
+  if (time.Hours() != 0) return Format(fmtHourMin, time.Hours(), time.Minutes());
+  if (time.Minutes() != 0) return Format(fmtMin, time.Minutes());
+  return Format(fmtSec, time.Seconds());
+}
 
 std::string MakeTimeRemainingFormatText(TimeSpan time) {
   return MakeTimeFormatText(time, Nls::Str("{0}일"), Nls::Str("{0}초"), Nls::Str("{0}분"), Nls::Str("{0}시간 {1}분"));

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/time/date_time.h"
 
 namespace velmor::TimeExtension {
 
-// Only the largest unit, except that hours come with their minutes: "2d", "5h 10m", "7m", "45s".
+// Only the largest unit, except that hours come with their minutes, each in its own format: whole days from a day on,
+// else hours and minutes unless there are no hours, else minutes unless there are none, else seconds.
+std::string MakeTimeFormatText(TimeSpan time, std::string_view fmtDays, std::string_view fmtSec,
+                               std::string_view fmtMin, std::string_view fmtHourMin);
+// "2d", "5h 10m", "7m", "45s".
 std::string MakeTimeRemainingFormatText(TimeSpan time);
 std::string MakeTimeAgoFormatText(TimeSpan time);
 
