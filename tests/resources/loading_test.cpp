@@ -178,6 +178,28 @@ TEST_F(LoadingTest, PoolsLoadATemplateOnlyForANewCopy) {
   EXPECT_FALSE(copy->ActiveSelf());
 }
 
+// Going under a parent or back into the pool moves nothing in the world, except that a returned copy waits at the
+// origin.
+TEST_F(LoadingTest, APooledCopyKeepsItsPlaceInTheWorldAcrossParents) {
+  Node& parent = Node::Create("Parent");
+  parent.SetPosition({5, 0, 0});
+  parent.SetLocalScale(2);
+  const PooledRef copy = G::PoolMananger().Spawn({kEffect, "a"}, &parent);
+  EXPECT_EQ(copy->Parent(), &parent);
+  EXPECT_EQ(copy->Position(), Vec3(0));
+  EXPECT_EQ(copy->LocalPosition(), Vec3(-2.5f, 0, 0));
+  EXPECT_EQ(copy->LocalScale(), Vec3(0.5f));
+
+  copy->SetLocalPosition({1, 0, 0});
+  copy->SetLocalScale(1);
+  Node& instance = *copy;
+  copy.Despawn();
+  EXPECT_FALSE(instance.ActiveSelf());
+  EXPECT_EQ(instance.Parent()->Name, "Effect");
+  EXPECT_EQ(instance.Position(), Vec3(0));
+  EXPECT_EQ(instance.LocalScale(), Vec3(2));
+}
+
 TEST_F(LoadingTest, OnlyKeptSoundBanksOutliveTheirScene) {
   ResourceManager& resources = G::ResourceManager();
   resources.LoadAudioController("LoginScene_BGM", false);

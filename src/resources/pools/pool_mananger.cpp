@@ -73,7 +73,7 @@ ObjectTemplatePtr PoolMananger::GetTemplate(const SpawnRequest& request) {
 // The handle is taken first, so that it tests false when the copy's own hooks give it back on activation.
 PooledRef PoolMananger::HandOut(Node& instance, Node* parent, bool activate) {
   const PooledRef spawned = instance;
-  if (parent) instance.SetParent(parent, false);
+  if (parent) instance.SetParent(parent);
   instance.SetActive(activate);
   return spawned;
 }

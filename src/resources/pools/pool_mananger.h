@@ -24,8 +24,9 @@ class PoolMananger : public Referable {
   void PreloadPool(const ResourceInfo& info);
   AsyncHandle PreloadPoolAsync(ResourceInfo info) { return _tasks.Start(ProcessPreloadPool(std::move(info))); }
 
-  // A copy that waits in the pool, or else a new one from the template, which only then is loaded. The copy keeps its
-  // local pose under `parent`, and is activated last. Throws when a new one is needed and the template is missing.
+  // A copy that waits in the pool, or else a new one from the template, which only then is loaded. The copy stays where
+  // it is in the world when it goes under `parent`, and is activated last. Throws when a new one is needed and the
+  // template is missing.
   PooledRef Spawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);
   // The same, but a missing template is logged and gives an empty handle.
   PooledRef TrySpawn(const SpawnRequest& request, Node* parent = nullptr, bool activate = true);

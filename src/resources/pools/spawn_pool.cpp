@@ -35,7 +35,7 @@ void SpawnPool::Despawn(Node& instance) {
   member->IsQueued = true;
   member->ExpireRefs();
   instance.SetActive(false);
-  instance.SetParent(&GetNode(), false);
+  instance.SetParent(&GetNode());
   instance.SetPosition({});
   _objectPools[member->TemplateName].push_back(&instance);
 }
