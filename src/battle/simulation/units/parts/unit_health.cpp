@@ -55,10 +55,13 @@ void UnitHealth::OnDamage(const BehaviourDescDamage& damage, const SkillArgument
     UpdateHp(-dealt, actor.Id, argument.SpellCardId, TextTypeOf(damage, isCritical, isDefaultAttack));
     _unit.BuffSystem->StackDownWithStackDownType(BuffStackDownType::PerDamage);
     if (damage.DrainHpPercentage > 0) Drain(damage, argument, dealt);
+  }
+  // Any blow wakes a sleeper, even one that did no harm.
+  _unit.CrowdControlSystem->Remove(CrowdControlType::Sleep);
+  if (dealt > 0) {
     _unit.OnHurt();
     _unit.Look.FlashHit();
   }
-  _unit.CrowdControlSystem->Remove(CrowdControlType::Sleep);
 }
 
 bool UnitHealth::IsCriticalHit(const BehaviourDescDamage& damage, const SkillArgument& argument) const {
@@ -92,7 +95,8 @@ void UnitHealth::UpdateHp(int diffHp, int sourceId, int sourceSpellCardId, HpTex
 
 void UnitHealth::OnSyncUpdateHp(int diffHp, int sourceId, int sourceSpellCardId) {
   if (_unit.Hp < 1) return;
-  const int64_t wanted = int64_t{_unit.Hp} + _unit.BuffSystem->TryUsingShieldHp(diffHp);
+  const int rest = _unit.BuffSystem->TryUsingShieldHp(diffHp);
+  const int64_t wanted = int64_t{_unit.Hp} + rest;
   const float capped = std::min(static_cast<float>(wanted), _unit.GetStatusValue(StatusType::MaxHp));
   _unit.Hp = ToInt(std::max(capped, _unit.CcState().IsImmortal ? 1.0f : 0.0f));
   _unit.Look.RefreshHpUi();
@@ -100,7 +104,7 @@ void UnitHealth::OnSyncUpdateHp(int diffHp, int sourceId, int sourceSpellCardId)
   GameController& battle = _unit.Battle();
   if (_unit.Hp < 1 && battle.Context.IsMaster()) {
     UnitObject* killer = battle.Units.FindUnit(sourceId);
-    if (killer && wanted < 1) killer->Decider.TryExecutePassiveAction(TriggerEventType::KillTarget);
+    if (killer && rest < 0) killer->Decider.TryExecutePassiveAction(TriggerEventType::KillTarget);
     battle.Commands.SyncDeadUnitObject(_unit.Id, sourceId, sourceSpellCardId);
   }
   _unit.OnHpChanged();
