@@ -196,6 +196,7 @@ void UnitConditions::OnCrowdControlRemoved(const CrowdControlDescription& crowdC
         ProcessEndPolymorph(dynamic_cast<const CrowdControlDescPolymorphed&>(crowdControl).BehaviourDescsOnCancel);
     _unit.Battle().Tasks.Start(Task(_polymorphEnd));
   }
+  if (type == Sleep) _sleepCcTickCount = 0;
   if (_unit.CcState().IsSelfMovable) ResumeSteering();
   _unit.Look.SetAnimationIfCcState(_unit.CcState().AnimationType);
 }
