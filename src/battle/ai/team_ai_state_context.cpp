@@ -60,11 +60,18 @@ void TeamAiStateContext::UpdateAi(int gameControlTick) {
   triggers.TryChangeAiTriggerState(GetStateType());
   if (triggers.DoTriggeredActions(gameControlTick, delay)) {
     nextUpdate = gameControlTick + clock.ToTicks(delay);
-  } else if (DoAiNormalActionChampionActiveSkill(*_mind) || DoAiNormalActionSpawnChampion(*_mind) ||
-             DoAiNormalActionCastSpell(*_mind)) {
-    // The move itself is made at once, while it still fits the picture. The delay is the pause after it.
-    nextUpdate = std::max(nextUpdate, clock.GetGameControlTick(DrawAiDelay(Dice, _mind->AiActionDelay)) + 1);
+  } else if (!DoAiNormalActionChampionActiveSkill(*_mind) && !DoAiNormalActionSpawnChampion(*_mind)) {
+    // Its own moves, in this order; the first that is made ends the update.
+    DoAiNormalActionCastSpell(*_mind);
   }
+}
+
+int TeamAiStateContext::GetAiExecutionTickCount() {
+  return _team.Battle().Clock.GetGameControlTick(DrawAiDelay(Dice, _mind->AiActionDelay));
+}
+
+void TeamAiStateContext::HoldNextUpdateUntilAfter(int executionTick) {
+  _aiStateContextUpdateTickCount = std::max(_aiStateContextUpdateTickCount, executionTick + 1);
 }
 
 void TeamAiStateContext::FinishAiTrigger() {
@@ -80,25 +87,34 @@ void TeamAiStateContext::TryChangeAiState(Mind& mind) {
   }
 }
 
+// Each move is made at once, while it still fits the picture; its execution tick, drawn before it, only keeps the next
+// update from coming before that tick has passed.
 bool TeamAiStateContext::DoAiNormalActionChampionActiveSkill(const Mind& mind) {
   if (!mind.Arg.IsClimaxState) return false;
   const auto chosen = CheckChampionActiveSkill(mind);
+  if (!chosen) return false;
+  const int executionTick = GetAiExecutionTickCount();
   // A skill that finds no target must not use up the turn, or the bot would play no card until it does.
-  return chosen &&
-         chosen->OutBattleChampionCard->Champion.Decider.TryExecuteActiveActionByAi(mind.Arg.AiTable.ShakeCastPosition);
+  if (!chosen->OutBattleChampionCard->Champion.Decider.TryExecuteActiveActionByAi(mind.Arg.AiTable.ShakeCastPosition))
+    return false;
+  HoldNextUpdateUntilAfter(executionTick);
+  return true;
 }
 
 bool TeamAiStateContext::DoAiNormalActionSpawnChampion(const Mind& mind) {
   const auto chosen = CheckChampionCardSpawnable(mind);
-  if (chosen)
-    _team.TrySendSpawnChampionMessage(chosen->OutBattleChampionCard->Champion.OriginalUnitId, chosen->OutPosition);
-  return chosen.has_value();
+  if (!chosen) return false;
+  HoldNextUpdateUntilAfter(GetAiExecutionTickCount());
+  _team.TrySendSpawnChampionMessage(chosen->OutBattleChampionCard->Champion.OriginalUnitId, chosen->OutPosition);
+  return true;
 }
 
 bool TeamAiStateContext::DoAiNormalActionCastSpell(const Mind& mind) {
   const auto chosen = CheckSpellCardCastable(mind);
-  if (chosen) _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
-  return chosen.has_value();
+  if (!chosen) return false;
+  HoldNextUpdateUntilAfter(GetAiExecutionTickCount());
+  _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
+  return true;
 }
 
 std::optional<AiCastActiveSkillAction::OutValue> TeamAiStateContext::CheckChampionActiveSkill(const Mind& mind) {
@@ -116,7 +132,9 @@ std::optional<AiCastSpellAction::OutValue> TeamAiStateContext::CheckSpellCardCas
 void TeamAiStateContext::DevDoAiNormalActionCastSpell() {
   // Before its first look at the battle the bot has no picture to choose by.
   const bool hasLooked = _mind && _mind->Arg.AiForcusedLine != BattleLine::None;
-  if (!hasLooked || !DoAiNormalActionCastSpell(*_mind)) kLog.Warn("Check if Spell Card Castable.");
+  const auto chosen = hasLooked ? CheckSpellCardCastable(*_mind) : std::nullopt;
+  if (!chosen) return kLog.Warn("Check if Spell Card Castable.");
+  _team.TrySendCastSpellCardMessage(*chosen->OutSpellCard, chosen->OutPosition, chosen->OutTarget);
 }
 
 void TeamAiStateContext::OnGuardTowerDead(int botWinPoints) {

@@ -69,6 +69,9 @@ class TeamAiStateContext {
   bool DoAiNormalActionChampionActiveSkill(const Mind& mind);
   bool DoAiNormalActionSpawnChampion(const Mind& mind);
   bool DoAiNormalActionCastSpell(const Mind& mind);
+  // Now plus a random action delay.
+  int GetAiExecutionTickCount();
+  void HoldNextUpdateUntilAfter(int executionTick);
   // What the state lets each action choose now.
   static std::optional<AiCastActiveSkillAction::OutValue> CheckChampionActiveSkill(const Mind& mind);
   static std::optional<AiSpawnChampionAction::OutValue> CheckChampionCardSpawnable(const Mind& mind);

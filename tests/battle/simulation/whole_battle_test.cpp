@@ -157,7 +157,7 @@ TEST_F(WholeBattleTest, TheRecordedMessagesPlayTheBattleAgain) {
 // The master stops carrying out commands once it has decided the end, and the other client goes on until the finish
 // arrives. In this battle a unit dies on the other client in the same tick as the summoner, after it.
 TEST_F(WholeBattleTest, EachClientsRecordingPlaysWhatThatClientSaw) {
-  Options.Context.RandomSeed = 89;
+  Options.Context.RandomSeed = 73;
   PlayedRoom played(Options);
   ASSERT_TRUE(played.PlayToTheEnd());
   ASSERT_EQ(played.Guest.Deaths.size(), played.Master.Deaths.size() + 1);
