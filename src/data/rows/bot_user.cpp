@@ -22,6 +22,15 @@ struct Converter<BotLocaleCodeProbs> {
   }
 };
 
+namespace {
+
+// Each of `count` equally likely, by a draw for each of them of which the smallest wins.
+size_t PickOneOf(size_t count) {
+  return static_cast<size_t>(RandomUtility::GetIndexOfSmallestDraw(G::Random(), static_cast<int>(count)));
+}
+
+}  // namespace
+
 VELMOR_FIELDS(BotLocaleCodeProbs, LocaleCode, Weight);
 
 VELMOR_FIELDS(BotNickname, Id, Name, LocaleCodeProbs);
@@ -38,9 +47,8 @@ LocaleCode BotNickname::PickLocaleCode(std::span<const BotLocaleCodeProbs> items
 
 BotNickname::NameAndLocale BotNickname::GetRandomBotNicknameAndLocale() {
   const std::vector<int> ids = Table().Keys();
-  const int* id = PickUniform<int>(ids);
-  if (!id) return {};
-  const BotNickname& row = Table()[*id];
+  if (ids.empty()) return {};
+  const BotNickname& row = Table()[ids[PickOneOf(ids.size())]];
   return {row.Name, PickLocaleCode(row.LocaleCodeProbs)};
 }
 
@@ -51,8 +59,7 @@ int BotUser::GetBotUserBaseInfoCount(int tierLevel) {
 }
 
 int BotUser::GetRandomPlayerIcon(std::span<const int> playerIcons) {
-  const int* icon = PickUniform(playerIcons);
-  return icon ? *icon : 0;
+  return playerIcons.empty() ? 0 : playerIcons[PickOneOf(playerIcons.size())];
 }
 
 }  // namespace velmor
