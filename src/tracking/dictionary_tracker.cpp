@@ -98,7 +98,8 @@ void IDictionaryTracker::ReadJsonMember(std::string_view name, const Json& json,
   try {
     TrackReceived(operation, key.Data(), value.Data());
   } catch (const std::logic_error& refusal) {
-    json.Fail(refusal.what());
+    // The refusal keeps its own words, as when the same reports come from a dictionary.
+    throw SerializationError(refusal.what());
   }
 }
 
@@ -115,6 +116,8 @@ void IDictionaryTracker::WriteMessage(Protobuf::Writer& writer) const {
 }
 
 void IDictionaryTracker::ReadMessage(Protobuf::Reader& reader) {
+  // What is held already goes on with the changes read, and like them it no longer knows its old values.
+  ForgetOldValues();
   while (const uint32_t number = reader.NextField()) {
     number == kChangeListField ? reader.ReadMessage([&] { ReadChange(reader); }) : reader.SkipField();
   }

@@ -45,6 +45,7 @@ class IDictionaryTracker : public ITracker {
   // Both take a change without an old value. One merges it; the other stores it, unless the key already has a change.
   virtual void TrackReceived(Operation operation, const void* key, void* newValue) = 0;
   virtual bool StoreReceived(Operation operation, const void* key, void* newValue) = 0;
+  virtual void ForgetOldValues() = 0;
 };
 
 template <class Key, class Value>
@@ -98,9 +99,14 @@ class TrackableDictionaryTracker final : public IDictionaryTracker {
   }
 
  private:
+  // The report that `change` amounts to, or its inverse: an Add knows no old value and a Remove no new one, whatever
+  // a change set filled by hand or read from a peer holds there.
   static Change Directed(const Change& change, Direction direction) {
-    return direction == Direction::Forward ? change
-                                           : Change{Inverse(change.Operation), change.NewValue, change.OldValue};
+    Change directed =
+        direction == Direction::Forward ? change : Change{Inverse(change.Operation), change.NewValue, change.OldValue};
+    if (directed.Operation == Operation::Add) directed.OldValue = {};
+    if (directed.Operation == Operation::Remove) directed.NewValue = {};
+    return directed;
   }
 
   void Track(const Key& key, Change change) {
@@ -152,6 +158,10 @@ class TrackableDictionaryTracker final : public IDictionaryTracker {
 
   bool StoreReceived(Operation operation, const void* key, void* newValue) override {
     return ChangeMap.try_emplace(describe::Cast<Key>(key), Received(operation, newValue)).second;
+  }
+
+  void ForgetOldValues() override {
+    for (auto entry = ChangeMap.begin(); entry != ChangeMap.end(); ++entry) entry.value().OldValue = {};
   }
 };
 

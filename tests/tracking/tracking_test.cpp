@@ -101,6 +101,21 @@ TEST(TrackableDictionary, ReportsEveryEditInOrder) {
   NumberChanges inverse;
   changes.RollbackTo(inverse);
   EXPECT_EQ(inverse.ToString(), "{ =2:20->20, -4:40, +1:10 }");
+  // Merged as the reports they stand for: a peer's Remove with a new value, or an Add with an old one, brings neither.
+  NumberChanges received;
+  received.ChangeMap[5] = {TrackableDictionaryOperation::Add, 1, 2};
+  received.ChangeMap[6] = {TrackableDictionaryOperation::Remove, 3, 4};
+  for (const auto direction : {ITracker::Direction::Forward, ITracker::Direction::Backward}) {
+    NumberChanges merged;
+    received.MergeInto(merged, direction);
+    const bool forward = direction == ITracker::Direction::Forward;
+    EXPECT_EQ(*merged.GetChange(5),
+              (NumberChanges::Change{forward ? received.ChangeMap[5].Operation : TrackableDictionaryOperation::Remove,
+                                     forward ? 0 : 2, forward ? 2 : 0}));
+    EXPECT_EQ(*merged.GetChange(6),
+              (NumberChanges::Change{forward ? TrackableDictionaryOperation::Remove : TrackableDictionaryOperation::Add,
+                                     forward ? 3 : 0, forward ? 0 : 3}));
+  }
   Numbers other{{4, 0}};
   EXPECT_THROW(changes.ApplyTo(other, true), std::invalid_argument);
 
@@ -235,7 +250,7 @@ TEST(ChangeSetJson, RefusesWhatItCannotPlace) {
     EXPECT_THROW(JsonHelper::DeserializeObject<NumberChanges>(text), SerializationError) << text;
   }
   EXPECT_THAT([] { JsonHelper::DeserializeObject<NumberChanges>(R"({"-1":0,"-1":0})"); },
-              ThrowsMessage<SerializationError>(HasSubstr("Remove after remove is impossbile")));
+              ThrowsMessage<SerializationError>("Remove after remove is impossbile."));
   EXPECT_THROW(JsonHelper::DeserializeObject<ProfileChanges>(R"({"gold":1})"), SerializationError);
 }
 
@@ -249,6 +264,10 @@ TEST(ChangeSetWire, DictionaryChanges) {
   cards.TrackRemove(2, {.Level = 4});
   EXPECT_EQ(Wire(cards), "0A 06 08 01 10 01 1A 00 0A 04 08 02 10 02");
   EXPECT_EQ(Wire(FromWire<NumberChanges>("0A 02 10 01 48 01")), "0A 04 08 00 10 01");
+  // Read on top of what is held, which then knows no more old values than what was read.
+  numbers.TrackAdd(2, 6);
+  Protobuf::Read(FromSpacedHex("0A 06 08 01 10 03 18 07"), ValueOf(numbers));
+  EXPECT_EQ(numbers.ToString(), "{ =7:0->5, -0:0, +2:6, +3:7 }");
 
   TrackableDictionary<int, Card> none;
   FromWire<CardChanges>("0A 04 08 01 10 01").ApplyTo(none);
