@@ -101,21 +101,19 @@ TEST(TrackableDictionary, ReportsEveryEditInOrder) {
   NumberChanges inverse;
   changes.RollbackTo(inverse);
   EXPECT_EQ(inverse.ToString(), "{ =2:20->20, -4:40, +1:10 }");
-  // Merged as the reports they stand for: a peer's Remove with a new value, or an Add with an old one, brings neither.
+  // Merged as the reports they stand for: an Add from a peer brings no old value, and a Remove no new one.
+  using enum TrackableDictionaryOperation;
   NumberChanges received;
-  received.ChangeMap[5] = {TrackableDictionaryOperation::Add, 1, 2};
-  received.ChangeMap[6] = {TrackableDictionaryOperation::Remove, 3, 4};
-  for (const auto direction : {ITracker::Direction::Forward, ITracker::Direction::Backward}) {
-    NumberChanges merged;
-    received.MergeInto(merged, direction);
-    const bool forward = direction == ITracker::Direction::Forward;
-    EXPECT_EQ(*merged.GetChange(5),
-              (NumberChanges::Change{forward ? received.ChangeMap[5].Operation : TrackableDictionaryOperation::Remove,
-                                     forward ? 0 : 2, forward ? 2 : 0}));
-    EXPECT_EQ(*merged.GetChange(6),
-              (NumberChanges::Change{forward ? TrackableDictionaryOperation::Remove : TrackableDictionaryOperation::Add,
-                                     forward ? 3 : 0, forward ? 0 : 3}));
-  }
+  received.ChangeMap[5] = {Add, 1, 2};
+  received.ChangeMap[6] = {Remove, 3, 4};
+  NumberChanges applied;
+  NumberChanges undone;
+  received.ApplyTo(applied);
+  received.RollbackTo(undone);
+  EXPECT_EQ(*applied.GetChange(5), (NumberChanges::Change{Add, 0, 2}));
+  EXPECT_EQ(*applied.GetChange(6), (NumberChanges::Change{Remove, 3, 0}));
+  EXPECT_EQ(*undone.GetChange(5), (NumberChanges::Change{Remove, 2, 0}));
+  EXPECT_EQ(*undone.GetChange(6), (NumberChanges::Change{Add, 0, 3}));
   Numbers other{{4, 0}};
   EXPECT_THROW(changes.ApplyTo(other, true), std::invalid_argument);
 
