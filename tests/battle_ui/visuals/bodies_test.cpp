@@ -227,6 +227,17 @@ TEST_F(BodiesTest, TextsStackAndGoAndOneWithoutAClipDoesNotStay) {
   EXPECT_EQ(Texts().size(), 0);
 }
 
+TEST_F(BodiesTest, OnlyHitPointNumbersHeedAFontThatIsSwitchedOff) {
+  const UnitObject& unit = *Battle->Left().Summoner;
+  for (const char* name : {"DefaultDamageFont", "SkillEnergyFont"}) {
+    Field->GameSceneRule->GetNode().At(name).Require<FloatFontSetting>().IsEnable = false;
+  }
+  Visuals->ShowFloatingText(unit, "7", FloatingTextFont::DefaultDamage, HpTextUpdateType::DefaultHit);
+  EXPECT_EQ(Texts().size(), 0);
+  Visuals->ShowFloatingText(unit, "+25", FloatingTextFont::SkillEnergy, HpTextUpdateType::None);
+  EXPECT_EQ(Texts().size(), 1);
+}
+
 TEST_F(BodiesTest, TheRightPlayersChargedChampionHasAButtonThatReadsTheRightWayAndCanBeHit) {
   staged::Options options = IdleBattle();
   options.Context.MyTeamSide = TeamSide::PlayerRight;

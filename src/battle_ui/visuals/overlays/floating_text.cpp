@@ -63,7 +63,8 @@ void FloatingText::OnAfterFrame() {
 void FloatingTextStack::Show(std::string_view text, const FloatFontSetting& font, const UnitAnchor& unit,
                              HpTextUpdateType hitType, Node& canvas) {
   namespace Name = Constant::Asset::Name;
-  if (!font.IsEnable) return;
+  // Only the hit-point numbers can be switched off by their font; the other texts always show.
+  if (hitType != HpTextUpdateType::None && !font.IsEnable) return;
   const PooledRef shown = G::PoolMananger().TrySpawn(
       {ResourceCategoryType::BillboardText, IsCritical(hitType) ? Name::CriticalHitFloatingText : Name::FloatingText},
       &canvas);
