@@ -45,7 +45,8 @@ Random& G::Random() { return Installed<velmor::Random>::GetOrDefault(); }
 
 int RandomUtility::GetRandomCount(float count) {
   const float whole = std::floor(count);
-  return ToInt(GetRandomFloat() < count - whole ? whole + 1.0f : whole);
+  const auto draw = static_cast<float>(GetRandomDouble());
+  return ToInt(draw < count - whole ? whole + 1.0f : whole);
 }
 
 }  // namespace velmor

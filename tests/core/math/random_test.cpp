@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -45,6 +46,18 @@ TEST_F(RandomTest, RandomRoundingKeepsTheMean) {
     double sum = 0;
     for (int draw = 0; draw < kDraws; ++draw) sum += GetRandomCount(count);
     EXPECT_NEAR(sum / kDraws, count, 0.02);
+  }
+}
+
+// The fraction is compared with a double draw narrowed to a float, so a count of exactly that float rounds down and
+// the next float above it rounds up.
+TEST_F(RandomTest, RandomRoundingComparesTheFractionWithANarrowedDoubleDraw) {
+  for (uint64_t seed : {7u, 8u, 9u, 10u}) {
+    const auto draw = static_cast<float>(Random(seed).NextDouble());
+    Service<Random> random{seed};
+    EXPECT_EQ(GetRandomCount(draw), 0) << seed;
+    Service<Random> again{seed};
+    EXPECT_EQ(GetRandomCount(std::nextafter(draw, 1.0f)), 1) << seed;
   }
 }
 
