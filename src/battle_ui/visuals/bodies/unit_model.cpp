@@ -7,8 +7,6 @@ namespace velmor {
 namespace {
 
 constexpr float kWalkFadeSeconds = 0.3f;
-// Too short to blunt a blow, and long enough that no limb jumps.
-constexpr float kCutSeconds = 0.05f;
 
 }  // namespace
 
@@ -20,7 +18,7 @@ void UnitModel::PlayRequested(bool isUnitGone) {
   if (_current) {
     const std::string_view walk = Constant::Asset::AnimationName::Walk;
     const bool involvesWalk = info.AnimationName == walk || _current->AnimationName == walk;
-    Animation->CrossFade(info.AnimationName, involvesWalk ? kWalkFadeSeconds : kCutSeconds);
+    Animation->CrossFade(info.AnimationName, involvesWalk ? kWalkFadeSeconds : 0);
   } else {
     Animation->Play(info.AnimationName);
   }
@@ -36,14 +34,21 @@ void UnitModel::StopAnimation() {
 
 void UnitModel::SlowDown(float speed, float seconds) {
   _slowDown.Kill();
-  const float own = _current ? _current->Speed : 1;
-  if (own <= 0) return;
-  _slowDown = Tweens::Field(*Animation, Animation->Speed, speed / own, speed < own ? seconds : 0).SetEase(Ease::Linear);
+  if (!_current) return;
+  // Only the clip that runs now: one that starts during the pause keeps its own speed.
+  velmor::Animation& animation = *Animation;
+  const std::string name = _current->AnimationName;
+  const float from = animation.ClipSpeed(name);
+  _slowDown =
+      Tweens::To(
+          animation, [&animation, name] { return animation.ClipSpeed(name); },
+          [&animation, name](float value) { animation.SetClipSpeed(name, value); }, speed, speed < from ? seconds : 0)
+          .SetEase(Ease::Linear);
 }
 
 void UnitModel::Resume() {
   _slowDown.Kill();
-  Animation->Speed = 1;
+  if (_current) Animation->SetClipSpeed(_current->AnimationName, _current->Speed);
 }
 
 }  // namespace velmor
