@@ -122,17 +122,49 @@ TEST_F(BodiesTest, APauseSlowsTheClipDownAndFreezesTheTexts) {
   const UnitObject& walker = Footman();
   Wait(0.5f);
   Visuals->ShowFloatingText(walker, "12", FloatingTextFont::Heal, HpTextUpdateType::Heal);
+  Animation& animation = *BodyOf(walker).SelectedModel().Animation;
+  const std::string clip = ClipOf(walker);
+  const float own = animation.ClipSpeed(clip);
+  ASSERT_GT(own, 0);
   Visuals->PauseBody(walker, 0, 2);
-  const Animation& animation = *BodyOf(walker).SelectedModel().Animation;
   Wait(1);
-  EXPECT_NEAR(animation.Speed, 0.5f, 0.05f);
+  EXPECT_NEAR(animation.ClipSpeed(clip), own * 0.5f, own * 0.05f);
   Wait(1.5f);
-  EXPECT_EQ(animation.Speed, 0);
+  EXPECT_EQ(animation.ClipSpeed(clip), 0);
+  // Only that clip: the body as a whole, and any clip that starts now, run at their own speed.
+  EXPECT_EQ(animation.Speed, 1);
   EXPECT_EQ(Texts().size(), 1);
   Visuals->ResumeBody(walker);
+  EXPECT_EQ(animation.ClipSpeed(clip), own);
   Wait(1.5f);
-  EXPECT_EQ(animation.Speed, 1);
   EXPECT_EQ(Texts().size(), 0);
+}
+
+TEST_F(BodiesTest, AClipAskedForWhileTheBattleStandsStillWaitsForItToGoOn) {
+  const UnitObject& walker = Footman();
+  Wait(0.5f);
+  ASSERT_EQ(ClipOf(walker), "walk");
+  Battle->GamePaused = true;
+  Visuals->SetAnimation(walker, {.AnimationName = "death", .ForcePlay = true, .Speed = 1});
+  Wait(0.5f);
+  EXPECT_EQ(ClipOf(walker), "walk");
+  Battle->GamePaused = false;
+  Step(1);
+  EXPECT_EQ(ClipOf(walker), "death");
+}
+
+TEST_F(BodiesTest, AResumeMidWayGivesTheClipItsSpeedAtOnce) {
+  const UnitObject& walker = Footman();
+  Wait(0.5f);
+  Animation& animation = *BodyOf(walker).SelectedModel().Animation;
+  const std::string clip = ClipOf(walker);
+  const float own = animation.ClipSpeed(clip);
+  Visuals->PauseBody(walker, 0, 2);
+  Wait(0.5f);
+  EXPECT_LT(animation.ClipSpeed(clip), own);
+  Visuals->ResumeBody(walker);
+  Wait(0.5f);
+  EXPECT_EQ(animation.ClipSpeed(clip), own);
 }
 
 TEST_F(BodiesTest, ASecondSpellOfTheOpponentExtendsItsMark) {

@@ -135,6 +135,8 @@ void UnitBody::OnFrame() {
   // A champion that is shown while off the field is a ghost under the player's finger.
   if (!_unit || _unit->IsDespawned()) return;
   Place(_pose.Follow(PoseOf(*_unit)));
+  // What was asked for while the battle stands still plays when it goes on.
+  if (_unit->Battle().IsGamePaused()) return;
   if (_foundation) _foundation->PlayRequested(false);
   SelectedModel().PlayRequested(_unit->IsDeadOrDespawned());
 }
