@@ -113,6 +113,11 @@ TEST_F(GoodsRules, TutorialCardsGoIntoEveryDeckOfTheSummoner) {
   EXPECT_FALSE(uc.Changed());
 }
 
+TEST_F(GoodsRules, ATutorialChampionWithoutAnIdStillTakesItsEmptySlot) {
+  AddChampionCardIdsToSummonerTeamsForTutorial(uc, 100001, std::array{0, 110003});
+  for (const UserTeam& deck : uc.Teams.Values()) EXPECT_THAT(deck.GetChampionCards(), ElementsAre(110001, 110002, 0));
+}
+
 TEST_F(GoodsRules, RunesFitTheirSlots) {
   UnlockRune(uc, 130003);
   const std::tuple<int, int, ResultCode> cases[] = {{2, 130001, Ok},

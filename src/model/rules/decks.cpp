@@ -63,7 +63,11 @@ void AddChampionCardIdsToSummonerTeamsForTutorial(TrackableUserContext& uc, int 
                                                   std::span<const int> championCardIds) {
   std::vector<int> slots = GetMainTeam(uc).GetChampionCards();
   if (std::ranges::none_of(slots, IsEmptySlot)) return;
-  for (const int id : championCardIds) PlaceInFirstEmpty(slots, id);
+  // Each empty slot takes the next card in turn, even one that leaves it empty.
+  auto next = championCardIds.begin();
+  for (int& slot : slots) {
+    if (IsEmptySlot(slot) && next != championCardIds.end()) slot = *next++;
+  }
   SetOnAllTeamsOf(uc, summonerCardId, &UserTeam::SetChampionCards, slots);
 }
 
