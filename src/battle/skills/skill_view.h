@@ -39,7 +39,8 @@ class SkillView {
  public:
   virtual ~SkillView() = default;
 
-  // An effect ends by itself after its duration; hiding one that has ended, or is still loading, must be safe.
+  // An effect ends by itself after its duration; hiding one that has ended, or is still loading, must be safe. 0 when
+  // its template cannot be loaded.
   virtual SkillEffectId ShowSkillEffect(const SkillEffect&) { return 0; }
   virtual void HideSkillEffect(SkillEffectId) {}
 

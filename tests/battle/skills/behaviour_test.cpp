@@ -252,6 +252,13 @@ TEST_F(Behaviours, EffectsShowForEachTargetOrOffsetInTheTeamsColour) {
   Battle().Apply(ranged, *enemy, {});
   EXPECT_THAT(View.Take(), ElementsAre("show Mark_Enemy", "show Mark_Enemy"));
   EXPECT_EQ(View.Effects.back().Offset, kRight);
+
+  // The first instance that cannot be loaded ends that effect.
+  Content.Data.Rule().UseEffects = true;
+  Battle().Apply(Behaviour("Effect", R"("IsSyncWithRangeCount": true, "RangeCountOfSkillEffect": 3,
+      "EffectDescriptions": [{"Path": "Missing"}, {"Path": "Mark"}])"),
+                 *actor, {});
+  EXPECT_THAT(View.Take(), ElementsAre("show Missing", "show Mark", "show Mark", "show Mark"));
 }
 
 TEST_F(Behaviours, OnlyShakesOfTheOtherSideMoveTheCamera) {

@@ -37,6 +37,7 @@ class SkillViewLog : public BattleView {
 
   SkillEffectId ShowSkillEffect(const SkillEffect& effect) override {
     Lines.push_back("show " + effect.Path);
+    if (effect.Path.starts_with("Missing")) return 0;
     Effects.push_back(effect);
     return static_cast<SkillEffectId>(Effects.size());
   }

@@ -158,20 +158,24 @@ Task ActionBehaviour::ProcessShowEffect(Self self, std::shared_ptr<const EffectD
 
 void ActionBehaviour::ShowEffect(const std::shared_ptr<const EffectDescription>& effect,
                                  const SkillArgument& argument) {
+  // An instance that cannot be loaded is logged by the view and ends this effect: the rest are not tried.
   const auto show = [&](const UnitObject* target, const std::optional<Vec3>& offset) {
-    if (!IsValidEffectDescription(*effect, argument.Actor, target)) return;
+    if (!IsValidEffectDescription(*effect, argument.Actor, target)) return true;
     const SkillEffectId id =
         Battle().View.ShowSkillEffect({effect, GetTeamEffectPath(effect->Path, effect->UseTeamColor, *argument.Actor),
                                        argument.Actor, target, argument.Position, argument.Direction, offset});
     if (id != 0 && effect->IsCancelable) _cancelableEffects.push_back(id);
+    return id != 0;
   };
 
   const auto* ranged = dynamic_cast<const BehaviourDescEffect*>(_description.get());
   if (effect->BasePositionType == BasePositionType::Target) {
-    for (const UnitObject* target : argument.Targets) show(target, std::nullopt);
+    for (const UnitObject* target : argument.Targets) {
+      if (!show(target, std::nullopt)) return;
+    }
   } else if (ranged && ranged->IsSyncWithRangeCount) {
     for (int i = 0; i < ranged->RangeCountOfSkillEffect; ++i) {
-      show(argument.FirstTarget(), EntryOrZero(ranged->OffsetsOfSkillEffect, i));
+      if (!show(argument.FirstTarget(), EntryOrZero(ranged->OffsetsOfSkillEffect, i))) return;
     }
   } else {
     show(argument.FirstTarget(), std::nullopt);
