@@ -81,15 +81,22 @@ bool TargetFilterOnlyTeamForward::Predicate(const TargetQuery& query, const Unit
   return actor.TeamForward.x > 0 ? target.Position.x >= actor.Position.x : target.Position.x <= actor.Position.x;
 }
 
-bool TargetFilterUnitCountInRange::Predicate(const TargetQuery&, const UnitObject& target) const {
-  int count = 0;
-  for (const UnitObject* unit : target.Battle().Units.All()) {
-    if ((unit->TeamSide == target.TeamSide) != IsAlly) continue;
-    if (unit->IsDeadOrDespawned() || !IsBelongTo(unit->UnitObjectType, UnitObjectTypeFlag::All)) continue;
-    if (EngineUtility::GetDistanceSqr(target.Position, unit->Position) <= Range * Range) ++count;
-    if (count >= Count) return true;
-  }
-  return false;
+// Each side's living units are gathered once for the whole list, not once for each target.
+bool TargetFilterUnitCountInRange::Filter(const TargetQuery& query, UnitList& units) const {
+  const UnitRegistry& registry = query.Actor.Battle().Units;
+  const UnitList left = registry.FindAliveUnits(TeamSide::PlayerLeft);
+  const UnitList right = registry.FindAliveUnits(TeamSide::PlayerRight);
+  const auto hasCountNear = [&](const UnitObject& target) {
+    const bool isLeft = target.TeamSide == TeamSide::PlayerLeft;
+    const UnitList& group = isLeft == IsAlly ? left : right;
+    if (group.empty()) return false;
+    const auto isNear = [&](const UnitObject* unit) {
+      return EngineUtility::GetDistanceSqr(target.Position, unit->Position) <= Range * Range;
+    };
+    return std::ranges::count_if(group, isNear) >= Count;
+  };
+  std::erase_if(units, [&](const UnitObject* unit) { return hasCountNear(*unit) == Exclude; });
+  return true;
 }
 
 bool TargetFilterInRangeFromActor::Predicate(const TargetQuery& query, const UnitObject& target) const {

@@ -84,12 +84,12 @@ struct TargetFilterOnlyTeamForward : TargetFilterPredicate {
 };
 
 // Has at least `Count` of its own allies, itself included, or of its own enemies near it.
-struct TargetFilterUnitCountInRange : TargetFilterPredicate {
+struct TargetFilterUnitCountInRange : TargetFilter {
   float Range = 0;
   int Count = 0;
   bool IsAlly = false;
-  bool Predicate(const TargetQuery& query, const UnitObject& target) const override;
-  VELMOR_RECORD(TargetFilterUnitCountInRange, TargetFilterPredicate);
+  bool Filter(const TargetQuery& query, UnitList& units) const override;
+  VELMOR_RECORD(TargetFilterUnitCountInRange, TargetFilter);
 };
 
 // Up to the unit's edge, from where both will be when a command sent now runs.
