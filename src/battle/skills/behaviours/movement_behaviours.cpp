@@ -52,6 +52,7 @@ Task ProcessExecuteMove(std::shared_ptr<const BehaviourDescMove> move, SkillArgu
   const Vec3 destination = move->IsUndoPosition ? start : GetStopPosition(*move, argument);
   actor.MoveSystem->TryChangeState(MoveStateType::Action,
                                    {.Destination = destination, .DurationSeconds = move->DurationSeconds});
+  co_await actor.Battle().WaitSeconds(move->DurationSeconds);
 }
 
 void PlaceOnGround(UnitObject& unit, Vec3 position) {
