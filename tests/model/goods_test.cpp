@@ -145,7 +145,16 @@ TEST_F(GoodsRules, AChestDealsOutExactlyItsCards) {
   }
   EXPECT_THAT(summonerCopies, ElementsAre(1, 2));
 
-  data.Row<Chest>(1).ChampionCardTypeCount = 4;
+  Chest& row = data.Row<Chest>(1);
+  const auto goldRange = std::pair(row.MinGold, row.MaxGold);
+  std::tie(row.MinGold, row.MaxGold) = std::pair(3, 2);
+  EXPECT_THAT(PickChestRewards(uc, 1).Rewards, testing::Contains(Goods::Gold(3)));
+  std::tie(row.MinGold, row.MaxGold) = std::pair(5, 2);
+  EXPECT_THROW(GainChest(uc, 1), std::invalid_argument);
+  EXPECT_FALSE(uc.Changed());
+  std::tie(row.MinGold, row.MaxGold) = goldRange;
+
+  row.ChampionCardTypeCount = 4;
   EXPECT_THAT([&] { GainChest(uc, 1); },
               testing::ThrowsMessage<std::runtime_error>("ChampionCardGoods does not exist. : ChestId [1]"));
   EXPECT_FALSE(uc.Changed());

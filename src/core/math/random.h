@@ -58,8 +58,9 @@ inline float GetRandomFloat(float min, float max) { return G::Random().NextFloat
 
 inline bool RollDice(float ratio) { return G::Random().RollDice(ratio); }
 
-// Whether a table's inclusive range has anything to draw: (5, 5) has, (0, 0) and (5, 2) have not.
-constexpr bool IsValidMinMax(int min, int max) { return max > min || (max == min && max != 0); }
+// Whether a table's inclusive range is meant to be drawn: (5, 5) is and (0, 0) is not. A range with neither end 0 is
+// drawn even reversed, as on the server: (3, 2) draws 3, and (5, 2) fails in the draw.
+constexpr bool IsValidMinMax(int min, int max) { return max > min || (min != 0 && max != 0); }
 
 // Rounds up with the probability of the fraction: 2.3 gives 3 three times in ten, and otherwise 2.
 int GetRandomCount(float count);

@@ -34,11 +34,12 @@ TEST_F(RandomTest, IntegersCoverTheHalfOpenRange) {
   EXPECT_THROW(GetRandomInt(5, 2), std::invalid_argument);
 }
 
-TEST_F(RandomTest, ARangeIsValidOnlyWhenItCanBeDrawn) {
+TEST_F(RandomTest, ARangeIsDrawnUnlessAnEndIsZeroAndItIsNotRising) {
   EXPECT_TRUE(IsValidMinMax(0, 1));
   EXPECT_TRUE(IsValidMinMax(65536, 65536));
   EXPECT_FALSE(IsValidMinMax(0, 0));
-  EXPECT_FALSE(IsValidMinMax(5, 2));
+  EXPECT_FALSE(IsValidMinMax(3, 0));
+  EXPECT_TRUE(IsValidMinMax(5, 2));
 }
 
 TEST_F(RandomTest, RandomRoundingKeepsTheMean) {
