@@ -28,7 +28,12 @@ TEST(EventSystemTest, DeliversByExactTypeUntilUnregistered) {
   EXPECT_EQ(listener.Calls, 0);
 
   events.UnregisterListener<Ping>(&listener);
-  EXPECT_THROW(events.UnregisterListener<Ping>(&listener), std::logic_error);
+  try {
+    events.UnregisterListener<Ping>(&listener);
+    ADD_FAILURE() << "a second removal went through";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "No listener: Ping");
+  }
   events.Trigger(Ping{5});
   events.Trigger(Pong{});
   EXPECT_EQ(listener.Sum, 10);

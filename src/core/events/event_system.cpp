@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/type_name.h"
+
 namespace velmor {
 
 void EventSystem::UnregisterListenerAll(Lifetime owner) {
@@ -12,7 +14,7 @@ void EventSystem::UnregisterListenerAll(Lifetime owner) {
 void EventSystem::Unregister(std::type_index type, Lifetime owner) {
   const auto found = _listeners.find(type);
   if (found == _listeners.end() || !found->second.Remove(owner)) {
-    throw std::logic_error(std::string("No listener: ") + type.name());
+    throw std::logic_error("No listener: " + ShortTypeName(type));
   }
 }
 

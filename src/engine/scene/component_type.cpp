@@ -1,8 +1,5 @@
 #include "engine/scene/component_type.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <ranges>
 
 #include "core/text/strings.h"
@@ -33,14 +30,6 @@ ComponentMember FindMember(const Node& node, std::string_view name) {
     if (const Member* member = type->FindValue(suffix.empty() ? prefix : suffix)) return {component.get(), member};
   }
   return {};
-}
-
-std::string ShortTypeName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string_view name = readable ? readable.get() : type.name();
-  const size_t scope = name.rfind("::", name.find('<'));
-  return std::string(scope == std::string_view::npos ? name : name.substr(scope + 2));
 }
 
 }  // namespace velmor

@@ -13,6 +13,7 @@
 
 #include "core/math/vector.h"
 #include "core/ref.h"
+#include "core/type_name.h"
 
 namespace velmor {
 
@@ -70,8 +71,5 @@ struct ComponentMember {
 
 // The value of that name on the first of the node's components that has one, or on the one named in "Component.member".
 ComponentMember FindMember(const Node& node, std::string_view name);
-
-// A class's name without namespaces.
-std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace velmor
