@@ -7,11 +7,14 @@
 #include "battle/skills/behaviours/action_behaviour.h"
 #include "battle/skills/descriptions/behaviour_descriptions.h"
 #include "battle/skills/status/crowd_control_state.h"
+#include "core/log.h"
 #include "core/math/geometry.h"
 #include "data/rules/game_rule.h"
 
 namespace velmor {
 namespace {
+
+constexpr Logger kLog("SkillSystem");
 
 // An action with a shorter direction faces the way its side advances.
 constexpr float kShortestDirection = 0.1f;
@@ -117,6 +120,11 @@ void SkillSystem::OnExecuteAction(
     std::shared_ptr<const SkillDescription> skill,  // NOLINT(performance-unnecessary-value-param)
     SkillArgument argument) {
   GameController& battle = _actor.Battle();
+  // One action at a time: the callers wait for the running one to end.
+  if (InAction()) {
+    return kLog.Error("[{}] Another action({}) is already executing!! - {}", _actor.LogTag, _executingSkill->Name,
+                      skill->Name);
+  }
   IsPendingAction = false;
   _currentActionType = argument.SkillActionType;
   _actor.Actions.OnSkillActionStarted();
