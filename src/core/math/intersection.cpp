@@ -65,16 +65,17 @@ Points GetIntersectPointsOfCircleAndLine(Vec2 center, float radius, Vec2 a, Vec2
   if (IsVertical(a, b)) return CircleAndVertical(center, radius, a.x);
 
   // Putting y = m x + k into the circle's equation leaves a quadratic in x.
-  const SlopedLine line(a, b);
-  const float m = line.Slope, k = line.Intercept;
+  const float m = (b.y - a.y) / (b.x - a.x);
+  const float k = (a.y * b.x - a.x * b.y) / (b.x - a.x);
+  const auto at = [&](float x) { return Vec2(x, k + m * x); };
   const float square = m * m + 1.0f;
   const float halfLinear = m * k - m * center.y - center.x;
   const float constant = SqrMagnitude(center) - radius * radius + k * k - 2.0f * k * center.y;
   const float discriminant = halfLinear * halfLinear - square * constant;
   if (discriminant < 0.0f) return {};
-  if (NearlyEqual(discriminant, 0.0f)) return {line.At(-halfLinear / square)};
+  if (NearlyEqual(discriminant, 0.0f)) return {at(-halfLinear / square)};
   const float root = std::sqrt(discriminant);
-  return {line.At(-(halfLinear + root) / square), line.At(-(halfLinear - root) / square)};
+  return {at(-(halfLinear + root) / square), at(-(halfLinear - root) / square)};
 }
 
 Points FindIntersectionPointsOfPolygonAndLine(PolygonView polygon, Vec2 aPoint, Vec2 bPoint, bool isSegmentCheck) {
