@@ -32,7 +32,9 @@ Vec3 ScreenToCanvas(Vec2 screenPoint) { return {screenPoint - Screen::Size / 2.f
 Vec2 CanvasToScreen(Vec3 position) { return Vec2(position) + Screen::Size / 2.f; }
 
 Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 position) {
-  return (Vec2(camera.WorldToViewportPoint(position)) - canvas.GetNode().Pivot()) * canvas.GetNode().Size();
+  const Vec2 viewport(camera.WorldToViewportPoint(position));
+  const Vec2 size = canvas.GetNode().Size();
+  return viewport * size - size * canvas.GetNode().Pivot();
 }
 
 bool IsInArea(Vec3 hitPosition, const Node& target) {
