@@ -4,8 +4,8 @@
 #include "core/guard.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
+#include "core/math/numeric.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/hierarchy.h"
 #include "net/offline/offline_helper.h"
 #include "net/requests/request_channel.h"
 #include "net/requests/request_view.h"
@@ -73,7 +73,7 @@ Task RunAfterWaiters(Task operation, std::function<void()> action, std::string n
 Task ProcessRequestSteps(RequestSteps steps, std::shared_ptr<Task> self) {
   if (G::OfflineMode() && steps.Offline != RequestSteps::WhenOffline::Send) co_return steps.Finish(RunOffline(steps));
 
-  if (steps.Delay > 0) co_await WaitForSecondsOnFixedStep(steps.Delay);
+  for (int step = RoundToInt(steps.Delay / kFixedStep); step > 0; --step) co_await WaitForFixedStep{};
   CallPtr call;
   {
     const GoodsBarHold hold(steps.HoldsGoodsBar);
