@@ -97,6 +97,43 @@ TEST(BattleClockTest, CountsSecondsInTicks) {
   }
 }
 
+// The teams in their order, then the screen, whoever was added when; a change made during the walk shows at once.
+TEST_F(ControllerTest, EveryListenerHearsTheSameValuesAndTheScreenLast) {
+  std::vector<std::string> heard;
+  struct Hearer : GameControlListener {
+    Hearer(std::string name, std::vector<std::string>& heard) : Name(std::move(name)), Heard(heard) {}
+    std::string Name;
+    std::vector<std::string>& Heard;
+    std::function<void()> Then;
+    void OnUpdateChampionExp(int unitId, int) override {
+      Heard.push_back(Name + ":" + std::to_string(unitId));
+      if (Then) Then();
+    }
+  };
+  Hearer screen("screen", heard), first("first", heard), second("second", heard), third("third", heard),
+      added("added", heard);
+  Battle.UiHandler = &screen;
+  Battle.AddListener(first);
+  Battle.AddListener(second);
+  Battle.AddListener(third);
+
+  int unitId = 7;
+  first.Then = [&] {
+    unitId = 99;
+    Battle.AddListener(added);
+  };
+  // Taking out one that has been heard moves the rest up, so the next in line misses this event.
+  second.Then = [&] { Battle.RemoveListener(first); };
+  Battle.Raise(&GameControlListener::OnUpdateChampionExp, unitId, 0);
+  EXPECT_THAT(heard, ElementsAre("first:7", "second:7", "added:7", "screen:7"));
+
+  heard.clear();
+  second.Then = nullptr;
+  Battle.Raise(&GameControlListener::OnUpdateChampionExp, unitId, 0);
+  EXPECT_THAT(heard, ElementsAre("second:99", "third:99", "added:99", "screen:99"));
+  Battle.UiHandler = &Seen;
+}
+
 TEST_F(ControllerTest, CountsSecondsAndPhasesAndTimesOutAsADraw) {
   Battle.Start();
   ASSERT_TRUE(RunToEnd());

@@ -115,8 +115,10 @@ class GameController : public Referable {
   // The one listener that hears each event after all the others. Null removes it.
   GameControlListener* UiHandler = nullptr;
 
+  // The arguments are taken once, by value, so that every listener hears the same even when one of them changes
+  // what was passed in.
   template <class... Parameters>
-  void Raise(void (GameControlListener::*event)(Parameters...), const std::type_identity_t<Parameters>&... arguments) {
+  void Raise(void (GameControlListener::*event)(Parameters...), std::type_identity_t<Parameters>... arguments) {
     // By index, because a handler may add a listener.
     for (size_t i = 0; i < _listeners.size(); ++i) (_listeners[i]->*event)(arguments...);
     if (UiHandler) (UiHandler->*event)(arguments...);
