@@ -71,11 +71,13 @@ void PlayerTeamHandler::SendCast(const BattleSpellCard& card, Vec3 inputPosition
 void PlayerTeamHandler::CastBattleSpellCard(BattleSpellCard& card, const UnitList& targets, Vec3 position,
                                             int executionTick) {
   GameController& battle = Battle();
+  // What the sender paid: the spell itself may change the side's free spells.
+  const int manaCost = card.ManaCost();
   Team->OnExecuteSpellCardAction(card.SpellCard, targets, position);
   if (!IsAlly && IsDrawableSpellCard(card)) battle.Tasks.Start(RefillAiBattleSpellCard());
   if (IsPlayedRemotely()) {
     const int lateTicks = battle.Clock.GameControlTick - std::clamp(executionTick, 0, battle.Clock.GameControlTick);
-    MirrorPaymentForCast(card, static_cast<float>(lateTicks) * battle.Clock.FixedStep);
+    MirrorPaymentForCast(card, manaCost, static_cast<float>(lateTicks) * battle.Clock.FixedStep);
   }
   battle.Raise(&GameControlListener::CollectSpellUseInfo, Side, card.SpellCard);
 }
@@ -90,9 +92,9 @@ void PlayerTeamHandler::PayForCast(BattleSpellCard& card) {
   }
 }
 
-void PlayerTeamHandler::MirrorPaymentForCast(BattleSpellCard& card, float lateSeconds) {
+void PlayerTeamHandler::MirrorPaymentForCast(BattleSpellCard& card, int manaCost, float lateSeconds) {
   const bool isDrawable = IsDrawableSpellCard(card);
-  Mana.ConsumeSpellMana(card.ManaCost());
+  Mana.ConsumeSpellMana(manaCost);
   if (isDrawable) Deck.Discard(card);
   UseDiscountOrFreeSpell(card);
   if (!isDrawable) StartCoolDown(card, lateSeconds);

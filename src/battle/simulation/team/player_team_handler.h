@@ -26,7 +26,8 @@ class PlayerTeamHandler : public TeamHandler {
   virtual bool IsPlayedRemotely() const;
   // Mana, free spells, the discount, the hand and the cool-down: at sending, and for a cast that was sent elsewhere.
   void PayForCast(BattleSpellCard& card);
-  void MirrorPaymentForCast(BattleSpellCard& card, float lateSeconds);
+  // `manaCost` is the card's cost as the cast began, in bars.
+  void MirrorPaymentForCast(BattleSpellCard& card, int manaCost, float lateSeconds);
   void SendCast(const BattleSpellCard& card, Vec3 inputPosition, const UnitObject* inputTarget);
   // Draws a card in a moment, for a side that has no `HandDealer`.
   Task RefillAiBattleSpellCard();

@@ -232,8 +232,11 @@ void TeamHandler::OnGuardTowerDead() {
 void TeamHandler::OnUnitDespawned(int teamId, UnitObject& unit, bool despawnedBySkill, float gainedManaPercent) {
   if (teamId != Id) return;
   TakeOffField(unit);
-  const int refund = ToInt(static_cast<float>(Unit::Table()[unit.TableId].GainedManaByDespawn) * gainedManaPercent);
-  if (refund > 0) _battle.Raise(&GameControlListener::OnUpdateMana, Id, refund, false, false);
+  const int gainedMana = Unit::Table()[unit.TableId].GainedManaByDespawn;
+  if (gainedManaPercent > 0 && gainedMana > 0) {
+    const int refund = ToInt(static_cast<float>(gainedMana) * gainedManaPercent);
+    _battle.Raise(&GameControlListener::OnUpdateMana, Id, refund, false, false);
+  }
 
   BattleChampionCard* card = FindCardOf(unit);
   if (!card) return _battle.View.ReleaseBody(unit);

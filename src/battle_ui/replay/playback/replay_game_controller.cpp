@@ -19,8 +19,9 @@ class ReplayPlayerTeamHandler final : public PlayerTeamHandler {
   using PlayerTeamHandler::PlayerTeamHandler;
 
   void CastBattleSpellCard(BattleSpellCard& card, const UnitList& targets, Vec3 position, int) override {
+    const int manaCost = card.ManaCost();
     Team->OnExecuteSpellCardAction(card.SpellCard, targets, position);
-    MirrorPaymentForCast(card, 0);
+    MirrorPaymentForCast(card, manaCost, 0);
   }
 
  private:
