@@ -11,7 +11,7 @@
 
 namespace velmor {
 
-// The parts in which two decks differ, place by place.
+// The parts in which two decks differ, place by place over the places that the rules give a deck.
 UserTeamDirtyFlag CheckMainTeamDirtyFlag(const UserTeam& userTeam, const UserTeam& prevUserTeam);
 
 class EditedDeck {
