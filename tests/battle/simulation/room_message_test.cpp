@@ -109,6 +109,34 @@ TEST_F(RoomMessageTest, ACommandThatNamesNothingIsLoggedAndDropped) {
   EXPECT_EQ(Battle().StateHash(), before);
 }
 
+// The first finish decides the battle; each one logs the counts of the commands that ran, in one entry.
+TEST_F(RoomMessageTest, EveryFinishLogsTheCountsAndOnlyTheFirstDecides) {
+  const auto finish = [](TeamSide winner, BattleEndType endType) {
+    return Make<RbFinishGame>([&](auto& m) { m.WinnerSide = winner, m.EndType = endType; });
+  };
+  Battle().Messages.AddMessage(SpawnSoldier(50));
+  Battle().Messages.AddMessage(SpawnSoldier(51));
+  Battle().Messages.AddMessage(Emotion(0));
+  const LogCapture log;
+  Battle().Messages.AddMessage(finish(TeamSide::PlayerLeft, BattleEndType::SummonerDead));
+  Battle().Messages.AddMessage(finish(TeamSide::PlayerRight, BattleEndType::GiveUp));
+
+  EXPECT_EQ(log.Count("RbSpawnUnitObject : 2]"), 2);
+  EXPECT_EQ(log.Count("Message Count"), 2);
+  EXPECT_FALSE(log.Contains("RbExpressEmotion"));
+  EXPECT_EQ(Battle().Context.WinnerSide, TeamSide::PlayerLeft);
+  EXPECT_EQ(Battle().Context.BattleEndType, BattleEndType::SummonerDead);
+}
+
+TEST_F(RoomMessageTest, AReplayLogsNoCounts) {
+  Options.Context.IsReplay = true;
+  Battle().Messages.AddMessage(SpawnSoldier(50));
+  const LogCapture log;
+  Battle().Messages.AddMessage(Make<RbFinishGame>([](auto& m) { m.WinnerSide = TeamSide::PlayerLeft; }));
+  EXPECT_TRUE(Battle().IsBattleFinished());
+  EXPECT_FALSE(log.Contains("Message Count"));
+}
+
 TEST_F(RoomMessageTest, ASkillWaitsAMomentForItsActor) {
   const auto spawnAfter = [&](int steps, int id) {
     const LogCapture log;

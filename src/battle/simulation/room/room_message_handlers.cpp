@@ -57,9 +57,9 @@ void Handle(GameController& battle, const RbSyncBattle& message) {
   battle.OnSyncBattle(message.MasterUid, message.GameControlTick, message.CurrnetMessages);
 }
 
+// Only the first finish decides the battle, but each one that arrives logs the counts.
 void Handle(GameController& battle, const RbFinishGame& message) {
-  if (battle.IsBattleFinished()) return;
-  battle.Context.BattleEndType = message.EndType;
+  if (!battle.IsBattleFinished()) battle.Context.BattleEndType = message.EndType;
   battle.FinishGame(message.WinnerSide);
   if (!battle.Context.IsReplay) battle.Messages.LogMessageCounts();
 }

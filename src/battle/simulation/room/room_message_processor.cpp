@@ -13,6 +13,8 @@ namespace velmor {
 namespace {
 
 constexpr Logger kLog("GameCommander");
+// The battle's summary goes to the game's main log.
+constexpr Logger kGameLog("G");
 
 bool IsAllowed(RoomMessageHandler::When guard, const GameController& battle) {
   using enum RoomMessageHandler::When;
@@ -77,7 +79,13 @@ void RoomMessageProcessor::ClearMessages() {
 }
 
 void RoomMessageProcessor::LogMessageCounts() const {
-  for (const auto& [name, count] : _messageCounts) kLog.Info("Message Count [{} : {}]", name, count);
+  if (_messageCounts.empty()) return;
+  std::string lines;
+  for (const auto& [name, count] : _messageCounts) {
+    if (!lines.empty()) lines += '\n';
+    lines += fmt::format("Message Count [{} : {}]", name, count);
+  }
+  kGameLog.Info("{}", lines);
 }
 
 }  // namespace velmor
