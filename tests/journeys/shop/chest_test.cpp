@@ -9,12 +9,14 @@
 #include "engine/canvas/graphics/label.h"
 #include "journeys/shop/shop_test.h"
 #include "model/player_state.h"
+#include "net/session/session.h"
 #include "protocol/messages/chests.h"
 #include "screens/chests/chest_goods_slot.h"
 #include "screens/chests/chest_tool_tip_dialog.h"
 #include "screens/chests/open_chest_dialog.h"
 #include "support/platform/scripted_phone.h"
 #include "ui/dialogs/arguments/chest.h"
+#include "ui/dialogs/ui_dialog_helper.h"
 #include "ui/guide/tutorial_events.h"
 
 namespace velmor {
@@ -216,6 +218,25 @@ TEST_F(ChestTest, OpensEachRarityAndGoesStraightToTheSummaryWithNothingToShow) {
     WaitAndTap("OpenChestDialog/CloseButton");
     WaitUntilGone("OpenChestDialog");
   }
+}
+
+// The menu's announcements stop at a chest that waits, and go on once it is closed.
+TEST_F(ChestTest, TheAnnouncementsAfterAWaitingChestFollowItsClosing) {
+  StartOffline();
+  WaitForScene("MainScene");
+  MainContext& waiting = G::MainContext();
+  waiting.ChestOpenResult = ChestOpenResult{.ChestId = kWoodenChest, .Rewards = {Goods::Gold(100)}};
+  waiting.IsMaintenanceProgress = true;
+  waiting.MaintenanceMessage = "Back in an hour";
+  UiDialogHelper::ShowMainSceneDialogs();
+  WaitFor("OpenChestDialog");
+  EXPECT_FALSE(Sees(ByText("Back in an hour")));
+
+  RevealChest();
+  WaitFor(ByText("Back in an hour"));
+  const LogCapture log;
+  WaitAndTap("MessageBoxDialog/OkButton");
+  StepUntil([&] { return log.Contains("Scene LoginScene"); }, kPatience, "the way back to the title");
 }
 
 TEST_F(ChestTest, TheBubbleHangsFromItsIconWhateverItsHeight) {
