@@ -108,9 +108,10 @@ ValueTask<bool> ProcessJoinChatChannel(int guildId) {
   const auto* reply = call->As<PrJoinChatChannel>();
   if (IsRefused(*call) || !reply) co_return false;
 
-  // A line pushed meanwhile is newer than the history.
+  // The history goes after any line pushed while the reply was on its way, in the order they came. The chat orders its
+  // balloons by the server's stamps, so this order shows only between lines stamped in the same tick.
   std::vector<ChatMessageInfo>& lines = G::ChatContext().MessageInofs;
-  lines.insert(lines.begin(), reply->MessageInfos.begin(), reply->MessageInfos.end());
+  lines.insert(lines.end(), reply->MessageInfos.begin(), reply->MessageInfos.end());
   G::EventSystem().Trigger(ChatChannelJoinedEvent{});
   co_return true;
 }

@@ -20,7 +20,8 @@ namespace velmor {
 class ServerEndPointData;
 
 struct ChatContext {
-  // Everything received since the channel was joined, oldest first.
+  // Everything received since the channel was joined, in the order it came: the history after any line pushed while
+  // the join was under way.
   std::vector<ChatMessageInfo> MessageInofs;
 };
 

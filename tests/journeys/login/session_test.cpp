@@ -99,18 +99,26 @@ TEST_F(SessionTest, PushesReachTheEventBus) {
 TEST_F(SessionTest, TheChatFollowsTheGuild) {
   const auto& joins = Listen<GuildJoinEvent>();
   const auto& leaves = Listen<GuildLeaveEvent>();
-  Server.On<PqJoinChatChannel>([](auto&...) { return PrJoinChatChannel{{{.Message = "history"}}}; });
+  // A line said while the join is on its way reaches the client before the history does.
+  Server.On<PqJoinChatChannel>([](server::Account& account, auto&) {
+    account.Push(PcChatMessageReceived{ChatMessageInfo{.Message = "meanwhile"}});
+    return PrJoinChatChannel{{{.Message = "history"}}};
+  });
   const auto& lines = G::ChatContext().MessageInofs;
+  const auto messages = [&] {
+    std::vector<std::string> texts;
+    for (const ChatMessageInfo& line : lines) texts.push_back(line.Message.value_or(""));
+    return texts;
+  };
 
   PushGuild(5);
   Push(PcChatMessageReceived{ChatMessageInfo{.Message = "hello"}});
   PushGuild(5);
-  ASSERT_THAT(lines, SizeIs(2));
-  EXPECT_EQ(lines[1].Message, "hello");
+  EXPECT_THAT(messages(), ElementsAre("meanwhile", "history", "hello"));
   EXPECT_THAT(joins, SizeIs(1));
 
   PushGuild(6);
-  EXPECT_THAT(lines, SizeIs(1));
+  EXPECT_THAT(messages(), ElementsAre("meanwhile", "history"));
   EXPECT_THAT(joins, SizeIs(2));
   EXPECT_THAT(leaves, IsEmpty());
 
