@@ -82,6 +82,32 @@ TEST(Tessary, LoadsALazyRowOnceAndTriesAgainAfterAFailure) {
   EXPECT_EQ(table.begin()->Id, 2);
 }
 
+TEST(Tessary, WalksRowsWithTheirKeysOrAsTheyAreStored) {
+  int made = 0;
+  const auto lazyTip = [&](int id) {
+    ++made;
+    return NewTip(id);
+  };
+  TipTable table;
+  table.Load(Yielding(
+      {{4, {.LazyLoader = lazyTip}}, {2, {NewTip(2)}}, {3, {.LazyLoader = [](int) { return UntypedRow(); }}}}));
+
+  // The untyped walk makes nothing, and hands on the lazy and the empty rows as they are.
+  std::vector<std::pair<int, bool>> stored;
+  for (const auto& [id, data] : static_cast<const ITessary<int>&>(table).GetEnumerator())
+    stored.emplace_back(id, data.Value != nullptr);
+  EXPECT_THAT(stored, ElementsAre(std::pair(2, true), std::pair(3, false), std::pair(4, false)));
+  EXPECT_EQ(made, 0);
+
+  std::vector<std::pair<int, int>> rows;
+  for (const auto& [id, tip] : table.GetEnumerator()) rows.emplace_back(id, tip.Id);
+  EXPECT_THAT(rows, ElementsAre(std::pair(2, 2), std::pair(4, 4)));
+  std::vector<int> values;
+  for (const Tip& tip : table.Values()) values.push_back(tip.Id);
+  EXPECT_THAT(values, ElementsAre(2, 4));
+  EXPECT_EQ(made, 1);
+}
+
 TEST(Tessary, GhostsSurviveAnUpdateButNotALoad) {
   int ghosts = 0;
   TipTable table;
@@ -95,6 +121,31 @@ TEST(Tessary, GhostsSurviveAnUpdateButNotALoad) {
   EXPECT_EQ(table[5].Id, -1);
   table.Load(Yielding({}));
   EXPECT_EQ(table[5].Id, -2);
+
+  // A factory that gives nothing is asked once, and the key stays missing.
+  int asked = 0;
+  table.GhostValueFactory = [&](int) {
+    ++asked;
+    return UntypedRow();
+  };
+  EXPECT_ERROR(table[6], "Key: 6");
+  EXPECT_ERROR(table[6], "Key: 6");
+  EXPECT_EQ(asked, 1);
+}
+
+TEST(JsonLoader, AnEagerPatchFillsTheLazyRowItIsLaidOver) {
+  int made = 0;
+  TipTable reference;
+  reference.Load(Yielding({{1, {.LazyLoader = [&](int id) {
+                              ++made;
+                              return NewTip(id);
+                            }}}}));
+  TipTable patched;
+  patched.Update(TessaryJsonPatchLoader(reference, Json::Parse(R"([{"Id": 1, "TipText": "new"}])"), false));
+
+  EXPECT_EQ(&patched[1], reference.TryGet(1));
+  EXPECT_EQ(reference[1].TipText, "new");
+  EXPECT_EQ(made, 1);
 }
 
 TEST(JsonLoader, OnlyTheEagerModeTakesTheKeyFromTheRow) {

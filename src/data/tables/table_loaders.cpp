@@ -39,6 +39,9 @@ void FillRow(const RecordType& type, const Json& record, void* row) {
 template <class K>
 struct RowMaker {
   TessaryLoadData<K> operator()(const K& key, std::function<Json()> readRecord) const {
+    // At once, a lazy row under the patch is made and kept in its table, and the patch fills that very row. Later, the
+    // patch is laid over the row as it is now, which a lazy one makes afresh for itself.
+    if (Reference && !IsDelayed) Reference->TryGetValue(key);
     auto make = [type = RowType, getRow = Reference ? Reference->TryGetFunc(key) : nullptr,
                  readRecord = std::move(readRecord)](const K&) {
       UntypedRow row = getRow ? getRow() : nullptr;

@@ -46,9 +46,10 @@ template <class K>
 ValueRef ITessary<K>::GetValue(const K& id) const {
   if (const ValueRef row = TryGetValue(id)) return row;
   if (GhostValueFactory) {
-    UntypedRow& ghost = _ghostTable[id];
-    if (!ghost) ghost = GhostValueFactory(id);
-    if (ghost) return {_valueType, ghost.get()};
+    auto ghost = _ghostTable.find(id);
+    if (ghost == _ghostTable.end()) ghost = _ghostTable.emplace(id, GhostValueFactory(id)).first;
+    // A factory that gave nothing is not asked again; the key stays missing, since a reader holds the row by reference.
+    if (ghost->second) return {_valueType, ghost->second.get()};
   }
   throw std::out_of_range(fmt::format("Key: {}", id));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,10 +33,22 @@ using TessarySink = std::function<void(const K&, TessaryLoadData<K>)>;
 template <class K>
 using TessaryLoader = std::function<void(const TessarySink<K>&)>;
 
+// The rows of a table from one iterator to another, for a range-for.
+template <class It>
+struct TessaryWalk {
+  It begin() const { return First; }
+  It end() const { return Last; }
+
+  It First, Last;
+};
+
 // Keys are `int` or `std::string`.
 template <class K>
 class ITessary {
  public:
+  // Each key with its load data.
+  using Rows = std::map<K, TessaryLoadData<K>>;
+
   explicit ITessary(const RecordType& valueType) : _valueType(&valueType) {}
   virtual ~ITessary() = default;
 
@@ -54,13 +68,13 @@ class ITessary {
   ValueRef GetValue(const K& id) const;
   // Gives the row as it is now; a lazy one is made afresh on each call and stays lazy. Null for a missing key.
   std::function<UntypedRow()> TryGetFunc(const K& id) const;
+  // Each key with its load data as it is stored, lazy rows left unmade. `Tessary` hides it behind its typed walk.
+  TessaryWalk<typename Rows::const_iterator> GetEnumerator() const { return {_table.cbegin(), _table.cend()}; }
 
   // Makes a stand-in for a missing key, once per key. Ghosts are not counted or walked, and `Load` forgets them.
   std::function<UntypedRow(const K&)> GhostValueFactory;
 
  protected:
-  using Rows = std::map<K, TessaryLoadData<K>>;
-
   // Loads the row if it is still lazy.
   static void* Resolve(Rows::value_type& entry);
 
@@ -76,28 +90,45 @@ class Tessary final : public ITessary<K> {
   using Rows = ITessary<K>::Rows;
 
  public:
-  // Passes over rows whose lazy loader gave nothing.
-  class Iterator {
+  // A row with its key.
+  using KeyedRow = std::pair<const K&, const V&>;
+
+  // Makes lazy rows on the way and passes over those whose loader gave nothing: a reader holds each row by reference,
+  // and no loader of ours gives nothing. `Item` is a row or a `KeyedRow`.
+  template <class Item>
+  class Cursor {
    public:
-    using value_type = V;
+    using value_type = std::remove_cvref_t<Item>;
     using difference_type = std::ptrdiff_t;
 
-    Iterator() = default;
-    Iterator(Rows::iterator at, Rows::iterator end) : _at(at), _end(end) { SkipEmpty(); }
+    Cursor() = default;
+    Cursor(Rows::iterator at, Rows::iterator end) : _at(at), _end(end) { SkipEmpty(); }
 
-    const V& operator*() const { return *operator->(); }
-    const V* operator->() const { return static_cast<const V*>(_at->second.Value.get()); }
-    Iterator& operator++() { return *this = Iterator(std::next(_at), _end); }
-    Iterator operator++(int) { return std::exchange(*this, Iterator(std::next(_at), _end)); }
-    bool operator==(const Iterator&) const = default;
+    Item operator*() const {
+      if constexpr (std::same_as<Item, KeyedRow>) {
+        return {_at->first, *Row()};
+      } else {
+        return *Row();
+      }
+    }
+    const V* operator->() const
+      requires(!std::same_as<Item, KeyedRow>)
+    {
+      return Row();
+    }
+    Cursor& operator++() { return *this = Cursor(std::next(_at), _end); }
+    Cursor operator++(int) { return std::exchange(*this, Cursor(std::next(_at), _end)); }
+    bool operator==(const Cursor&) const = default;
 
    private:
+    const V* Row() const { return static_cast<const V*>(_at->second.Value.get()); }
     void SkipEmpty() {
       while (_at != _end && !Tessary::Resolve(*_at)) ++_at;
     }
 
     Rows::iterator _at, _end;
   };
+  using Iterator = Cursor<const V&>;
 
   Tessary() : ITessary<K>(V::kRecordType) {}
 
@@ -122,8 +153,14 @@ class Tessary final : public ITessary<K> {
     return nullptr;
   }
 
+  // The rows, as a range-for over the table walks them.
   Iterator begin() const { return {this->_table.begin(), this->_table.end()}; }
   Iterator end() const { return {this->_table.end(), this->_table.end()}; }
+  TessaryWalk<Iterator> Values() const { return {begin(), end()}; }
+  // Each key with its row: `for (const auto& [id, row] : table.GetEnumerator())`.
+  TessaryWalk<Cursor<KeyedRow>> GetEnumerator() const {
+    return {{this->_table.begin(), this->_table.end()}, {this->_table.end(), this->_table.end()}};
+  }
 };
 
 extern template class ITessary<int>;
