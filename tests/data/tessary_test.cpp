@@ -1,6 +1,8 @@
 #include "data/tables/tessary.h"
 
 #include "core/records/bson.h"
+#include "core/service.h"
+#include "core/time/manual_time_source.h"
 #include "data/rows/booster.h"
 #include "data/rows/tip.h"
 #include "data/rows/unit.h"
@@ -46,6 +48,13 @@ Bytes PackOf(const Json& rows) {
   }
   return Pack(static_cast<int>(rows.AsArray().size()), index, records);
 }
+
+struct Dated {
+  int Id = 0;
+  DateTime At;
+  VELMOR_RECORD(Dated);
+};
+VELMOR_FIELDS(Dated, Id, At);
 
 TEST(Tessary, WalksInAscendingOrderAndKeepsItsRowsWhenALoadFails) {
   TipTable table;
@@ -229,6 +238,21 @@ TEST(TablePack, IsRefusedWholeWhenDamaged) {
   Bytes other = good;
   other[3] = '2';
   EXPECT_ERROR(ReadPackIndex<int>(other), "Signature mismatch");
+}
+
+TEST(TablePack, ReadsItsDatesAsLocalTimes) {
+  const DateTime noon = DateTime::FromCalendar(2024, 6, 3, 12, 0, 0, DateTimeKind::Utc);
+  Service<ManualTimeSource, TimeSource> clock{noon};
+  clock->SetLocalOffset(TimeSpan::FromHours(9));
+  Json row = Json::Parse(R"({"Id": 1})");
+  row.Set("At", noon);
+
+  for (const bool isDelayed : {false, true}) {
+    Tessary<int, Dated> table;
+    table.Load(TessaryBsonPackLoader<int>(Dated::kRecordType, PackOf(Json(Json::Array{row})), isDelayed));
+    EXPECT_EQ(table[1].At.Ticks, noon.AddHours(9).Ticks);
+    EXPECT_EQ(table[1].At.Kind, DateTimeKind::Local);
+  }
 }
 
 TEST(TablePack, TakesLongTextKeysAndIgnoresSurplusBytes) {

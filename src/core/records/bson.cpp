@@ -13,7 +13,7 @@ constexpr int64_t kLastMilliseconds = DateTime::kMaxTicks / TimeSpan::kTicksPerM
 
 class Parser {
  public:
-  explicit Parser(std::span<const uint8_t> data) : _start(data.data()) {}
+  Parser(std::span<const uint8_t> data, Dates dates) : _start(data.data()), _dates(dates) {}
 
   Json ParseContainer(std::span<const uint8_t> document, Root kind, int depth) const {
     if (depth > Json::kMaxDepth) Fail("the document is nested too deeply", document.data());
@@ -74,7 +74,8 @@ class Parser {
     if (milliseconds < -kEpochMilliseconds || milliseconds > kLastMilliseconds) {
       Fail("a date is out of range", element.raw + element.off);
     }
-    return {(milliseconds + kEpochMilliseconds) * TimeSpan::kTicksPerMillisecond};
+    const DateTime stored{(milliseconds + kEpochMilliseconds) * TimeSpan::kTicksPerMillisecond};
+    return _dates == Dates::Local ? stored.WithKind(DateTimeKind::Utc).ToLocalTime() : stored;
   }
 
   [[noreturn]] void Fail(std::string_view problem, const uint8_t* where) const {
@@ -82,6 +83,7 @@ class Parser {
   }
 
   const uint8_t* _start;
+  Dates _dates;
 };
 
 class Document {
@@ -134,7 +136,9 @@ class Document {
 
 }  // namespace
 
-Json Parse(std::span<const uint8_t> data, Root root) { return Parser(data).ParseContainer(data, root, 1); }
+Json Parse(std::span<const uint8_t> data, Root root, Dates dates) {
+  return Parser(data, dates).ParseContainer(data, root, 1);
+}
 
 Json ParseFor(std::span<const uint8_t> data, const ValueType& type) {
   if (type.Holder) return ParseFor(data, *type.Element);

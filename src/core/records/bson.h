@@ -10,9 +10,12 @@ namespace velmor::Bson {
 
 // The format itself does not say which of the two its root is.
 enum class Root : uint8_t { Document, Array };
+// A date is stored as UTC. It comes back as the clock value that was stored, of unspecified kind, or as the device's
+// local time of that moment.
+enum class Dates : uint8_t { AsStored, Local };
 
-// `data` must be exactly one document. Integers of either width are read, and dates come back of unspecified kind.
-Json Parse(std::span<const uint8_t> data, Root root = Root::Document);
+// `data` must be exactly one document. Integers of either width are read.
+Json Parse(std::span<const uint8_t> data, Root root = Root::Document, Dates dates = Dates::AsStored);
 // Takes the root as an array when `type` is a list, and refuses what is plainly an array when it is a record.
 Json ParseFor(std::span<const uint8_t> data, const ValueType& type);
 // `json` must be an object or an array. Every integer is written 64 bits wide, whatever its size, and a date as the

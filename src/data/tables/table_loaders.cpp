@@ -81,7 +81,9 @@ TessaryLoader<K> FromPack(Bytes pack, RowMaker<K> makeRow) {
   return [pack = std::make_shared<const Bytes>(std::move(pack)), makeRow](const TessarySink<K>& sink) {
     for (const PackEntry<K>& entry : ReadPackIndex<K>(*pack)) {
       // The record is a view into the pack, which a lazy row therefore keeps alive.
-      sink(entry.Key, makeRow(entry.Key, [pack, record = entry.Record] { return Bson::Parse(record); }));
+      sink(entry.Key, makeRow(entry.Key, [pack, record = entry.Record] {
+             return Bson::Parse(record, Bson::Root::Document, Bson::Dates::Local);
+           }));
     }
   };
 }
