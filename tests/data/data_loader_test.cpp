@@ -85,6 +85,8 @@ TEST_F(DataLoaderTest, LoadsEverythingInTheFixedOrder) {
             "BotDeckTable BotNicknameTable BotUserTable BotUserCardLevelTable InitUserTable TutorialDeckTable "
             "TutorialPreGameTextSequenceTable TutorialTextTable TutorialTriggerTable UnitTable_Description "
             "UnitTable_Status");
+  EXPECT_EQ(GetDataTableKey(GameRuleMatching::kRecordType) + GetDataTableKey(Tip::kRecordType),
+            "GameRuleMatchingTipTable");
   EXPECT_EQ(_data->DataTables().size(), 32u);
   EXPECT_EQ(GameRule::Data().GoldMax, 9);
   EXPECT_EQ(GameRuleMatching::Data().DefaultK, 32);

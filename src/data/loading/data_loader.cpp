@@ -70,6 +70,8 @@ std::optional<std::string> DataLoader::LoadEncrpytedJsonFile(const std::filesyst
 bool DataLoader::RunAtOnce(const Steps& steps) {
   const bool succeeded = std::ranges::all_of(steps, [this](const Step& step) { return TryStep(step); });
   _state = succeeded ? State::Loaded : State::Failed;
+  // After a failure it names what failed.
+  if (succeeded) _lastDataName.clear();
   return succeeded;
 }
 

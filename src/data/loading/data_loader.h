@@ -62,6 +62,7 @@ class DataLoader : public Referable {
   void LoadTable(const TableType& type, bool delayedLoad);
   void LoadPartialTable(const PartialTableType& partial);
 
+  // What was asked for last: empty after a load that reached its end, and the failed piece after one that did not.
   std::string _lastDataName;
   State _state = State::Idle;
 };

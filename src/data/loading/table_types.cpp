@@ -28,6 +28,8 @@
 #include "data/rows/tutorial.h"
 #include "data/rows/tutorial_trigger.h"
 #include "data/rows/unit.h"
+#include "data/rules/game_rule.h"
+#include "data/rules/game_rule_matching.h"
 
 namespace velmor {
 namespace {
@@ -92,7 +94,11 @@ constexpr PartialTableType kPartial[] = {{&Unit::kRecordType, "Description"}, {&
 
 }  // namespace
 
-std::string GetDataTableKey(const RecordType& rowType) { return fmt::format("{}Table", rowType.Name); }
+std::string GetDataTableKey(const RecordType& rowType) {
+  if (&rowType == &GameRule::kRecordType) return std::string(kGameRuleDataName);
+  if (&rowType == &GameRuleMatching::kRecordType) return std::string(kGameRuleMatchingDataName);
+  return fmt::format("{}Table", rowType.Name);
+}
 
 std::string PartialTableType::DataName() const { return fmt::format("{}_{}", GetDataTableKey(*RowType), Name); }
 

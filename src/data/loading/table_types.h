@@ -15,7 +15,8 @@ inline constexpr std::string_view kGameRuleDataName = "GameRule";
 inline constexpr std::string_view kGameRuleMatchingDataName = "GameRuleMatching";
 inline constexpr std::string_view kWordListDataName = "WordCheckList";
 
-// The name under which a table's data is asked for, registered and patched: "ChestTable".
+// The name under which a table's data is asked for, registered and patched: "ChestTable". The rules go by their own
+// names, "GameRule" and "GameRuleMatching".
 std::string GetDataTableKey(const RecordType& rowType);
 
 struct TableType {
