@@ -208,13 +208,15 @@ TEST_F(DataLoaderTest, ALoadOverFramesThatFailsOrIsStoppedSaysSo) {
 
 TEST_F(DataLoaderTest, TheLanguageHasAKeyCodeWhateverBecomesOfItsTable) {
   _files["LocalizationInfoTable"] = {};
-  EXPECT_FALSE(_loader.LoadInResources());
+  _loader.LoadInResources();
   EXPECT_THAT(_error, HasSubstr("LocalizationInfoTable"));
   EXPECT_EQ(LocalizationInfo::GetKeyCode(LanguageCode::Korean), "en");
 
   _files["LocalizationInfoTable"] = R"([{"Id": 1, "Language": "English", "KeyCode": "EN"},
                                         {"Id": 2, "Language": "Korean", "KeyCode": "KO"}])";
-  EXPECT_TRUE(_loader.LoadInResources());
+  _error.clear();
+  _loader.LoadInResources();
+  EXPECT_EQ(_error, "");
   EXPECT_EQ(LocalizationInfo::GetKeyCode(LanguageCode::Korean), "KO");
   EXPECT_EQ(LocalizationInfo::GetKeyCode(LanguageCode::Thai), "EN");
   EXPECT_EQ(LocalizationInfo::GetLocalizationInfoByKeyCode("ko"), nullptr);

@@ -56,8 +56,8 @@ ValueTask<bool> DataLoader::LoadTutorialDataAsync(bool delayedLoad) {
   return RunOneAFrame(TableSteps(delayedLoad, TableTypesForTutorial()));
 }
 
-bool DataLoader::LoadInResources(bool delayedLoad) {
-  return TryStep([&] { LoadTable(*FindTableType(LocalizationInfo::kRecordType.Name), delayedLoad); });
+void DataLoader::LoadInResources(bool delayedLoad) {
+  TryStep([&] { LoadTable(*FindTableType(LocalizationInfo::kRecordType.Name), delayedLoad); });
 }
 
 std::optional<std::string> DataLoader::LoadEncrpytedJsonFile(const std::filesystem::path& basePath,

@@ -31,8 +31,8 @@ class DataLoader : public Referable {
   ValueTask<bool> LoadAsync(bool delayedLoad = false);
   ValueTask<bool> LoadTutorialDataAsync(bool delayedLoad = false);
 
-  // The languages alone, which are needed before anything is downloaded. The game can go on after a failure.
-  bool LoadInResources(bool delayedLoad = false);
+  // The languages alone, which are needed before anything is downloaded. A failure is reported, and the game goes on.
+  void LoadInResources(bool delayedLoad = false);
 
   // Of the latest load. A task that was stopped half way counts as failed.
   State GetState() const { return _state; }
