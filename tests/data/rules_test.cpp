@@ -1,4 +1,5 @@
 #include "data/asset_bundle_list.h"
+#include "data/battle_record.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/levels.h"
 #include "data/rows/tutorial.h"
@@ -28,7 +29,10 @@ TEST(GameRule, ASecondIsThirtyTicks) {
 
 TEST(GameRule, NamesFilesAsTheyAreStored) {
   EXPECT_EQ(GameRule::MakeBattleRecordKey(4711), "4711_2.battlelist");
-  EXPECT_EQ(GameRule::MakeReplayDataFileName(7, -1, DateTime::UnixEpoch()), "7_-1_2_621355968000000000.replay");
+  BattleRecord record{.TeamDatas = {{.Id = 7}, {.Id = -1}}, .StartTime = DateTime::UnixEpoch().ToLocalTime()};
+  EXPECT_EQ(GameRule::MakeReplayDataFileName(record), "7_-1_2_621355968000000000.replay");
+  record.TeamDatas.pop_back();
+  EXPECT_THROW(GameRule::MakeReplayDataFileName(record), std::out_of_range);
   EXPECT_EQ(AssetBundleConst::GetAssetBundleListFilePathOnEachVersion(OsType::IOS, 37),
             "assetbundle/ios/37/bundlelist.json.txt");
   EXPECT_EQ(AssetBundleConst::GetAssetBundleListFilePathOnRoot(OsType::Tizen),

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/battle_record.h"
 #include "data/game_data.h"
 
 namespace velmor {
@@ -64,9 +65,9 @@ std::string GameRule::MakeBattleRecordKey(int uid) {
   return fmt::format("{}_{}.{}", uid, BattleRecordKeyVersion, BattleRecordListFileExtention);
 }
 
-std::string GameRule::MakeReplayDataFileName(int firstTeamId, int secondTeamId, DateTime startTime) {
-  return fmt::format("{}_{}_{}_{}.{}", firstTeamId, secondTeamId, ReplayFileVersion, startTime.Ticks,
-                     ReplayDataFileExtention);
+std::string GameRule::MakeReplayDataFileName(const BattleRecord& record) {
+  return fmt::format("{}_{}_{}_{}.{}", record.TeamDatas.at(0).Id, record.TeamDatas.at(1).Id, ReplayFileVersion,
+                     record.StartTime.Ticks, ReplayDataFileExtention);
 }
 
 bool IsRuneContentsUnlocked(uint8_t highestTierLevel) {

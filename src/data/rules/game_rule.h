@@ -13,6 +13,8 @@
 
 namespace velmor {
 
+struct BattleRecord;
+
 // Every tunable number of the game that is not a table row. All values come from the data and the server may patch
 // them; the record is shared with the server, so it also holds numbers that only the server reads.
 struct GameRule {
@@ -33,8 +35,8 @@ struct GameRule {
   static bool IsTimeOverCheck();
   // The file name of a player's list of past battles.
   static std::string MakeBattleRecordKey(int uid);
-  // From the ids of a battle record's first two teams and its start time.
-  static std::string MakeReplayDataFileName(int firstTeamId, int secondTeamId, DateTime startTime);
+  // From the ids of the record's first two teams and its start time. Throws std::out_of_range for fewer teams.
+  static std::string MakeReplayDataFileName(const BattleRecord& record);
 
   // Accounts
   std::string StoragePath;

@@ -167,9 +167,7 @@ class BattleRecordsTest : public GameTest {
             .Version = GameRule::ReplayFileVersion};
   }
 
-  static std::string PlainReplayName() {
-    return GameRule::MakeReplayDataFileName(G::Uid(), kRival, Clock::ServiceNow());
-  }
+  static std::string PlainReplayName() { return GameRule::MakeReplayDataFileName(MakeRecord({})); }
 
   // A ranked battle with only what a side needs to enter it, few enough members to be written out by hand.
   static BattleRecord MakeBareRecord() {
@@ -375,7 +373,9 @@ TEST_F(BattleRecordsTest, AReplayHoldsWideIntegersAndUnzonedDatesAndANarrowOneSt
 
   const Bytes narrow = WithNarrowIntegers(document);
   EXPECT_THAT(BsonElements(narrow), testing::Contains(testing::Field(&E::Type, E::kInt32)));
-  const fs::path old = DataFolder / GameRule::MakeReplayDataFileName(G::Uid(), kRival, record.StartTime.AddDays(-1));
+  BattleRecord older = record;
+  older.StartTime = record.StartTime.AddDays(-1);
+  const fs::path old = DataFolder / GameRule::MakeReplayDataFileName(older);
   WriteFileAtomically(old, Deflate(narrow));
   const std::optional<ReplayMessageList> oldRead = ReplayFile::Read(old);
   ASSERT_TRUE(oldRead);

@@ -84,20 +84,19 @@ PcGameResult Settle(Account& player, const RcPrepareGame& setup, const RbFinishG
 
 BattleRecord MakeRecord(TestServer& server, const Room& room, const RbFinishGame& finish) {
   const RcPrepareGame& setup = room.Setup;
-  BattleRecord record{
-      .GameMode = setup.GameMode,
-      .ModeExtraValue = setup.ModeExtraValue,
-      .MasterUserUid = setup.MasterUserUid,
-      .TierLevel = setup.TierLevel,
-      .TeamDatas = setup.TeamDatas,
-      .WinnerSide = finish.WinnerSide,
-      .StartTime = room.StartTime,
-      .FinishTime = Clock::ServiceNow(),
-      .RandomSeed = setup.RandomSeed,
-      .ReplayUrl = GameRule::MakeReplayDataFileName(setup.TeamDatas[0].Id, setup.TeamDatas[1].Id, room.StartTime),
-      .HonorChestPointMap = finish.HonorChestPointMap,
-      .Version = GameRule::ReplayFileVersion,
-      .MapName = setup.MapName};
+  BattleRecord record{.GameMode = setup.GameMode,
+                      .ModeExtraValue = setup.ModeExtraValue,
+                      .MasterUserUid = setup.MasterUserUid,
+                      .TierLevel = setup.TierLevel,
+                      .TeamDatas = setup.TeamDatas,
+                      .WinnerSide = finish.WinnerSide,
+                      .StartTime = room.StartTime,
+                      .FinishTime = Clock::ServiceNow(),
+                      .RandomSeed = setup.RandomSeed,
+                      .HonorChestPointMap = finish.HonorChestPointMap,
+                      .Version = GameRule::ReplayFileVersion,
+                      .MapName = setup.MapName};
+  record.ReplayUrl = GameRule::MakeReplayDataFileName(record);
   for (const PlayerTeamData& team : setup.TeamDatas) {
     const Account* player = server.FindAccount(team.Id);
     record.TeamBattleResults.push_back({team.Id, player ? player->Uc.User->TierLevel : team.TierLevel,
