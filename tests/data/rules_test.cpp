@@ -1,9 +1,11 @@
 #include "data/asset_bundle_list.h"
 #include "data/battle_record.h"
+#include "data/game_data.h"
 #include "data/rows/champion_card.h"
 #include "data/rows/levels.h"
 #include "data/rows/tutorial.h"
 #include "data/rules/game_mode.h"
+#include "data/rules/game_rule.h"
 #include "data/rules/tutorial_sequence.h"
 #include "support/data/expect_error.h"
 #include "support/data/test_data.h"
@@ -37,6 +39,22 @@ TEST(GameRule, NamesFilesAsTheyAreStored) {
             "assetbundle/ios/37/bundlelist.json.txt");
   EXPECT_EQ(AssetBundleConst::GetAssetBundleListFilePathOnRoot(OsType::Tizen),
             "assetbundle/notSupportedPlatform/bundlelist.json.txt");
+}
+
+TEST(GameRule, LoadsWholeAndPatchesOnlyWhatIsLoaded) {
+  const Service<GameData> data;
+  EXPECT_ERROR(GameRule::Patch(Json::Parse(R"({"GoldMax": 1})")), "GameRule is not loaded");
+
+  GameRule::Load(DocumentData(R"({"GoldMax": 9, "GemMax": 8} // caps)"));
+  EXPECT_ERROR(GameRule::Load(DocumentData()), "The rules must be an object");
+  EXPECT_ERROR(GameRule::Load(DocumentData("[1]")), "The rules must be an object");
+  const GameRule& rule = GameRule::Data();
+  EXPECT_EQ(rule.GoldMax, 9);
+
+  GameRule::Patch(Json::Parse(R"({"GemMax": 3})"));
+  EXPECT_ERROR(GameRule::Patch(Json::Parse(R"({"GemMax": "many"})")), "GemMax");
+  EXPECT_EQ(&GameRule::Data(), &rule);
+  EXPECT_EQ(rule.GoldMax + rule.GemMax, 3);
 }
 
 TEST(GameRule, CountsDownOnlyInBattlesOfTenMinutesAtMost) {

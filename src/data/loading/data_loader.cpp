@@ -14,6 +14,7 @@
 #include "data/rows/localization_info.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
+#include "data/rules/rule_data.h"
 #include "data/tables/table_loaders.h"
 
 namespace velmor {
@@ -27,13 +28,6 @@ TessaryLoader<int> LoaderFor(const RecordType& rowType, DocumentData data, bool 
   if (Bytes* pack = std::get_if<Bytes>(&data))
     return TessaryBsonPackLoader<int>(rowType, std::move(*pack), delayedLoad);
   return TessaryJsonLoader<int>(rowType, Json::Parse(std::get<std::string>(data)), delayedLoad);
-}
-
-template <class Rule>
-std::shared_ptr<Rule> ReadRule(const DocumentData& data) {
-  const Json json = JsonHelper::ParseData(data, TypeOf<Rule>());
-  if (!json.IsObject()) json.Fail("The rules must be an object");
-  return std::make_shared<Rule>(JsonHelper::FromJson<Rule>(json));
 }
 
 }  // namespace
@@ -135,8 +129,8 @@ DocumentData DataLoader::LoadData(std::string_view name) {
 }
 
 void DataLoader::LoadRules() {
-  G::GameData().Publish(ReadRule<GameRule>(LoadData(kGameRuleDataName)));
-  G::GameData().Publish(ReadRule<GameRuleMatching>(LoadData(kGameRuleMatchingDataName)));
+  GameRule::Load(LoadData(kGameRuleDataName));
+  G::GameData().Publish(RuleData::Read<GameRuleMatching>(LoadData(kGameRuleMatchingDataName)));
 }
 
 void DataLoader::LoadTable(const TableType& type, bool delayedLoad) {

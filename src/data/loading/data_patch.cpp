@@ -7,6 +7,7 @@
 #include "data/loading/partial_table.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
+#include "data/rules/rule_data.h"
 #include "data/tables/table_loaders.h"
 
 namespace velmor::DataPatch {
@@ -16,11 +17,6 @@ template <class Type>
 const Type* FindByDataName(std::span<const Type> types, const std::string& name) {
   const auto found = std::ranges::find(types, name, &Type::DataName);
   return found == types.end() ? nullptr : &*found;
-}
-
-void PatchRule(ValueRef rule, const Json& json) {
-  if (!json.IsObject()) json.Fail("A patch of the rules must be an object");
-  JsonHelper::PopulateValue(json, rule);
 }
 
 // False when nothing was changed, for now.
@@ -55,9 +51,9 @@ void Patch(const Json& json, bool delayedLoad) {
 
   for (const auto& [name, value] : json.AsObject()) {
     if (name == kGameRuleDataName) {
-      PatchRule(ValueOf(data.Rule()), value);
+      GameRule::Patch(value);
     } else if (name == kGameRuleMatchingDataName) {
-      PatchRule(ValueOf(data.RuleMatching()), value);
+      RuleData::Patch(ValueOf(data.RuleMatching()), value);
     } else {
       const bool before = std::exchange(rowsMayHaveChanged, true);
       rowsMayHaveChanged = PatchTable(name, value, delayedLoad) || before;

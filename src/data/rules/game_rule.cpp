@@ -4,6 +4,7 @@
 
 #include "data/battle_record.h"
 #include "data/game_data.h"
+#include "data/rules/rule_data.h"
 
 namespace velmor {
 namespace {
@@ -53,6 +54,10 @@ VELMOR_FIELDS(
     EventNoticeShowTime, SupportedMapTemplateNames);
 
 const GameRule& GameRule::Data() { return G::GameData().Rule(); }
+
+void GameRule::Load(const DocumentData& data) { G::GameData().Publish(RuleData::Read<GameRule>(data)); }
+
+void GameRule::Patch(const Json& json) { RuleData::Patch(ValueOf(G::GameData().Rule()), json); }
 
 GameResult GameRule::GetGameResult(TeamSide winnerSide, TeamSide myTeamSide) {
   if (winnerSide == TeamSide::None) return GameResult::Draw;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/math/numeric.h"
+#include "core/records/json_helper.h"
 #include "core/records/record.h"
 #include "core/time/date_time.h"
 #include "data/enums/battle.h"
@@ -29,6 +30,12 @@ struct GameRule {
 
   // Throws until the rules are loaded.
   static const GameRule& Data();
+  // Makes the rules read from JSON text or BSON the current ones. Throws on absent or faulty data, and the rules stay
+  // as they were.
+  static void Load(const DocumentData& data);
+  // Fills the server's patch into the current rules in place. It carries the whole record, and what it leaves out
+  // goes back to zero. Throws before the first load.
+  static void Patch(const Json& json);
 
   static GameResult GetGameResult(TeamSide winnerSide, TeamSide myTeamSide);
   // Whether a battle is short enough to show the time left instead of the time played.
