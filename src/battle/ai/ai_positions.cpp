@@ -140,8 +140,7 @@ Placement GetPlacementOf(const SkillDescription& spell) {
   using enum CastPositionType;
   return {.SpawnUnitId = spell.SpawnUnitIdOfSpawnSpell,
           .IsCastWholeBattleArea =
-              spell.CastPositionType == WholeBattleArea || spell.CastPositionType == WholeBattleAreaPlusRange,
-          .Skill = &spell};
+              spell.CastPositionType == WholeBattleArea || spell.CastPositionType == WholeBattleAreaPlusRange};
 }
 
 Vec3 GetSpawnPositionNearByUnit(TeamHandler& team, const UnitObject* unit, const Placement& placement) {
@@ -157,9 +156,9 @@ std::optional<Vec3> GetPositionNearByUnit(TeamHandler& team, const UnitObject* u
     return GetSpawnPositionNearByUnit(team, unit, placement);
   if (!unit) return std::nullopt;
   const MapManager& map = team.Battle().Map;
-  const Vec3 aim = GetShakePosition(team, Beside(team, *unit, placement), placement.ShakeFactor);
-  return placement.Skill ? map.GetNearestCastPosition(*placement.Skill, aim, false, team.Side)
-                         : map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, aim, false, team.Side);
+  return map.GetNearestPositionInWholeBattleArea(
+      map.WholeBattleArea, GetShakePosition(team, Beside(team, *unit, placement), placement.ShakeFactor), false,
+      team.Side);
 }
 
 std::optional<Vec3> GetPositionNearByMostFrontUnit(const AiArgument& ai, const FrontSearch& search,
@@ -240,9 +239,12 @@ std::optional<RangeSpellAim> GetCastingPositionOfRangeSpell(const AiArgument& ai
   if (!best) return std::nullopt;
 
   const MapManager& map = team.Battle().Map;
-  const Vec3 position = Scatter(team, Lead(best->Position, *best, &card), ai.AiTable.ShakeCastPosition);
-  const bool isSpawnMode = spell.CastPositionType == CastPositionType::SpawableArea;
-  return RangeSpellAim{map.GetNearestCastPosition(spell, position, isSpawnMode, team.Side), bestCount};
+  Vec3 position = Scatter(team, Lead(best->Position, *best, &card), ai.AiTable.ShakeCastPosition);
+  if (GetPlacementOf(spell).IsCastWholeBattleArea)
+    position = map.GetNearestPositionInWholeBattleArea(map.WholeBattleArea, position, false, team.Side);
+  if (spell.CastPositionType == CastPositionType::SpawableArea)
+    position = map.FindClosestPointInPolygon(position, true, team.Side);
+  return RangeSpellAim{position, bestCount};
 }
 
 bool PredicateInSkillSpecRange(const UnitObject& target, Vec3 candidatePosition, const TargetingRange& range) {

@@ -29,8 +29,6 @@ struct Placement {
   float ShakeFactor = 0;
   // With it, a moving unit is led by the card's own offset.
   const SpellCard* Spell = nullptr;
-  // A spell lands where the player could have cast it; without one, anywhere in the battle area.
-  const SkillDescription* Skill = nullptr;
 };
 
 Placement GetPlacementOf(const SkillDescription& spell);

@@ -33,7 +33,13 @@ Vec3 GetAimedPoint(const SkillDescription& skill, UnitObject& actor, Vec3 hitPos
 }  // namespace
 
 Vec3 GetNearestValidPosition(const SkillDescription& skill, const TeamHandler& team, Vec3 position, bool isSpawnMode) {
-  return team.Battle().Map.GetNearestCastPosition(skill, position, isSpawnMode, team.Side);
+  const MapManager& map = team.Battle().Map;
+  if (skill.CastPositionType == CastPositionType::SpawableArea)
+    return map.FindClosestPointInPolygon(position, isSpawnMode, team.Side);
+  const Rect area = skill.CastPositionType == CastPositionType::WholeBattleAreaPlusRange
+                        ? map.MakeWholeBattleAreaPlusRange(skill.TargetingSpecForSkillEffect)
+                        : map.WholeBattleArea;
+  return map.GetNearestPositionInWholeBattleArea(area, position, isSpawnMode, team.Side);
 }
 
 SpellAim AimSpell(const SkillDescription& spell, const TeamHandler& team, Vec3 hit) {

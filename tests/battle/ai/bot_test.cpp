@@ -8,8 +8,6 @@
 #include "battle/ai/ai_states.h"
 #include "battle/ai/ai_trigger_conditions.h"
 #include "battle/ai/team_ai_state_context.h"
-#include "battle/skills/descriptions/skill_description.h"
-#include "battle/skills/spell_cards.h"
 #include "core/records/json_helper.h"
 #include "data/rows/ai.h"
 #include "data/rows/spell_card.h"
@@ -24,7 +22,6 @@ namespace {
 
 using namespace staged;
 using testing::ElementsAre;
-using testing::Optional;
 
 struct Casts : GameControlListener {
   std::vector<int> Spells;
@@ -153,24 +150,6 @@ TEST_F(BotTest, AimsAnAreaSpellAtTheCrowdIfThatIsWorthItsMana) {
   EXPECT_FALSE(CastSpell(Assess()));
   Right().Mana.TotalMana = 1000;
   EXPECT_TRUE(CastSpell(Assess()));
-}
-
-// Two enemies just beyond the left edge of the battle area (x -30): a spell that may reach in from outside, by its
-// radius of 3, is cast right on them, and any other is held at the edge, where a player's drag would have stopped.
-TEST_F(BotTest, LandsASpellWhereAPlayerCouldHaveCastIt) {
-  const UnitObject& beyond = Enemy(kDummy, -32, 0);
-  Enemy(kDummy, -32, 0);
-  const SpellCard& card = Content.Data.Row<SpellCard>(kBlast);
-  SkillDescription spell = *LoadSkillDescription(card);
-  for (const auto& [type, x] :
-       {std::pair{CastPositionType::WholeBattleArea, -30.0f}, {CastPositionType::WholeBattleAreaPlusRange, -32.0f}}) {
-    spell.CastPositionType = type;
-    const auto aim = AiUtil::GetCastingPositionOfRangeSpell(Assess(), card, spell);
-    ASSERT_TRUE(aim);
-    EXPECT_THAT(aim->Position, Near(x, 0, 0));
-    EXPECT_THAT(AiUtil::GetPositionNearByUnit(Right(), &beyond, AiUtil::GetPlacementOf(spell)),
-                Optional(Near(x, 0, 0)));
-  }
 }
 
 // An assault unit is worth less where none of its own side stands near. With nowhere to go its company is sought around

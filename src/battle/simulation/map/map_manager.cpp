@@ -1,7 +1,6 @@
 #include "battle/simulation/map/map_manager.h"
 
 #include "battle/simulation/map/rect_edges.h"
-#include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/targeting/targeting_spec.h"
 #include "core/math/geometry.h"
 #include "core/math/polygon.h"
@@ -80,16 +79,6 @@ Rect MapManager::MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecF
   if (range.RangeType == AttackObjectType::Box) margin = Vec2(range.BoxSize.z, range.BoxSize.x) * 0.5f;
   return {WholeBattleArea.X - margin.x, WholeBattleArea.Y - margin.y, WholeBattleArea.Width + margin.x * 2,
           WholeBattleArea.Height + margin.y * 2};
-}
-
-Vec3 MapManager::GetNearestCastPosition(const SkillDescription& skill, Vec3 position, bool isSpawnMode,
-                                        TeamSide side) const {
-  if (skill.CastPositionType == CastPositionType::SpawableArea)
-    return FindClosestPointInPolygon(position, isSpawnMode, side);
-  const Rect area = skill.CastPositionType == CastPositionType::WholeBattleAreaPlusRange
-                        ? MakeWholeBattleAreaPlusRange(skill.TargetingSpecForSkillEffect)
-                        : WholeBattleArea;
-  return GetNearestPositionInWholeBattleArea(area, position, isSpawnMode, side);
 }
 
 Vec3 MapManager::GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const {

@@ -8,7 +8,6 @@
 
 namespace velmor {
 
-struct SkillDescription;
 struct TargetingSpecForSkillEffect;
 
 // The map of one running battle: its fixed geometry, how far each side's spawnable area has grown, and every question
@@ -36,9 +35,6 @@ class MapManager {
                                                       bool wholeBattleArea) const;
   // Everywhere from which that skill still reaches into the battle area: the area itself for a skill without a range.
   Rect MakeWholeBattleAreaPlusRange(const std::optional<TargetingSpecForSkillEffect>& spec) const;
-  // Into where the skill may be cast, by its cast position type: the side's spawnable area, the battle area grown by
-  // the skill's range, or the battle area itself. A dragged card and the bot's placements both land through this.
-  Vec3 GetNearestCastPosition(const SkillDescription& skill, Vec3 position, bool isSpawnMode, TeamSide side) const;
 
   // Where a leap may land: outside every invalid area, and inside the battle area.
   Vec3 GetNearestPositionForMoveSkill(Vec3 from, Vec3 to) const;
