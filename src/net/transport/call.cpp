@@ -11,10 +11,4 @@ void Call::Finish(velmor::Reply reply) {
   if (const auto completed = std::exchange(Completed, nullptr)) RunGuarded(Message.Name(), [&] { completed(Reply); });
 }
 
-void Call::FailUnanswered() {
-  if (_isDone) return;
-  _hasReply = false;
-  Fail();
-}
-
 }  // namespace velmor

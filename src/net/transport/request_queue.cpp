@@ -6,8 +6,7 @@ void RequestQueue::Add(CallPtr call, DateTime now) { _entries.push_back({std::mo
 
 std::optional<Packet> RequestQueue::TakePacketToSend() {
   if (_entries.empty() || std::exchange(_isFirstSent, true)) return std::nullopt;
-  Entry& first = _entries.front();
-  first.WasSent = true;
+  const Entry& first = _entries.front();
   return Packet{.Type = PacketType::Request, .RequestId = first.Id, .Message = first.Call->Message};
 }
 
@@ -26,8 +25,7 @@ std::optional<DateTime> RequestQueue::WaitingSince() const {
 
 void RequestQueue::FailAll() {
   _isFirstSent = false;
-  for (const Entry& entry : std::exchange(_entries, {}))
-    entry.WasSent ? entry.Call->FailUnanswered() : entry.Call->Fail();
+  for (const Entry& entry : std::exchange(_entries, {})) entry.Call->Fail();
 }
 
 }  // namespace velmor

@@ -29,8 +29,6 @@ class RequestQueue {
     CallPtr Call;
     int Id;
     DateTime FirstAttemptTime;
-    // Once, even if the line was lost before the reply came.
-    bool WasSent = false;
   };
 
   std::deque<Entry> _entries;

@@ -1,12 +1,8 @@
 #include "battle_ui/replay/sharing/battle_record_digest.h"
-#include "battle_ui/replay/sharing/replay_upload.h"
 #include "battle_ui/replay/store/battle_record_context.h"
 #include "core/io/file.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
-#include "net/session/session.h"
 #include "protocol/messages/chat.h"
-#include "protocol/messages/matching.h"
 #include "social_test.h"
 #include "support/launcher/battle_steps.h"
 #include "support/net/server/areas/web.h"
@@ -48,26 +44,6 @@ class SharedReplayTest : public SocialTest {
     return record;
   }
 };
-
-// A link asked for but never given, as the session ended first, may still have been handed out; one that could not be
-// asked for at all was not. The player is told which. The sharing runs here on a host that outlives the way back to
-// the title, which in the game ends it with its scene.
-TEST_F(SharedReplayTest, SharingThatIsNeverAnsweredIsToldFromSharingThatIsNeverSent) {
-  TaskHost host(G::Engine().Tasks());
-  const auto share = [&] {
-    ValueTask<bool> task = ProcessShareReplayData(BattleRecord{.ReplayUrl = "1.replay"});
-    host.Start(task);
-    return task;
-  };
-  Server.ReplyNext<PqGetReplayLinkUrl>(std::nullopt);
-  const ValueTask<bool> unanswered = share();
-  StepUntil([&] { return !Server.ReceivedOf<PqGetReplayLinkUrl>().empty(); });
-  G::Comm()->Stop(Communicator::StopReasonType::InGameConnectionTimeout);
-  WaitFor(ByText(Nls::Str(ResultCode::RequestFail)));
-  const ValueTask<bool> unsent = share();
-  WaitFor(ByText(Nls::Str(ResultCode::ClientSendFail)));
-  for (const ValueTask<bool>* task : {&unanswered, &unsent}) EXPECT_EQ(task->TakeResult(), false);
-}
 
 TEST_F(SharedReplayTest, ATextThatIsNoDigestOffersNothing) {
   AnnPosts("not a digest");

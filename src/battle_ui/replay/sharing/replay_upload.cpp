@@ -53,7 +53,6 @@ ValueTask<bool> ProcessUpload(std::string url, std::string bytes) {
 ValueTask<bool> ProcessShareReplayData(BattleRecord record) {
   const CallPtr request = G::ChannelSend(PqGetReplayLinkUrl{record.ReplayUrl});
   co_await request;
-  if (!request->HasReply()) co_return Fail(Nls::Str(ResultCode::RequestFail));
   if (request->Reply.Code == ResultCode::GuildAlreadySharedReplay) MarkShared(record);
   if (!request->Succeeded()) co_return Fail(Nls::Str(request->Reply.Code));
   const auto* link = request->As<PrGetReplayLinkUrl>();
