@@ -1,5 +1,7 @@
 #include "data/loading/data_loader.h"
 
+#include <fmt/core.h>
+
 #include "core/crypto/aes_encryptor.h"
 #include "core/crypto/passphrases.h"
 #include "core/io/compression.h"
@@ -11,6 +13,8 @@
 #include "data/game_data.h"
 #include "data/loading/data_patch.h"
 #include "data/loading/dyn_data_loader.h"
+#include "data/rows/bot_user.h"
+#include "data/rows/levels.h"
 #include "data/rows/localization_info.h"
 #include "data/rows/rune.h"
 #include "data/rows/tip.h"
@@ -26,6 +30,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 using State = DataLoader::State;
 
 class DataLoaderTest : public testing::Test, public Referable {
@@ -249,6 +254,55 @@ TEST_F(DataLoaderTest, APatchCarriesWholeRecordsAndLastsUntilTheNextLoad) {
   ASSERT_TRUE(_loader.Load());
   EXPECT_EQ(Tip::Table()[820001].TipText, "old");
   EXPECT_EQ(tip.TipText, "new");
+}
+
+TEST_F(DataLoaderTest, WhatATypeWorkedOutFromItsTableLastsUntilThatTableChanges) {
+  _files["RuneTable"] = R"([{"Id": 130001, "IsEnable": true}])";
+  _files["TierLevelTable"] = R"([{"Id": 330001}])";
+  _files["BotUserTable"] = R"([{"Id": 780001, "IsEnable": true, "TierLevel": 1},
+                               {"Id": 780002, "IsEnable": true, "TierLevel": 2}])";
+  ASSERT_TRUE(_loader.Load());
+  EXPECT_EQ(Rune::MaxCardCount(), 1);
+  EXPECT_EQ(TierLevel::MaxLevel(), 1);
+  EXPECT_EQ(BotUser::GetBotUserBaseInfoCount(1), 1);
+  EXPECT_EQ(BotUser::GetBotUserBaseInfoCount(2), 0);
+
+  // A change that no patch announced is not seen, until a patch of the runes themselves. The bots of a tier that a
+  // patch adds are counted although the bots' table was not patched.
+  const_cast<Rune&>(Rune::Table()[130001]).IsEnable = false;
+  Patch(R"({"TierLevelTable": [{"Id": 330002}], "ChestTable": [{"Id": 10010101}]})");
+  EXPECT_EQ(TierLevel::MaxLevel(), 2);
+  EXPECT_EQ(BotUser::GetBotUserBaseInfoCount(2), 1);
+  EXPECT_EQ(Rune::MaxCardCount(), 1);
+  Patch(R"({"RuneTable": [{"Id": 130002, "IsEnable": true}, {"Id": 130003, "IsEnable": true}]})");
+  EXPECT_EQ(Rune::MaxCardCount(), 2);
+
+  // A battle that holds the tables from before a reload keeps its own answers, and the rest of the game has new ones.
+  const TableSetHold before = _data->Hold();
+  ASSERT_TRUE(_loader.Load());
+  EXPECT_EQ(Rune::MaxCardCount(), 1);
+  EXPECT_EQ(TierLevel::MaxLevel(), 1);
+  {
+    const TableSetScope battle(before);
+    EXPECT_EQ(Rune::MaxCardCount(), 2);
+    EXPECT_EQ(TierLevel::MaxLevel(), 2);
+  }
+  EXPECT_EQ(Rune::MaxCardCount(), 1);
+
+  // Levels are bytes: a ladder longer than a byte holds is refused rather than read as a short one.
+  std::string tiers = R"({"TierLevelTable": [{"Id": 330001})";
+  for (int level = 2; level <= 256; ++level) tiers += fmt::format(R"(, {{"Id": {}}})", 330000 + level);
+  Patch(tiers + "]}");
+  EXPECT_THROW(TierLevel::MaxLevel(), std::length_error);
+}
+
+TEST(TableTypes, TheTypesThatKeepAnswersAboutTheirTablesForgetThemBeforeAPatch) {
+  std::vector<std::string> names;
+  for (const TableType& type : AllTableTypes()) {
+    if (type.SetDirty) names.emplace_back(type.RowType->Name);
+  }
+  EXPECT_THAT(names, UnorderedElementsAre("ChampionCard", "ChampionCardLevel", "Rune", "SpellCard", "SummonerCardLevel",
+                                          "TierLevel", "UserLevel", "BotUser", "TutorialDeck"));
 }
 
 TEST_F(DataLoaderTest, APatchThatComesEarlyWaitsForItsTables) {

@@ -14,6 +14,7 @@
 #include "data/rows/rune.h"
 #include "data/rows/shop_product.h"
 #include "data/rows/spell_card.h"
+#include "data/rows/tutorial.h"
 #include "data/rows/tutorial_trigger.h"
 #include "data/user_team.h"
 #include "support/data/expect_error.h"
@@ -132,6 +133,18 @@ TEST_F(Rows, BotsHaveNamesLocalesAndTiers) {
   EXPECT_EQ(JsonHelper::SerializeObject(BotNickname::Table()[1].LocaleCodeProbs), R"([["US",0],["KR",30]])");
   EXPECT_ERROR(DeserializeObject<BotLocaleCodeProbs>(R"(["KR", 1, 2])"), "BotLocaleCodeProbs");
   for (const int tier : {0, 1, 2}) EXPECT_EQ(BotUser::GetBotUserBaseInfoCount(tier), tier == 1 ? 1 : 0);
+}
+
+TEST_F(Rows, TheTutorialsRatingLeavesOutTheTrainingsAndFollowsATestsOwnChanges) {
+  _data.Table<TutorialDeck>(R"([{"Id": 880001, "TutorialType": "InGameTutorialStage1", "RewardTierRating": 10},
+                                {"Id": 880002, "TutorialType": "InGameTutorialStage6", "RewardTierRating": 20},
+                                {"Id": 880003, "TutorialType": "InGameTrainingPvp1", "RewardTierRating": 40},
+                                {"Id": 880004, "TutorialType": "InGameTrainingPvp2", "RewardTierRating": 80}])");
+  EXPECT_EQ(TutorialDeck::SumOfRewardTierRating(), 30);
+  _data.Rows<TutorialDeck>(R"([{"Id": 880001, "RewardTierRating": 15}])");
+  EXPECT_EQ(TutorialDeck::SumOfRewardTierRating(), 35);
+  _data.Row<TutorialDeck>(880003).TutorialType = UserTutorial::InGameTutorialStage2;
+  EXPECT_EQ(TutorialDeck::SumOfRewardTierRating(), 75);
 }
 
 TEST_F(Rows, AnAiTriggerIsValidOnlyForADeckWithItsCards) {

@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "data/loading/data_loader.h"
 #include "data/loading/partial_table.h"
+#include "data/loading/table_types.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
 #include "data/rules/rule_data.h"
@@ -17,6 +18,12 @@ template <class Type>
 const Type* FindByDataName(std::span<const Type> types, const std::string& name) {
   const auto found = std::ranges::find(types, name, &Type::DataName);
   return found == types.end() ? nullptr : &*found;
+}
+
+// The row type forgets what it worked out from the rows before they change.
+void PatchTableGeneric(ITessary<int>& table, const Json& rows, bool delayedLoad) {
+  SetDirty(table.ValueType());
+  table.Update(TessaryJsonPatchLoader(table, rows, delayedLoad));
 }
 
 // False when nothing was changed, for now.
@@ -34,7 +41,7 @@ bool PatchTable(const std::string& name, const Json& rows, bool delayedLoad) {
   if (partial) {
     MergePartialTable(*table, *partial, TessaryJsonLoader<int>(*partial->RowType, rows, true));
   } else {
-    table->Update(TessaryJsonPatchLoader(*table, rows, delayedLoad));
+    PatchTableGeneric(*table, rows, delayedLoad);
   }
   return true;
 }

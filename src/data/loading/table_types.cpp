@@ -38,8 +38,10 @@ using EidHelper::Category;
 
 template <class Row>
 constexpr TableType TableOf(Category category) {
+  void (*setDirty)() = nullptr;
+  if constexpr (requires { Row::SetDirty(); }) setDirty = &Row::SetDirty;
   return {&Row::kRecordType, category,
-          []() -> std::shared_ptr<ITessary<int>> { return std::make_shared<Tessary<int, Row>>(); }};
+          []() -> std::shared_ptr<ITessary<int>> { return std::make_shared<Tessary<int, Row>>(); }, setDirty};
 }
 
 constexpr TableType kCommon[] = {
@@ -107,6 +109,11 @@ std::span<const TableType> TableTypesForServerOnly() { return kServerOnly; }
 std::span<const TableType> TableTypesForTutorial() { return kTutorial; }
 std::span<const TableType> AllTableTypes() { return kAll; }
 std::span<const PartialTableType> PartialTableTypes() { return kPartial; }
+
+void SetDirty(const RecordType& rowType) {
+  const TableType* type = FindTableType(rowType.Name);
+  if (type && type->SetDirty) type->SetDirty();
+}
 
 const TableType* FindTableType(std::string_view rowTypeName) {
   const auto found = std::ranges::find(kAll, rowTypeName, [](const TableType& type) { return type.RowType->Name; });

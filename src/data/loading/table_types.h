@@ -25,6 +25,8 @@ struct TableType {
   const RecordType* RowType;
   EidHelper::Category IdCategory;
   std::shared_ptr<ITessary<int>> (*Create)();
+  // The row type's own, for those that keep what they work out from their table. Null for the others.
+  void (*SetDirty)();
 };
 
 // Supplies those members of another table's rows that are marked with its name.
@@ -43,6 +45,10 @@ std::span<const TableType> TableTypesForTutorial();
 // The three lists, one after the other.
 std::span<const TableType> AllTableTypes();
 std::span<const PartialTableType> PartialTableTypes();
+
+// Has the row type forget what it keeps worked out from its table, if it keeps anything: rows are about to change in
+// place.
+void SetDirty(const RecordType& rowType);
 
 // By the name of the row type, which is how `Field::RefersTo` names a table. Null when there is none.
 const TableType* FindTableType(std::string_view rowTypeName);

@@ -1,10 +1,12 @@
 #include "data/rows/bot_user.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/records/json_helper.h"
 #include "data/random_pick.h"
 #include "data/rows/levels.h"
+#include "data/tables/table_cache.h"
 
 namespace velmor {
 
@@ -23,6 +25,10 @@ struct Converter<BotLocaleCodeProbs> {
 };
 
 namespace {
+
+// The enabled bots of every tier that a bot is in, not only of the tiers up to the highest: after a patch that adds
+// tiers and leaves the bots as they are, the bots of the new tiers are found all the same.
+constinit TableCache<BotUser, std::map<int, int>> botsByTier;
 
 // Each of `count` equally likely, by a draw for each of them of which the smallest wins.
 size_t PickOneOf(size_t count) {
@@ -54,9 +60,16 @@ BotNickname::NameAndLocale BotNickname::GetRandomBotNicknameAndLocale() {
 
 int BotUser::GetBotUserBaseInfoCount(int tierLevel) {
   if (tierLevel < 1 || tierLevel > velmor::TierLevel::MaxLevel()) return 0;
-  return static_cast<int>(
-      std::ranges::count_if(Table(), [&](const BotUser& bot) { return bot.IsEnable && bot.TierLevel == tierLevel; }));
+  const std::map<int, int>& counts = botsByTier.Get([] {
+    std::map<int, int> byTier;
+    for (const BotUser& bot : Table()) byTier[bot.TierLevel] += bot.IsEnable ? 1 : 0;
+    return byTier;
+  });
+  const auto found = counts.find(tierLevel);
+  return found == counts.end() ? 0 : found->second;
 }
+
+void BotUser::SetDirty() { botsByTier.Forget(); }
 
 int BotUser::GetRandomPlayerIcon(std::span<const int> playerIcons) {
   return playerIcons.empty() ? 0 : playerIcons[PickOneOf(playerIcons.size())];

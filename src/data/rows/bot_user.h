@@ -44,6 +44,8 @@ struct BotUser : TableRow<BotUser> {
 
   // How many enabled bots the tier has.
   static int GetBotUserBaseInfoCount(int tierLevel);
+  // Forgets the counts by tier.
+  static void SetDirty();
   // 0 when there is none to choose from.
   static int GetRandomPlayerIcon(std::span<const int> playerIcons);
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include "data/rows/levels.h"
+#include "data/tables/table_cache.h"
 #include "data/tables/table_row.h"
 
 // What it costs to raise a card to each level. Summoners and champions have a table each, of the same shape; ids come
@@ -21,17 +23,31 @@ struct CardLevel {
 
 template <class Row>
 struct CardLevelRow : CardLevel, TableRow<Row> {
-  static int MaxLevel() { return Row::Table().Count(); }
+  static int MaxLevel() {
+    return _maxLevel.Get([] { return LevelCountOf(Row::Table()); });
+  }
 
   // For each level from 1, the copies needed to get there from nothing.
-  static std::map<int, int> CumulativeRequiredCountMap() {
-    std::map<int, int> counts;
-    for (int level = 1; level <= MaxLevel(); ++level) {
-      int& total = counts[level];
-      for (const CardLevel& row : Row::Table()) total += row.Level <= level ? row.RequiredCardCount : 0;
-    }
-    return counts;
+  static const std::map<int, int>& CumulativeRequiredCountMap() {
+    return _cumulativeRequiredCounts.Get([] {
+      std::map<int, int> counts;
+      for (int level = 1; level <= MaxLevel(); ++level) {
+        int& total = counts[level];
+        for (const CardLevel& row : Row::Table()) total += row.Level <= level ? row.RequiredCardCount : 0;
+      }
+      return counts;
+    });
   }
+
+  // Forgets both.
+  static void SetDirty() {
+    _maxLevel.Forget();
+    _cumulativeRequiredCounts.Forget();
+  }
+
+ private:
+  static constinit inline TableCache<Row, uint8_t> _maxLevel;
+  static constinit inline TableCache<Row, std::map<int, int>> _cumulativeRequiredCounts;
 };
 
 struct SummonerCardLevel : CardLevelRow<SummonerCardLevel> {

@@ -4,8 +4,7 @@
 #include <map>
 #include <vector>
 
-// Questions that several kinds of card answer alike. They are worked out on each call: the tables are small, and a
-// cached answer would go stale with the next patch.
+// Questions that several kinds of card answer alike, worked out afresh on each call.
 namespace velmor::CardQueries {
 
 template <class Card>

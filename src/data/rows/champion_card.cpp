@@ -3,15 +3,25 @@
 #include "core/collections/algorithms.h"
 #include "data/random_pick.h"
 #include "data/rows/card_queries.h"
+#include "data/tables/table_cache.h"
 
 namespace velmor {
+namespace {
+
+constinit TableCache<ChampionCard, int> maxCardCount;
+
+}  // namespace
 
 VELMOR_FIELDS(ChampionCard, Id, IsEnable, Name, SubName, Description, InGameSlotGuide, Slogan, Story, SortPriority,
               (UnitId, Refers{"Unit"}), UnlockTierLevel, Type, FavorableCounterTypes, UnfavorableCounterTypes);
 
 std::vector<int> ChampionCard::GetSortedEnableCardIds() { return CardQueries::SortedEnabledIds<ChampionCard>(); }
 
-int ChampionCard::MaxCardCount() { return static_cast<int>(CardQueries::Enabled<ChampionCard>().size()); }
+int ChampionCard::MaxCardCount() {
+  return maxCardCount.Get([] { return static_cast<int>(CardQueries::Enabled<ChampionCard>().size()); });
+}
+
+void ChampionCard::SetDirty() { maxCardCount.Forget(); }
 
 int ChampionCard::GetRandomChampionCardIs(ChampionTypeFlag typeFlag, int botUserTierLevel,
                                           std::span<const int> alreadySelectedChampionIds) {

@@ -18,6 +18,8 @@ struct ChampionCard : TableRow<ChampionCard> {
   static std::vector<int> GetSortedEnableCardIds();
   // How many are enabled.
   static int MaxCardCount();
+  // Forgets the count.
+  static void SetDirty();
   // The id of a random enabled champion in one of these roles that is unlocked at that tier, or -1.
   static int GetRandomChampionCardIs(ChampionTypeFlag typeFlag, int botUserTierLevel,
                                      std::span<const int> alreadySelectedChampionIds = {});

@@ -11,10 +11,15 @@
 // its level, and levels run from 1 without gaps, so the number of rows is the highest level.
 namespace velmor {
 
+// The highest level of a ladder whose levels are bytes: its number of rows. Throws for a ladder too long for a byte.
+uint8_t LevelCountOf(const ITessary<int>& table);
+
 struct UserLevel : TableRow<UserLevel> {
   VELMOR_RECORD(UserLevel);
 
-  static int MaxLevel() { return Table().Count(); }
+  static int MaxLevel();
+  // Forgets the highest level.
+  static void SetDirty();
 
   int Id = 0;
   int Level = 0;
@@ -24,7 +29,9 @@ struct UserLevel : TableRow<UserLevel> {
 struct TierLevel : TableRow<TierLevel> {
   VELMOR_RECORD(TierLevel);
 
-  static int MaxLevel() { return Table().Count(); }
+  static uint8_t MaxLevel();
+  // Forgets the highest level.
+  static void SetDirty();
   // Levels are bytes, but some tables keep them in wider fields; a level past a byte names no tier rather than
   // wrapping onto a low one.
   static const TierLevel* FindTierLevel(int tierLevel) { return Table().TryGet(EidHelper::MakeTierLevelId(tierLevel)); }

@@ -4,9 +4,12 @@
 #include "core/text/format.h"
 #include "core/text/strings.h"
 #include "data/rows/card_queries.h"
+#include "data/tables/table_cache.h"
 
 namespace velmor {
 namespace {
+
+constinit TableCache<Rune, int> maxCardCount;
 
 std::string TargetNames(UnitObjectTypeFlag targets) {
   std::vector<std::string> names;
@@ -32,7 +35,11 @@ int Rune::GetMaxCollectableRuneCountGroupByType() {
   return CardQueries::LargestGroupSize(CardQueries::Enabled<Rune>(), &Rune::Type);
 }
 
-int Rune::MaxCardCount() { return static_cast<int>(CardQueries::Enabled<Rune>().size()); }
+int Rune::MaxCardCount() {
+  return maxCardCount.Get([] { return static_cast<int>(CardQueries::Enabled<Rune>().size()); });
+}
+
+void Rune::SetDirty() { maxCardCount.Forget(); }
 
 std::string Rune::GetRuneDescription() const {
   std::string text;

@@ -30,6 +30,8 @@ struct Rune : TableRow<Rune> {
   static int GetMaxCollectableRuneCountGroupByType();
   // How many are enabled.
   static int MaxCardCount();
+  // Forgets the count.
+  static void SetDirty();
 
   std::string ResourceName() const { return std::to_string(Id); }
   // One line per bonus, such as "Armor +10%(Champion)".

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "data/rows/card_queries.h"
+#include "data/tables/table_cache.h"
 
 namespace velmor {
 namespace {
+
+constinit TableCache<SpellCard, int> maxCommonSpellCount;
+constinit TableCache<SpellCard, int> maxCardCount;
 
 std::vector<const SpellCard*> OnlyUsableOnDeck(std::vector<const SpellCard*> cards) {
   std::erase_if(cards, [](const SpellCard* card) { return !IsUsableOnDeck(card->SpellCardCategory); });
@@ -37,10 +41,19 @@ int SpellCard::GetMaxSpellCountUsableOnDeckGroupBySummoner() {
 }
 
 int SpellCard::MaxCommonSpellCount() {
-  return static_cast<int>(
-      std::ranges::count_if(OnlyUsableOnDeck(CardQueries::Enabled<SpellCard>()), &SpellCard::IsCommon));
+  return maxCommonSpellCount.Get([] {
+    return static_cast<int>(
+        std::ranges::count_if(OnlyUsableOnDeck(CardQueries::Enabled<SpellCard>()), &SpellCard::IsCommon));
+  });
 }
 
-int SpellCard::MaxCardCount() { return static_cast<int>(CardQueries::Enabled<SpellCard>().size()); }
+int SpellCard::MaxCardCount() {
+  return maxCardCount.Get([] { return static_cast<int>(CardQueries::Enabled<SpellCard>().size()); });
+}
+
+void SpellCard::SetDirty() {
+  maxCommonSpellCount.Forget();
+  maxCardCount.Forget();
+}
 
 }  // namespace velmor

@@ -33,6 +33,8 @@ struct SpellCard : TableRow<SpellCard> {
   static int MaxCommonSpellCount();
   // How many are enabled.
   static int MaxCardCount();
+  // Forgets both counts.
+  static void SetDirty();
 
   std::string ResourceName() const { return std::to_string(Id); }
   bool IsCommon() const { return SummonerCardId < 1; }

@@ -2,8 +2,14 @@
 
 #include "core/collections/algorithms.h"
 #include "data/rules/tutorial_sequence.h"
+#include "data/tables/table_cache.h"
 
 namespace velmor {
+namespace {
+
+constinit TableCache<TutorialDeck, int> sumOfRewardTierRating;
+
+}  // namespace
 
 VELMOR_FIELDS(TutorialDeck, Id, Name, (PlayerIconId, Refers{"PlayerIcon"}), TutorialType, CardLevel,
               (BotDeckId, Refers{"BotDeck"}), (AiId, Refers{"Ai"}), (AddChampionCardIds, Refers{"ChampionCard"}),
@@ -15,13 +21,17 @@ VELMOR_FIELDS(TutorialText, Id, Text);
 VELMOR_FIELDS(TutorialPreGameTextSequence, Id, TutorialType, (SequenceTextIds, Refers{"TutorialText"}));
 
 int TutorialDeck::SumOfRewardTierRating() {
-  int sum = 0;
-  for (const TutorialDeck& deck : Table()) {
-    if (ContainsItem(TutorialSequenceManager::InGameTutorialSequenceAry, deck.TutorialType)) {
-      sum += deck.RewardTierRating;
+  return sumOfRewardTierRating.Get([] {
+    int sum = 0;
+    for (const TutorialDeck& deck : Table()) {
+      if (ContainsItem(TutorialSequenceManager::InGameTutorialSequenceAry, deck.TutorialType)) {
+        sum += deck.RewardTierRating;
+      }
     }
-  }
-  return sum;
+    return sum;
+  });
 }
+
+void TutorialDeck::SetDirty() { sumOfRewardTierRating.Forget(); }
 
 }  // namespace velmor

@@ -16,6 +16,8 @@ struct TutorialDeck : TableRow<TutorialDeck> {
 
   // The rating of a player who has just finished the stages before training.
   static int SumOfRewardTierRating();
+  // Forgets the sum.
+  static void SetDirty();
 
   int Id = 0;
   std::string Name;

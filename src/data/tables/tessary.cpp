@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace velmor {
@@ -16,6 +17,7 @@ void ITessary<K>::Load(const TessaryLoader<K>& loader) {
   });
   _table = std::move(rows);
   _ghostTable.clear();
+  _contents = NewContents();
 }
 
 template <class K>
@@ -27,6 +29,12 @@ void ITessary<K>::Update(const TessaryLoader<K>& loader) {
       _table.erase(key);
     }
   });
+}
+
+template <class K>
+uint64_t ITessary<K>::NewContents() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 template <class K>

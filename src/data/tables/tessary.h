@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -49,7 +50,7 @@ class ITessary {
   // Each key with its load data.
   using Rows = std::map<K, TessaryLoadData<K>>;
 
-  explicit ITessary(const RecordType& valueType) : _valueType(&valueType) {}
+  explicit ITessary(const RecordType& valueType) : _valueType(&valueType), _contents(NewContents()) {}
   virtual ~ITessary() = default;
 
   // Replaces all rows. On any failure, such as an empty or a duplicate entry, the old ones stay.
@@ -58,6 +59,9 @@ class ITessary {
   void Update(const TessaryLoader<K>& loader);
 
   const RecordType& ValueType() const { return *_valueType; }
+  // Tells this table's rows from those of any other table, and from what this one held before its last `Load`. What
+  // is worked out from a table can be kept under it. `Update` keeps it: a patch says itself what it changed.
+  uint64_t Contents() const { return _contents; }
   int Count() const { return static_cast<int>(_table.size()); }
   bool ContainsKey(const K& id) const { return _table.contains(id); }
   std::vector<K> Keys() const;
@@ -81,7 +85,10 @@ class ITessary {
   mutable Rows _table;
 
  private:
+  static uint64_t NewContents();
+
   const RecordType* _valueType;
+  uint64_t _contents;
   mutable std::map<K, UntypedRow> _ghostTable;
 };
 

@@ -18,7 +18,7 @@ GuildJoinType GuildSettingsForm::NextJoinType(GuildJoinType joinType, int step) 
 }
 
 uint8_t GuildSettingsForm::NextTierLevel(uint8_t tierLevel, int step) {
-  const int maxLevel = std::max(1, TierLevel::MaxLevel());
+  const int maxLevel = std::max<int>(1, TierLevel::MaxLevel());
   const int next = tierLevel + step;
   if (next < 1) return static_cast<uint8_t>(maxLevel);
   if (next > maxLevel) return 1;

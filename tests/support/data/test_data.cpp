@@ -26,6 +26,7 @@ TestData& TestData::Table(const RecordType& rowType, std::string_view json) {
 
 TestData& TestData::Rows(const RecordType& rowType, std::string_view json) {
   ITessary<int>& table = *_data->FindTable(rowType);
+  SetDirty(rowType);
   const Json records = Json::Parse(json);
   for (const Json& record : records.AsArray()) {
     if (const ValueRef row = table.TryGetValue(record.At("Id").AsInt())) {

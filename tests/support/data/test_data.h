@@ -5,6 +5,7 @@
 #include "core/service.h"
 #include "data/festivals/festival_manager.h"
 #include "data/game_data.h"
+#include "data/loading/table_types.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
 
@@ -38,10 +39,12 @@ class TestData {
   TestData& Festivals(std::string_view json);
   TestData& News(std::string_view json);
 
-  // For changes in code: `data.Rule().GoldMax = 5`, `data.Row<Unit>(200001).Radius = 2`.
+  // For changes in code: `data.Rule().GoldMax = 5`, `data.Row<Unit>(200001).Radius = 2`. The row's type forgets what
+  // it worked out from its table, as it does before a patch.
   GameRule& Rule() { return _data->Rule(); }
   template <class RowType>
   RowType& Row(int id) {
+    SetDirty(RowType::kRecordType);
     return const_cast<RowType&>(RowType::Table()[id]);
   }
 
