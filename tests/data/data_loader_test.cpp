@@ -24,6 +24,7 @@
 #include "data/rules/game_rule_matching.h"
 #include "support/core/temp_folder.h"
 #include "support/data/expect_error.h"
+#include "support/data/table_packs.h"
 
 namespace velmor {
 namespace {
@@ -303,6 +304,27 @@ TEST(TableTypes, TheTypesThatKeepAnswersAboutTheirTablesForgetThemBeforeAPatch) 
   }
   EXPECT_THAT(names, UnorderedElementsAre("ChampionCard", "ChampionCardLevel", "Rune", "SpellCard", "SummonerCardLevel",
                                           "TierLevel", "UserLevel", "BotUser", "TutorialDeck"));
+}
+
+TEST_F(DataLoaderTest, ATableIsUpdatedFromAnArrayItsTextOrAPack) {
+  ASSERT_TRUE(_loader.Load());
+  ITessary<int>& runes = *_data->FindRegistered("RuneTable");
+  EXPECT_EQ(Rune::MaxCardCount(), 0);
+
+  const std::string text = R"([{"Id": 130001, "IsEnable": true}, {"Id": 130002, "IsEnable": true}])";
+  DataPatch::UpdateTableFromData(runes, text, false);
+  EXPECT_EQ(Rune::MaxCardCount(), 2);
+  DataPatch::UpdateTableFromData(runes, PackOf(Json::Parse(R"([{"Id": 130002}, {"Id": 130009}])")), true);
+  EXPECT_EQ(Rune::MaxCardCount(), 1);
+  DataPatch::UpdateTableFromData(runes, Json::Parse(R"([{"Id": 130009, "IsEnable": true, "Name": "Ember"}])"), false);
+  EXPECT_EQ(Rune::MaxCardCount(), 2);
+  EXPECT_EQ(Rune::Table()[130009].Name, "Ember");
+
+  DataPatch::UpdateTableFromData(runes, Json::Parse(R"({"Id": 130004, "IsEnable": true})"), false);
+  DataPatch::UpdateTableFromData(runes, {}, false);
+  EXPECT_ERROR(DataPatch::UpdateTableFromData(runes, std::string(R"({"Id": 130004})"), false), "must be an array");
+  EXPECT_EQ(runes.Keys(), (std::vector<int>{130001, 130002, 130009}));
+  EXPECT_EQ(Rune::MaxCardCount(), 2);
 }
 
 TEST_F(DataLoaderTest, APatchThatComesEarlyWaitsForItsTables) {

@@ -1,5 +1,7 @@
 #include "data/loading/data_patch.h"
 
+#include <optional>
+
 #include "core/guard.h"
 #include "core/records/json_helper.h"
 #include "data/game_data.h"
@@ -18,12 +20,6 @@ template <class Type>
 const Type* FindByDataName(std::span<const Type> types, const std::string& name) {
   const auto found = std::ranges::find(types, name, &Type::DataName);
   return found == types.end() ? nullptr : &*found;
-}
-
-// The row type forgets what it worked out from the rows before they change.
-void PatchTableGeneric(ITessary<int>& table, const Json& rows, bool delayedLoad) {
-  SetDirty(table.ValueType());
-  table.Update(TessaryJsonPatchLoader(table, rows, delayedLoad));
 }
 
 // False when nothing was changed, for now.
@@ -46,7 +42,31 @@ bool PatchTable(const std::string& name, const Json& rows, bool delayedLoad) {
   return true;
 }
 
+std::optional<TessaryLoader<int>> PatchLoaderFor(const ITessary<int>& table, const TableData& data, bool delayedLoad) {
+  if (const Json* rows = std::get_if<Json>(&data)) {
+    if (rows->IsArray()) return TessaryJsonPatchLoader(table, *rows, delayedLoad);
+  } else if (const std::string* text = std::get_if<std::string>(&data)) {
+    Json rows = Json::Parse(*text);
+    if (!rows.IsArray()) rows.Fail("The rows of " + GetDataTableKey(table.ValueType()) + " must be an array");
+    return TessaryJsonPatchLoader(table, std::move(rows), delayedLoad);
+  } else if (const Bytes* pack = std::get_if<Bytes>(&data)) {
+    return TessaryBsonPackPatchLoader(table, *pack, delayedLoad);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void UpdateTableFromData(ITessary<int>& table, const TableData& data, bool delayedLoad) {
+  const std::optional<TessaryLoader<int>> loader = PatchLoaderFor(table, data, delayedLoad);
+  if (!loader) return;
+  SetDirty(table.ValueType());
+  table.Update(*loader);
+}
+
+void PatchTableGeneric(ITessary<int>& table, const Json& rows, bool delayedLoad) {
+  UpdateTableFromData(table, rows, delayedLoad);
+}
 
 void Patch(const Json& json, bool delayedLoad) {
   GameData& data = G::GameData();
