@@ -8,6 +8,7 @@
 #include "core/locale/nls.h"
 #include "data/festivals/festival_manager.h"
 #include "data/game_data.h"
+#include "data/loading/dyn_data_loader.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_loader.h"
@@ -77,6 +78,7 @@ struct Foundation {
   Service<EventSystem> Events;
   Service<GameData> Tables;
   Service<FestivalManager> Festivals;
+  Service<DynDataLoader> Pushes;
   Service<PlayerState> Player;
   ResourceServices Resources;
   Service<LocalizationManager> Languages;

@@ -74,6 +74,7 @@ class DataLoaderTest : public testing::Test, public Referable {
 
   Service<GameData> _data;
   Service<FestivalManager> _festivals;
+  Service<DynDataLoader> _pushes;
   Service<WordChecker::WordList> _words;
   DataLoader _loader;
   TaskScheduler _scheduler;
@@ -364,7 +365,7 @@ TEST_F(DataLoaderTest, BuildsAPatchFromEncryptedFiles) {
 TEST_F(DataLoaderTest, PushedDataReachesWhomItConcerns) {
   ASSERT_TRUE(_loader.Load());
   std::vector<DynDataId> ready;
-  DynDataLoader pushed;
+  DynDataLoader& pushed = G::DynDataLoader();
   pushed.OnDataReadyCallback = [&](DynDataId id, const Json&) { ready.push_back(id); };
   const auto payload = [](std::string_view text) { return Deflate(Bson::Dump(Json::Parse(text))); };
 

@@ -131,7 +131,7 @@ ValueTask<LoginTaskResult> ProcessLogin(AuthType authType, std::string authToken
 
   // The tutorial's tables come first, so that the server's patch finds them.
   if (co_await ProcessLoadTutorialTables() != true) co_return LoginTaskResult{.IsContentDamaged = true};
-  G::DynData().Start([](DynDataId id, const Json& tree) { DynDataLoader().OnDataReady(id, tree); },
+  G::DynData().Start([](DynDataId id, const Json& tree) { G::DynDataLoader().OnDataReady(id, tree); },
                      [] { G::BadgeContext().UpdateInfoOnDynDataReady(); });
   co_await G::DynData().Sync(reply->DynDataDigests);
   loadingBar->UpdateProgress(0.2f, 0.2f);

@@ -5,6 +5,7 @@
 #include "core/service.h"
 #include "data/festivals/festival_manager.h"
 #include "data/game_data.h"
+#include "data/loading/dyn_data_loader.h"
 #include "data/loading/table_types.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
@@ -54,6 +55,7 @@ class TestData {
 
   Service<GameData> _data;
   Service<FestivalManager> _festivals;
+  Service<DynDataLoader> _pushes;
 };
 
 }  // namespace velmor
