@@ -79,10 +79,10 @@ TEST_F(PurchaseTest, AVerifiedPurchaseIsConsumedAndThenShown) {
   WaitForExit();
 
   EXPECT_THAT(Calls, ElementsAre("purchased", "exit", "Gem 80"));
-  EXPECT_THAT(
-      Sent<PqBuyCashProduct>(),
-      ElementsAre(PqBuyCashProduct{kGems, ReceiptInfo{9'000'000'001, MarketType::GoogleStore, 0.99f, "secret-order",
-                                                      "secret-signature", R"({"secret":1})", kGemsInStore, std::nullopt}}));
+  EXPECT_THAT(Sent<PqBuyCashProduct>(),
+              ElementsAre(PqBuyCashProduct{
+                  kGems, ReceiptInfo{9'000'000'001, MarketType::GoogleStore, 0.99f, "secret-order", "secret-signature",
+                                     R"({"secret":1})", kGemsInStore, std::nullopt}}));
   EXPECT_THAT(Unconsumed(), IsEmpty());
   EXPECT_EQ(Phone.Analytics.Transactions.at(0).Signature, "secret-signature");
   EXPECT_EQ(Phone.Attribution.Events.at(0).AdvertiserRefId, "secret-order");
