@@ -41,6 +41,8 @@ void ThrowMissingKey(ConstValueRef key) {
   throw std::out_of_range(fmt::format("The given key '{}' was not present in the dictionary.", ValueToString(key)));
 }
 
+void ThrowChangedWhileWalked() { throw std::logic_error("The dictionary was changed while it was being walked."); }
+
 void ThrowDuplicateKey(ConstValueRef key) {
   throw std::invalid_argument(fmt::format("An item with the key '{}' has already been added.", ValueToString(key)));
 }

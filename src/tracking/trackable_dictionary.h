@@ -8,6 +8,7 @@ namespace velmor {
 
 [[noreturn]] void ThrowMissingKey(ConstValueRef key);
 [[noreturn]] void ThrowDuplicateKey(ConstValueRef key);
+[[noreturn]] void ThrowChangedWhileWalked();
 
 template <class Key, class Value>
 class TrackableDictionary {
@@ -39,9 +40,51 @@ class TrackableDictionary {
     return *value;
   }
 
+  // A walk of the entries in their order. An edit of the dictionary while it is walked ends the walk with
+  // std::logic_error at its next step, rather than leaving it on entries that may have moved.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = typename Map::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const value_type*;
+    using reference = const value_type&;
+
+    Iterator() = default;
+    reference operator*() const {
+      Check();
+      return *_at;
+    }
+    pointer operator->() const { return &**this; }
+    Iterator& operator++() {
+      Check();
+      ++_at;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return _at == other._at; }
+
+   private:
+    friend TrackableDictionary;
+    Iterator(const TrackableDictionary& owner, typename Map::const_iterator at)
+        : _owner(&owner), _at(at), _edits(owner._edits.Number) {}
+    void Check() const {
+      if (_owner->_edits.Number != _edits) ThrowChangedWhileWalked();
+    }
+
+    const TrackableDictionary* _owner = nullptr;
+    typename Map::const_iterator _at{};
+    uint32_t _edits = 0;
+  };
+
+  // The codecs' view, which knows nothing of walks.
   const Map& Entries() const { return _entries; }
-  auto begin() const { return _entries.begin(); }
-  auto end() const { return _entries.end(); }
+  Iterator begin() const { return {*this, _entries.begin()}; }
+  Iterator end() const { return {*this, _entries.end()}; }
   // Copies, so the dictionary may be edited while they are walked.
   std::vector<Key> Keys() const { return Column<Key, 0>(); }
   std::vector<Value> Values() const { return Column<Value, 1>(); }
@@ -49,6 +92,7 @@ class TrackableDictionary {
   // Throws std::invalid_argument when the key is present.
   void Add(Key key, Value value) {
     if (!_entries.try_emplace(key, value).second) ThrowDuplicateKey(ValueOf(key));
+    ++_edits.Number;
     if (Tracker()) Tracker()->TrackAdd(key, std::move(value));
   }
 
@@ -57,6 +101,7 @@ class TrackableDictionary {
     auto found = _entries.find(key);
     if (found == _entries.end()) return Add(std::move(key), std::move(value));
     Value oldValue = std::exchange(found.value(), value);
+    ++_edits.Number;
     if (Tracker()) Tracker()->TrackModify(key, std::move(oldValue), std::move(value));
   }
 
@@ -65,6 +110,7 @@ class TrackableDictionary {
     if (found == _entries.end()) return false;
     Value oldValue = std::move(found.value());
     _entries.erase(found);
+    ++_edits.Number;
     if (Tracker()) Tracker()->TrackRemove(key, std::move(oldValue));
     return true;
   }
@@ -80,6 +126,7 @@ class TrackableDictionary {
       for (const auto& [key, value] : _entries) Tracker()->TrackRemove(key, value);
     }
     _entries.clear();
+    ++_edits.Number;
   }
 
   // The order of the entries does not count.
@@ -96,9 +143,29 @@ class TrackableDictionary {
     return column;
   }
 
+  // Counts the edits, for a walk to notice one. A copy starts afresh; being assigned to is one more edit, and so is
+  // being moved from, which takes the entries away.
+  struct EditCount {
+    EditCount() = default;
+    EditCount(const EditCount&) {}
+    EditCount(EditCount&& other) noexcept { ++other.Number; }
+    EditCount& operator=(const EditCount&) {  // NOLINT(bugprone-unhandled-self-assignment)
+      ++Number;
+      return *this;
+    }
+    EditCount& operator=(EditCount&& other) noexcept {
+      ++Number;
+      ++other.Number;
+      return *this;
+    }
+    ~EditCount() = default;
+    uint32_t Number = 0;
+  };
+
   // First, so that the codecs can take the dictionary for its map.
   Map _entries;
   TrackerLink<TrackerType*> _link;
+  EditCount _edits;
 };
 
 template <class Key, class Value>

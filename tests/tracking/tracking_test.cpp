@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "core/records/protobuf.h"
@@ -119,6 +120,43 @@ TEST(TrackableDictionary, ReportsEveryEditInOrder) {
 
   numbers.Clear();
   EXPECT_EQ(changes.ToString(), "{ -2:20, -1:10, -3:30 }");
+}
+
+// Every edit ends a walk that is under way at its next step, whether it adds, replaces, removes, empties or takes the
+// entries away; a failed edit, a read or an edit of another dictionary does not.
+TEST(TrackableDictionary, AnEditEndsAWalkOfItAtTheNextStep) {
+  const std::vector<std::pair<const char*, std::function<void(Numbers&)>>> edits{
+      {"add", [](Numbers& numbers) { numbers.Add(9, 90); }},
+      {"replace", [](Numbers& numbers) { numbers.Set(1, 10); }},
+      {"remove", [](Numbers& numbers) { numbers.Remove(2); }},
+      {"clear", [](Numbers& numbers) { numbers.Clear(); }},
+      {"assign", [](Numbers& numbers) { numbers = Numbers{{1, 10}, {2, 20}, {3, 30}}; }},
+      {"move away", [](Numbers& numbers) { const Numbers taken = std::move(numbers); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    Numbers numbers{{1, 10}, {2, 20}, {3, 30}};
+    std::vector<int> seen;
+    const auto walk = [&] {
+      for (const auto& [key, value] : numbers) {
+        seen.push_back(key);
+        edit(numbers);
+      }
+    };
+    EXPECT_THAT(walk, ThrowsMessage<std::logic_error>(HasSubstr("changed while it was being walked"))) << name;
+    EXPECT_EQ(seen, std::vector{1}) << name;
+  }
+
+  Numbers numbers{{1, 10}, {2, 20}};
+  Numbers other;
+  int sum = 0;
+  for (const auto& [key, value] : numbers) {
+    sum += value;
+    EXPECT_FALSE(numbers.Remove(7));
+    EXPECT_THROW(numbers.Add(1, 1), std::invalid_argument);
+    other.Set(key, numbers[key]);
+  }
+  EXPECT_EQ(sum, 30);
+  EXPECT_EQ(other, numbers);
 }
 
 TEST(Tracker, NotifiesOnlyOnTheFirstChange) {

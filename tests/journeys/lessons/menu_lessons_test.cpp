@@ -415,9 +415,9 @@ TEST_F(MenuLessonsTest, KeepsThePlayerHomeForTheChestAfterTheLastBattle) {
   StartOffline({.TutorialCompleted = false, .Edit = [](TrackableUserContext& uc) {
                   LocalRules::ProgressTutorial(uc, InGameTutorialStage1 | InGameTutorialStage2 | InGameTutorialStage3 |
                                                        GuideForGainUltimateSpell | UnlockSecondTutorialChest);
-                  for (const auto& [slotId, chest] : uc.Chests) {
-                    if (!IsTutorialChest(chest)) continue;
-                    UserChest counted = chest;
+                  for (const auto slotId : uc.Chests.Keys()) {
+                    UserChest counted = uc.Chests[slotId];
+                    if (!IsTutorialChest(counted)) continue;
                     counted.OpenableTime = Clock::ServiceNow().AddSeconds(kCountdownSeconds);
                     uc.Chests.Set(slotId, counted);
                   }
