@@ -170,17 +170,23 @@ TEST_F(AttackObjects, AChargeIgnoresOnlyHitsOfItsCategory) {
   EXPECT_EQ(actor->CurrentDefaultHitTarget, &enemy);
 }
 
+// Only one of a kind that does not exist is refused before it is given an id; the others use theirs up.
 TEST_F(AttackObjects, OneThatMakesNoSenseIsLoggedAndNotLaunched) {
   const UnitList targets = Enemies({{0, 5}});
-  const std::pair<std::string, std::string_view> cases[] = {
-      {R"("MoveSpeed": 1)", "Invalid AttackObject Type Found."},
-      {Arrow("Target"), "Move Target is empty"},
-      {Arrow("None", R"("WaypointHeightMax": 1,)"), "Invalid Waypont"},
+  const std::tuple<std::string, std::string_view, int> cases[] = {
+      {R"("MoveSpeed": 1)", "Invalid AttackObject Type Found.", 1},
+      {Arrow("Target"), "Move Target is empty", 3},
+      {Arrow("None", R"("WaypointHeightMax": 1,)"), "Invalid Waypont", 5},
   };
-  for (const auto& [object, error] : cases) {
+  for (const auto& [object, error, nextId] : cases) {
     ExpectError(error);
     Launch(object, kMarksItsEnd, targets);
     EXPECT_TRUE(Objects().empty() && View.Lines.empty()) << error;
+    Launch(R"("AttackObjectType": "Sphere", "SphereRadius": 2)");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects().front()->Id, nextId) << error;
+    StepsUntilAllEnd();
+    View.Lines.clear();
   }
 }
 

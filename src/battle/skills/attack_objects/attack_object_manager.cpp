@@ -9,15 +9,19 @@ namespace {
 
 constexpr Logger kLog("AttackObject");
 
-bool CanLaunch(const BehaviourDescSpawnAttackObject& spawn, const SkillArgument& argument) {
-  const AttackObjectDescription& object = spawn.AttackObjectDesc;
+bool HasKnownType(const AttackObjectDescription& object) {
   const AttackObjectType type = object.AttackObjectType;
-  const bool hasTargets = spawn.UseDeterminedTargets && !argument.Targets.empty();
+  if (type != AttackObjectType::None && IsDefined(type)) return true;
+  kLog.GameErrorFormat("ProcessSpawnAttackObject", "Invalid AttackObject Type Found.", "AttackObjectType={}",
+                       EnumName(type));
+  return false;
+}
 
-  if (type == AttackObjectType::None || !IsDefined(type)) {
-    kLog.GameErrorFormat("ProcessSpawnAttackObject", "Invalid AttackObject Type Found.", "AttackObjectType={}",
-                         EnumName(type));
-  } else if (!hasTargets && object.BaseMoveType == BaseMoveType::Target) {
+// What the object would only find out once it has been given its id: it ends there and then, and hits nothing.
+bool CanMove(const BehaviourDescSpawnAttackObject& spawn, const SkillArgument& argument) {
+  const AttackObjectDescription& object = spawn.AttackObjectDesc;
+  const bool hasTargets = spawn.UseDeterminedTargets && !argument.Targets.empty();
+  if (!hasTargets && object.BaseMoveType == BaseMoveType::Target) {
     kLog.GameErrorFormat("ProcessInit", "Move Target is empty", "MoveType={}", EnumName(object.BaseMoveType));
   } else if (object.WaypointHeightMax > 0 && object.BaseMoveType == BaseMoveType::None) {
     kLog.GameErrorFormat("ProcessInit", "Invalid Waypont", "MoveType={}", EnumName(object.BaseMoveType));
@@ -34,8 +38,10 @@ AttackObjectManager::~AttackObjectManager() = default;
 
 void AttackObjectManager::SpawnAttackObject(std::shared_ptr<const BehaviourDescSpawnAttackObject> description,
                                             const AttackObjectLaunch& launch, const SkillArgument& argument) {
-  if (!CanLaunch(*description, argument)) return;
-  _objects.push_back(std::make_unique<AttackObject>(_nextAttackObjectId++, std::move(description), launch, argument));
+  if (!HasKnownType(description->AttackObjectDesc)) return;
+  const int id = _nextAttackObjectId++;
+  if (!CanMove(*description, argument)) return;
+  _objects.push_back(std::make_unique<AttackObject>(id, std::move(description), launch, argument));
 }
 
 // Both walks go by index, because hits and ends launch further objects. Those first move in the next step, but can hit

@@ -27,7 +27,8 @@ class AttackObjectManager {
   explicit AttackObjectManager(GameController& battle);
   ~AttackObjectManager();
 
-  // The object can hit from this moment on. One that makes no sense is logged and not launched.
+  // The object can hit from this moment on. One that makes no sense is logged and not launched; only one of a kind
+  // that does not exist goes without an id.
   void SpawnAttackObject(std::shared_ptr<const BehaviourDescSpawnAttackObject> description,
                          const AttackObjectLaunch& launch, const SkillArgument& argument);
 
