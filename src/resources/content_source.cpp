@@ -24,7 +24,7 @@ std::optional<std::string> ContentSource::Read(std::string_view file) {
   if (category->LoadType() == ResourceLoadType::Resources) {
     return ReadBuiltIn(std::filesystem::path(category->LoadPath()) / name);
   }
-  const auto bundle = category->BundleName(SplitOnce(name, '.').first);
+  const auto bundle = category->BundleNameOfFile(name);
   return bundle ? G::AssetBundleManager().TryLoadAsset(*bundle, std::string(name)) : std::nullopt;
 }
 

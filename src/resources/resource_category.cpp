@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "core/records/json_helper.h"
 
 namespace velmor {
@@ -13,6 +15,10 @@ std::optional<std::string> ResourceCategory::BundleName(std::string_view resourc
   if (LoadType() == ResourceLoadType::AssetBundle) return LoadPath();
   if (LoadType() == ResourceLoadType::AssetBundleEach) return LoadPath() + std::string(resourceName);
   return std::nullopt;
+}
+
+std::optional<std::string> ResourceCategory::BundleNameOfFile(std::string_view file) const {
+  return BundleName(std::filesystem::path(file).stem().native());
 }
 
 void ResourceCategoryTable::Load(std::string_view json) {

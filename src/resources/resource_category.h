@@ -42,6 +42,9 @@ struct ResourceCategory {
   const std::string& LoadPath() const { return PcLoadPath; }
   // None when the category does not come from bundles.
   std::optional<std::string> BundleName(std::string_view resourceName) const;
+  // The same for a file that the engine asks for: the resource's name with the extension that the engine gives it. The
+  // name may hold dots of its own, as the packer keeps them.
+  std::optional<std::string> BundleNameOfFile(std::string_view file) const;
 };
 
 class ResourceCategoryTable {

@@ -25,6 +25,24 @@ class LoadingTest : public EngineTest {
   PackedResources Resources{*this};
 };
 
+// A resource of its own bundle is found under the whole of its name, which may hold dots, with nothing put between
+// the path and the name; a category that comes from one bundle or none does not look at the name.
+TEST(ResourceCategory, NamesTheBundleOfAFileByTheWholeResourceName) {
+  const auto category = [](ResourceLoadType type, std::string path) {
+    return ResourceCategory{.PcLoadType = type, .PcLoadPath = std::move(path)};
+  };
+  using enum ResourceLoadType;
+  const std::tuple<ResourceCategory, std::string_view, std::optional<std::string>> cases[] = {
+      {category(AssetBundleEach, "models/"), "200204.xml", "models/200204"},
+      {category(AssetBundleEach, "models/"), "knight.gold.xml", "models/knight.gold"},
+      {category(AssetBundleEach, "models/"), "knight", "models/knight"},
+      {category(AssetBundleEach, "p"), "n.png", "pn"},
+      {category(AssetBundle, "effects"), "a.b.xml", "effects"},
+      {category(Resources, "Icons"), "a.png", std::nullopt},
+  };
+  for (const auto& [row, file, bundle] : cases) EXPECT_EQ(row.BundleNameOfFile(file), bundle) << file;
+}
+
 TEST_F(LoadingTest, KeepsTheRecentAndTheIndispensable) {
   G::ResourceCategories().Load(R"([{"Type": "Effect", "CacheCapacity": 2, "PcLoadType": "Resources"}])");
   PreLoader& loader = G::PreLoader();
