@@ -17,7 +17,17 @@ void LogMemoryStorage::OnLogMessageReceive(const LogMessage& message) {
   const std::lock_guard lock(_mutex);
   _logs.push_back({++_lastLogId, G::TimeSource().LocalNow(), std::string(message.Condition),
                    std::string(message.StackTrace), message.Type});
-  while (MaxLogCount > 0 && std::ssize(_logs) > MaxLogCount) _logs.pop_front();
+  while (_maxLogCount > 0 && std::ssize(_logs) > _maxLogCount) _logs.pop_front();
+}
+
+int LogMemoryStorage::MaxLogCount() const {
+  const std::lock_guard lock(_mutex);
+  return _maxLogCount;
+}
+
+void LogMemoryStorage::SetMaxLogCount(int maxLogCount) {
+  const std::lock_guard lock(_mutex);
+  _maxLogCount = maxLogCount;
 }
 
 int LogMemoryStorage::LastLogId() const {

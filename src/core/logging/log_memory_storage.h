@@ -27,13 +27,15 @@ class LogMemoryStorage {
     LogType Type = LogType::Log;
   };
 
-  explicit LogMemoryStorage(int maxLogCount = kDefaultMaxLogCount) : MaxLogCount(maxLogCount) {}
+  explicit LogMemoryStorage(int maxLogCount = kDefaultMaxLogCount) : _maxLogCount(maxLogCount) {}
 
   // The history that the application installs.
   static LogMemoryStorage& Instance();
 
-  // The most entries kept; 0 or less for no limit.
-  int MaxLogCount;
+  // The most entries kept; 0 or less for no limit. A lower limit trims the history at its next line. Lines may come
+  // from any thread, so the limit is read and changed under the history's lock.
+  int MaxLogCount() const;
+  void SetMaxLogCount(int maxLogCount);
 
   void Install();
   void Uninstall() { _listener.reset(); }
@@ -49,6 +51,7 @@ class LogMemoryStorage {
   mutable std::mutex _mutex;
   std::deque<LogEntity> _logs;
   int _lastLogId = 0;
+  int _maxLogCount;
   std::optional<LogListener> _listener;
 };
 

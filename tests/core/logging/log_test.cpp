@@ -69,11 +69,16 @@ TEST(LogMemoryStorage, HandsOutEachKeptLineOnce) {
   EXPECT_EQ(base, 5);
   EXPECT_THAT(ReadOn(history, base), ElementsAre());
 
+  // A lower limit trims with the next line.
+  history.SetMaxLogCount(1);
+  EXPECT_EQ(history.MaxLogCount(), 1);
   Debug::LogWarning("6");
   history.Uninstall();
   Debug::LogWarning("after");
+  int fromStart = 0;
+  EXPECT_THAT(ReadOn(history, fromStart), ElementsAre("6"));
   EXPECT_THAT(ReadOn(history, base), ElementsAre("6"));
-  EXPECT_GT(LogMemoryStorage::Instance().MaxLogCount, 0);
+  EXPECT_GT(LogMemoryStorage::Instance().MaxLogCount(), 0);
 }
 
 TEST(FileLogger, CreatesThenAppends) {
