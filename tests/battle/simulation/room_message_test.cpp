@@ -116,12 +116,14 @@ TEST_F(RoomMessageTest, EveryFinishLogsTheCountsAndOnlyTheFirstDecides) {
   };
   Battle().Messages.AddMessage(SpawnSoldier(50));
   Battle().Messages.AddMessage(SpawnSoldier(51));
+  Battle().Messages.AddMessage(Make<RbSyncUpdatePosition>([](auto& m) { m.TargetId = 50; }));
   Battle().Messages.AddMessage(Emotion(0));
   const LogCapture log;
   Battle().Messages.AddMessage(finish(TeamSide::PlayerLeft, BattleEndType::SummonerDead));
   Battle().Messages.AddMessage(finish(TeamSide::PlayerRight, BattleEndType::GiveUp));
 
   EXPECT_EQ(log.Count("RbSpawnUnitObject : 2]"), 2);
+  EXPECT_EQ(log.Count("RbSyncUpdatePosition : 1]"), 2);
   EXPECT_EQ(log.Count("Message Count"), 2);
   EXPECT_FALSE(log.Contains("RbExpressEmotion"));
   EXPECT_EQ(Battle().Context.WinnerSide, TeamSide::PlayerLeft);
