@@ -8,6 +8,8 @@
 #include "battle/ai/ai_states.h"
 #include "battle/ai/ai_trigger_conditions.h"
 #include "battle/ai/team_ai_state_context.h"
+#include "battle/skills/descriptions/skill_description.h"
+#include "battle/skills/spell_cards.h"
 #include "core/records/json_helper.h"
 #include "data/rows/ai.h"
 #include "data/rows/spell_card.h"
@@ -22,6 +24,7 @@ namespace {
 
 using namespace staged;
 using testing::ElementsAre;
+using testing::Optional;
 
 struct Casts : GameControlListener {
   std::vector<int> Spells;
@@ -150,6 +153,23 @@ TEST_F(BotTest, AimsAnAreaSpellAtTheCrowdIfThatIsWorthItsMana) {
   EXPECT_FALSE(CastSpell(Assess()));
   Right().Mana.TotalMana = 1000;
   EXPECT_TRUE(CastSpell(Assess()));
+}
+
+// Two enemies just beyond the left edge of the battle area (x -30): the bot casts a spell of either whole-area kind at
+// the edge, also one that a player could drag out by its range, both when it aims at the crowd and at one unit.
+TEST_F(BotTest, HoldsAWholeAreaSpellAtTheEdgeOfThePlainBattleArea) {
+  const UnitObject& beyond = Enemy(kDummy, -32, 0);
+  Enemy(kDummy, -32, 0);
+  const SpellCard& card = Content.Data.Row<SpellCard>(kBlast);
+  SkillDescription spell = *LoadSkillDescription(card);
+  for (const CastPositionType type : {CastPositionType::WholeBattleArea, CastPositionType::WholeBattleAreaPlusRange}) {
+    spell.CastPositionType = type;
+    const auto aim = AiUtil::GetCastingPositionOfRangeSpell(Assess(), card, spell);
+    ASSERT_TRUE(aim);
+    EXPECT_THAT(aim->Position, Near(-30, 0, 0));
+    EXPECT_THAT(AiUtil::GetPositionNearByUnit(Right(), &beyond, AiUtil::GetPlacementOf(spell)),
+                Optional(Near(-30, 0, 0)));
+  }
 }
 
 // An assault unit is worth less where none of its own side stands near. With nowhere to go its company is sought around
