@@ -31,7 +31,7 @@ TEST(GameRule, ASecondIsThirtyTicks) {
 
 TEST(GameRule, NamesFilesAsTheyAreStored) {
   EXPECT_EQ(GameRule::MakeBattleRecordKey(4711), "4711_2.battlelist");
-  BattleRecord record{.TeamDatas = {{.Id = 7}, {.Id = -1}}, .StartTime = DateTime::UnixEpoch().ToLocalTime()};
+  BattleRecord record{.TeamDatas = {{.Id = 7}, {.Id = -1}}, .StartTime = DateTime::UnixEpoch()};
   EXPECT_EQ(GameRule::MakeReplayDataFileName(record), "7_-1_2_621355968000000000.replay");
   record.TeamDatas.pop_back();
   EXPECT_THROW(GameRule::MakeReplayDataFileName(record), std::out_of_range);
