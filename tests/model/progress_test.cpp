@@ -68,10 +68,14 @@ TEST_F(ProgressRules, AnEventCountsForTheFirstFitAndAWinForAll) {
   EXPECT_THAT(progress, ElementsAre(0, 2, 0, 61, 60));
 }
 
-// A record that came stored below 0 counts on from 0.
-TEST_F(ProgressRules, ACopyOfAProgressBelowZeroStartsFromZero) {
-  EXPECT_EQ((UserAchievement{State::Open, -5}).Clone(), (UserAchievement{State::Open, 0}));
-  uc.Achievements.Set(410001, UserAchievement{State::Open, -5});
+// A record made below 0 starts at 0, and one that came stored below 0 counts on from 0.
+TEST_F(ProgressRules, AProgressBelowZeroStartsFromZero) {
+  EXPECT_EQ((UserAchievement{State::Open, -5}).Progress, 0);
+  UserAchievement stored;
+  stored.State = State::Open;
+  stored.Progress = -5;
+  EXPECT_EQ(stored.Clone(), (UserAchievement{State::Open, 0}));
+  uc.Achievements.Set(410001, stored);
   CumulativeAchievement(uc, AchievementType::PvpWinCount, 2, 0);
   EXPECT_EQ(uc.Achievements[410001], (UserAchievement{State::Open, 2}));
 }

@@ -69,7 +69,7 @@ bool CheckNextAchievementContatins(const TrackableUserContext& uc, int achieveme
 
 void OpenAchievement(TrackableUserContext& uc, int achievementId, int progress) {
   const UserAchievement* held = uc.Achievements.TryGetValue(achievementId);
-  UserAchievement record = held ? held->Clone() : UserAchievement{AchievementStateType::Open};
+  UserAchievement record = held ? held->Clone() : UserAchievement{AchievementStateType::Open, 0};
   record.SetProgress(progress);
   Store(uc, Achievement::Table()[achievementId], record);
 }

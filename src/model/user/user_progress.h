@@ -13,9 +13,12 @@ struct UserAchievement {
   VELMOR_RECORD(UserAchievement);
   static constexpr RecordNamespace kRecordNamespace = kModelNamespace;
 
-  // The copy that a rule changes and stores back. A progress below 0, which only a stored record can hold, starts
-  // again from 0.
-  UserAchievement Clone() const { return {State, std::max(Progress, 0)}; }
+  UserAchievement() = default;
+  // A progress below 0 starts at 0.
+  UserAchievement(AchievementStateType state, int progress) : State(state), Progress(std::max(progress, 0)) {}
+
+  // The copy that a rule changes and stores back. A stored progress below 0 starts again from 0 there.
+  UserAchievement Clone() const { return {State, Progress}; }
   // Never lowers it.
   void SetProgress(int progress) { Progress = std::max(Progress, progress); }
   void AddProgress(int progress);
