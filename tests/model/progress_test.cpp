@@ -29,6 +29,24 @@ TEST_F(ProgressRules, AHigherTierOffersItsProductOnce) {
   EXPECT_EQ(CheckGainShopProduct(uc, Product(500004)), PaymentInvalidProduct);
 }
 
+// Moves on by one tick each time it is read.
+class TickingTimeSource : public ManualTimeSource {
+ public:
+  using ManualTimeSource::ManualTimeSource;
+  DateTime UtcNow() const override { return ManualTimeSource::UtcNow() + TimeSpan{_reads++}; }
+
+ private:
+  mutable int64_t _reads = 0;
+};
+
+TEST_F(ProgressRules, AnArenaOfferTakesEachOfItsTimesFromTheClock) {
+  Service<TickingTimeSource, TimeSource> ticking{DateTime::FromCalendar(2024, 3, 1, 23, 50)};
+  const DateTime start = Clock::ServiceNow();
+  SetTierLevel(uc, 2);
+  EXPECT_EQ(uc.ArenaProducts[500004], (start + TimeSpan{1}).AddHours(48).Ticks);
+  EXPECT_EQ(uc.ProductReappearTime["ArenaProduct"], (start + TimeSpan{2}).AddDays(9).Ticks);
+}
+
 TEST_F(ProgressRules, TutorialStepsAndDonationTimes) {
   MarkTutorialCompleted(uc, UserTutorial::UnlockSecondTutorialChest);
   EXPECT_FALSE(IsTutorialCompleted(uc, UserTutorial::DevOpenTutorialChestAll));

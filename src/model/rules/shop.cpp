@@ -116,9 +116,12 @@ void SetArenaProduct(TrackableUserContext& uc, uint8_t newTierLevel) {
     return product.Type == ShopProductType::Arena && product.OnSale && product.TierLevel == newTierLevel;
   });
   if (!product || IsArenaProductBuy(uc, *product)) return;
-  const DateTime end = Clock::ServiceNow().AddHours(GameRule::Data().ShopArenaProductExpireHour);
-  uc.ArenaProducts.Set(product->Id, end.Ticks);
-  uc.ProductReappearTime.Set(kArenaProductFamily, end.AddDays(GameRule::Data().ShopArenaProductReappearDay).Ticks);
+  const GameRule& rule = GameRule::Data();
+  // Each time is taken from the clock as it is set, as the server takes them.
+  uc.ArenaProducts.Set(product->Id, Clock::ServiceNow().AddHours(rule.ShopArenaProductExpireHour).Ticks);
+  uc.ProductReappearTime.Set(
+      kArenaProductFamily,
+      Clock::ServiceNow().AddDays(rule.ShopArenaProductReappearDay).AddHours(rule.ShopArenaProductExpireHour).Ticks);
 }
 
 bool IsArenaProductBuy(const TrackableUserContext& uc, const ShopProduct& arenaProduct) {
