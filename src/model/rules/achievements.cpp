@@ -74,12 +74,6 @@ void OpenAchievement(TrackableUserContext& uc, int achievementId, int progress) 
   Store(uc, Achievement::Table()[achievementId], record);
 }
 
-void OpenInitialAchievements(TrackableUserContext& uc) {
-  for (const Achievement& row : Achievement::Table()) {
-    if (row.InitState == AchievementStateType::Open) OpenAchievementForNewAchievement(uc, row.Id);
-  }
-}
-
 void OpenAchievementForNewAchievement(TrackableUserContext& uc, int achievementId) {
   OpenAchievement(uc, achievementId, GetInitAchievementProgress(uc, achievementId, 0));
 }

@@ -24,8 +24,6 @@ bool IsAlreadyClaimedPrevAchievement(const TrackableUserContext& uc, int achieve
 // Whether the account holds any later achievement of the chain.
 bool CheckNextAchievementContatins(const TrackableUserContext& uc, int achievementId);
 
-// What a new account starts with: each achievement that is open from the start, with the progress it has already.
-void OpenInitialAchievements(TrackableUserContext& uc);
 // Or raises its progress, when it is open already.
 void OpenAchievement(TrackableUserContext& uc, int achievementId, int progress);
 void OpenAchievementForNewAchievement(TrackableUserContext& uc, int achievementId);

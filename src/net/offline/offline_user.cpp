@@ -99,7 +99,6 @@ void InitUserInfo(std::string userName) {
   TrackableUserContext& uc = G::Uc();
   UserExtensions::InitSpecialChestOpenTime(uc);
   UserExtensions::InitMainTeam(uc, InitUser::Table().begin()->Deck);
-  UserExtensions::OpenInitialAchievements(uc);
   RefreshShop(uc);
   SaveUserData();
   SendTrackerEvent();

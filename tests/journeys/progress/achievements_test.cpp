@@ -118,11 +118,10 @@ TEST_F(OfflineAchievementTest, ACardAmongTheRewardsStillTurnsTheRow) {
 
 class NewOfflinePlayerTest : public GameTest {};
 
-TEST_F(NewOfflinePlayerTest, StartsWithTheFirstOfEveryChain) {
+// Only the server opens achievements for a new account.
+TEST_F(NewOfflinePlayerTest, StartsWithNoAchievements) {
   StartOffline();
-  for (const Achievement& row : Achievement::Table()) {
-    EXPECT_EQ(G::Uc().Achievements.ContainsKey(row.Id), row.InitState == AchievementStateType::Open) << row.Name;
-  }
+  EXPECT_TRUE(G::Uc().Achievements.IsEmpty());
 }
 
 TEST_F(OfflineAchievementTest, NoAchievementsSaySo) {

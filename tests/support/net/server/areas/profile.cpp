@@ -14,7 +14,13 @@ namespace {
 
 using enum ResourceAnalyticsType;
 
-void OpenFirstAchievements(Account& account) { UserExtensions::OpenInitialAchievements(account.Uc); }
+// A new account on the server starts with each achievement that its row opens from the start.
+void OpenFirstAchievements(Account& account) {
+  for (const Achievement& row : Achievement::Table()) {
+    if (row.InitState == AchievementStateType::Open)
+      UserExtensions::OpenAchievementForNewAchievement(account.Uc, row.Id);
+  }
+}
 
 void Rename(Account& account, const PqChangeUserName& request) {
   const std::string name = request.NewName.value_or("");
