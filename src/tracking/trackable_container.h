@@ -74,6 +74,17 @@ class TrackableContainer {
     _link.Tracker = std::move(tracker);
   }
 
+  // The member of that name, exactly as declared; none for any other name, and for no name.
+  TrackableRef GetChildTrackable(std::optional<std::string_view> name) {
+    for (const auto& [memberName, member] : GetChildTrackables(false)) {
+      if (name == memberName) return member;
+    }
+    return {};
+  }
+  ChildTrackables GetChildTrackables(bool changedOnly) {
+    return {T::kRecordType.Fields(), static_cast<T*>(this), changedOnly};
+  }
+
  private:
   TrackerLink<std::shared_ptr<TrackerType>> _link;
 };

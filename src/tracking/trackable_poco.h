@@ -109,6 +109,9 @@ class TrackablePoco {
   TrackerType* Tracker() const { return _link.Tracker; }
   void SetTracker(TrackerType* tracker) { _link.Tracker = tracker; }
   bool Changed() const { return Tracker() && Tracker()->HasChange(); }
+  // Plain data has no tracked members.
+  TrackableRef GetChildTrackable(std::optional<std::string_view> /*name*/) const { return {}; }
+  ChildTrackables GetChildTrackables(bool /*changedOnly*/) const { return {}; }
 
   const T& operator*() const { return _data; }
   const T* operator->() const { return &_data; }

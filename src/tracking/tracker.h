@@ -4,8 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/records/json_helper.h"
 #include "core/records/record.h"
@@ -78,6 +83,71 @@ class ITracker {
 struct TrackableOps {
   std::unique_ptr<ITracker> (*MakeTracker)();
   void (*Attach)(void* member, ITracker* tracker);
+  ITracker* (*TrackerOf)(const void* member);
+};
+
+// A tracked object seen without its type, as a container hands out its members. It tests false for none.
+struct TrackableRef {
+  ValueRef Value;
+
+  explicit operator bool() const { return static_cast<bool>(Value); }
+  // Null when none is attached.
+  ITracker* Tracker() const { return Value ? Value.Type->Trackable->TrackerOf(Value.Data) : nullptr; }
+  bool Changed() const { return Tracker() && Tracker()->HasChange(); }
+  // Throws unless it is exactly a T.
+  template <class T>
+  T& As() const {
+    return Value.As<T>();
+  }
+};
+
+// The tracked members of a container by name, in member order, each looked at only when the walk reaches it. Every
+// walk starts again from the first member.
+class ChildTrackables {
+ public:
+  using Child = std::pair<std::string_view, TrackableRef>;
+
+  class Iterator {
+   public:
+    using value_type = Child;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(const ChildTrackables* children, const Field* field) : _children(children), _field(field) { Skip(); }
+
+    Child operator*() const { return {_field->Name, {_field->In(_children->_container)}}; }
+    Iterator& operator++() {
+      ++_field;
+      Skip();
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return _field == other._field; }
+
+   private:
+    void Skip();
+
+    const ChildTrackables* _children = nullptr;
+    const Field* _field = nullptr;
+  };
+
+  // Plain data has none.
+  ChildTrackables() = default;
+  // With `changedOnly`, only the members whose own change sets hold changes.
+  ChildTrackables(std::span<const Field> members, void* container, bool changedOnly)
+      : _members(members), _container(container), _changedOnly(changedOnly) {}
+
+  Iterator begin() const { return {this, _members.data()}; }
+  Iterator end() const { return {this, _members.data() + _members.size()}; }
+
+ private:
+  std::span<const Field> _members;
+  void* _container = nullptr;
+  bool _changedOnly = false;
 };
 
 // The link from a tracked object to its change set. It belongs to the object and not to its content, so a copy starts
@@ -98,7 +168,8 @@ template <class T>
 inline constexpr TrackableOps kTrackableOps{
     .MakeTracker = []() -> std::unique_ptr<ITracker> { return std::make_unique<typename T::TrackerType>(); },
     .Attach = [](void* member,
-                 ITracker* tracker) { Cast<T>(member).SetTracker(static_cast<T::TrackerType*>(tracker)); }};
+                 ITracker* tracker) { Cast<T>(member).SetTracker(static_cast<T::TrackerType*>(tracker)); },
+    .TrackerOf = [](const void* member) -> ITracker* { return Cast<T>(member).Tracker(); }};
 
 template <std::derived_from<ITracker> T>
 struct Describe<T> {

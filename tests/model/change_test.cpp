@@ -283,5 +283,41 @@ TEST_F(Changes, AGuildChangeCarriesItsChangedParts) {
   EXPECT_EQ(G::Gc().Guild->GuildId, 0);
 }
 
+std::vector<std::string_view> NamesOf(const ChildTrackables& children) {
+  std::vector<std::string_view> names;
+  for (const auto& [name, member] : children) names.push_back(name);
+  return names;
+}
+
+// A context hands out its members by their names, in order, and only those with changes when asked; its plain data
+// has none. The sequence is walked afresh each time.
+TEST_F(Changes, AContextHandsOutItsMembersByName) {
+  TrackableGuildContext guild;
+  using Members = TrackableDictionary<int, GuildMember>;
+  EXPECT_EQ(&guild.GetChildTrackable("Members").As<Members>(), &guild.Members);
+  for (const std::optional<std::string_view> name :
+       {std::optional<std::string_view>("members"), std::optional<std::string_view>("MembersTracker"),
+        std::optional<std::string_view>()}) {
+    EXPECT_FALSE(guild.GetChildTrackable(name)) << name.value_or("no name");
+  }
+  EXPECT_FALSE(guild.Guild.GetChildTrackable("Name"));
+  EXPECT_THAT(NamesOf(guild.Guild.GetChildTrackables(false)), testing::IsEmpty());
+  EXPECT_THAT(NamesOf(guild.GetChildTrackables(false)),
+              ElementsAre("Guild", "Members", "JoinRequests", "UserJoinRequests", "DonationRequests",
+                          "FriendlyBattleRequests"));
+
+  const ChildTrackables changed = guild.GetChildTrackables(true);
+  EXPECT_THAT(NamesOf(changed), testing::IsEmpty());
+  guild.SetTracker(std::make_shared<TrackableGuildContextTracker>());
+  guild.DonationRequests.Add(5, {.RequestUid = 5});
+  guild.Guild.Set(&GuildData::Rating, 7);
+  EXPECT_THAT(NamesOf(changed), ElementsAre("Guild", "DonationRequests"));
+  EXPECT_TRUE(guild.GetChildTrackable("Guild").Changed());
+
+  using Quests = TrackableDictionary<int, UserQuest>;
+  EXPECT_EQ(&uc.GetChildTrackable("Quests").As<Quests>(), &uc.Quests);
+  EXPECT_EQ(NamesOf(uc.GetChildTrackables(false)).size(), TrackableUserContext::kRecordType.Fields().size());
+}
+
 }  // namespace
 }  // namespace velmor::UserExtensions
