@@ -3,6 +3,7 @@
 #include "model/events/guild_events.h"
 #include "model/events/user_events.h"
 #include "model/guild/guild_records.h"
+#include "model/model_helper.h"
 #include "model/user/user_ban_info.h"
 #include "model_test.h"
 #include "support/core/hex.h"
@@ -127,9 +128,15 @@ TEST_F(Changes, TheSavedAccountKeepsEveryMemberAndNoChangeSet) {
     EXPECT_THAT(changes, testing::HasSubstr(std::string(member.Name) + ":{"));
   }
 
-  const std::string saved = JsonHelper::SerializeObject(uc);
+  const ModelHelper::JsonSettings& settings = ModelHelper::SerializerSettings();
+  EXPECT_EQ(&settings, &ModelHelper::SerializerSettings());
+  const std::string saved = JsonHelper::SerializeObject(uc, JsonFormat::Compact, settings.Write);
   EXPECT_THAT(saved, testing::Not(testing::HasSubstr("Tracker")));
-  const auto loaded = JsonHelper::DeserializeObject<TrackableUserContext>(saved);
+  // A change set written with them takes its own form: the new value of each property, by name.
+  EXPECT_THAT(
+      JsonHelper::SerializeObject(uc.Tracker()->Of(&TrackableUserContext::User), JsonFormat::Compact, settings.Write),
+      testing::StartsWith(R"({"Permission":"Tester","LanguageCode":"None",)"));
+  const auto loaded = JsonHelper::DeserializeObject<TrackableUserContext>(saved, settings.Read);
   EXPECT_TRUE(loaded == uc);
   EXPECT_EQ(loaded.Tracker(), nullptr);
   EXPECT_TRUE(Protobuf::Deserialize<TrackableUserContext>(Protobuf::Serialize(uc)) == uc);

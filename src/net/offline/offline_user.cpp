@@ -4,6 +4,7 @@
 #include "core/records/json_helper.h"
 #include "data/rows/init_user.h"
 #include "engine/system/preferences.h"
+#include "model/model_helper.h"
 #include "model/user_extensions.h"
 #include "net/caches/caches.h"
 #include "net/caches/own_digests.h"
@@ -121,10 +122,12 @@ void SaveUserData() {
   EnsureOwnCacheEntries();
 }
 
-std::string SaveToJson(const TrackableUserContext& uc) { return JsonHelper::SerializeObject(uc); }
+std::string SaveToJson(const TrackableUserContext& uc) {
+  return JsonHelper::SerializeObject(uc, JsonFormat::Compact, ModelHelper::SerializerSettings().Write);
+}
 
 TrackableUserContext LoadFromJson(std::string_view text) {
-  return JsonHelper::DeserializeObject<TrackableUserContext>(text);
+  return JsonHelper::DeserializeObject<TrackableUserContext>(text, ModelHelper::SerializerSettings().Read);
 }
 
 void SendTrackerEvent() {
