@@ -7,6 +7,7 @@
 
 #include "core/math/numeric.h"
 #include "core/service.h"
+#include "core/time/time_source.h"
 
 namespace velmor {
 namespace {
@@ -19,6 +20,8 @@ uint64_t SystemSeed() {
 }  // namespace
 
 Random::Random() : Random(SystemSeed()) {}
+
+uint64_t LocalMillisecondSeed() { return static_cast<uint64_t>(G::TimeSource().LocalNow().Millisecond()); }
 
 // SplitMix64: one word of state, and unlike the standard distributions the same draws with every library.
 uint64_t Random::NextBits() {

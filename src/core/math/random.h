@@ -9,6 +9,7 @@
 
 #include "core/collections/algorithms.h"
 #include "core/records/enum_table.h"
+#include "core/service.h"
 
 // Chance that is private to one client: rewards, bot profiles, effects. It has nothing to do with the battle's seeded
 // random, on which both players agree. A test that installs its own generator (`Service<Random> random{7}`) gets the
@@ -41,6 +42,22 @@ class Random {
 
  private:
   uint64_t _state;
+};
+
+// Seeds a generator by the millisecond (0 to 999) of the local clock.
+uint64_t LocalMillisecondSeed();
+
+// A generator that one kind of draw keeps to itself, so that no other draw moves it on: made at its first use in the
+// process and seeded by the local clock's millisecond. `Kind` only tells one from another. A test seeds one by
+// installing it: `Service<OwnRandom<QuestDraws>> quests{3}`.
+template <class Kind>
+class OwnRandom : public Random {
+ public:
+  OwnRandom() : Random(LocalMillisecondSeed()) {}
+  explicit OwnRandom(uint64_t seed) : Random(seed) {}
+
+  // The one installed, or else the one that the process keeps.
+  static Random& Get() { return Installed<OwnRandom>::GetOrDefault(); }
 };
 
 namespace G {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/service.h"
+#include "core/time/manual_time_source.h"
 
 namespace velmor {
 namespace {
@@ -60,6 +61,20 @@ TEST_F(RandomTest, RandomRoundingComparesTheFractionWithANarrowedDoubleDraw) {
     Service<Random> again{seed};
     EXPECT_EQ(GetRandomCount(std::nextafter(draw, 1.0f)), 1) << seed;
   }
+}
+
+struct TestDraws;
+
+TEST_F(RandomTest, AGeneratorOfItsOwnIsSeededByTheLocalClocksMillisecond) {
+  Service<ManualTimeSource, TimeSource> time{DateTime::FromCalendar(2024, 3, 1, 23, 50) +
+                                             TimeSpan::FromMilliseconds(437)};
+  time->SetLocalOffset(TimeSpan::FromHours(9));
+  OwnRandom<TestDraws> own;
+  EXPECT_EQ(own.NextBits(), Random(437).NextBits());
+
+  Service<OwnRandom<TestDraws>> seeded{9u};
+  EXPECT_EQ(OwnRandom<TestDraws>::Get().NextBits(), Random(9).NextBits());
+  EXPECT_EQ(GetRandomDouble(), Random(7).NextDouble());
 }
 
 TEST_F(RandomTest, ACertainRollDrawsNothing) {
