@@ -33,6 +33,7 @@ TEST(Goods, ReadsAndWritesItsTextForm) {
     EXPECT_FALSE(Goods::TryParse(text)) << text;
   }
   EXPECT_EQ((Goods{GoodsType::GemCash, 5}).ToString(), "");
+  EXPECT_EQ(std::hash<Goods>()(Goods::SummonerCard(4, 2)), 7u);
 
   std::vector<Goods> list;
   EXPECT_TRUE(Goods::TryParseMultiple("G:10 | M:5", list));
@@ -51,11 +52,14 @@ TEST(Goods, WeightedItemsArePairsInJson) {
 
 TEST(Goods, ValidationReportsBrokenLinks) {
   std::vector<std::string> errors;
+  const auto report = [&](const std::string& error) { errors.push_back(error); };
+  const auto lookup = [](const RecordType& type, int id) { return type.Name == "Rune" && id == 1; };
   for (const Goods goods : {Goods::Gold(9), Goods::Rune(1), Goods::Rune(2), Goods::Chest(1)}) {
-    goods.OnValidate([&](const std::string& error) { errors.push_back(error); },
-                     [](const RecordType& type, int id) { return type.Name == "Rune" && id == 1; });
+    goods.OnValidate(report, lookup);
   }
-  EXPECT_THAT(errors, ElementsAre("Goods has a broken link to Rune[2]", "Goods has a broken link to Chest[1]"));
+  ProbItem{Goods::SpellCard(3), 5, 5}.OnValidate(report, lookup);
+  EXPECT_THAT(errors, ElementsAre("Goods has a broken link to Rune[2]", "Goods has a broken link to Chest[1]",
+                                  "Goods has a broken link to SpellCard[3]"));
 }
 
 TEST(Goods, NamesAreInTheCurrentLanguage) {
@@ -78,17 +82,30 @@ TEST(Goods, NamesAreInTheCurrentLanguage) {
 }
 
 TEST(ProbItemPicker, DrawsByWeightAndNeverTwice) {
-  const Service<Random> random{1u};
+  Service<ProbItemRandom> random{1u};
   const std::vector<ProbItem> items = Items(R"([["G:0", 1], ["G:1", 0], ["G:2", 3]])");
   int counts[3] = {};
   for (int i = 0; i < 4000; ++i) ++counts[ProbItemPicker::Pick(items).Value];
   EXPECT_NEAR(counts[0], 1000, 100);
   EXPECT_EQ(counts[1], 0);
+  const std::vector<ProbItem> single = Items(R"([["G:5", 1]])");
+  EXPECT_EQ(ProbItemPicker::PickSingle(&single), Goods::Gold(5));
+  EXPECT_EQ(ProbItemPicker::PickSingle(nullptr), Goods::Empty());
 
   EXPECT_THAT(*ProbItemPicker::PickMultiple(items, 2), testing::UnorderedElementsAre(Goods::Gold(0), Goods::Gold(2)));
   EXPECT_FALSE(ProbItemPicker::PickMultiple(items, 3));
+  EXPECT_THAT(*ProbItemPicker::PickMultiple(items, 0), ElementsAre());
+  EXPECT_THROW(ProbItemPicker::PickMultiple(items, -1), std::invalid_argument);
   EXPECT_EQ(ProbItemPicker::Pick(Items(R"([["G:1", 0]])")), Goods::Empty());
-  EXPECT_THROW(ProbItemPicker::Pick(Items(R"([["G:1", 2000000000], ["G:2", 2000000000]])")), std::out_of_range);
+  for (const char* weights : {R"([["G:1", 2000000000], ["G:2", 2000000000]])",
+                              R"([["G:1", 2147483647], ["G:2", 1], ["G:3", -1]])", R"([["G:1", 2], ["G:2", -3]])"}) {
+    EXPECT_THROW(ProbItemPicker::Pick(Items(weights)), std::out_of_range) << weights;
+  }
+
+  // Too few items to pick from fail before anything is drawn.
+  const Random before = *random;
+  EXPECT_FALSE(ProbItemPicker::PickMultiple(items, 4));
+  EXPECT_EQ(Random(before).NextBits(), random->NextBits());
 }
 
 TEST(ProbItemPicker, FavoursTheCardsAPlayerHasFewestOf) {
@@ -99,6 +116,21 @@ TEST(ProbItemPicker, FavoursTheCardsAPlayerHasFewestOf) {
     weights.emplace_back(item.Goods.Value, item.AdjustedWeight);
   }
   EXPECT_EQ(weights, (decltype(weights){{4, 30}, {2, 30}, {1, 10}, {3, 10}}));
+
+  // Equal counts go by a double drawn from the shared generator for each item, in the items' order.
+  Service<Random> shared{3u};
+  for (int i = 0; i < 10; ++i) {
+    Random dice = *shared;
+    std::vector<std::pair<double, int>> draws;
+    for (const ProbItem& item : items) draws.emplace_back(dice.NextDouble(), item.Goods.Value);
+    std::ranges::sort(draws);
+    std::vector<int> order;
+    for (const ProbItem& item : ProbItemPicker::CalcAdjustedProbItemsOrderByCardCount(items, {}, 0, 1)) {
+      order.push_back(item.Goods.Value);
+    }
+    EXPECT_THAT(order, ElementsAre(draws[0].second, draws[1].second, draws[2].second, draws[3].second));
+    EXPECT_EQ(dice.NextBits(), Random(*shared).NextBits());
+  }
 }
 
 TEST(EntityId, SplitsIntoCategoryAndNumberInAllThreeRanges) {

@@ -1,5 +1,10 @@
+#include <functional>
+#include <set>
+
 #include "core/locale/nls.h"
+#include "core/math/random.h"
 #include "core/records/json_helper.h"
+#include "data/goods/prob_item.h"
 #include "data/loading/table_types.h"
 #include "data/rows/achievement.h"
 #include "data/rows/ai_trigger.h"
@@ -96,6 +101,15 @@ TEST_F(Rows, ABotDeckNeverFieldsAChampionTwice) {
                                                       "RandomChampionType0": "All", "RandomChampionType1": "Tanker"})");
   for (int i = 0; i < 20; ++i) EXPECT_THAT(deck.GetChampionCards(1), ElementsAre(1, 9, 2));
   EXPECT_THAT(ChampionCard::GetSortedEnableCardIds(), ElementsAre(2, 3, 1));
+
+  // One draw per candidate, of which the smallest wins.
+  Service<Random> shared{5u};
+  for (int i = 0; i < 10; ++i) {
+    Random dice = *shared;
+    const int expected = RandomUtility::GetIndexOfSmallestDraw(dice, 3) + 1;
+    EXPECT_EQ(ChampionCard::GetRandomChampionCardIs(ChampionTypeFlag::All, 2, {}), expected);
+    EXPECT_EQ(dice.NextBits(), Random(*shared).NextBits());
+  }
 }
 
 TEST_F(Rows, ChestCopiesAreAllDealtOut) {
@@ -145,6 +159,37 @@ TEST_F(Rows, TheTutorialsRatingLeavesOutTheTrainingsAndFollowsATestsOwnChanges) 
   EXPECT_EQ(TutorialDeck::SumOfRewardTierRating(), 35);
   _data.Row<TutorialDeck>(880003).TutorialType = UserTutorial::InGameTutorialStage2;
   EXPECT_EQ(TutorialDeck::SumOfRewardTierRating(), 75);
+}
+
+TEST_F(Rows, WeightedPicksDrawFromGeneratorsOfTheirOwn) {
+  _data.Table<Quest>(R"([{"Id": 1, "Grade": 1, "Weight": 1}, {"Id": 2, "Grade": 1, "Weight": 1}])");
+  const std::vector<BotLocaleCodeProbs> locales{{LocaleCode::US, 1}, {LocaleCode::KR, 1}};
+  const std::vector<ProbItem> items{{Goods::Gold(1), 1, 1}, {Goods::Gold(2), 1, 1}};
+  Service<Random> shared{1u};
+  Service<QuestRandom> quests{2u};
+  Service<BotNameRandom> names{3u};
+  Service<ProbItemRandom> goods{4u};
+  const Random sharedBefore = *shared;
+  const struct {
+    Random& Own;
+    std::function<int()> Pick;
+  } picks[] = {
+      {*quests, [] { return Quest::PickNewQuest({}, 1, 1)->Id; }},
+      {*names, [&] { return static_cast<int>(BotNickname::PickLocaleCode(locales)); }},
+      {*goods, [&] { return ProbItemPicker::Pick(items).Value; }},
+      {*goods, [&] { return ProbItemPicker::PickMultiple(items, 1)->front().Value; }},
+  };
+  for (const auto& [own, pick] : picks) {
+    const Random ownBefore = own;
+    std::vector<int> first(40);
+    std::ranges::generate(first, pick);
+    own = ownBefore;
+    std::vector<int> again(40);
+    std::ranges::generate(again, pick);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 2u);
+  }
+  EXPECT_EQ(Random(sharedBefore).NextBits(), shared->NextBits());
 }
 
 TEST_F(Rows, AnAiTriggerIsValidOnlyForADeckWithItsCards) {

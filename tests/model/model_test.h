@@ -8,6 +8,7 @@
 #include "core/time/manual_time_source.h"
 #include "model/user_extensions.h"
 #include "support/core/printers.h"
+#include "support/data/table_draws.h"
 #include "support/model/test_user.h"
 
 namespace velmor {
@@ -29,6 +30,7 @@ class ModelTest : public testing::Test {
   Service<ManualTimeSource, TimeSource> time{DateTime::FromCalendar(2024, 3, 1, 23, 50)};
   Service<Clock::State> clock;
   Service<Random> random{7u};
+  SeededTableDraws tableDraws{7u};
   SampleData data;
   TestUser user;
   TrackableUserContext& uc = *user;

@@ -10,6 +10,7 @@
 #include "net/session/badge_sink.h"
 #include "support/core/fake_clock.h"
 #include "support/data/starter_data.h"
+#include "support/data/table_draws.h"
 #include "support/net/offline_player.h"
 #include "support/net/online_player.h"
 
@@ -47,6 +48,7 @@ class NetTest : public EngineTest, public Referable, private RequestView, privat
   FakeClock Time;
   StarterData Data;
   Service<Random> Chance{7};
+  SeededTableDraws TableDraws{7};
   Service<EventSystem> Events;
 
   // The goods bar's notices, and the events that were asked for with `Note`.

@@ -50,3 +50,11 @@ struct Goods {
 };
 
 }  // namespace velmor
+
+// The bits of the type's number, the value and the count, or-ed together: {SummonerCard, 4, 2} hashes to 7.
+template <>
+struct std::hash<velmor::Goods> {
+  size_t operator()(const velmor::Goods& goods) const noexcept {
+    return static_cast<uint32_t>(static_cast<int>(goods.Type) | goods.Value | goods.ValueExtra);
+  }
+};

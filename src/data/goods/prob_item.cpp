@@ -1,6 +1,10 @@
 #include "data/goods/prob_item.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "core/math/numeric.h"
 #include "core/records/json_helper.h"
@@ -26,15 +30,19 @@ VELMOR_FIELDS(ProbItem, Goods, Weight, (AdjustedWeight, kTransient));
 namespace ProbItemPicker {
 
 Goods Pick(std::span<const ProbItem> items) {
-  const ProbItem* picked = PickWeighted(items, &ProbItem::AdjustedWeight);
+  const ProbItem* picked = PickWeighted(ProbItemRandom::Get(), items, &ProbItem::AdjustedWeight);
   return picked ? picked->Goods : Goods::Empty();
 }
 
+Goods PickSingle(const std::vector<ProbItem>* items) { return items ? Pick(*items) : Goods::Empty(); }
+
 std::optional<std::vector<Goods>> PickMultiple(std::span<const ProbItem> items, int count) {
+  if (count < 0) throw std::invalid_argument(fmt::format("Cannot pick {} items", count));
+  if (std::ssize(items) < count) return std::nullopt;
   std::vector<ProbItem> pool(items.begin(), items.end());
   std::vector<Goods> picks;
   while (std::ssize(picks) < count) {
-    const ProbItem* picked = PickWeighted<ProbItem>(pool, &ProbItem::AdjustedWeight);
+    const ProbItem* picked = PickWeighted<ProbItem>(ProbItemRandom::Get(), pool, &ProbItem::AdjustedWeight);
     if (!picked) return std::nullopt;
     picks.push_back(picked->Goods);
     pool.erase(pool.begin() + (picked - pool.data()));
@@ -48,9 +56,17 @@ std::vector<ProbItem> CalcAdjustedProbItemsOrderByCardCount(std::span<const Prob
   std::vector<ProbItem> ordered(items.begin(), items.end());
   if (ordered.size() <= 1) return ordered;
 
-  G::Random().Shuffle(ordered);
-  std::ranges::stable_sort(
-      ordered, {}, [&](const ProbItem& item) { return GetValueOrDefault(gainedCardCountMap, item.Goods.Value); });
+  struct Keyed {
+    int Count;
+    double Draw;
+    ProbItem Item;
+  };
+  std::vector<Keyed> keyed;
+  for (const ProbItem& item : items) {
+    keyed.push_back({GetValueOrDefault(gainedCardCountMap, item.Goods.Value), RandomUtility::GetRandomDouble(), item});
+  }
+  std::ranges::stable_sort(keyed, {}, [](const Keyed& key) { return std::pair(key.Count, key.Draw); });
+  std::ranges::transform(keyed, ordered.begin(), &Keyed::Item);
   for (int i = 0; i < checkTypeCount && i < std::ssize(ordered); ++i) {
     ordered[i].AdjustedWeight = WrappingMultiply(multiplyFactor, ordered[i].Weight);
   }

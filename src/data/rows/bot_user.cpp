@@ -30,11 +30,6 @@ namespace {
 // tiers and leaves the bots as they are, the bots of the new tiers are found all the same.
 constinit TableCache<BotUser, std::map<int, int>> botsByTier;
 
-// Each of `count` equally likely, by a draw for each of them of which the smallest wins.
-size_t PickOneOf(size_t count) {
-  return static_cast<size_t>(RandomUtility::GetIndexOfSmallestDraw(G::Random(), static_cast<int>(count)));
-}
-
 }  // namespace
 
 VELMOR_FIELDS(BotLocaleCodeProbs, LocaleCode, Weight);
@@ -47,15 +42,29 @@ VELMOR_FIELDS(BotUser, Id, IsEnable, (BotDeckId, Refers{"BotDeck"}), (AiId, Refe
 VELMOR_FIELDS(BotUserCardLevel, Id, TierRatingMin, TierRatingMax, MinCardLevel, MaxCardLevel, MinUserLevel);
 
 LocaleCode BotNickname::PickLocaleCode(std::span<const BotLocaleCodeProbs> items) {
-  const BotLocaleCodeProbs* picked = PickWeighted(items, &BotLocaleCodeProbs::Weight);
+  const BotLocaleCodeProbs* picked = PickWeighted(BotNameRandom::Get(), items, &BotLocaleCodeProbs::Weight);
   return picked ? picked->LocaleCode : LocaleCode::Global;
 }
 
+namespace {
+
+const BotNickname* PickNickname() {
+  const std::vector<int> ids = BotNickname::Table().Keys();
+  const int* id = PickUniform<int>(ids);
+  return id ? &BotNickname::Table()[*id] : nullptr;
+}
+
+}  // namespace
+
 BotNickname::NameAndLocale BotNickname::GetRandomBotNicknameAndLocale() {
-  const std::vector<int> ids = Table().Keys();
-  if (ids.empty()) return {};
-  const BotNickname& row = Table()[ids[PickOneOf(ids.size())]];
-  return {row.Name, PickLocaleCode(row.LocaleCodeProbs)};
+  const BotNickname* row = PickNickname();
+  if (!row) return {};
+  return {row->Name, PickLocaleCode(row->LocaleCodeProbs)};
+}
+
+std::string BotNickname::GetRandomBotNickname() {
+  const BotNickname* row = PickNickname();
+  return row ? row->Name : "";
 }
 
 int BotUser::GetBotUserBaseInfoCount(int tierLevel) {
@@ -72,7 +81,8 @@ int BotUser::GetBotUserBaseInfoCount(int tierLevel) {
 void BotUser::SetDirty() { botsByTier.Forget(); }
 
 int BotUser::GetRandomPlayerIcon(std::span<const int> playerIcons) {
-  return playerIcons.empty() ? 0 : playerIcons[PickOneOf(playerIcons.size())];
+  const int* icon = PickUniform(playerIcons);
+  return icon ? *icon : 0;
 }
 
 }  // namespace velmor

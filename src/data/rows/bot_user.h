@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/locale/locale_code.h"
+#include "core/math/random.h"
 #include "data/tables/table_row.h"
 
 // The made-up players who stand in when nobody is waiting for a match. A bot is put together from an account, a name
@@ -20,6 +21,10 @@ struct BotLocaleCodeProbs {
   int Weight = 0;
 };
 
+// The draws of the bots' countries, which no other draw moves on.
+struct BotNameDraws;
+using BotNameRandom = OwnRandom<BotNameDraws>;
+
 struct BotNickname : TableRow<BotNickname> {
   VELMOR_RECORD(BotNickname);
 
@@ -28,11 +33,12 @@ struct BotNickname : TableRow<BotNickname> {
     LocaleCode Locale = LocaleCode::Global;
   };
 
-  // `Global` when nothing has any weight.
+  // By weight, `Global` when nothing has any.
   static LocaleCode PickLocaleCode(std::span<const BotLocaleCodeProbs> items);
-  // The name is empty when the table is.
+  // Each row equally likely, by a draw from the shared generator per row. The name is empty when the table is.
   static NameAndLocale GetRandomBotNicknameAndLocale();
-  static std::string GetRandomBotNickname() { return GetRandomBotNicknameAndLocale().Name; }
+  // The same without the country, which is then not drawn.
+  static std::string GetRandomBotNickname();
 
   int Id = 0;
   std::string Name;

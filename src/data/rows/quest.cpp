@@ -8,7 +8,7 @@ namespace velmor {
 VELMOR_FIELDS(Quest, Id, Name, Description, Type, Grade, Condition, Goal, UnlockTier, Weight, GoodsRewards);
 
 const Quest* Quest::PickQuest(std::span<const Quest* const> quests) {
-  const Quest* const* picked = PickWeighted(quests, &Quest::Weight);
+  const Quest* const* picked = PickWeighted(QuestRandom::Get(), quests, &Quest::Weight);
   return picked ? *picked : nullptr;
 }
 

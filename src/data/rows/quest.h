@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math/random.h"
 #include "data/goods/goods.h"
 #include "data/tables/table_row.h"
 
@@ -11,6 +12,10 @@ namespace velmor {
 
 VELMOR_ENUM(QuestType, int, None, PvpCount, PvpWinCount, DefeatTowerCount, DefeatHeroCount, DefeatMinionCount,
             UseManaLower, UseManaHigher, UseSummonerSpell, SummonHero);
+
+// The draws of new quests, which no other draw moves on.
+struct QuestDraws;
+using QuestRandom = OwnRandom<QuestDraws>;
 
 // A short-term goal. A finished quest is replaced by one drawn by weight.
 struct Quest : TableRow<Quest> {

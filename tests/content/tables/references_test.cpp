@@ -5,6 +5,7 @@
 #include "core/records/json.h"
 #include "data/game_data.h"
 #include "data/goods/goods.h"
+#include "data/goods/prob_item.h"
 #include "data/rows/ai.h"
 #include "data/rows/tutorial.h"
 #include "data/rules/game_rule.h"
@@ -33,6 +34,8 @@ void CheckLinks(ConstValueRef value, const Field& field, const std::string& path
     CheckId(value.As<int>(), field, path, report);
   } else if (value.Is<Goods>()) {
     value.As<Goods>().OnValidate([&](const std::string& problem) { report(path, problem); }, HasRow);
+  } else if (value.Is<ProbItem>()) {
+    value.As<ProbItem>().OnValidate([&](const std::string& problem) { report(path, problem); }, HasRow);
   } else if (type.Kind == ValueKind::Record) {
     for (const Field& member : type.AsRecord().Fields()) {
       CheckLinks(member.In(value.Data), member, fmt::format("{}.{}", path, member.Name), report);

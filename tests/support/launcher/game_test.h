@@ -15,6 +15,7 @@
 #include "support/core/fake_clock.h"
 #include "support/core/log_capture.h"
 #include "support/core/temp_folder.h"
+#include "support/data/table_draws.h"
 #include "support/engine/driver.h"
 #include "support/engine/fake_device.h"
 #include "support/engine/fake_http.h"
@@ -47,6 +48,7 @@ class GameTest : public testing::Test, public Driver {
  public:
   FakeClock Time;
   Service<Random> Dice{1};
+  SeededTableDraws TableDraws{1};
   TempFolder DataFolder;
   // `Machine.Info.Language = "Korean"` before the start plays in Korean.
   FakeDevice Machine;
