@@ -131,7 +131,7 @@ TEST(Matching, ABotsFiguresStayPlausible) {
   data.Rule(R"({"RuneUnlockTierLevel": 3})")
       .RuleMatching(R"({"BotRandomTierRatingRange": 2, "MaxBotTierRating": 500, "MaxBotTierRatingRandomRange": 1,
                         "BotWinCountRangeRate": 0.25, "BotChampionCardRangeRate": 1, "BotMinimumChampionCardCount": 2,
-                        "BotMinimumRuneCardCount": 4})")
+                        "BotMinimumRuneCardCount": 4, "BotRandomHighestTierRatingRange": 2})")
       .Table<TutorialDeck>(R"([{"Id": 1, "TutorialType": "InGameTutorialStage6", "RewardTierRating": 30},
                                {"Id": 2, "TutorialType": "InGameTrainingPvp1", "RewardTierRating": 99}])")
       .Table<ChampionCard>(
@@ -143,6 +143,13 @@ TEST(Matching, ABotsFiguresStayPlausible) {
   EXPECT_THAT(Outcomes([] { return Matching::GetRandomBotFoundChampionCardCount(9); }), ElementsAre(2, 3));
   EXPECT_EQ(Matching::GetRandomBotWinCount(0), 0);
   EXPECT_EQ(Matching::GetRandomBotFoundRuneCardCount(2, 9), 0);
+
+  // A bot's best rating is drawn unless a draw falls within the boundary; a range below -1 is bad data.
+  EXPECT_THAT(Outcomes([] { return Matching::GetRandomBotHighestTierRating(3); }), ElementsAre(3, 4, 5));
+  data.RuleMatching(R"({"BotRandomHighestTierRatingJudgementBoundary": 1})");
+  EXPECT_THAT(Outcomes([] { return Matching::GetRandomBotHighestTierRating(3); }), ElementsAre(3));
+  data.RuleMatching(R"({"BotRandomHighestTierRatingJudgementBoundary": 0, "BotRandomHighestTierRatingRange": -3})");
+  EXPECT_THROW(Matching::GetRandomBotHighestTierRating(3), std::invalid_argument);
 }
 
 TEST(TutorialSequence, StepsAreJudgedOneByOne) {

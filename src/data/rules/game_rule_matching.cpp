@@ -21,6 +21,7 @@ constexpr float kRatingScale = 400;
 
 const TierLevel& TierRow(int level) { return TierLevel::Table()[EidHelper::MakeTierLevelId(level)]; }
 
+// A losing streak of -32768 counts as the longest streak there is, rather than failing for want of a 16-bit magnitude.
 int RatingStep(int streak) {
   const GameRuleMatching& rule = GameRuleMatching::Data();
   if (std::abs(streak) >= 3) return rule.OnThreeConsecutiveK;
@@ -35,9 +36,17 @@ int DrawBetween(int min, int max, int fallback) {
   return RandomUtility::IsValidMinMax(min, max) ? RandomUtility::GetRandomInt(min, WrappingAdd(max, 1)) : fallback;
 }
 
-int DrawAround(int base, float rate, int min, int max = INT32_MAX) {
-  const auto bound = [&](float factor) { return std::min(ToInt(std::max<float>(min, base * factor)), max); };
-  return DrawBetween(bound(1 - rate), bound(1 + rate), min);
+// An end of the range around `base`, in float arithmetic, and never below `min`.
+int Scaled(int base, float factor, int min) { return ToInt(std::max<float>(min, base * factor)); }
+
+int DrawAround(int base, float rate, int min) {
+  return DrawBetween(Scaled(base, 1 - rate, min), Scaled(base, 1 + rate, min), min);
+}
+
+// As `DrawAround`, with both ends also capped at the number of cards of the kind and kept in 16 bits.
+int16_t DrawCardCount(int base, float rate, int16_t min, int cardCount) {
+  const auto bound = [&](float factor) { return ToShort(std::min(Scaled(base, factor, min), cardCount)); };
+  return ToShort(DrawBetween(bound(1 - rate), bound(1 + rate), min));
 }
 
 }  // namespace
@@ -126,7 +135,8 @@ int16_t GameRuleMatching::GetRandomBotTierRating(int16_t tierRating) {
 
 int16_t GameRuleMatching::GetRandomBotHighestTierRating(int16_t tierRating) {
   if (RandomUtility::GetRandomDouble() <= Data().BotRandomHighestTierRatingJudgementBoundary) return tierRating;
-  return ToShort(DrawBetween(tierRating, tierRating + Data().BotRandomHighestTierRatingRange, tierRating));
+  const int highest = WrappingAdd(WrappingAdd(int{tierRating}, Data().BotRandomHighestTierRatingRange), 1);
+  return ToShort(RandomUtility::GetRandomInt(tierRating, highest));
 }
 
 int GameRuleMatching::GetRandomBotWinCount(int baseWinCount) {
@@ -138,19 +148,19 @@ int GameRuleMatching::GetRandomBotPlayTime(int basePlayTime) {
 }
 
 int16_t GameRuleMatching::GetRandomBotFoundChampionCardCount(int baseCardCount) {
-  return ToShort(DrawAround(baseCardCount, Data().BotChampionCardRangeRate, Data().BotMinimumChampionCardCount,
-                            ChampionCard::MaxCardCount()));
+  return DrawCardCount(baseCardCount, Data().BotChampionCardRangeRate, Data().BotMinimumChampionCardCount,
+                       ChampionCard::MaxCardCount());
 }
 
 int16_t GameRuleMatching::GetRandomBotFoundSpellCardCount(int baseCardCount) {
-  return ToShort(DrawAround(baseCardCount, Data().BotSpellCardRangeRate, Data().BotMinimumSpellCardCount,
-                            SpellCard::MaxCardCount()));
+  return DrawCardCount(baseCardCount, Data().BotSpellCardRangeRate, Data().BotMinimumSpellCardCount,
+                       SpellCard::MaxCardCount());
 }
 
 int16_t GameRuleMatching::GetRandomBotFoundRuneCardCount(uint8_t highestTierLevel, int baseCardCount) {
   if (!IsRuneContentsUnlocked(highestTierLevel)) return 0;
-  return ToShort(
-      DrawAround(baseCardCount, Data().BotRuneCardRangeRate, Data().BotMinimumRuneCardCount, Rune::MaxCardCount()));
+  return DrawCardCount(baseCardCount, Data().BotRuneCardRangeRate, Data().BotMinimumRuneCardCount,
+                       Rune::MaxCardCount());
 }
 
 }  // namespace velmor
