@@ -6,6 +6,7 @@
 #include "data/rows/tutorial.h"
 #include "data/rules/game_mode.h"
 #include "data/rules/game_rule.h"
+#include "data/rules/game_rule_matching.h"
 #include "data/rules/tutorial_sequence.h"
 #include "support/data/expect_error.h"
 #include "support/data/test_data.h"
@@ -41,20 +42,36 @@ TEST(GameRule, NamesFilesAsTheyAreStored) {
             "assetbundle/notSupportedPlatform/bundlelist.json.txt");
 }
 
-TEST(GameRule, LoadsWholeAndPatchesOnlyWhatIsLoaded) {
+// `one` and `other` are two int members of the rules, named as in their data.
+template <class Rule>
+void ExpectLoadedWholeAndPatchedInPlace(const std::string& ruleName, int Rule::* one, const std::string& oneName,
+                                        int Rule::* other, const std::string& otherName) {
+  SCOPED_TRACE(ruleName);
   const Service<GameData> data;
-  EXPECT_ERROR(GameRule::Patch(Json::Parse(R"({"GoldMax": 1})")), "GameRule is not loaded");
+  EXPECT_ERROR(Rule::Patch(Json::Parse(fmt::format(R"({{"{}": 1}})", oneName))), ruleName + " is not loaded");
 
-  GameRule::Load(DocumentData(R"({"GoldMax": 9, "GemMax": 8} // caps)"));
-  EXPECT_ERROR(GameRule::Load(DocumentData()), "The rules must be an object");
-  EXPECT_ERROR(GameRule::Load(DocumentData("[1]")), "The rules must be an object");
-  const GameRule& rule = GameRule::Data();
-  EXPECT_EQ(rule.GoldMax, 9);
+  Rule::Load(DocumentData(fmt::format(R"({{"{}": 9, "{}": 8}} // caps)", oneName, otherName)));
+  EXPECT_ERROR(Rule::Load(DocumentData()), "The rules must be an object");
+  EXPECT_ERROR(Rule::Load(DocumentData("[1]")), "The rules must be an object");
+  const Rule& rule = Rule::Data();
+  EXPECT_EQ(rule.*one, 9);
 
-  GameRule::Patch(Json::Parse(R"({"GemMax": 3})"));
-  EXPECT_ERROR(GameRule::Patch(Json::Parse(R"({"GemMax": "many"})")), "GemMax");
-  EXPECT_EQ(&GameRule::Data(), &rule);
-  EXPECT_EQ(rule.GoldMax + rule.GemMax, 3);
+  Rule::Patch(Json::Parse(fmt::format(R"({{"{}": 3}})", otherName)));
+  EXPECT_ERROR(Rule::Patch(Json::Parse(fmt::format(R"({{"{}": "many"}})", otherName))), otherName);
+  EXPECT_EQ(&Rule::Data(), &rule);
+  EXPECT_EQ(rule.*one + rule.*other, 3);
+}
+
+TEST(GameRule, BothRulesLoadWholeAndPatchOnlyWhatIsLoaded) {
+  ExpectLoadedWholeAndPatchedInPlace<GameRule>("GameRule", &GameRule::GoldMax, "GoldMax", &GameRule::GemMax, "GemMax");
+  ExpectLoadedWholeAndPatchedInPlace<Matching>("GameRuleMatching", &Matching::DefaultK, "DefaultK",
+                                               &Matching::OnTwoConsecutiveK, "OnTwoConsecutiveK");
+
+  // The matching rules' list of cards is replaced, not added to.
+  const Service<GameData> data;
+  Matching::Load(DocumentData(R"({"AtLeastLevelTwoCardIds": [1, 2]})"));
+  Matching::Patch(Json::Parse(R"({"AtLeastLevelTwoCardIds": [3]})"));
+  EXPECT_THAT(Matching::Data().AtLeastLevelTwoCardIds, ElementsAre(3));
 }
 
 TEST(GameRule, CountsDownOnlyInBattlesOfTenMinutesAtMost) {

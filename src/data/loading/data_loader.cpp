@@ -14,7 +14,6 @@
 #include "data/rows/localization_info.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
-#include "data/rules/rule_data.h"
 #include "data/tables/table_loaders.h"
 
 namespace velmor {
@@ -130,7 +129,7 @@ DocumentData DataLoader::LoadData(std::string_view name) {
 
 void DataLoader::LoadRules() {
   GameRule::Load(LoadData(kGameRuleDataName));
-  G::GameData().Publish(RuleData::Read<GameRuleMatching>(LoadData(kGameRuleMatchingDataName)));
+  GameRuleMatching::Load(LoadData(kGameRuleMatchingDataName));
 }
 
 void DataLoader::LoadTable(const TableType& type, bool delayedLoad) {

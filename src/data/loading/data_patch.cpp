@@ -10,7 +10,6 @@
 #include "data/loading/table_types.h"
 #include "data/rules/game_rule.h"
 #include "data/rules/game_rule_matching.h"
-#include "data/rules/rule_data.h"
 #include "data/tables/table_loaders.h"
 
 namespace velmor::DataPatch {
@@ -80,7 +79,7 @@ void Patch(const Json& json, bool delayedLoad) {
     if (name == kGameRuleDataName) {
       GameRule::Patch(value);
     } else if (name == kGameRuleMatchingDataName) {
-      RuleData::Patch(ValueOf(data.RuleMatching()), value);
+      GameRuleMatching::Patch(value);
     } else {
       const bool before = std::exchange(rowsMayHaveChanged, true);
       rowsMayHaveChanged = PatchTable(name, value, delayedLoad) || before;

@@ -12,6 +12,7 @@
 #include "data/rows/spell_card.h"
 #include "data/rows/tutorial.h"
 #include "data/rules/game_rule.h"
+#include "data/rules/rule_data.h"
 
 namespace velmor {
 namespace {
@@ -62,6 +63,10 @@ VELMOR_FIELDS(GameRuleMatching, TierRatingAdjustRateOnDefeat, OnThreeConsecutive
               BotRuneCardRangeRate, BotMinimumChampionCardCount, BotMinimumSpellCardCount, BotMinimumRuneCardCount);
 
 const GameRuleMatching& GameRuleMatching::Data() { return G::GameData().RuleMatching(); }
+
+void GameRuleMatching::Load(const DocumentData& data) { G::GameData().Publish(RuleData::Read<GameRuleMatching>(data)); }
+
+void GameRuleMatching::Patch(const Json& json) { RuleData::Patch(ValueOf(G::GameData().RuleMatching()), json); }
 
 int16_t GameRuleMatching::CalculateRating(GameResult result, uint8_t myTierLevel, int16_t myTierRating,
                                           int16_t myConsecutiveGameResult, int16_t enemyRating) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/records/json_helper.h"
 #include "core/records/record.h"
 #include "data/enums/battle.h"
 
@@ -15,6 +16,12 @@ struct GameRuleMatching {
 
   // Throws until the rules are loaded.
   static const GameRuleMatching& Data();
+  // Makes the rules read from JSON text or BSON the current ones. Throws on absent or faulty data, and the rules stay
+  // as they were.
+  static void Load(const DocumentData& data);
+  // Fills the server's patch into the current rules in place. It carries the whole record, and what it leaves out
+  // goes back to zero. Throws before the first load.
+  static void Patch(const Json& json);
 
   // An Elo update whose step grows with the streak. Nothing is lost in tier 1, and less in tier 2.
   static int16_t CalculateRating(GameResult result, uint8_t myTierLevel, int16_t myTierRating,
