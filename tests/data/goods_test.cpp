@@ -106,6 +106,17 @@ TEST(ProbItemPicker, DrawsByWeightAndNeverTwice) {
   const Random before = *random;
   EXPECT_FALSE(ProbItemPicker::PickMultiple(items, 4));
   EXPECT_EQ(Random(before).NextBits(), random->NextBits());
+
+  // Of two equal items the first leaves the pool, even when the later one was drawn.
+  const std::vector<ProbItem> twins = Items(R"([["G:1", 1], ["G:2", 1], ["G:1", 1]])");
+  for (int i = 0; i < 20; ++i) {
+    Random dice = *random;
+    const int first = dice.NextInt(0, 3);
+    const int second = dice.NextInt(0, 2);
+    const int expected = first == 1 || second == 1 ? 1 : 2;
+    EXPECT_THAT(*ProbItemPicker::PickMultiple(twins, 2),
+                ElementsAre(Goods::Gold(first == 1 ? 2 : 1), Goods::Gold(expected)));
+  }
 }
 
 TEST(ProbItemPicker, FavoursTheCardsAPlayerHasFewestOf) {

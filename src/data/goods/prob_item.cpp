@@ -45,7 +45,11 @@ std::optional<std::vector<Goods>> PickMultiple(std::span<const ProbItem> items, 
     const ProbItem* picked = PickWeighted<ProbItem>(ProbItemRandom::Get(), pool, &ProbItem::AdjustedWeight);
     if (!picked) return std::nullopt;
     picks.push_back(picked->Goods);
-    pool.erase(pool.begin() + (picked - pool.data()));
+    // Of equal items the first goes, whichever of them was drawn.
+    const ProbItem drawn = *picked;
+    pool.erase(std::ranges::find_if(pool, [&](const ProbItem& item) {
+      return item.Goods == drawn.Goods && item.Weight == drawn.Weight && item.AdjustedWeight == drawn.AdjustedWeight;
+    }));
   }
   return picks;
 }
