@@ -24,7 +24,7 @@ bool IsAlreadyClaimedPrevAchievement(const TrackableUserContext& uc, int achieve
 // Whether the account holds any later achievement of the chain.
 bool CheckNextAchievementContatins(const TrackableUserContext& uc, int achievementId);
 
-// Or raises its progress, when it is open already.
+// Opens an achievement with a progress, or raises its progress when it is open already.
 void OpenAchievement(TrackableUserContext& uc, int achievementId, int progress);
 void OpenAchievementForNewAchievement(TrackableUserContext& uc, int achievementId);
 // Does nothing unless the account holds the one before it.
