@@ -374,10 +374,10 @@ TEST_F(DataLoaderTest, PushedDataReachesWhomItConcerns) {
       {"Id": 1, "Type": "News", "EndTime": "9000-01-01T00:00:00", "Countries": ["All"]},
       {"Id": 2, "Type": "Notification", "EndTime": "9000-01-01T00:00:00", "Countries": ["All"]}])";
   pushed.OnDataReady(DynDataId::Festival, payload(kEvents));
-  EXPECT_EQ(_festivals->NotificationContext().GetNotification("KR").size(), 1u);
-  EXPECT_TRUE(_festivals->NewsContext().GetFilteredNewsAry("KR").empty());
+  EXPECT_EQ(_festivals->NotificationContext()->GetNotification("KR").size(), 1u);
+  EXPECT_TRUE(_festivals->NewsContext()->GetFilteredNewsAry("KR").empty());
   pushed.OnDataReady(DynDataId::FestivalNews, payload(kEvents));
-  EXPECT_EQ(_festivals->NewsContext().GetFilteredNewsAry("KR").size(), 1u);
+  EXPECT_EQ(_festivals->NewsContext()->GetFilteredNewsAry("KR").size(), 1u);
 
   EXPECT_THROW(pushed.OnDataReady(DynDataId::Game, Bytes{1, 2, 3}), SerializationError);
   EXPECT_THROW(pushed.OnDataReady(DynDataId::Game, Deflate(Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0})), SerializationError);

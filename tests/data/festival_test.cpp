@@ -64,7 +64,7 @@ TEST_F(FestivalTest, AFaultyListLeavesTheOldOneInPlace) {
                                                 {Event("Manager"), "Non-Festival type: Manager"},
                                                 {5, "JObject required."}};
   for (const auto& test : cases) EXPECT_ERROR(_manager.SetData(Json::Array{Event("News"), test.first}), test.second);
-  EXPECT_EQ(_manager.NotificationContext().GetNotification("KR").size(), 1u);
+  EXPECT_EQ(_manager.NotificationContext()->GetNotification("KR").size(), 1u);
 }
 
 TEST_F(FestivalTest, ValidationNamesTheMembersAtFault) {
@@ -120,46 +120,63 @@ TEST_F(FestivalTest, EventsForAllHideTheOthersButChangeNoPrice) {
       Event("ShopPackage", R"("Id": 5)"),
   });
 
-  const FestivalShopProductContext& offers = _manager.ShopProductContext();
-  EXPECT_THAT(Ids(offers.GetFestivals("KR")), ElementsAre(3));
-  EXPECT_DOUBLE_EQ(offers.GetDiscountRate("KR", 7), 0.6);
-  EXPECT_EQ(offers.GetDiscountRate("JP", 7), 0);
-  EXPECT_EQ(offers.GetDiscountRate("KR", 8), 0);
-  EXPECT_EQ(offers.GetDailyFreeCount("KR", 7), 3);
-  EXPECT_THAT(offers.GetFirstOrderBonusRewards("KR", 7, January(1, 5)), ElementsAre(Goods::Gold(2)));
+  const auto offers = _manager.ShopProductContext();
+  EXPECT_THAT(Ids(offers->GetFestivals("KR")), ElementsAre(3));
+  EXPECT_DOUBLE_EQ(offers->GetDiscountRate("KR", 7), 0.6);
+  EXPECT_EQ(offers->GetDiscountRate("JP", 7), 0);
+  EXPECT_EQ(offers->GetDiscountRate("KR", 8), 0);
+  EXPECT_EQ(offers->GetDailyFreeCount("KR", 7), 3);
+  EXPECT_THAT(offers->GetFirstOrderBonusRewards("KR", 7, January(1, 5)), ElementsAre(Goods::Gold(2)));
 
   for (const char* country : {"JP", "FR", ""})
-    EXPECT_TRUE(_manager.DailyRewardContext().GetFirsDailyRewardFestival(country));
-  EXPECT_FALSE(_manager.DailyRewardContext().GetFirsDailyRewardFestival("KR"));
-  EXPECT_THAT(Ids(_manager.ShopPackageContext().GetFestivals("KR")), ElementsAre(5));
+    EXPECT_TRUE(_manager.DailyRewardContext()->GetFirsDailyRewardFestival(country));
+  EXPECT_FALSE(_manager.DailyRewardContext()->GetFirsDailyRewardFestival("KR"));
+  EXPECT_THAT(Ids(_manager.ShopPackageContext()->GetFestivals("KR")), ElementsAre(5));
 }
 
 TEST_F(FestivalTest, NewsAreTheLatestThatFit) {
   _data.Rule().NewsSlotCount = 2;
   _manager.SetNewsData(Json::Array{Event("News", R"("Id": 5, "NewsTitleList": [{"LanguageCode": "French"}])"),
                                    Event("News", R"("Id": 9)"), Event("News", R"("Id": 7)")});
-  EXPECT_THAT(Ids(_manager.NewsContext().GetFilteredNewsAry("KR")), ElementsAre(9, 7));
-  EXPECT_THAT(Ids(_manager.NewsContext().GetFilteredNewsAry("KR", LanguageCode::French)), ElementsAre(5));
+  EXPECT_THAT(Ids(_manager.NewsContext()->GetFilteredNewsAry("KR")), ElementsAre(9, 7));
+  EXPECT_THAT(Ids(_manager.NewsContext()->GetFilteredNewsAry("KR", LanguageCode::French)), ElementsAre(5));
 }
 
 TEST_F(FestivalTest, AnEventIsSeenToCloseAfterTheNextWholeMinute) {
   _manager.SetData(Json::Array{Event("Notification", R"("EndTime": "2024-01-02T12:00:30Z")")});
   _time->SetUtcNow(January(2, 12, 1));
-  EXPECT_EQ(_manager.NotificationContext().GetNotification("KR").size(), 1u);
+  const auto held = _manager.NotificationContext();
+  EXPECT_EQ(held->GetNotification("KR").size(), 1u);
   _time->SetUtcNow(January(2, 12, 1, 1));
-  EXPECT_TRUE(_manager.NotificationContext().GetNotification("KR").empty());
+  EXPECT_TRUE(_manager.NotificationContext()->GetNotification("KR").empty());
+  _manager.SetData(Json::Array{Event("Notification", R"("Id": 2, "EndTime": "2024-01-03T00:00:00Z")"),
+                               Event("Notification", R"("Id": 3, "EndTime": "2024-01-03T00:00:00Z")")});
+  EXPECT_EQ(_manager.NotificationContext()->GetNotification("KR").size(), 2u);
+  // What a screen took earlier is as it was then.
+  EXPECT_THAT(Ids(held->GetNotification("KR")), ElementsAre(1));
 }
 
 TEST_F(FestivalTest, CountryTablesHaveEveryKey) {
-  const Festival::List events =
-      Festival::LoadNotificationList(Json::Array{Event("x", R"("Countries": ["KR", "JP"])"), Event("x", R"("Id": 2)")});
+  const Festival::List events = Festival::LoadNotificationList(Json::Array{
+      Event("x", R"("Countries": ["KR", "JP"])"), Event("x", R"("Id": 2)"), Event("x", R"("Id": 3, "Name": "m")")});
   const auto first =
       CountryExtension::GetCountryFestivalTable(events, [](const Festival& event) { return event.Id > 1; });
   EXPECT_EQ(first.size(), 17u);
   EXPECT_EQ(first.at("KR"), events[1]);
   EXPECT_EQ(first.at("JP"), nullptr);
-  EXPECT_EQ(CountryExtension::GetCountryFestivalsTable(events, &Festival::Name, {}).at("KR").at("n"), events[1]);
+  const auto byName = CountryExtension::GetCountryFestivalsTable(events, &Festival::Name);
+  EXPECT_EQ(byName.begin()->first, "KR");
+  EXPECT_THAT(byName.at("KR"), ElementsAre(testing::Pair("n", events[1]), testing::Pair("m", events[2])));
+  EXPECT_THAT(byName.at("JP"), ElementsAre(testing::Pair("n", events[0])));
+
+  const std::pair<const char*, const char*> keys[] = {{"KR", "KR"},   {"FR", "Etc"},  {"", "Etc"},
+                                                      {"All", "All"}, {"Etc", "Etc"}, {"kr", "Etc"}};
+  for (const auto& [country, key] : keys) EXPECT_EQ(CountryExtension::GetCountryKey(first, country), key) << country;
+
+  EXPECT_EQ(CountrySetting::CountrySet().size(), 15u);
+  EXPECT_FALSE(CountrySetting::CountrySet().contains(CountrySetting::EtcCountry));
   EXPECT_THAT(CountrySetting::GetServiceCountryMySqlString(), testing::MatchesRegex("'KR',('..',){13}'US'"));
+  EXPECT_EQ(&CountrySetting::GetServiceCountryMySqlString(), &CountrySetting::GetServiceCountryMySqlString());
 }
 
 // Events, goods and the rows of the tables go by the server's names for them; an event written by an earlier build,

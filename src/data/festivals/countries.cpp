@@ -2,15 +2,23 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <optional>
 
 namespace velmor {
+namespace {
 
-std::string CountrySetting::GetServiceCountryMySqlString() { return fmt::format("'{}'", fmt::join(Countries, "','")); }
+std::optional<std::string> _serviceCountry;
 
-std::string_view CountryExtension::GetCountryKey(std::string_view country) {
-  const auto found = std::ranges::find(CountrySetting::CountriesWithEtcAll, country);
-  return found == CountrySetting::CountriesWithEtcAll.end() ? CountrySetting::EtcCountry : *found;
+}  // namespace
+
+const std::set<std::string_view>& CountrySetting::CountrySet() {
+  static const std::set<std::string_view> countrySet(Countries.begin(), Countries.end());
+  return countrySet;
+}
+
+const std::string& CountrySetting::GetServiceCountryMySqlString() {
+  if (!_serviceCountry) _serviceCountry = fmt::format("'{}'", fmt::join(Countries, "','"));
+  return *_serviceCountry;
 }
 
 }  // namespace velmor

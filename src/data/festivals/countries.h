@@ -2,12 +2,14 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/records/ordered_map.h"
 
 // The countries in which the service runs events of their own. A festival lists the keys it is for: countries, "Etc"
 // for the rest of the world, or "All". Keys are compared exactly.
@@ -22,22 +24,30 @@ inline constexpr std::array<std::string_view, 17> CountriesWithEtcAll = {
 inline constexpr auto CountriesWithEtc = std::span(CountriesWithEtcAll).first<CountriesWithEtcAll.size() - 1>();
 inline constexpr auto Countries = CountriesWithEtc.first<CountriesWithEtc.size() - 1>();
 
-// 'KR','JP',... for the server's queries.
-std::string GetServiceCountryMySqlString();
+// The keys of `Countries`, made at the first call.
+const std::set<std::string_view>& CountrySet();
+
+// 'KR','JP',... for the server's queries. Written once, at the first call.
+const std::string& GetServiceCountryMySqlString();
 
 }  // namespace CountrySetting
 
 template <class Kind>
 using Festivals = std::vector<std::shared_ptr<const Kind>>;
 
-// Has an entry for every key of `CountriesWithEtcAll`.
+// Has an entry for every key of `CountriesWithEtcAll`, in that order.
 template <class Value>
-using CountryTable = std::map<std::string_view, Value>;
+using CountryTable = OrderedMap<std::string_view, Value>;
 
 namespace CountryExtension {
 
-// The key for a player registered in `country`.
-std::string_view GetCountryKey(std::string_view country);
+// The key for a player registered in `country`: that country when the table has it, else "Etc". So "All" and "Etc"
+// are keys too.
+template <class Value>
+std::string_view GetCountryKey(const CountryTable<Value>& table, std::string_view country) {
+  const auto found = country.empty() ? table.end() : table.find(country);
+  return found == table.end() ? CountrySetting::EtcCountry : found->first;
+}
 
 template <class Kind>
 using Condition = std::type_identity_t<std::function<bool(const Kind&)>>;
@@ -66,11 +76,12 @@ auto GetCountryFestivalTable(const Festivals<Kind>& festivals, const Condition<K
   return table;
 }
 
-// The events of each key by `getKey(event)`; a later one replaces an earlier one.
+// The events of each key by `getKey(event)`, in list order; a later one takes an earlier one's place.
 template <class Kind, class GetKey>
-auto GetCountryFestivalsTable(const Festivals<Kind>& festivals, GetKey getKey, const Condition<Kind>& condition) {
+  requires(!std::same_as<GetKey, Condition<Kind>>)
+auto GetCountryFestivalsTable(const Festivals<Kind>& festivals, GetKey getKey, const Condition<Kind>& condition = {}) {
   using InnerKey = std::remove_cvref_t<std::invoke_result_t<GetKey, const Kind&>>;
-  CountryTable<std::map<InnerKey, std::shared_ptr<const Kind>>> table;
+  CountryTable<OrderedMap<InnerKey, std::shared_ptr<const Kind>>> table;
   for (const auto& [key, events] : GetCountryFestivalsTable(festivals, condition)) {
     auto& ofKey = table[key];
     for (const auto& event : events) ofKey[std::invoke(getKey, *event)] = event;

@@ -15,15 +15,11 @@ namespace velmor {
 template <class Kind>
 class FestivalContext {
  public:
-  FestivalContext() : FestivalContext(Festival::List()) {}
-  // Takes the events of its own kind and ignores the others.
-  explicit FestivalContext(const Festival::List& open) {
-    Festivals<Kind> ofKind;
-    for (const auto& festival : open) {
-      if (auto event = std::dynamic_pointer_cast<const Kind>(festival)) ofKind.push_back(std::move(event));
-    }
-    _table = CountryExtension::GetCountryFestivalsTable(ofKind);
-  }
+  using Event = Kind;
+
+  // Nothing for any country.
+  FestivalContext() : FestivalContext(Festivals<Kind>()) {}
+  explicit FestivalContext(const Festivals<Kind>& open) : _table(CountryExtension::GetCountryFestivalsTable(open)) {}
 
   Festivals<Kind> GetFestivals(std::string_view country) const {
     const Festivals<Kind>& everywhere = _table.at(CountrySetting::AllCountry);
@@ -32,7 +28,7 @@ class FestivalContext {
 
  protected:
   const Festivals<Kind>& OfCountry(std::string_view country) const {
-    return _table.at(CountryExtension::GetCountryKey(country));
+    return _table.at(CountryExtension::GetCountryKey(_table, country));
   }
 
  private:

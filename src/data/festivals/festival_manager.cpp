@@ -10,29 +10,66 @@ Festival::List OpenAt(Festival::List festivals, DateTime now) {
   return festivals;
 }
 
+// A new context over those of `festivals` that are of its kind.
+template <class Context>
+std::shared_ptr<const Context> MakeContext(const Festival::List& festivals) {
+  using Kind = Context::Event;
+  Festivals<Kind> ofKind;
+  for (const auto& festival : festivals) {
+    if (auto event = std::dynamic_pointer_cast<const Kind>(festival)) ofKind.push_back(std::move(event));
+  }
+  return std::make_shared<const Context>(ofKind);
+}
+
 }  // namespace
 
 void FestivalManager::SetData(const Json& list) {
   _festivals = Festival::LoadList(list);
-  Refresh(Clock::UtcNow());
+  Update(true);
 }
 
 void FestivalManager::SetNewsData(const Json& list) {
   _festivalNews = Festival::LoadList(list);
-  Refresh(Clock::UtcNow());
+  Update(true);
 }
 
-const FestivalManager::Contexts& FestivalManager::Current() {
-  if (const DateTime now = Clock::UtcNow(); now > _expireTime) Refresh(now);
-  return _contexts;
+std::shared_ptr<const NotificationNotificationContext> FestivalManager::NotificationContext() {
+  Update(false);
+  return _notificationContext;
 }
 
-void FestivalManager::Refresh(DateTime now) {
+std::shared_ptr<const FestivalShopProductContext> FestivalManager::ShopProductContext() {
+  Update(false);
+  return _shopProductContext;
+}
+
+std::shared_ptr<const FestivalShopPackageContext> FestivalManager::ShopPackageContext() {
+  Update(false);
+  return _shopPackageContext;
+}
+
+std::shared_ptr<const FestivalNewsContext> FestivalManager::NewsContext() {
+  Update(false);
+  return _newsContext;
+}
+
+std::shared_ptr<const FestivalDailyRewardContext> FestivalManager::DailyRewardContext() {
+  Update(false);
+  return _dailyRewardContext;
+}
+
+void FestivalManager::Update(bool force) {
+  const DateTime now = Clock::UtcNow();
+  if (!force && now <= _expireTime) return;
+
   _expireTime = (now - TimeSpan{now.Ticks % TimeSpan::kTicksPerMinute}).AddMinutes(1);
-  const Festival::List open = OpenAt(_festivals, now);
-  _contexts = {NotificationNotificationContext(open), FestivalShopProductContext(open),
-               FestivalShopPackageContext(open), FestivalNewsContext(OpenAt(_festivalNews, now)),
-               FestivalDailyRewardContext(open)};
+  _currentFestivals = OpenAt(_festivals, now);
+  _notificationContext = MakeContext<NotificationNotificationContext>(_currentFestivals);
+  _shopProductContext = MakeContext<FestivalShopProductContext>(_currentFestivals);
+  _shopPackageContext = MakeContext<FestivalShopPackageContext>(_currentFestivals);
+  _currentFestivalNews = OpenAt(_festivalNews, now);
+  _newsContext = MakeContext<FestivalNewsContext>(_currentFestivalNews);
+  _dailyRewardContext = MakeContext<FestivalDailyRewardContext>(_currentFestivals);
 }
 
 }  // namespace velmor

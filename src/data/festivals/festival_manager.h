@@ -1,41 +1,45 @@
 #pragma once
 
+#include <memory>
+
 #include "core/service.h"
 #include "data/festivals/festival_contexts.h"
 
 namespace velmor {
 
 // Holds the festivals and the news that the server has sent, and knows which of them are open. That is worked out again
-// with new data and otherwise once a minute at most, so an event may outlast its end by up to a minute. A context
-// changes with the next access; copy it to keep it as it is.
+// with new data and otherwise once a minute at most, so an event may outlast its end by up to a minute. Each time it
+// makes new contexts, so one that a screen holds stays as it was.
 class FestivalManager {
  public:
   // Each replaces its whole list, or throws and keeps it.
   void SetData(const Json& list);
   void SetNewsData(const Json& list);
 
-  const NotificationNotificationContext& NotificationContext() { return Current().Notification; }
-  const FestivalShopProductContext& ShopProductContext() { return Current().ShopProduct; }
-  const FestivalShopPackageContext& ShopPackageContext() { return Current().ShopPackage; }
-  const FestivalNewsContext& NewsContext() { return Current().News; }
-  const FestivalDailyRewardContext& DailyRewardContext() { return Current().DailyReward; }
+  std::shared_ptr<const NotificationNotificationContext> NotificationContext();
+  std::shared_ptr<const FestivalShopProductContext> ShopProductContext();
+  std::shared_ptr<const FestivalShopPackageContext> ShopPackageContext();
+  std::shared_ptr<const FestivalNewsContext> NewsContext();
+  std::shared_ptr<const FestivalDailyRewardContext> DailyRewardContext();
 
  private:
-  struct Contexts {
-    NotificationNotificationContext Notification;
-    FestivalShopProductContext ShopProduct;
-    FestivalShopPackageContext ShopPackage;
-    FestivalNewsContext News;
-    FestivalDailyRewardContext DailyReward;
-  };
-
-  const Contexts& Current();
-  void Refresh(DateTime now);
+  // Unless forced, only once the minute of the last one is over.
+  void Update(bool force);
 
   Festival::List _festivals;
   Festival::List _festivalNews;
+  Festival::List _currentFestivals;
+  Festival::List _currentFestivalNews;
   DateTime _expireTime;
-  Contexts _contexts;
+  std::shared_ptr<const NotificationNotificationContext> _notificationContext =
+      std::make_shared<NotificationNotificationContext>();
+  std::shared_ptr<const FestivalShopProductContext> _shopProductContext =
+      std::make_shared<FestivalShopProductContext>();
+  std::shared_ptr<const FestivalShopPackageContext> _shopPackageContext =
+      std::make_shared<FestivalShopPackageContext>();
+  std::shared_ptr<const FestivalNewsContext> _newsContext = std::make_shared<FestivalNewsContext>();
+  std::shared_ptr<const FestivalDailyRewardContext> _dailyRewardContext =
+      std::make_shared<FestivalDailyRewardContext>();
 };
 
 namespace G {

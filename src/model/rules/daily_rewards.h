@@ -17,7 +17,7 @@ struct DailyReward {
 // Nothing without an event, and until the server has entered the player in it.
 inline std::optional<DailyReward> FindDailyReward(const TrackableUserContext& uc) {
   const auto festival =
-      G::FestivalManager().DailyRewardContext().GetFirsDailyRewardFestival(uc.User->RegisterCountry.value_or(""));
+      G::FestivalManager().DailyRewardContext()->GetFirsDailyRewardFestival(uc.User->RegisterCountry.value_or(""));
   const UserDailyReward* progress = festival ? uc.DailyRewards.TryGetValue(festival->Id) : nullptr;
   if (!progress) return std::nullopt;
   return DailyReward{festival, *progress};

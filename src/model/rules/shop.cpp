@@ -20,7 +20,7 @@ std::optional<int> FindPrice(const TrackableUserContext& uc, const ShopProduct& 
     if (!chest) return std::nullopt;
     price = chest->ChestPrice;
   }
-  return ToInt(price * (1.0 - G::FestivalManager().ShopProductContext().GetDiscountRate(
+  return ToInt(price * (1.0 - G::FestivalManager().ShopProductContext()->GetDiscountRate(
                                   uc.User->RegisterCountry.value_or(""), product.Id)));
 }
 

@@ -31,7 +31,7 @@ const Quest* FirstOpenQuest() {
 
 const std::string* NewestNotice() {
   const auto notices =
-      G::FestivalManager().NotificationContext().GetNotification(G::Uc().User->RegisterCountry.value_or(""));
+      G::FestivalManager().NotificationContext()->GetNotification(G::Uc().User->RegisterCountry.value_or(""));
   if (notices.empty()) return nullptr;
   const auto newest = std::ranges::max(notices, {}, [](const auto& notice) { return notice->Id; });
   const std::string* selected = nullptr;

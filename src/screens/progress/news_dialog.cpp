@@ -148,7 +148,7 @@ Task NewsDialog::ProcessPrepareShow(std::any) {
 AsyncGroupHandle NewsDialog::BuildNews() {
   AsyncGroupHandle group;
   DestroyChildAll(*NewsSlots);
-  _filteredNewsAry = G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
+  _filteredNewsAry = G::FestivalManager().NewsContext()->GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
   bool anyShown = false;
   for (const auto& news : *_filteredNewsAry) {
     auto& slot = G::Templates().Instantiate<NewsSlot>("UiTemplateMainScene/NewsSlot", NewsSlots.Get());

@@ -313,7 +313,7 @@ void MainScene_Shop_Special::RecolourPrices() const { RecolourAll(_productSlots)
 
 void MainScene_Shop_Special::SetTopBanner() {
   const auto packages =
-      G::FestivalManager().ShopPackageContext().GetFestivals(G::Uc().User->RegisterCountry.value_or(""));
+      G::FestivalManager().ShopPackageContext()->GetFestivals(G::Uc().User->RegisterCountry.value_or(""));
   _festivalShopPackage = nullptr;
   for (const auto& package : packages) {
     if (package->EndTime < Clock::UtcNow()) continue;

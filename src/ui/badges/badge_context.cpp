@@ -205,7 +205,7 @@ void BadgeContext::UpdateClaimableAchievementCount() {
 void BadgeContext::UpdateNewNewsCount() {
   Festivals<FestivalNews> news;
   if (G::HasUc())
-    news = G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
+    news = G::FestivalManager().NewsContext()->GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
   if (Change(_newNewsCount, CountRegisteredAfter(news, _lastCheckedNewsTime)) || news.empty()) {
     RefreshBadgeOnNewButton();
   }
@@ -264,7 +264,7 @@ void BadgeContext::UpdateNewSpecialProductCount() {
   const bool hasUc = G::HasUc();
   if (hasUc) {
     const auto packages =
-        G::FestivalManager().ShopPackageContext().GetFestivals(G::Uc().User->RegisterCountry.value_or(""));
+        G::FestivalManager().ShopPackageContext()->GetFestivals(G::Uc().User->RegisterCountry.value_or(""));
     count = CountRegisteredAfter(packages, _lastCheckedSpecialProductTime) + GetNewArenaPackageCount();
   }
   if (Change(_newSpecialProductCount, count) || !hasUc) OnRefreshBadgeOnShopMenu();

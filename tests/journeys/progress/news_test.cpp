@@ -48,7 +48,7 @@ class NewsTest : public OnlineGameTest {
     server::PublishDynData(Server, DynDataId::FestivalNews, NewsJson(id, members));
     StepUntil([id] {
       const auto news =
-          G::FestivalManager().NewsContext().GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
+          G::FestivalManager().NewsContext()->GetFilteredNewsAry(G::Uc().User->RegisterCountry.value_or(""));
       return news.size() == 1 && news[0]->Id == id && G::BadgeContext().NewNewsCount() > 0;
     });
   }
