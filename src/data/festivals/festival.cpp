@@ -30,7 +30,7 @@ constexpr std::string_view kNotEvents[] = {"Manager",
                                            "ShopPackage+EventTitle",
                                            "ShopPackage+EventProduct"};
 
-const RecordType* FindKind(const std::string& kindName) {
+const RecordType* GetFestivalType(const std::string& kindName) {
   return Festival::kRecordType.FindSubtype("Festival" + kindName);
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<const Festival> Festival::Load(const Json& json) {
   const Json* type = json.Find("Type");
   if (!type) throw SerializationError("Type required.");
   const std::string kindName = type->IsNull() ? "" : type->AsString();
-  if (const RecordType* kind = FindKind(kindName)) return Read(*kind, json);
+  if (const RecordType* kind = GetFestivalType(kindName)) return Read(*kind, json);
 
   const bool isOtherClass = ContainsItem(kNotEvents, kindName);
   throw SerializationError((isOtherClass ? "Non-Festival type: " : "Unknown type: ") + kindName);
@@ -96,7 +96,7 @@ Festival::List Festival::LoadNotificationList(const Json& json) { return ReadLis
 
 std::optional<WeekTime> Festival::GetOpenWeekTime(DateTime time) const {
   if (time < StartTime || time >= EndTime) return std::nullopt;
-  if (!WeekTimes) return WeekTime{};
+  if (!WeekTimes) return s_wholeTime;
   for (const WeekTime& window : *WeekTimes) {
     if (Holds(window, time)) return window;
   }
@@ -114,18 +114,23 @@ bool Festival::IsCountryOpen(std::string_view country) const { return ContainsIt
 
 Festival::ValidationResults Festival::Validate() const {
   ValidationResults results;
-  if (Id <= 0) results.push_back({"ID는 0보다 큰 정수입니다.", {"Id"}});
-  if (Trim(Name).empty()) results.push_back({"이름을 입력해 주세요.", {"Name"}});
-  if (Type.empty() || !FindKind(Type)) results.push_back({"존재하지 않는 이벤트 종류입니다.", {"Type"}});
-  if (StartTime >= EndTime) results.push_back({kStartAfterEnd, {"StartTime", "EndTime"}});
+  if (Id <= 0) results.push_back(ValidateSingle("ID는 0보다 큰 정수입니다.", {"Id"}));
+  if (Trim(Name).empty()) results.push_back(ValidateSingle("이름을 입력해 주세요.", {"Name"}));
+  if (Type.empty() || !GetFestivalType(Type))
+    results.push_back(ValidateSingle("존재하지 않는 이벤트 종류입니다.", {"Type"}));
+  if (StartTime >= EndTime) results.push_back(ValidateSingle(kStartAfterEnd, {"StartTime", "EndTime"}));
   if (!WeekTimes) return results;
 
   if (std::ranges::any_of(*WeekTimes, [](const WeekTime& window) { return StartsAfterEndOf(window, window); })) {
-    results.push_back({kStartAfterEnd, {"WeekTimes"}});
+    results.push_back(ValidateSingle(kStartAfterEnd, {"WeekTimes"}));
   } else if (HasOverlap(*WeekTimes)) {
-    results.push_back({"중복되는 구간이 있습니다.", {"WeekTimes"}});
+    results.push_back(ValidateSingle("중복되는 구간이 있습니다.", {"WeekTimes"}));
   }
   return results;
+}
+
+Festival::ValidationResult Festival::ValidateSingle(std::string errorMessage, std::vector<std::string> propertyNames) {
+  return {std::move(errorMessage), std::move(propertyNames)};
 }
 
 }  // namespace velmor

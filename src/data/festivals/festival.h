@@ -38,6 +38,9 @@ struct Festival {
   using ValidationResults = std::vector<ValidationResult>;
   using List = std::vector<std::shared_ptr<const Festival>>;
 
+  // The window of an event that has none: open all day, every day.
+  inline static const WeekTime s_wholeTime{};
+
   virtual ~Festival() = default;
 
   // The event is of the kind that its "Type" names. Both throw SerializationError.
@@ -48,7 +51,7 @@ struct Festival {
   static List LoadNotificationList(const Json& json);
 
   bool IsOpen(DateTime time) const { return GetOpenWeekTime(time).has_value(); }
-  // The first window that holds `time`; an unrestricted one for an event without windows.
+  // The first window that holds `time`; `s_wholeTime` for an event without windows.
   std::optional<WeekTime> GetOpenWeekTime(DateTime time) const;
   // Until the window or the event ends, whichever comes first. Nothing while it is closed.
   std::optional<TimeSpan> GetLeftTimeUntilClose(DateTime time) const;
@@ -56,6 +59,7 @@ struct Festival {
   bool IsCountryOpen(std::string_view country) const;
 
   virtual ValidationResults Validate() const;
+  static ValidationResult ValidateSingle(std::string errorMessage, std::vector<std::string> propertyNames);
 
   int Id = 0;
   std::string Name;

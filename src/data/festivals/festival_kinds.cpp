@@ -15,7 +15,7 @@ constexpr char kNoTitle[] = "등록된 제목이 없습니다";
 constexpr char kNoSuchProduct[] = "존재하지 않는 상품입니다.";
 
 void ReportIf(bool isFaulty, Results& results, std::string message, std::string property) {
-  if (isFaulty) results.push_back({std::move(message), {std::move(property)}});
+  if (isFaulty) results.push_back(Festival::ValidateSingle(std::move(message), {std::move(property)}));
 }
 
 template <class Text>
@@ -57,7 +57,7 @@ void CheckOffer(const FestivalShopProduct& offer, ShopProductFestivalType allowe
       return ReportIf(!bonus || bonus->empty(), results, "최초 구매 상품을 입력해 주세요.", "FirstOrderBonusRewards");
     }
     default:
-      results.push_back({"잘못된 상품입니다.", {"ProductId"}});
+      results.push_back(Festival::ValidateSingle("잘못된 상품입니다.", {"ProductId"}));
   }
 }
 
