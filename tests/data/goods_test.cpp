@@ -63,6 +63,7 @@ TEST(Goods, ValidationReportsBrokenLinks) {
 }
 
 TEST(Goods, NamesAreInTheCurrentLanguage) {
+  using namespace GoodsExtensions;
   const Service<Nls::State> nls;
   Nls::LoadTableFromText(LanguageCode::English, "골드\tGold\n마법가루\tDust\n영웅 카드\tChampion Card", true);
   Nls::SetLanguage(LanguageCode::English);

@@ -22,6 +22,8 @@ std::string CurrencyName(std::string_view label, int amount, bool includeAmount)
 
 }  // namespace
 
+namespace GoodsExtensions {
+
 int GetGoodsAmount(Goods goods) {
   switch (goods.Type) {
     case GoodsType::SummonerCard:
@@ -78,5 +80,7 @@ int GetDustOnGrind(Goods goods) {
       return 0;
   }
 }
+
+}  // namespace GoodsExtensions
 
 }  // namespace velmor

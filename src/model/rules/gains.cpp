@@ -101,7 +101,7 @@ void ApplyRewards(TrackableUserContext& uc, std::span<const Goods> rewards, std:
     if (CheckGainGoods(uc, goods) == ResultCode::Ok) GainGoods(uc, goods);
   }
   int64_t dust = 0;
-  for (const Goods goods : grindedRewards) dust += GetDustOnGrind(goods);
+  for (const Goods goods : grindedRewards) dust += GoodsExtensions::GetDustOnGrind(goods);
   if (dust > 0) GainGoods(uc, Goods::Dust(Saturate(dust)));
 }
 

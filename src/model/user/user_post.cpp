@@ -24,11 +24,11 @@ DateTime UserPost::GetExpireDateByGameRule(DateTime sentTime) const {
 }
 
 std::string UserPost::GetGoodsName(bool includeAmount) const {
-  return PostType == PostType::Gift ? velmor::GetGoodsName(Goods(), includeAmount) : kNotApplicable;
+  return PostType == PostType::Gift ? GoodsExtensions::GetGoodsName(Goods(), includeAmount) : kNotApplicable;
 }
 
 std::string UserPost::GetGoodsAmount() const {
-  return PostType == PostType::Gift ? std::to_string(velmor::GetGoodsAmount(Goods())) : kNotApplicable;
+  return PostType == PostType::Gift ? std::to_string(GoodsExtensions::GetGoodsAmount(Goods())) : kNotApplicable;
 }
 
 std::string UserPost::GetGuildId() const { return kNotApplicable; }

@@ -75,7 +75,7 @@ void ChestGoodsSlot::OnShowResult() const {
     NewTag->SetActive(true);
     return;
   }
-  const int dust = GetDustOnGrind(_goods);
+  const int dust = GoodsExtensions::GetDustOnGrind(_goods);
   DuplicateText->SetActive(true);
   Tweens::Fade(*Curtain, kCurtainAlpha, kCurtainSeconds);
   Dust->SetActive(true);

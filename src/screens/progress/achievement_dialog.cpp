@@ -124,7 +124,7 @@ void AchievementSlot::ShowReward(int index, Goods reward) {
     case GoodsType::PlayerIcon:
       if (UserExtensions::HasPlayerIcon(G::Uc(), reward.Value)) {
         _shownTypes[index] = GoodsType::Dust;
-        show(ResourceCategoryType::IconCommon, "Icon_Dust", std::to_string(GetDustOnGrind(reward)));
+        show(ResourceCategoryType::IconCommon, "Icon_Dust", std::to_string(GoodsExtensions::GetDustOnGrind(reward)));
       } else {
         show(ResourceCategoryType::IconPlayer, std::to_string(reward.Value), "");
       }

@@ -11,7 +11,7 @@ void FlyRewardsToStatBar(std::span<const Goods> rewards, bool isGrinded,
   if (!bar) return;
   for (const Goods& goods : rewards) {
     if (isGrinded) {
-      bar->ShowGoodsAnimation(GoodsType::Dust, GetDustOnGrind(goods), originOf(goods));
+      bar->ShowGoodsAnimation(GoodsType::Dust, GoodsExtensions::GetDustOnGrind(goods), originOf(goods));
       continue;
     }
     switch (goods.Type) {

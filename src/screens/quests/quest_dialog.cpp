@@ -89,7 +89,7 @@ void QuestDialog::ShowReward(Goods goods, AsyncGroupHandle& pictures) {
       return;
     case GoodsType::PlayerIcon:
       if (UserExtensions::HasPlayerIcon(G::Uc(), goods.Value)) {
-        return ShowAmount(*Accessor.Dust, *Accessor.Dust_Amount, GetDustOnGrind(goods));
+        return ShowAmount(*Accessor.Dust, *Accessor.Dust_Amount, GoodsExtensions::GetDustOnGrind(goods));
       }
       ShowSlot(*Accessor.PlayerIcon);
       pictures.Add(

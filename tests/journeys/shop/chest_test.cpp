@@ -161,7 +161,7 @@ TEST_F(ChestTest, RevealsInOrderAndMarksWhatIsNew) {
   Screenshot("opening-4-summary");
   EXPECT_EQ(Get("Line01").ChildCount(), 4);
   EXPECT_THAT(Selector("NewTag").Matches(), SizeIs(2));
-  EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
+  EXPECT_EQ(TextOf("DustText"), Format("+{0}", GoodsExtensions::GetDustOnGrind(duplicate)));
   // The lesson's line about the new champion stands on the first champion card that came out.
   G::EventSystem().Trigger(TutorialShowOpenChestTextEvent{.GoodsType = GoodsType::ChampionCard, .TextId = 860302});
   Step();
@@ -201,7 +201,7 @@ TEST_F(ChestTest, ASummaryCutShortStillShowsEveryMark) {
     G::Animations().KillTweens();
     EXPECT_TRUE(dialog.IsAllAnimationCompleted());
     EXPECT_EQ(Get("OpenChestDialog/GoodsSlots").LocalScale(), Vec3(1));
-    if (!slotGone) EXPECT_EQ(TextOf("DustText"), Format("+{0}", GetDustOnGrind(duplicate)));
+    if (!slotGone) EXPECT_EQ(TextOf("DustText"), Format("+{0}", GoodsExtensions::GetDustOnGrind(duplicate)));
     Back();
     WaitUntilGone("OpenChestDialog");
   }
