@@ -40,12 +40,24 @@ struct FieldOptions {
   struct Partial {
     std::string_view Name;
   };
-  // Holds ids of rows of this type, for the content check. 0 stands for no row.
+  // Holds ids of rows of this type, for the content check. 0 stands for no row, unless the reference is required.
   struct Refers {
     std::string_view RowType;
+    bool Required = false;
   };
   // The same, where -1 is allowed too.
   struct RefersOrMinusOne : Refers {};
+  // Holds goods, or goods with weights, each of which names a row that must exist.
+  struct Verification {};
+  // On `Id`: the category of the table's ids, as the enum of categories or as its number.
+  struct EidCategory {
+    int Category;
+
+    constexpr EidCategory(int category) : Category(category) {}
+    template <class E>
+      requires std::is_enum_v<E>
+    constexpr EidCategory(E category) : Category(static_cast<int>(category)) {}
+  };
   // A converter for this field alone.
   template <class Using>
   struct With {};
@@ -65,10 +77,15 @@ struct FieldOptions {
     } else if constexpr (std::same_as<Option, Named>) {
       field.Name = option.Name;
     } else if constexpr (std::same_as<Option, Partial>) {
-      field.PartialName = option.Name;
+      field.PartialTableName = option.Name;
     } else if constexpr (std::derived_from<Option, Refers>) {
       field.RefersTo = option.RowType;
       if (std::same_as<Option, RefersOrMinusOne>) field.Flags |= kFieldAllowsMinusOne;
+      if (option.Required) field.Flags |= kFieldRefRequired;
+    } else if constexpr (std::same_as<Option, Verification>) {
+      field.Flags |= kFieldVerification;
+    } else if constexpr (std::same_as<Option, EidCategory>) {
+      field.EidCategory = option.Category;
     } else {
       field.Flags |= option;
     }

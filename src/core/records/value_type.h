@@ -174,6 +174,10 @@ enum FieldFlag : uint8_t {
   kFieldNoWire = 1 << 2,
   kFieldRaiseOnly = 1 << 3,
   kFieldAllowsMinusOne = 1 << 4,
+  // Its reference must name a row: 0 is not allowed either.
+  kFieldRefRequired = 1 << 5,
+  // Holds goods whose links the content check follows.
+  kFieldVerification = 1 << 6,
 };
 
 struct Field {
@@ -185,9 +189,11 @@ struct Field {
   uint8_t Flags = 0;
   const Conversion* Converter = nullptr;
   // The partial table that supplies this field, if any.
-  std::string_view PartialName;
+  std::string_view PartialTableName;
   // The row type whose ids this field holds, if any.
   std::string_view RefersTo;
+  // On the `Id` of a table's rows: the id category of that table. 0 elsewhere.
+  int EidCategory = 0;
 
   bool Has(FieldFlag flag) const { return (Flags & flag) != 0; }
   ValueRef In(void* record) const { return {Type, static_cast<std::byte*>(record) + Offset}; }

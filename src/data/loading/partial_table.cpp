@@ -13,7 +13,7 @@ void MergePartialTable(ITessary<int>& table, const PartialTableType& partial, co
     const UntypedRow source = data.Value ? data.Value : data.LazyLoader(id);
     const ValueRef row = table.GetValue(id);
     for (const Field& field : partial.RowType->Fields()) {
-      if (field.PartialName == partial.Name) CopyValue(field.In(row.Data), field.In(source.get()));
+      if (field.PartialTableName == partial.Name) CopyValue(field.In(row.Data), field.In(source.get()));
     }
   });
 }

@@ -34,53 +34,49 @@
 namespace velmor {
 namespace {
 
-using EidHelper::Category;
-
 template <class Row>
-constexpr TableType TableOf(Category category) {
+constexpr TableType TableOf() {
   void (*setDirty)() = nullptr;
   if constexpr (requires { Row::SetDirty(); }) setDirty = &Row::SetDirty;
-  return {&Row::kRecordType, category,
-          []() -> std::shared_ptr<ITessary<int>> { return std::make_shared<Tessary<int, Row>>(); }, setDirty};
+  return {&Row::kRecordType, []() -> std::shared_ptr<ITessary<int>> { return std::make_shared<Tessary<int, Row>>(); },
+          setDirty};
 }
 
 constexpr TableType kCommon[] = {
-    TableOf<SpellCard>(Category::SpellCard),
-    TableOf<SummonerCard>(Category::SummonerCard),
-    TableOf<ChampionCard>(Category::ChampionCard),
-    TableOf<Achievement>(Category::Achievement),
-    TableOf<Ai>(Category::AiBehaviour),
-    TableOf<AiTrigger>(Category::AiTrigger),
-    TableOf<Booster>(Category::Booster),
-    TableOf<Campaign>(Category::Campaign),
-    TableOf<CampaignGroup>(Category::CampaignGroup),
-    TableOf<CardDonation>(Category::CardDonation),
-    TableOf<ChampionCardLevel>(Category::ChampionCardLevel),
-    TableOf<Chest>(Category::Chest),
-    TableOf<LocalizationInfo>(Category::Localization),
-    TableOf<PhaseLevel>(Category::PhaseLevel),
-    TableOf<PlayerIcon>(Category::PlayerIcon),
-    TableOf<Quest>(Category::Quest),
-    TableOf<Rune>(Category::Rune),
-    TableOf<ShopProduct>(Category::ShopProduct),
-    TableOf<SummonerCardLevel>(Category::SummonerCardLevel),
-    TableOf<TierLevel>(Category::TierLevel),
-    TableOf<Tip>(Category::Tip),
-    TableOf<Unit>(Category::Unit),
-    TableOf<UserLevel>(Category::UserLevel),
+    TableOf<SpellCard>(),
+    TableOf<SummonerCard>(),
+    TableOf<ChampionCard>(),
+    TableOf<Achievement>(),
+    TableOf<Ai>(),
+    TableOf<AiTrigger>(),
+    TableOf<Booster>(),
+    TableOf<Campaign>(),
+    TableOf<CampaignGroup>(),
+    TableOf<CardDonation>(),
+    TableOf<ChampionCardLevel>(),
+    TableOf<Chest>(),
+    TableOf<LocalizationInfo>(),
+    TableOf<PhaseLevel>(),
+    TableOf<PlayerIcon>(),
+    TableOf<Quest>(),
+    TableOf<Rune>(),
+    TableOf<ShopProduct>(),
+    TableOf<SummonerCardLevel>(),
+    TableOf<TierLevel>(),
+    TableOf<Tip>(),
+    TableOf<Unit>(),
+    TableOf<UserLevel>(),
 };
 
 constexpr TableType kServerOnly[] = {
-    TableOf<BotDeck>(Category::BotDeck),   TableOf<BotNickname>(Category::BotNickname),
-    TableOf<BotUser>(Category::BotUser),   TableOf<BotUserCardLevel>(Category::BotUserCardLevel),
-    TableOf<InitUser>(Category::InitUser),
+    TableOf<BotDeck>(), TableOf<BotNickname>(), TableOf<BotUser>(), TableOf<BotUserCardLevel>(), TableOf<InitUser>(),
 };
 
 constexpr TableType kTutorial[] = {
-    TableOf<TutorialDeck>(Category::TutorialDeck),
-    TableOf<TutorialPreGameTextSequence>(Category::TutorialPreGameTextSequence),
-    TableOf<TutorialText>(Category::TutorialText),
-    TableOf<TutorialTrigger>(Category::TutorialTrigger),
+    TableOf<TutorialDeck>(),
+    TableOf<TutorialPreGameTextSequence>(),
+    TableOf<TutorialText>(),
+    TableOf<TutorialTrigger>(),
 };
 
 constexpr auto kAll = [] {
@@ -100,6 +96,11 @@ std::string GetDataTableKey(const RecordType& rowType) {
   if (&rowType == &GameRule::kRecordType) return std::string(kGameRuleDataName);
   if (&rowType == &GameRuleMatching::kRecordType) return std::string(kGameRuleMatchingDataName);
   return fmt::format("{}Table", rowType.Name);
+}
+
+EidHelper::Category TableType::IdCategory() const {
+  const Field* id = RowType->FindField("Id");
+  return static_cast<EidHelper::Category>(id ? id->EidCategory : 0);
 }
 
 std::string PartialTableType::DataName() const { return fmt::format("{}_{}", GetDataTableKey(*RowType), Name); }

@@ -21,9 +21,10 @@ std::string GetDataTableKey(const RecordType& rowType);
 
 struct TableType {
   std::string DataName() const { return GetDataTableKey(*RowType); }
+  // As the rows' `Id` declares it.
+  EidHelper::Category IdCategory() const;
 
   const RecordType* RowType;
-  EidHelper::Category IdCategory;
   std::shared_ptr<ITessary<int>> (*Create)();
   // The row type's own, for those that keep what they work out from their table. Null for the others.
   void (*SetDirty)();

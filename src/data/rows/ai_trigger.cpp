@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/collections/algorithms.h"
+#include "data/entity_id.h"
 #include "data/rows/spell_card.h"
 
 namespace velmor {
@@ -23,8 +24,8 @@ VELMOR_FIELDS(AiTriggerAction, DelayTimeMin, DelayTimeMax);
 VELMOR_FIELDS(AiTriggerActionCastSpell, (SpellId, Refers{"SpellCard"}), SpellPositionType, Offset);
 VELMOR_FIELDS(AiTriggerActionSpawnChampion, (ChampionId, RefersOrMinusOne{"ChampionCard"}), SpawnPositionType, Offset);
 VELMOR_FIELDS(AiTriggerActionExecuteActiveSkill, (ChampionId, RefersOrMinusOne{"ChampionCard"}));
-VELMOR_FIELDS(AiTrigger, Id, (SummonerId, RefersOrMinusOne{"SummonerCard"}), LimitTime, ActionExecutionType, Conditions,
-              Actions);
+VELMOR_FIELDS(AiTrigger, (Id, EidCategory{EidHelper::Category::AiTrigger}),
+              (SummonerId, RefersOrMinusOne{"SummonerCard"}), LimitTime, ActionExecutionType, Conditions, Actions);
 
 VELMOR_SUBTYPES_OF(AiTriggerCondition, AiTriggerConditionKinds);
 

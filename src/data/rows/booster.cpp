@@ -1,13 +1,15 @@
 #include "data/rows/booster.h"
 
 #include "core/text/format.h"
+#include "data/entity_id.h"
 
 namespace velmor {
 
 VELMOR_FIELDS(BoosterSpec, Category, StatusTypes, TargetFlag, ApplyRespawnUnit, Values, IsRateStatus, BoosterType,
               DurationSeconds);
 
-VELMOR_FIELDS(Booster, Id, Name, Description, IsRecommended, IsShow, RequiredUserLevel, BoosterSpec);
+VELMOR_FIELDS(Booster, (Id, EidCategory{EidHelper::Category::Booster}), Name, Description, IsRecommended, IsShow,
+              RequiredUserLevel, BoosterSpec);
 
 Json Converter<std::deque<bool>>::ToJson(const std::deque<bool>& list) { return Json::Array(list.begin(), list.end()); }
 

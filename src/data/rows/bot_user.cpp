@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/records/json_helper.h"
+#include "data/entity_id.h"
 #include "data/random_pick.h"
 #include "data/rows/levels.h"
 #include "data/tables/table_cache.h"
@@ -34,12 +35,13 @@ constinit TableCache<BotUser, std::map<int, int>> botsByTier;
 
 VELMOR_FIELDS(BotLocaleCodeProbs, LocaleCode, Weight);
 
-VELMOR_FIELDS(BotNickname, Id, Name, LocaleCodeProbs);
+VELMOR_FIELDS(BotNickname, (Id, EidCategory{EidHelper::Category::BotNickname}), Name, LocaleCodeProbs);
 
-VELMOR_FIELDS(BotUser, Id, IsEnable, (BotDeckId, Refers{"BotDeck"}), (AiId, Refers{"Ai"}),
-              (PlayerIconIds, Refers{"PlayerIcon"}), TierLevel);
+VELMOR_FIELDS(BotUser, (Id, EidCategory{EidHelper::Category::BotUser}), IsEnable, (BotDeckId, Refers{"BotDeck"}),
+              (AiId, Refers{"Ai"}), (PlayerIconIds, Refers{"PlayerIcon"}), TierLevel);
 
-VELMOR_FIELDS(BotUserCardLevel, Id, TierRatingMin, TierRatingMax, MinCardLevel, MaxCardLevel, MinUserLevel);
+VELMOR_FIELDS(BotUserCardLevel, (Id, EidCategory{EidHelper::Category::BotUserCardLevel}), TierRatingMin, TierRatingMax,
+              MinCardLevel, MaxCardLevel, MinUserLevel);
 
 LocaleCode BotNickname::PickLocaleCode(std::span<const BotLocaleCodeProbs> items) {
   const BotLocaleCodeProbs* picked = PickWeighted(BotNameRandom::Get(), items, &BotLocaleCodeProbs::Weight);

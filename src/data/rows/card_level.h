@@ -11,9 +11,8 @@
 // from `EidHelper::MakeSummonerLevelId` and `MakeChampionLevelId`.
 namespace velmor {
 
+// The members of both tables; each row type lists them, as their ids are of different categories.
 struct CardLevel {
-  VELMOR_RECORD(CardLevel);
-
   int Id = 0;
   uint8_t Level = 0;
   int RequiredCardCount = 0;  // Copies spent to reach this level.
@@ -51,11 +50,11 @@ struct CardLevelRow : CardLevel, TableRow<Row> {
 };
 
 struct SummonerCardLevel : CardLevelRow<SummonerCardLevel> {
-  VELMOR_RECORD(SummonerCardLevel, CardLevel);
+  VELMOR_RECORD(SummonerCardLevel);
 };
 
 struct ChampionCardLevel : CardLevelRow<ChampionCardLevel> {
-  VELMOR_RECORD(ChampionCardLevel, CardLevel);
+  VELMOR_RECORD(ChampionCardLevel);
 };
 
 }  // namespace velmor

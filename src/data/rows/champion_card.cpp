@@ -1,6 +1,7 @@
 #include "data/rows/champion_card.h"
 
 #include "core/collections/algorithms.h"
+#include "data/entity_id.h"
 #include "data/random_pick.h"
 #include "data/rows/card_queries.h"
 #include "data/tables/table_cache.h"
@@ -12,8 +13,9 @@ constinit TableCache<ChampionCard, int> maxCardCount;
 
 }  // namespace
 
-VELMOR_FIELDS(ChampionCard, Id, IsEnable, Name, SubName, Description, InGameSlotGuide, Slogan, Story, SortPriority,
-              (UnitId, Refers{"Unit"}), UnlockTierLevel, Type, FavorableCounterTypes, UnfavorableCounterTypes);
+VELMOR_FIELDS(ChampionCard, (Id, EidCategory{EidHelper::Category::ChampionCard}), IsEnable, Name, SubName, Description,
+              InGameSlotGuide, Slogan, Story, SortPriority, (UnitId, Refers{"Unit"}), UnlockTierLevel, Type,
+              FavorableCounterTypes, UnfavorableCounterTypes);
 
 std::vector<int> ChampionCard::GetSortedEnableCardIds() { return CardQueries::SortedEnabledIds<ChampionCard>(); }
 

@@ -7,10 +7,11 @@
 
 namespace velmor {
 
-VELMOR_FIELDS(Chest, Id, Name, Tier, Type, Rarity, UnlockTime, AdUnlockTime, AdAppearChance, ChestPrice, MaxExp, MinExp,
-              MaxGold, MinGold, MaxDust, MinDust, MaxGem, MinGem, TotalCardCount, SummonerCardTypeCount,
-              SummonerCardCount, SummonerCardProbItems, ChampionCardTypeCount, ChampionCardProbItems, ExtraRewardCount,
-              ExtraRewardProbItems);
+VELMOR_FIELDS(Chest, (Id, EidCategory{EidHelper::Category::Chest}), Name, Tier, Type, Rarity, UnlockTime, AdUnlockTime,
+              AdAppearChance, ChestPrice, MaxExp, MinExp, MaxGold, MinGold, MaxDust, MinDust, MaxGem, MinGem,
+              TotalCardCount, SummonerCardTypeCount, SummonerCardCount, (SummonerCardProbItems, Verification{}),
+              ChampionCardTypeCount, (ChampionCardProbItems, Verification{}), ExtraRewardCount,
+              (ExtraRewardProbItems, Verification{}));
 
 int Chest::GetChestId(ChestType chestType, ChestRarityType rarity, uint8_t tierLevel) {
   const Chest* chest = GetChest(chestType, rarity, tierLevel);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "data/entity_id.h"
 #include "data/tables/table_cache.h"
 
 namespace velmor {
@@ -14,12 +15,12 @@ constinit TableCache<TierLevel, uint8_t> tierMaxLevel;
 
 }  // namespace
 
-VELMOR_FIELDS(UserLevel, Id, Level, RequiredExp);
+VELMOR_FIELDS(UserLevel, (Id, EidCategory{EidHelper::Category::UserLevel}), Level, RequiredExp);
 
-VELMOR_FIELDS(TierLevel, Id, Level, Name, RequiredRating, DegradeRating, PvpRewardGold, VsUserMatchingTryCount,
-              MapTemplateNames, MapName);
+VELMOR_FIELDS(TierLevel, (Id, EidCategory{EidHelper::Category::TierLevel}), Level, Name, RequiredRating, DegradeRating,
+              PvpRewardGold, VsUserMatchingTryCount, MapTemplateNames, MapName);
 
-VELMOR_FIELDS(PhaseLevel, Id, NoticeTitle, NoticeDescription);
+VELMOR_FIELDS(PhaseLevel, (Id, EidCategory{EidHelper::Category::PhaseLevel}), NoticeTitle, NoticeDescription);
 
 uint8_t LevelCountOf(const ITessary<int>& table) {
   if (table.Count() > UINT8_MAX)

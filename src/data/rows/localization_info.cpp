@@ -1,5 +1,7 @@
 #include "data/rows/localization_info.h"
 
+#include "data/entity_id.h"
+
 namespace velmor {
 namespace {
 
@@ -7,7 +9,8 @@ constexpr std::string_view kLastResortKeyCode = "en";
 
 }  // namespace
 
-VELMOR_FIELDS(LocalizationInfo, Id, Language, IsEnable, Name, KeyCode, Font);
+VELMOR_FIELDS(LocalizationInfo, (Id, EidCategory{EidHelper::Category::Localization}), Language, IsEnable, Name, KeyCode,
+              Font);
 
 const LocalizationInfo* LocalizationInfo::GetLocalizationInfo(LanguageCode language) {
   if (!IsTableLoaded()) return nullptr;

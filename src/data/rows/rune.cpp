@@ -3,6 +3,7 @@
 #include "core/locale/nls.h"
 #include "core/text/format.h"
 #include "core/text/strings.h"
+#include "data/entity_id.h"
 #include "data/rows/card_queries.h"
 #include "data/tables/table_cache.h"
 
@@ -23,7 +24,8 @@ std::string TargetNames(UnitObjectTypeFlag targets) {
 
 VELMOR_FIELDS(ApplyStatusByRune, StatusType, TargetFlag, IsRate, Value);
 
-VELMOR_FIELDS(Rune, Id, Name, Description, Type, IsEnable, Grade, DustOnPurchase, DustOnGrind, ApplyStatus);
+VELMOR_FIELDS(Rune, (Id, EidCategory{EidHelper::Category::Rune}), Name, Description, Type, IsEnable, Grade,
+              DustOnPurchase, DustOnGrind, ApplyStatus);
 
 RuneType Rune::GetSlotRuneType(int slotIndex) {
   if (slotIndex < 2) return RuneType::Summoner;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/entity_id.h"
 #include "data/rows/card_queries.h"
 #include "data/tables/table_cache.h"
 
@@ -18,10 +19,11 @@ std::vector<const SpellCard*> OnlyUsableOnDeck(std::vector<const SpellCard*> car
 
 }  // namespace
 
-VELMOR_FIELDS(SpellCard, Id, SortOrder, IsEnable, Name, Description, SimpleDescription, InGameSlotGuide,
-              SpellCardCategory, IsUltimate, (SummonerCardId, RefersOrMinusOne{"SummonerCard"}), Grade, DustOnPurchase,
-              DustOnGrind, ManaCost, CoolTimeSeconds, UnlockTimeSeconds, AiUsableStates, AiValue, AiValuePerTarget,
-              NoticeOffset, FavorableCounterTypes, UnfavorableCounterTypes, AiPredicateCastOffset);
+VELMOR_FIELDS(SpellCard, (Id, EidCategory{EidHelper::Category::SpellCard}), SortOrder, IsEnable, Name, Description,
+              SimpleDescription, InGameSlotGuide, SpellCardCategory, IsUltimate,
+              (SummonerCardId, RefersOrMinusOne{"SummonerCard"}), Grade, DustOnPurchase, DustOnGrind, ManaCost,
+              CoolTimeSeconds, UnlockTimeSeconds, AiUsableStates, AiValue, AiValuePerTarget, NoticeOffset,
+              FavorableCounterTypes, UnfavorableCounterTypes, AiPredicateCastOffset);
 
 std::vector<const SpellCard*> SpellCard::GetCardsAll(int summonerId, bool excludeCommonSummoner, bool isEnableOnly) {
   return Table().Where([&](const SpellCard& card) {

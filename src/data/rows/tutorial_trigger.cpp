@@ -1,5 +1,7 @@
 #include "data/rows/tutorial_trigger.h"
 
+#include "data/entity_id.h"
+
 namespace velmor {
 
 VELMOR_FIELDS(TutorialTriggerCondition);
@@ -38,7 +40,8 @@ VELMOR_FIELDS(TutorialTriggerActionHideUi, UiTypes);
 VELMOR_FIELDS(TutorialTriggerActionLockUi, UiType, Slots);
 VELMOR_FIELDS(TutorialTriggerActionUnlockUi, UiType, Slots);
 VELMOR_FIELDS(TutorialTriggerActionUnlockUltimateSpell);
-VELMOR_FIELDS(TutorialTrigger, Id, Stage, TriggerType, CompleteType, Conditions, Actions);
+VELMOR_FIELDS(TutorialTrigger, (Id, EidCategory{EidHelper::Category::TutorialTrigger}), Stage, TriggerType,
+              CompleteType, Conditions, Actions);
 
 VELMOR_SUBTYPES_OF(TutorialTriggerCondition, TutorialTriggerConditionKinds);
 

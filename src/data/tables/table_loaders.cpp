@@ -28,7 +28,7 @@ bool Mentions(const Json& record, const RecordType& type, const Field& field) {
 void FillRow(const RecordType& type, const Json& record, void* row) {
   std::vector<std::pair<const Field*, AnyValue>> kept;
   for (const Field& field : type.Fields()) {
-    if (!field.PartialName.empty() && !Mentions(record, type, field))
+    if (!field.PartialTableName.empty() && !Mentions(record, type, field))
       kept.emplace_back(&field, AnyValue(field.In(row)));
   }
   JsonHelper::PopulateValue(record, {&type, row});

@@ -19,34 +19,38 @@ using Report = std::function<void(const std::string& path, const std::string& pr
 
 bool HasRow(const RecordType& rowType, int id) { return G::GameData().FindTable(rowType)->ContainsKey(id); }
 
-// Zero is an id that was left out.
+// Zero is an id that was left out, where the reference may be.
 void CheckId(int id, const Field& field, const std::string& path, const Report& report) {
-  if (field.RefersTo.empty() || id == 0 || (id == -1 && field.Has(kFieldAllowsMinusOne))) return;
+  if (field.RefersTo.empty() || (id == -1 && field.Has(kFieldAllowsMinusOne))) return;
+  if (id == 0 && !field.Has(kFieldRefRequired)) return;
   const TableType* target = FindTableType(field.RefersTo);
   if (!target || !HasRow(*target->RowType, id)) report(path, fmt::format("there is no {} {}", field.RefersTo, id));
 }
 
-// Follows the ids and goods anywhere inside the value of `field`.
-void CheckLinks(ConstValueRef value, const Field& field, const std::string& path, const Report& report) {
+// Follows the ids and goods anywhere inside the value of `field`. Goods are looked at in the members marked for it,
+// and anywhere else they are a member that was not marked.
+void CheckLinks(ConstValueRef value, const Field& field, bool verify, const std::string& path, const Report& report) {
   if (!value) return;
+  verify = verify || field.Has(kFieldVerification);
   const ValueType& type = *value.Type;
   if (value.Is<int>()) {
     CheckId(value.As<int>(), field, path, report);
   } else if (value.Is<Goods>()) {
+    if (!verify) return report(path, "holds goods, but is not marked for verification");
     value.As<Goods>().OnValidate([&](const std::string& problem) { report(path, problem); }, HasRow);
   } else if (value.Is<ProbItem>()) {
     value.As<ProbItem>().OnValidate([&](const std::string& problem) { report(path, problem); }, HasRow);
   } else if (type.Kind == ValueKind::Record) {
     for (const Field& member : type.AsRecord().Fields()) {
-      CheckLinks(member.In(value.Data), member, fmt::format("{}.{}", path, member.Name), report);
+      CheckLinks(member.In(value.Data), member, verify, fmt::format("{}.{}", path, member.Name), report);
     }
   } else if (type.Holder) {
-    CheckLinks(type.Holder->Get(value.Data), field, path, report);
+    CheckLinks(type.Holder->Get(value.Data), field, verify, path, report);
   } else if (type.List) {
     const auto [items, count] = type.List->Items(value.Data);
     for (size_t i = 0; i < count; ++i) {
       const ConstValueRef item{type.Element, static_cast<const std::byte*>(items) + i * type.Element->Size};
-      CheckLinks(item, field, fmt::format("{}[{}]", path, i), report);
+      CheckLinks(item, field, verify, fmt::format("{}[{}]", path, i), report);
     }
   }
 }
@@ -60,7 +64,7 @@ using References = TableCheck;
 TEST_F(References, EveryIdAndAllGoodsNameARow) {
   ForEachRow([](const TableType& type, int id, ConstValueRef row) {
     for (const Field& field : type.RowType->Fields()) {
-      CheckLinks(field.In(row.Data), field, std::string(field.Name),
+      CheckLinks(field.In(row.Data), field, false, std::string(field.Name),
                  [&](const std::string& path, const std::string& problem) {
                    Require(false, *type.RowType, id, path, problem);
                  });
@@ -70,7 +74,7 @@ TEST_F(References, EveryIdAndAllGoodsNameARow) {
 
 TEST_F(References, IdsAreOfTheirTablesCategory) {
   ForEachRow([](const TableType& type, int id, ConstValueRef) {
-    const bool fits = EidHelper::GetCategory(id) == type.IdCategory && EidHelper::GetData(id) >= 1;
+    const bool fits = EidHelper::GetCategory(id) == type.IdCategory() && EidHelper::GetData(id) >= 1;
     Require(fits, *type.RowType, id, "Id", "belongs to another table, or has the number 0");
   });
 }

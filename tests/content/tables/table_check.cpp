@@ -10,9 +10,9 @@ void TableCheck::Require(bool holds, const RecordType& rowType, int id, std::str
                          std::string_view problem) {
   if (holds) return;
   const Field* declared = rowType.FindField(field);
-  const bool isPartial = declared && !declared->PartialName.empty();
+  const bool isPartial = declared && !declared->PartialTableName.empty();
   const std::string file =
-      isPartial ? PartialTableType{&rowType, declared->PartialName}.DataName() : GetDataTableKey(rowType);
+      isPartial ? PartialTableType{&rowType, declared->PartialTableName}.DataName() : GetDataTableKey(rowType);
   ADD_FAILURE() << fmt::format("{}.json, row {}, {}: {}", file, id, field, problem);
 }
 

@@ -35,7 +35,12 @@ TEST(Reflection, FindsFieldsOfBasesAndIgnoresCase) {
   GetField(ValueOf(tuning), "name").As<std::string>() = "Wren";
   EXPECT_EQ(tuning.Id, 4);
   EXPECT_EQ(tuning.Title, "Wren");
-  EXPECT_EQ(Tuning::kRecordType.FindField("name")->PartialName, "Text");
+  EXPECT_EQ(Tuning::kRecordType.FindField("name")->PartialTableName, "Text");
+  const Field& constructed = *Tuning::kRecordType.FindField("Constructed");
+  EXPECT_EQ(constructed.RefersTo, "Row");
+  EXPECT_TRUE(constructed.Has(kFieldAllowsMinusOne) && constructed.Has(kFieldRefRequired));
+  EXPECT_FALSE(Tuning::kRecordType.FindField("name")->Has(kFieldRefRequired));
+  EXPECT_EQ(Tuning::kRecordType.FindField("Id")->EidCategory, 100);
   EXPECT_FALSE(FindField(ValueOf(tuning), "Title"));
   EXPECT_THROW(GetField(ValueOf(tuning), "Id").As<float>(), std::invalid_argument);
 }

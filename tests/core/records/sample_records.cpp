@@ -14,9 +14,9 @@ VELMOR_FIELDS(Move, Lane, Cost);
 VELMOR_FIELDS(Batch, Commands);
 VELMOR_FIELDS(Unlisted);
 VELMOR_SUBTYPES(Command, (Move, 501), (Batch, 600));
-VELMOR_FIELDS(Row, Id);
-VELMOR_FIELDS(Tuning, Constructed, (Declared, kDefault), (Cache, kTransient), (Title, Named("name"), Partial("Text")),
-              Speed, (Range, kNoWire), Opening, Retreat, (Extra, kNoWire));
+VELMOR_FIELDS(Row, (Id, EidCategory(Metal::Tin)));
+VELMOR_FIELDS(Tuning, (Constructed, RefersOrMinusOne{{"Row", true}}), (Declared, kDefault), (Cache, kTransient),
+              (Title, Named("name"), Partial("Text")), Speed, (Range, kNoWire), Opening, Retreat, (Extra, kNoWire));
 
 Scalars FullScalars() {
   return {.Int = -1,
