@@ -33,31 +33,6 @@ void FestivalManager::SetNewsData(const Json& list) {
   Update(true);
 }
 
-std::shared_ptr<const NotificationNotificationContext> FestivalManager::NotificationContext() {
-  Update(false);
-  return _notificationContext;
-}
-
-std::shared_ptr<const FestivalShopProductContext> FestivalManager::ShopProductContext() {
-  Update(false);
-  return _shopProductContext;
-}
-
-std::shared_ptr<const FestivalShopPackageContext> FestivalManager::ShopPackageContext() {
-  Update(false);
-  return _shopPackageContext;
-}
-
-std::shared_ptr<const FestivalNewsContext> FestivalManager::NewsContext() {
-  Update(false);
-  return _newsContext;
-}
-
-std::shared_ptr<const FestivalDailyRewardContext> FestivalManager::DailyRewardContext() {
-  Update(false);
-  return _dailyRewardContext;
-}
-
 void FestivalManager::Update(bool force) {
   const DateTime now = Clock::UtcNow();
   if (!force && now <= _expireTime) return;

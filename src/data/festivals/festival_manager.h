@@ -16,15 +16,20 @@ class FestivalManager {
   void SetData(const Json& list);
   void SetNewsData(const Json& list);
 
-  std::shared_ptr<const NotificationNotificationContext> NotificationContext();
-  std::shared_ptr<const FestivalShopProductContext> ShopProductContext();
-  std::shared_ptr<const FestivalShopPackageContext> ShopPackageContext();
-  std::shared_ptr<const FestivalNewsContext> NewsContext();
-  std::shared_ptr<const FestivalDailyRewardContext> DailyRewardContext();
+  std::shared_ptr<const NotificationNotificationContext> NotificationContext() { return Current(_notificationContext); }
+  std::shared_ptr<const FestivalShopProductContext> ShopProductContext() { return Current(_shopProductContext); }
+  std::shared_ptr<const FestivalShopPackageContext> ShopPackageContext() { return Current(_shopPackageContext); }
+  std::shared_ptr<const FestivalNewsContext> NewsContext() { return Current(_newsContext); }
+  std::shared_ptr<const FestivalDailyRewardContext> DailyRewardContext() { return Current(_dailyRewardContext); }
 
  private:
   // Unless forced, only once the minute of the last one is over.
   void Update(bool force);
+  template <class Context>
+  const std::shared_ptr<const Context>& Current(const std::shared_ptr<const Context>& context) {
+    Update(false);
+    return context;
+  }
 
   Festival::List _festivals;
   Festival::List _festivalNews;
