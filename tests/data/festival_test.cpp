@@ -105,6 +105,15 @@ TEST_F(FestivalTest, ValidationNamesTheMembersAtFault) {
       std::ranges::copy(result.PropertyNames, std::back_inserter(names));
     EXPECT_EQ(fmt::format("{}", fmt::join(names, " ")), expected) << event.Dump();
   }
+
+  // With no rewards to give, only rewards that are absent are at fault.
+  _data.Rule().DailyRewardCount = 0;
+  const auto rewardsAtFault = [](std::string_view members) {
+    const auto results = Festival::Load(Event("DailyReward", members))->Validate();
+    return std::ranges::any_of(results, [](const auto& result) { return result.PropertyNames[0] == "Rewards"; });
+  };
+  EXPECT_TRUE(rewardsAtFault(""));
+  EXPECT_FALSE(rewardsAtFault(R"("Rewards": [])"));
 }
 
 TEST_F(FestivalTest, EventsForAllHideTheOthersButChangeNoPrice) {

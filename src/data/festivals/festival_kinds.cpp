@@ -75,7 +75,8 @@ VELMOR_FIELDS(FestivalShopProduct, ProductId, DailyFreeCount, DiscountRate, Firs
 
 Results FestivalDailyReward::Validate() const {
   Results results = Festival::Validate();
-  ReportIf(std::ssize(Rewards) != GameRule::Data().DailyRewardCount, results, "보상 기입이 잘못되었습니다.", "Rewards");
+  ReportIf(!Rewards || std::ssize(*Rewards) != GameRule::Data().DailyRewardCount, results,
+           "보상 기입이 잘못되었습니다.", "Rewards");
   ReportIf(DailyRewardTitles.empty(), results, kNoTitle, "DailyRewardTitles");
   CheckLanguagesDiffer(DailyRewardTitles, results, "DailyRewardTitles");
   return results;

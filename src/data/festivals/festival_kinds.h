@@ -27,7 +27,7 @@ struct FestivalDailyReward : Festival {
   ValidationResults Validate() const override;
 
   std::vector<EventTitle> DailyRewardTitles;
-  std::vector<Goods> Rewards;  // One for each of `GameRule::DailyRewardCount` days.
+  std::optional<std::vector<Goods>> Rewards;  // One for each of `GameRule::DailyRewardCount` days.
 };
 
 struct FestivalNews : Festival {

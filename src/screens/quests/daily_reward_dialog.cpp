@@ -83,12 +83,13 @@ Task DailyRewardDialog::ProcessPrepareShow(std::any) {
   DestroyChildAll(*Slots);
   _slotInstances.clear();
   AsyncGroupHandle pictures;
-  for (int i = 0; i < std::ssize(festival.Rewards); ++i) {
+  const std::vector<Goods> rewards = festival.Rewards.value_or(std::vector<Goods>());
+  for (int i = 0; i < std::ssize(rewards); ++i) {
     Node& node = SlotTemplate->Clone(Slots.Get());
     node.SetActive(true);
     auto& slot = node.Require<DailyRewardSlot>();
     _slotInstances.push_back(&slot);
-    pictures.Add(slot.SetAsync(festival.Rewards[i], StateOf(i, reward->Progress), i + 1));
+    pictures.Add(slot.SetAsync(rewards[i], StateOf(i, reward->Progress), i + 1));
   }
   co_await pictures;
 }

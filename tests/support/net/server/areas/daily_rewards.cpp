@@ -45,7 +45,7 @@ PrClaimDailyReward Claim(TestServer& server, Account& account, const PqClaimDail
   const auto reward = UserExtensions::FindDailyReward(account.Uc);
   Require(reward && reward->Festival->Id == request.FestivalId, ResultCode::FestivalNotExist);
   Require(!reward->Progress.Received, ResultCode::FestivalRewardAlreadyReceived);
-  const std::vector<Goods>& rewards = reward->Festival->Rewards;
+  const std::vector<Goods> rewards = reward->Festival->Rewards.value_or(std::vector<Goods>());
   Require(reward->Progress.RewardIndex < rewards.size(), ResultCode::FestivalNotExist);
 
   UserDailyReward progress = reward->Progress;
