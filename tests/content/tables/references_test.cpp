@@ -39,6 +39,7 @@ void CheckLinks(ConstValueRef value, const Field& field, bool verify, const std:
     if (!verify) return report(path, "holds goods, but is not marked for verification");
     value.As<Goods>().OnValidate([&](const std::string& problem) { report(path, problem); }, HasRow);
   } else if (value.Is<ProbItem>()) {
+    if (!verify) return report(path, "holds goods, but is not marked for verification");
     value.As<ProbItem>().OnValidate([&](const std::string& problem) { report(path, problem); }, HasRow);
   } else if (type.Kind == ValueKind::Record) {
     for (const Field& member : type.AsRecord().Fields()) {
