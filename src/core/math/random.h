@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -69,6 +70,10 @@ namespace RandomUtility {
 
 inline int GetRandomInt(int min, int max) { return G::Random().NextInt(min, max); }
 inline int GetRandomIndex(int length) { return GetRandomInt(0, length); }
+// Both ends included; a range that ends at the largest int never gives it, as one past it has no int.
+inline int GetRandomIntInclusive(int min, int max) {
+  return GetRandomInt(min, max == std::numeric_limits<int>::max() ? max : max + 1);
+}
 inline double GetRandomDouble() { return G::Random().NextDouble(); }
 inline float GetRandomFloat() { return G::Random().NextFloat(); }
 inline float GetRandomFloat(float min, float max) { return G::Random().NextFloat(min, max); }

@@ -29,7 +29,7 @@ void Chest::SetRewardCardsCount(std::span<Goods> goods, int cardCount) {
     --cardCount;
   }
   for (size_t i = 0; cardCount > 0; i = (i + 1) % goods.size()) {
-    const int copies = RandomUtility::GetRandomInt(1, cardCount + 1);
+    const int copies = RandomUtility::GetRandomIntInclusive(1, cardCount);
     goods[i].ValueExtra += copies;
     cardCount -= copies;
   }

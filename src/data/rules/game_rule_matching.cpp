@@ -34,7 +34,7 @@ int16_t ToShort(int value) { return static_cast<int16_t>(value); }
 
 // Both ends included.
 int DrawBetween(int min, int max, int fallback) {
-  return RandomUtility::IsValidMinMax(min, max) ? RandomUtility::GetRandomInt(min, WrappingAdd(max, 1)) : fallback;
+  return RandomUtility::IsValidMinMax(min, max) ? RandomUtility::GetRandomIntInclusive(min, max) : fallback;
 }
 
 // An end of the range around `base`, in float arithmetic, and never below `min`.

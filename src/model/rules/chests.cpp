@@ -16,7 +16,7 @@ constexpr int kMostChestsWaiting = 2;
 
 void DrawAmount(std::vector<Goods>& rewards, GoodsType type, int min, int max) {
   if (!RandomUtility::IsValidMinMax(min, max)) return;
-  const int amount = RandomUtility::GetRandomInt(min, Saturate(int64_t{max} + 1));
+  const int amount = RandomUtility::GetRandomIntInclusive(min, max);
   if (amount > 0) rewards.push_back({type, amount});
 }
 
