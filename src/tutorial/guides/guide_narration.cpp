@@ -1,7 +1,10 @@
 #include "tutorial/guides/guide_narration.h"
 
+#include <algorithm>
+
 #include "core/text/utf.h"
 #include "core/time/active_timer.h"
+#include "core/time/frame_time.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/graphics/label.h"
@@ -48,11 +51,19 @@ Task GuideNarration::ProcessNarration(std::string text, float typingSeconds, flo
   _slide = Tweens::AnchoredMoveX(GetNode(), kHiddenX, kSlideOutSeconds).OnKill(this, [this] { SetActive(false); });
 }
 
+// Each fixed step types the share of the line that falls to it, so a line of 20 letters typed in 2 s shows a third of a
+// letter more every step: one more letter every third step, with the key clicking on each one until the line is out.
 Task GuideNarration::ProcessTyping(std::string text, float seconds) {
-  const auto length = static_cast<float>(Utf16Length(text));
+  // Wide, so that a third of a letter added sixty times still comes to twenty.
+  const auto length = static_cast<double>(Utf16Length(text));
+  const double perStep = G::Time().FixedDeltaTime * (length / seconds);
+  double typed = 0;
   for (const ActiveTimer timer(TimerUpdateType::FixedStepUpdate, seconds); timer.Active();) {
-    Balloon_Text->Text = Utf16Prefix(text, ToInt(length * timer.Progress()));
-    G::Audio().Play("SFX_Script");
+    if (typed < length) {
+      typed = std::min(typed + perStep, length);
+      Balloon_Text->Text = Utf16Prefix(text, ToInt(typed));
+      G::Audio().Play("SFX_Script");
+    }
     co_await WaitForFixedStep{};
   }
 }
