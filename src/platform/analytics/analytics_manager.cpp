@@ -17,7 +17,8 @@ std::unique_ptr<AnalyticsService> CreateService(AnalyticsServiceKind kind, const
     case ENGINE:
       return std::make_unique<EngineAnalyticsService>(*clients.EngineAnalytics);
     case ATTRIBUTION:
-      return std::make_unique<AttributionAnalyticsService>(*clients.Attribution);
+      // A device may have no attribution back end yet, and so no service, until it is asked again.
+      return clients.Attribution ? std::make_unique<AttributionAnalyticsService>(*clients.Attribution) : nullptr;
     case FACEBOOK:
       return std::make_unique<FacebookAnalyticsService>(*clients.Facebook);
     default:

@@ -19,7 +19,8 @@ struct PlatformClients;
 
 class AnalyticsManager : public Referable {
  public:
-  // The engine's, the attribution and the Facebook service are ready from here on.
+  // The engine's, the attribution and the Facebook service are ready from here on; the attribution one only on a device
+  // that has its back end, and otherwise from a later `SetReady`.
   explicit AnalyticsManager(const PlatformClients& clients);
 
   static void SendCustomEvent(CustomEventName name, const AnalyticsParameters& parameters = {});

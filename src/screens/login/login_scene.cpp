@@ -92,7 +92,7 @@ bool LoginScene::IsOffline() const { return _choice.ServerName == BuildSetting::
 
 Task LoginScene::ProcessStartUp() {
   G::SocialPlatformManager().InstantiateSpManagers();
-  StartUp::SendInstallAnalytics();
+  co_await StartUp::ProcessInstallAnalytics();
   for (;;) {
     std::optional<Outcome> outcome = co_await ProcessAttempt();
     if (!outcome) outcome = co_await StartUp::ProcessExplainFailure();

@@ -2,6 +2,7 @@
 #include "app/login/login_task_processor.h"
 #include "core/locale/nls.h"
 #include "core/log.h"
+#include "core/time/frame_time.h"
 #include "engine/system/device.h"
 #include "net/config/build_setting.h"
 #include "net/config/net_settings.h"
@@ -99,10 +100,21 @@ ValueTask<bool> ProcessLoadTables(bool isOffline) {
 
 }  // namespace
 
-void SendInstallAnalytics() {
+// The attribution service may start a little after us, and the install event wants its referral. Past a few
+// seconds it goes out without one.
+Task ProcessInstallAnalytics() {
+  constexpr float kAttributionPatienceSeconds = 3;
+  const auto find = [] {
+    return dynamic_cast<AttributionAnalyticsService*>(
+        G::AnalyticsManager().GetAnalyticsService(AnalyticsServiceKind::ATTRIBUTION));
+  };
+  AttributionAnalyticsService* attribution = find();
+  for (float waited = 0; !attribution && waited <= kAttributionPatienceSeconds; waited += G::Time().DeltaTime()) {
+    co_await WaitForEndOfFrame{};
+    attribution = find();
+  }
+
   const AnalyticsParameter model{"Model", AnalyticsDeviceModel()};
-  auto* attribution = dynamic_cast<AttributionAnalyticsService*>(
-      G::AnalyticsManager().GetAnalyticsService(AnalyticsServiceKind::ATTRIBUTION));
   AnalyticsParameters installation;
   if (attribution && attribution->CheckForFirstTime()) installation = ReferralParameters(*attribution);
   installation.insert(installation.begin(), model);

@@ -17,7 +17,7 @@ enum class Outcome { Done, LogInAgain, PrepareAgain, Quit };
 using Step = ValueTask<Outcome>;
 
 // The events that tell of a start, and on a device's first one where the player came from.
-void SendInstallAnalytics();
+Task ProcessInstallAnalytics();
 
 // Downloads that profile's configuration, for as long as the player wants to go on trying, and checks our version.
 Step ProcessLoadGameServerConfig(std::string serverName, Ref<LoadingBar> loadingBar);
