@@ -11,13 +11,19 @@ namespace velmor {
 
 void StoredIds::Load() {
   _ids.clear();
+  _loadedUid = G::Uid();
   const std::string text = G::Preferences().GetString(Format(_keyPattern, G::Uid()));
   for (const std::string_view piece : Split(text, ',')) {
     if (const auto id = ParseNumber<int>(Trim(piece))) _ids.push_back(*id);
   }
 }
 
+void StoredIds::EnsureLoaded() {
+  if (_loadedUid != G::Uid()) Load();
+}
+
 bool StoredIds::Add(int id) {
+  EnsureLoaded();
   if (Contains(id)) return false;
   _ids.push_back(id);
   Save();
@@ -25,11 +31,13 @@ bool StoredIds::Add(int id) {
 }
 
 void StoredIds::Remove(int id) {
+  EnsureLoaded();
   std::erase(_ids, id);
   Save();
 }
 
 void StoredIds::Clear() {
+  _loadedUid = G::Uid();
   _ids.clear();
   Save();
 }

@@ -1,6 +1,7 @@
 // The forms in which the badges keep their state in the preferences. Whatever does not parse reads as nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace velmor {
 
-// A set of ids that is saved whenever it changes.
+// A set of ids that is saved whenever it changes. A change for a player other than the one it was loaded for loads
+// that player's ids first, so that one account's ids are never written under another's.
 class StoredIds {
  public:
   // `keyPattern` is formatted with the player's uid.
@@ -27,8 +29,12 @@ class StoredIds {
  private:
   void Save() const;
 
+  // Loads them unless they are the current player's.
+  void EnsureLoaded();
+
   std::string _keyPattern;
   std::vector<int> _ids;
+  std::optional<int> _loadedUid;
 };
 
 std::string FormatCheckTime(DateTime time);

@@ -35,6 +35,29 @@ TEST_F(BadgeContextTest, NewCardsAreCountedBySummonerAndRemembered) {
   EXPECT_FALSE(badges.IsNewCard(CardType::Spell, kCommonSpell));
 }
 
+// The second account of a run gains a card before its badges are first loaded: the card joins that account's own
+// list, and neither account's list takes the other's ids.
+TEST_F(BadgeContextTest, ACardGainedBeforeTheFirstLoadOfAnotherAccountJoinsThatAccountsList) {
+  BadgeContext& badges = G::BadgeContext();
+  Preferences& preferences = G::Preferences();
+  const int first = G::Uid(), second = first + 1;
+  const auto stored = [&](int uid) { return preferences.GetString(Format("NewCardIds_Spell_{0}", uid)); };
+  preferences.SetString(Format("NewCardIds_Spell_{0}", first), "");
+  preferences.SetString(Format("NewCardIds_Spell_{0}", second), "120105,");
+  badges.UpdateInfoOnLogin();
+  badges.AddNewCardId(CardType::Spell, 120008);
+
+  G::Player().Uid = second;
+  badges.AddNewCardId(CardType::Spell, 120001);
+  EXPECT_EQ(stored(second), "120105,120001,");
+  badges.RemoveNewCardId(CardType::Spell, 120105);
+  EXPECT_EQ(stored(second), "120001,");
+  EXPECT_EQ(stored(first), "120008,");
+  badges.UpdateInfoOnLogin();
+  EXPECT_FALSE(badges.IsNewCard(CardType::Spell, 120008));
+  EXPECT_TRUE(badges.IsNewCard(CardType::Spell, 120001));
+}
+
 TEST_F(BadgeContextTest, AGiftCountsUntilTakenAndALetterUntilSeen) {
   BadgeContext& badges = G::BadgeContext();
   Player().Change([](TrackableUserContext& uc) {
