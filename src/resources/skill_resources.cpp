@@ -1,6 +1,5 @@
 #include "resources/skill_resources.h"
 
-#include "battle/skills/descriptions/attack_object_description.h"
 #include "battle/skills/descriptions/behaviour_descriptions.h"
 #include "battle/skills/descriptions/skill_description.h"
 #include "battle/skills/skill_effects.h"
@@ -12,24 +11,14 @@ namespace {
 
 constexpr Logger kLog("SkillResources");
 
-void AddEffect(std::vector<ResourceInfo>& infos, const std::string& path, bool useTeamColor) {
-  if (path.empty()) return;
-  infos.push_back({ResourceCategoryType::Effect, path, 1});
-  if (useTeamColor) infos.push_back({ResourceCategoryType::Effect, GetEnemyEffectPath(path), 1});
-}
-
 void AddBehaviour(std::vector<ResourceInfo>& infos, const BehaviourDescription& behaviour) {
   if (const auto* spawn = dynamic_cast<const BehaviourDescSpawnUnits*>(&behaviour)) {
     infos.push_back({ResourceCategoryType::Character, std::to_string(spawn->UnitId), spawn->UnitCount});
   }
   for (const auto& effect : behaviour.EffectDescriptions) {
-    if (effect) AddEffect(infos, effect->Path, effect->UseTeamColor);
-  }
-  if (const auto* launch = dynamic_cast<const BehaviourDescSpawnAttackObject*>(&behaviour)) {
-    const AttackObjectDescription& object = launch->AttackObjectDesc;
-    AddEffect(infos, object.EffectPathOnSpawn, object.EffectPathOnSpawnUseTeamColor);
-    AddEffect(infos, object.EffectPathOnDespawn, object.EffectPathOnDespawnUseTeamColor);
-    AddEffect(infos, launch->HitDesc.HitEffectPath, false);
+    if (!effect) continue;
+    infos.push_back({ResourceCategoryType::Effect, effect->Path, 1});
+    if (effect->UseTeamColor) infos.push_back({ResourceCategoryType::Effect, GetEnemyEffectPath(effect->Path), 1});
   }
 }
 
@@ -43,8 +32,9 @@ std::optional<std::vector<ResourceInfo>> GetDependencyResourceInfos(const SkillD
     return std::nullopt;
   }
   std::vector<ResourceInfo> infos;
-  VisitBehaviours(skillDescription->Behaviours(), true,
-                  [&](const BehaviourDescription& behaviour) { AddBehaviour(infos, behaviour); });
+  for (const auto& behaviour : skillDescription->Behaviours()) {
+    if (behaviour) AddBehaviour(infos, *behaviour);
+  }
   return infos;
 }
 

@@ -11,10 +11,11 @@ namespace velmor {
 
 struct SkillDescription;
 
-// In the order in which the skill names them, nested behaviours and what its shots show included: a `Character` entry
-// for each summoning, counted by the units that it summons, and an `Effect` entry of 1 for each effect, with the
-// enemy's colours beside one in team colours. The summoned units' own skills are left to the caller. None without a
-// description; one without actions is logged.
+// Behaviour by behaviour of the skill's action, in order: a `Character` entry for each summoning, counted by the units
+// that it summons, and an `Effect` entry of 1 for each effect, with the enemy's colours beside one in team colours.
+// What a behaviour holds within it (a shot's own effects and what it does on a hit, a buff's actions) is left to load
+// when it is first shown, and the summoned units' own skills to the caller. None without a description; one without
+// actions is logged.
 std::optional<std::vector<ResourceInfo>> GetDependencyResourceInfos(const SkillDescription* skillDescription);
 
 // The unit that a `Character` entry names.

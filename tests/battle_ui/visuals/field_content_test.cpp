@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "battle/skills/descriptions/attack_object_description.h"
 #include "battle/skills/descriptions/behaviour_descriptions.h"
 #include "battle/skills/descriptions/skill_description.h"
+#include "battle/skills/skill_effects.h"
 #include "battle_ui/visuals/effects/effect_manager.h"
 #include "battle_ui/visuals/loading/battle_resources.h"
 #include "battle_ui/visuals/overlays/mini_status_ui.h"
@@ -27,17 +29,21 @@ std::vector<int> AllIds() {
   return ids;
 }
 
-std::set<std::string> ClipsNeededBy(const Unit& unit) {
-  std::set<std::string> clips = {"wait", "death"};
-  if (unit.UnitObjectType == UnitObjectType::Summoner) clips.insert("attackready");
-  if (IsMovable(unit.UnitObjectType)) clips.insert({"attackready", "walk", "stun", "knockdown"});
-  const auto skills = G::SkillDescriptionHelper().LoadUnitSkillDescMap(unit.Id);
+std::vector<std::shared_ptr<const SkillDescription>> SkillsOf(int unitId) {
+  const auto skills = G::SkillDescriptionHelper().LoadUnitSkillDescMap(unitId);
   std::vector all = {skills->SpawnDesc, skills->ActiveDesc};
   for (const SkillMap* map : {&skills->DefaultDescMap, &skills->PassiveDescMap}) {
     for (const auto& [id, skill] : *map) all.push_back(skill);
   }
   std::erase(all, nullptr);
-  for (const auto& skill : all) {
+  return all;
+}
+
+std::set<std::string> ClipsNeededBy(const Unit& unit) {
+  std::set<std::string> clips = {"wait", "death"};
+  if (unit.UnitObjectType == UnitObjectType::Summoner) clips.insert("attackready");
+  if (IsMovable(unit.UnitObjectType)) clips.insert({"attackready", "walk", "stun", "knockdown"});
+  for (const auto& skill : SkillsOf(unit.Id)) {
     VisitBehaviours(skill->Behaviours(), true, [&](const BehaviourDescription& behaviour) {
       const auto* animation = dynamic_cast<const BehaviourDescAnimation*>(&behaviour);
       if (animation && animation->AnimationDescription) clips.insert(animation->AnimationDescription->Name);
@@ -80,12 +86,40 @@ TEST_F(FieldContentTest, EveryUnitHasItsFormsClipsAndBars) {
   Screenshot("field_bodies");
 }
 
+// What shots and the behaviours within others show, which a battle does not preload but loads when first shown.
+void AddEffectsWithin(const SkillDescription& skill, std::set<std::string>& effects) {
+  const auto add = [&](const std::string& path, bool useTeamColor) {
+    if (path.empty()) return;
+    effects.insert(path);
+    if (useTeamColor) effects.insert(GetEnemyEffectPath(path));
+  };
+  VisitBehaviours(skill.Behaviours(), true, [&](const BehaviourDescription& behaviour) {
+    for (const auto& effect : behaviour.EffectDescriptions) {
+      if (effect) add(effect->Path, effect->UseTeamColor);
+    }
+    if (const auto* launch = dynamic_cast<const BehaviourDescSpawnAttackObject*>(&behaviour)) {
+      const AttackObjectDescription& shot = launch->AttackObjectDesc;
+      add(shot.EffectPathOnSpawn, shot.EffectPathOnSpawnUseTeamColor);
+      add(shot.EffectPathOnDespawn, shot.EffectPathOnDespawnUseTeamColor);
+      add(launch->HitDesc.HitEffectPath, false);
+    }
+  });
+}
+
 TEST_F(FieldContentTest, EveryEffectOfABattleExists) {
   std::set<std::string> effects = {"summon01",   "summon02",    "hero_levelup",          "death_effect",
                                    "life_drain", "Debuff_Stun", "ui_skill_single_enemy", "tutorial_target_focus"};
   for (const ResourceInfo& info : GetBattleResourceInfos(AllIds<Unit>(), AllIds<SpellCard>())) {
     EXPECT_TRUE(G::PoolMananger().TrySpawn({info.CategoryType, info.ResourceName}, nullptr, false));
     if (info.CategoryType == ResourceCategoryType::Effect) effects.insert(info.ResourceName);
+  }
+  for (const int id : AllIds<Unit>()) {
+    for (const auto& skill : SkillsOf(id)) AddEffectsWithin(*skill, effects);
+  }
+  for (const int id : AllIds<SpellCard>())
+    AddEffectsWithin(*G::SkillDescriptionHelper().LoadSkillDescription(id), effects);
+  for (const std::string& effect : effects) {
+    EXPECT_TRUE(G::PoolMananger().TrySpawn({ResourceCategoryType::Effect, effect}, nullptr, false)) << effect;
   }
   EXPECT_THAT(effects, testing::IsSupersetOf({"shot_arrow", "hit_magic", "burst_frost", "aura_vines"}));
 

@@ -43,6 +43,23 @@ TEST(BattleResources, SpawnsMultiplyEffectsAreCappedAndAChainBackToItselfEnds) {
   EXPECT_EQ(twice["ReplayMiniStatusUiChampion_Enemy"], 3);
 }
 
+// Only what the action's own behaviours show is listed: a shot's effects, and what it does when it hits, load when
+// they are first needed.
+TEST(BattleResources, WhatAShotShowsAndDoesOnAHitIsNotListed) {
+  staged::Content content;
+  content.SetSkillFile(1, Skill(fmt::format(R"({{"$type": "BehaviourDescSpawnAttackObject",
+    "EffectDescriptions": [{{"Path": "flash"}}], "AttackObjectDesc": {{"EffectPathOnSpawn": "shot_arrow"}},
+    "HitDesc": {{"HitEffectPath": "hit_magic"}}, "BehaviourDescsOnCollision": [{{"$type": "BehaviourDescSpawnUnits",
+    "UnitId": {}, "UnitCount": 1, "EffectDescriptions": [{{"Path": "ring"}}]}}]}})",
+                                            staged::kSoldier)));
+  const auto listed = CountsOf(GetBattleResourceInfos({}, std::array{1}));
+  EXPECT_TRUE(listed.contains("flash"));
+  const std::vector<std::string> unlisted = {"shot_arrow", "hit_magic", "ring", std::to_string(staged::kSoldier)};
+  for (const std::string& name : unlisted) {
+    EXPECT_FALSE(listed.contains(name)) << name;
+  }
+}
+
 using PreloadTest = ShownFieldTest;
 
 TEST_F(PreloadTest, TheMainDeckIsLoadedOnceUntilThePreloadsAreStopped) {
