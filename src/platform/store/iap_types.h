@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmor {
@@ -20,7 +21,8 @@ struct InAppPurchaseTemplate {
   std::string StoreProductId;
   // When found unfinished, it still holds enough for the server to verify.
   bool IsResumable = false;
-  std::string Date;
+  // No store tells us the date, so it stays unset and the receipt goes without one.
+  std::optional<std::string> Date;
 
   // For the log: every field but the receipt JSON, the flag and the date, joined by "|", with the receipt withheld.
   std::string ToString() const;

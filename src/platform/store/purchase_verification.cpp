@@ -19,7 +19,6 @@ namespace {
 
 using GoodsAnimation = std::function<void(GoodsType, int amount)>;
 
-// The purchase date is left out of the receipt.
 ReceiptInfo ReceiptOf(const InAppPurchaseTemplate& purchase) {
   return {.Tid = purchase.Tid,
           .Market = CommonConst::MarketType,
@@ -27,7 +26,8 @@ ReceiptInfo ReceiptOf(const InAppPurchaseTemplate& purchase) {
           .ReceiptKey = purchase.ReceiptKey,
           .ReceiptEncrypted = purchase.ReceiptEncrypted,
           .ReceiptJson = purchase.ReceiptJson,
-          .StoreProductId = purchase.StoreProductId};
+          .StoreProductId = purchase.StoreProductId,
+          .Date = purchase.Date};
 }
 
 // The goods bar is held meanwhile, so that what the reply grants appears only with its animation.
