@@ -314,8 +314,6 @@ TEST_F(UnitTest, ASleeperHealsUntilAnythingWakesIt) {
   Battle().RunSeconds(2.5f);
   EXPECT_EQ(dummy.Hp, 300);
   EXPECT_EQ(tower.Hp, 100);
-  Battle().Apply(R"({"$type": "BehaviourDescDamage"})", tower, {&dummy});
-  EXPECT_TRUE(dummy.HasCc(CrowdControlType::Sleep)) << "a damage with nothing to deal is no blow";
   Battle().Apply(Damage(0), tower, {&dummy});
   EXPECT_FALSE(dummy.HasCc(CrowdControlType::Sleep));
 

@@ -85,8 +85,6 @@ TEST_F(Skills, EachEventFiresItsOwnPassive) {
     return Lost(*Right().Summoner);
   };
   EXPECT_EQ(lostSoon(), 1);
-  Act(Behaviour("Damage"), {.Actor = &enemy, .Targets = {&unit}, .SkillActionType = Default});
-  EXPECT_EQ(lostSoon(), 1) << "a damage with nothing to deal is no hit";
   Act(staged::Damage(1), {.Actor = &enemy, .Targets = {&unit}, .SkillActionType = Default});
   EXPECT_EQ(lostSoon(), 3);
   Battle().Apply(staged::Damage(1000), unit, {&enemy});

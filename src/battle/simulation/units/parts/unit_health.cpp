@@ -16,7 +16,7 @@ namespace {
 
 HpTextUpdateType TextTypeOf(const BehaviourDescDamage& damage, bool isCritical, bool isDefaultAttack) {
   using enum HpTextUpdateType;
-  if (damage.DontShowDamageText) return None;
+  if (damage.DontShowDamageText || !damage.DamageDescription) return None;
   const DamageType type = damage.DamageDescription->DamageType;
   if (isDefaultAttack && !isCritical) return type == DamageType::Magical ? MagicalSkillHit : DefaultHit;
   if (type == DamageType::Physical) return isCritical ? CriticalPhysicalSkillHit : PhysicalSkillHit;
@@ -35,8 +35,7 @@ Task ProcessDrain(UnitObject& source, int amount, int spellCardId, float delaySe
 }  // namespace
 
 void UnitHealth::OnDamage(const BehaviourDescDamage& damage, const SkillArgument& argument) {
-  // A damage without its amount is no hit at all: not even a default attack's hooks hear of it.
-  if (!damage.DamageDescription || !_unit.IsTargetable()) return;
+  if (!_unit.IsTargetable()) return;
   UnitObject& actor = *argument.Actor;
   const bool isDefaultAttack = argument.SkillActionType == SkillActionType::Default;
   if (isDefaultAttack) {
