@@ -173,6 +173,10 @@ TEST_F(FestivalTest, CountryTablesHaveEveryKey) {
   EXPECT_EQ(first.size(), 17u);
   EXPECT_EQ(first.at("KR"), events[1]);
   EXPECT_EQ(first.at("JP"), nullptr);
+  const auto later =
+      CountryExtension::GetCountryFestivalsTable(events, [](const Festival& event) { return event.Id > 1; });
+  EXPECT_EQ(later.size(), 17u);
+  EXPECT_THAT(later.at("KR"), ElementsAre(events[1], events[2]));
   const auto byName = CountryExtension::GetCountryFestivalsTable(events, &Festival::Name);
   EXPECT_EQ(byName.begin()->first, "KR");
   EXPECT_THAT(byName.at("KR"), ElementsAre(testing::Pair("n", events[1]), testing::Pair("m", events[2])));

@@ -2,14 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
 namespace velmor {
-namespace {
-
-std::optional<std::string> _serviceCountry;
-
-}  // namespace
 
 const std::set<std::string_view>& CountrySetting::CountrySet() {
   static const std::set<std::string_view> countrySet(Countries.begin(), Countries.end());
@@ -17,8 +10,9 @@ const std::set<std::string_view>& CountrySetting::CountrySet() {
 }
 
 const std::string& CountrySetting::GetServiceCountryMySqlString() {
-  if (!_serviceCountry) _serviceCountry = fmt::format("'{}'", fmt::join(Countries, "','"));
-  return *_serviceCountry;
+  // Made once, on the first call from whichever thread.
+  static const std::string _serviceCountry = fmt::format("'{}'", fmt::join(Countries, "','"));
+  return _serviceCountry;
 }
 
 }  // namespace velmor

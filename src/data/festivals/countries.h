@@ -77,8 +77,9 @@ auto GetCountryFestivalTable(const Festivals<Kind>& festivals, const Condition<K
 }
 
 // The events of each key by `getKey(event)`, in list order; a later one takes an earlier one's place.
+// A key of yes or no is a condition, which the form above takes.
 template <class Kind, class GetKey>
-  requires(!std::same_as<GetKey, Condition<Kind>>)
+  requires(!std::same_as<std::remove_cvref_t<std::invoke_result_t<GetKey, const Kind&>>, bool>)
 auto GetCountryFestivalsTable(const Festivals<Kind>& festivals, GetKey getKey, const Condition<Kind>& condition = {}) {
   using InnerKey = std::remove_cvref_t<std::invoke_result_t<GetKey, const Kind&>>;
   CountryTable<OrderedMap<InnerKey, std::shared_ptr<const Kind>>> table;
