@@ -8,6 +8,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio_player.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/scene/hierarchy.h"
 
 namespace velmor {
 namespace {
@@ -46,7 +47,7 @@ bool GuideNarration::IsSayingAll() const {
 Task GuideNarration::ProcessNarration(std::string text, float typingSeconds, float holdSeconds) {
   if (typingSeconds > 0) co_await ProcessTyping(text, typingSeconds);
   Balloon_Text->Text = text;
-  co_await WaitForSeconds{holdSeconds};
+  co_await WaitForSecondsOnFixedStep(holdSeconds);
   // Gone however the slide ends: a narrator stopped half-way would stand over the battle with nothing to say.
   _slide = Tweens::AnchoredMoveX(GetNode(), kHiddenX, kSlideOutSeconds).OnKill(this, [this] { SetActive(false); });
 }
@@ -54,7 +55,7 @@ Task GuideNarration::ProcessNarration(std::string text, float typingSeconds, flo
 // Each fixed step types the share of the line that falls to it, so a line of 20 letters typed in 2 s shows a third of a
 // letter more every step: one more letter every third step, with the key clicking on each one until the line is out.
 Task GuideNarration::ProcessTyping(std::string text, float seconds) {
-  // Wide, so that a third of a letter added sixty times still comes to twenty.
+  // Counted wide, so that a share added step by step drifts as little as it can.
   const auto length = static_cast<double>(Utf16Length(text));
   const double perStep = G::Time().FixedDeltaTime * (length / seconds);
   double typed = 0;
