@@ -136,4 +136,10 @@ Task PreloadDependencyResources(std::shared_ptr<const SkillDescription> skillDes
   return PreloadSkill(std::move(skillDescription), {});
 }
 
+Task ProcessExtraObjectResources() {
+  for (const ResourceInfo& extra : GetExtraObjectResourceInfos()) {
+    co_await G::PreLoader().LoadAsync<ObjectTemplate>(extra.CategoryType, extra.ResourceName);
+  }
+}
+
 }  // namespace velmor::ResourceLoadTestHelper

@@ -36,6 +36,8 @@ Task ProcessPreloadUnitPassiveSkillResources(int unitId);
 Task ProcessPreloadUnitDefaultSkillResources(int unitId);
 // What one skill needs, and what the units that it summons need.
 Task PreloadDependencyResources(std::shared_ptr<const SkillDescription> skillDescription);
+// The objects that every battle shows, one after another.
+Task ProcessExtraObjectResources();
 
 }  // namespace ResourceLoadTestHelper
 }  // namespace velmor

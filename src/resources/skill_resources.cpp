@@ -5,6 +5,7 @@
 #include "battle/skills/skill_effects.h"
 #include "core/log.h"
 #include "core/text/strings.h"
+#include "resources/constants.h"
 
 namespace velmor {
 namespace {
@@ -44,6 +45,34 @@ int GetDependencyUnitId(const ResourceInfo& info) {
     throw std::invalid_argument("Not a unit: " + info.ResourceName);
   }
   return *id;
+}
+
+std::vector<ResourceInfo> GetExtraObjectResourceInfos(bool isReplay) {
+  namespace Asset = Constant::Asset;
+  using Category = ResourceCategoryType;
+  std::vector<ResourceInfo> extras = {
+      {Category::AttackObject, Asset::Name::AttackSphere, 5},
+      {Category::AttackObject, Asset::Name::AttackBox, 15},
+      {Category::BillboardText, Asset::Name::BillboardText, 2},
+      {Category::BillboardText, Asset::Name::FloatingText, 30},
+      {Category::BillboardText, Asset::Name::CriticalHitFloatingText, 10},
+      {Category::Effect, Asset::GetShadowName(true), 10},
+      {Category::Effect, Asset::GetShadowName(false), 10},
+      {Category::Effect, "summon_explosion", 1},
+      {Category::Effect, Asset::GetIndicatorName(true), 3},
+      {Category::Effect, Asset::GetIndicatorName(false), 3},
+      {Category::Effect, Asset::GetHonorBuildingIndicatorName(true), 1},
+      {Category::Effect, Asset::GetHonorBuildingIndicatorName(false), 1},
+  };
+  using enum UnitObjectType;
+  constexpr std::pair<UnitObjectType, int> kBars[] = {{Champion, 3},     {Summoner, 1},     {GuardTower, 2},
+                                                      {MinionSmall, 12}, {MinionMedium, 1}, {MinionLarge, 1}};
+  for (const auto& [type, count] : kBars) {
+    for (const bool isAlly : {true, false}) {
+      extras.push_back({Category::MiniStatusUi, Asset::GetMiniStatusUiName(type, isAlly, isReplay), count});
+    }
+  }
+  return extras;
 }
 
 }  // namespace velmor

@@ -21,4 +21,9 @@ std::optional<std::vector<ResourceInfo>> GetDependencyResourceInfos(const SkillD
 // The unit that a `Character` entry names.
 int GetDependencyUnitId(const ResourceInfo& info);
 
+// The pooled objects that every battle shows, whoever fights it, with how many of each a battle keeps at once: the
+// attack shapes, the floating texts, the shadows, a summoning's burst, the lane and honour-building marks, then each
+// kind of unit's status bar, every one first for the ally and then for the enemy.
+std::vector<ResourceInfo> GetExtraObjectResourceInfos(bool isReplay = false);
+
 }  // namespace velmor

@@ -7,6 +7,7 @@
 #include "resources/pre_loader.h"
 #include "resources/resource_load_test_helper.h"
 #include "resources/settings/localization_manager.h"
+#include "resources/skill_resources.h"
 #include "support/battle/staged_content.h"
 #include "support/core/fake_clock.h"
 #include "support/resources/packed_resources.h"
@@ -80,6 +81,37 @@ TEST_F(LoadTimeTest, EachEnabledUnitAndSpellGetsALineOfSeconds) {
   // Both fires, and the bodies of the knight and the imp, which the unit log let go of.
   EXPECT_EQ(Run(ResourceLoadTestHelper::ProcessLogLoadSpellTime(Logs.Path()), "LoadSpellLog"),
             "ID,Name,Effect\n990001,Blaze,.067\n");
+}
+
+// The shapes, texts, marks and bars that every battle shows, each loaded and kept.
+TEST_F(LoadTimeTest, TheObjectsOfEveryBattleAreLoaded) {
+  G::ResourceCategories().Load(R"([{"Type": "AttackObject", "CacheCapacity": 30, "PcLoadType": "Resources"},
+                                   {"Type": "BillboardText", "CacheCapacity": 30, "PcLoadType": "Resources"},
+                                   {"Type": "Effect", "CacheCapacity": 30, "PcLoadType": "Resources"},
+                                   {"Type": "MiniStatusUi", "CacheCapacity": 30, "PcLoadType": "Resources"}])");
+  const std::vector<ResourceInfo> extras = GetExtraObjectResourceInfos();
+  ASSERT_EQ(extras.size(), 24u);
+  const auto folder = [](ResourceCategoryType type) {
+    switch (type) {
+      case ResourceCategoryType::AttackObject:
+        return "AttackObject";
+      case ResourceCategoryType::BillboardText:
+        return "BillboardText";
+      case ResourceCategoryType::MiniStatusUi:
+        return "MiniStatusUi";
+      default:
+        return "Effect";
+    }
+  };
+  for (const ResourceInfo& extra : extras) {
+    Assets.Files[fmt::format("{}/{}.xml", folder(extra.CategoryType), extra.ResourceName)] = "<Node/>";
+  }
+  const Task run = G::AppTasks().Start(ResourceLoadTestHelper::ProcessExtraObjectResources());
+  StepUntil([&] { return run.IsOver(); });
+  EXPECT_EQ(run.Status(), TaskStatus::Completed);
+  for (const ResourceInfo& extra : extras) {
+    EXPECT_TRUE(G::PreLoader().IsAlreadyCaching(extra.CategoryType, extra.ResourceName)) << extra.ResourceName;
+  }
 }
 
 }  // namespace

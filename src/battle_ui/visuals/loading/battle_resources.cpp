@@ -64,31 +64,12 @@ class ResourceList {
 }  // namespace
 
 std::vector<ResourceInfo> GetExtraResourceInfos(bool isReplay) {
-  std::vector<ResourceInfo> extras = {
-      {Category::AttackObject, Asset::Name::AttackSphere, 5},
-      {Category::AttackObject, Asset::Name::AttackBox, 15},
-      {Category::BillboardText, Asset::Name::BillboardText, 2},
-      {Category::BillboardText, Asset::Name::FloatingText, 30},
-      {Category::BillboardText, Asset::Name::CriticalHitFloatingText, 10},
-      {Category::Effect, Asset::GetShadowName(true), 10},
-      {Category::Effect, Asset::GetShadowName(false), 10},
-      {Category::Effect, "summon_explosion", 1},
-      {Category::Effect, Asset::SelectedTargetFocusEffect, 5},
-      {Category::Effect, Asset::ActiveSkillWaitEffect, 2},
-      {Category::Effect, Asset::ActiveSkillReadyEffect, 2},
-      {Category::Effect, Asset::GetIndicatorName(true), 3},
-      {Category::Effect, Asset::GetIndicatorName(false), 3},
-      {Category::Effect, Asset::GetHonorBuildingIndicatorName(true), 1},
-      {Category::Effect, Asset::GetHonorBuildingIndicatorName(false), 1},
-  };
-  using enum UnitObjectType;
-  constexpr std::pair<UnitObjectType, int> kBars[] = {{Champion, 3},     {Summoner, 1},     {GuardTower, 2},
-                                                      {MinionSmall, 12}, {MinionMedium, 1}, {MinionLarge, 1}};
-  for (const auto& [type, count] : kBars) {
-    for (const bool isAlly : {true, false}) {
-      extras.push_back({Category::MiniStatusUi, Asset::GetMiniStatusUiName(type, isAlly, isReplay), count});
-    }
-  }
+  std::vector<ResourceInfo> extras = GetExtraObjectResourceInfos(isReplay);
+  // A battle also marks the chosen target and a champion's waiting and ready skill, after a summoning's burst.
+  const auto burst = std::ranges::find(extras, std::string_view("summon_explosion"), &ResourceInfo::ResourceName);
+  extras.insert(burst + 1, {{Category::Effect, Asset::SelectedTargetFocusEffect, 5},
+                            {Category::Effect, Asset::ActiveSkillWaitEffect, 2},
+                            {Category::Effect, Asset::ActiveSkillReadyEffect, 2}});
   return extras;
 }
 
